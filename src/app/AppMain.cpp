@@ -1,0 +1,47 @@
+#include "app/AppMain.h"
+
+#include "app/AppConst.h"
+#include "app/ModelManager.h"
+#include "app/ResourcesManager.h"
+#include "audio/SoundManager.h"
+#include "battle/GameManager.h"
+#include "config/ConfigManager.h"
+#include "net/HttpNetManager.h"
+#include "platform/DataFolder.h"
+#include "profile/SaveManager.h"
+#include "ui/screens/ViewManager.h"
+
+namespace pelto {
+
+std::string AppConst::SavePath() { return platform::DataFolder::Path() + "/Save"; }
+
+AppMain& AppMain::Inst() {
+  static AppMain inst;
+  return inst;
+}
+
+void AppMain::StartUp() {
+  AddManager<SaveManager>(ManagerName::Save);
+  AddManager<HttpNetManager>(ManagerName::HttpNet);
+  AddManager<SoundManager>(ManagerName::Sound);
+  AddManager<ResourcesManager>(ManagerName::Resource);
+  AddManager<ModelManager>(ManagerName::Model);
+  AddManager<ViewManager>(ManagerName::View);
+  AddManager<ConfigManager>(ManagerName::Config);
+  AddManager<GameManager>(ManagerName::Game);
+}
+
+void AppMain::RunStartPhase() {
+  for (auto& [name, m] : managers_) m->OnStart();
+}
+
+SaveManager* AppMain::SaveMgr() const { return GetManager<SaveManager>(ManagerName::Save); }
+HttpNetManager* AppMain::HttpNetMgr() const { return GetManager<HttpNetManager>(ManagerName::HttpNet); }
+SoundManager* AppMain::SoundMgr() const { return GetManager<SoundManager>(ManagerName::Sound); }
+ResourcesManager* AppMain::ResMgr() const { return GetManager<ResourcesManager>(ManagerName::Resource); }
+ModelManager* AppMain::ModelMgr() const { return GetManager<ModelManager>(ManagerName::Model); }
+ViewManager* AppMain::ViewMgr() const { return GetManager<ViewManager>(ManagerName::View); }
+ConfigManager* AppMain::ConfigMgr() const { return GetManager<ConfigManager>(ManagerName::Config); }
+GameManager* AppMain::GameMgr() const { return GetManager<GameManager>(ManagerName::Game); }
+
+}  // namespace pelto

@@ -1,0 +1,79 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Manager.h"
+#include "platform/Log.h"
+
+namespace pelto {
+
+class SaveManager;
+class HttpNetManager;
+class SoundManager;
+class ResourcesManager;
+class ModelManager;
+class ViewManager;
+class ConfigManager;
+class GameManager;
+
+// The manager registry. Managers live for the whole process and are reached
+// only through the accessors below.
+class AppMain {
+ public:
+  static AppMain& Inst();
+
+  // Registers a new T under name and returns null; when the name is taken,
+  // returns the registered manager as a T (null, logged, if it is another type).
+  template <typename T>
+  T* AddManager(const std::string& name) {
+    if (Manager* m = Find(name)) return Cast<T>(m, name);
+    auto owned = std::make_unique<T>();
+    Manager* raw = owned.get();
+    managers_.emplace_back(name, std::move(owned));
+    raw->OnCreate();
+    return nullptr;
+  }
+
+  template <typename T>
+  T* GetManager(const std::string& name) const {
+    Manager* m = Find(name);
+    return m ? Cast<T>(m, name) : nullptr;
+  }
+
+  // Registers the eight managers in their fixed order.
+  void StartUp();
+  // The managers' start phase, in registration order.
+  void RunStartPhase();
+  bool IsStarted() const { return !managers_.empty(); }
+
+  SaveManager* SaveMgr() const;
+  HttpNetManager* HttpNetMgr() const;
+  SoundManager* SoundMgr() const;
+  ResourcesManager* ResMgr() const;
+  ModelManager* ModelMgr() const;
+  ViewManager* ViewMgr() const;
+  ConfigManager* ConfigMgr() const;
+  GameManager* GameMgr() const;
+
+  // Drops every manager (tests that start the shell more than once).
+  void ResetForTests() { managers_.clear(); }
+
+ private:
+  Manager* Find(const std::string& name) const {
+    for (auto& [n, m] : managers_)
+      if (n == name) return m.get();
+    return nullptr;
+  }
+  template <typename T>
+  static T* Cast(Manager* m, const std::string& name) {
+    T* t = dynamic_cast<T*>(m);
+    if (!t) platform::Log::Error("manager " + name + " is not of the asked type");
+    return t;
+  }
+
+  std::vector<std::pair<std::string, std::unique_ptr<Manager>>> managers_;
+};
+
+}  // namespace pelto

@@ -1,0 +1,185 @@
+#include "app/Util.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <zlib.h>
+
+#include "app/RandomUtil.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+
+namespace pelto {
+namespace {
+std::function<std::int64_t()>& Clock() {
+  static std::function<std::int64_t()> clock;
+  return clock;
+}
+}  // namespace
+
+std::int64_t Util::GetTime() {
+  if (Clock()) return Clock()();
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void Util::SetClock(std::function<std::int64_t()> clock) { Clock() = std::move(clock); }
+
+std::string Util::GetUniqueId() {
+  static std::uint64_t counter = 0;
+  std::string id = std::to_string(GetTime());
+  id += std::to_string(counter++);
+  id += std::to_string(RandomUtil::RandomMax(0, 1000000));
+  return id;
+}
+
+Bytes Util::CompressBytes(const Bytes& data) {
+  z_stream zs{};
+  // 15 + 16: a gzip wrapper rather than zlib's.
+  deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+  Bytes out(deflateBound(&zs, data.size()) + 32);
+  zs.next_in = const_cast<Bytef*>(data.data());
+  zs.avail_in = static_cast<uInt>(data.size());
+  zs.next_out = out.data();
+  zs.avail_out = static_cast<uInt>(out.size());
+  deflate(&zs, Z_FINISH);
+  out.resize(zs.total_out);
+  deflateEnd(&zs);
+  return out;
+}
+
+std::optional<Bytes> Util::DecompressBytes(const Bytes& data, size_t maxOut) {
+  if (data.empty()) return Bytes{};
+  z_stream zs{};
+  if (inflateInit2(&zs, 15 + 16) != Z_OK) return std::nullopt;
+  zs.next_in = const_cast<Bytef*>(data.data());
+  zs.avail_in = static_cast<uInt>(data.size());
+  Bytes out;
+  unsigned char chunk[4096];
+  int rc = Z_OK;
+  while (rc == Z_OK) {
+    zs.next_out = chunk;
+    zs.avail_out = sizeof chunk;
+    rc = inflate(&zs, Z_NO_FLUSH);
+    if (rc != Z_OK && rc != Z_STREAM_END) break;
+    out.insert(out.end(), chunk, chunk + (sizeof chunk - zs.avail_out));
+    if (out.size() > maxOut) {
+      rc = Z_MEM_ERROR;
+      break;
+    }
+    if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
+      rc = Z_BUF_ERROR;  // input ended before the stream did
+      break;
+    }
+  }
+  inflateEnd(&zs);
+  if (rc != Z_STREAM_END) return std::nullopt;
+  return out;
+}
+
+std::string Util::AppDataPath() { return platform::DataFolder::Path(); }
+
+namespace {
+constexpr char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+int B64Value(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+') return 62;
+  if (c == '/') return 63;
+  return -1;
+}
+}  // namespace
+
+std::string StringUtils::Base64Encode(const Bytes& data) {
+  std::string out;
+  out.reserve((data.size() + 2) / 3 * 4);
+  size_t i = 0;
+  for (; i + 2 < data.size(); i += 3) {
+    std::uint32_t v = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+    out += kB64[v >> 18];
+    out += kB64[(v >> 12) & 63];
+    out += kB64[(v >> 6) & 63];
+    out += kB64[v & 63];
+  }
+  if (i < data.size()) {
+    std::uint32_t v = data[i] << 16;
+    if (i + 1 < data.size()) v |= data[i + 1] << 8;
+    out += kB64[v >> 18];
+    out += kB64[(v >> 12) & 63];
+    out += i + 1 < data.size() ? kB64[(v >> 6) & 63] : '=';
+    out += '=';
+  }
+  return out;
+}
+
+std::optional<Bytes> StringUtils::Base64Decode(const std::string& text) {
+  Bytes out;
+  std::uint32_t acc = 0;
+  int bits = 0;
+  size_t pad = 0;
+  for (char c : text) {
+    if (c == '\r' || c == '\n' || c == ' ') continue;
+    if (c == '=') {
+      ++pad;
+      continue;
+    }
+    if (pad) return std::nullopt;  // data after padding
+    int v = B64Value(c);
+    if (v < 0) return std::nullopt;
+    acc = (acc << 6) | static_cast<std::uint32_t>(v);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out.push_back(static_cast<std::uint8_t>((acc >> bits) & 0xFF));
+    }
+  }
+  if (pad > 2) return std::nullopt;
+  return out;
+}
+
+std::string StringUtils::StringCompress(const std::string& text) {
+  return Base64Encode(Util::CompressBytes(Bytes(text.begin(), text.end())));
+}
+
+std::string StringUtils::StringDeCompress(const std::string& text) {
+  if (text.empty()) return {};
+  auto raw = Base64Decode(text);
+  if (!raw) {
+    platform::Log::Error("StringDeCompress: the text is not Base64");
+    return {};
+  }
+  auto plain = Util::DecompressBytes(*raw);
+  if (!plain) {
+    platform::Log::Error("StringDeCompress: the data is not gzip or is cut short");
+    return {};
+  }
+  return std::string(plain->begin(), plain->end());
+}
+
+bool FileUtils::CreateOrUpdateFile(const std::string& dir, const std::string& name, const Bytes& bytes,
+                                   size_t length) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) {
+    platform::Log::Error("cannot create folder " + dir + ": " + ec.message());
+    return false;
+  }
+  fs::path path = fs::path(dir) / name;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(std::min(length, bytes.size())));
+  if (!out.flush()) {
+    platform::Log::Error("cannot write " + path.string());
+    return false;
+  }
+  return true;
+}
+
+Bytes FileUtils::LoadFile2Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace pelto

@@ -1,0 +1,9 @@
+#include "config/ConfigManager.h"
+
+#include "platform/Log.h"
+
+namespace pelto {
+
+void ConfigManager::OnCreate() { platform::Log::Info("ConfigManager started"); }
+
+}  // namespace pelto

@@ -1,0 +1,55 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace pelto::platform {
+
+// A packaged resource. Pictures and audio clips carry an opaque handle that a
+// backend fills (the SDL renderer, the mixer); without a backend the handle is
+// empty but the asset still exists, so the headless game sees the same content.
+struct Asset {
+  enum class Kind { Text, Texture, Sprite, Audio };
+  Kind kind = Kind::Text;
+  std::string resPath;   // as asked for, without extension
+  std::string filePath;  // the file it came from
+  std::string text;      // Kind::Text
+  int width = 0, height = 0;  // pictures
+  std::shared_ptr<void> handle;
+};
+
+// Resources by path under the asset root. A path has no extension
+// ("Config/card", "Image/Map/mapa", "Sound/click"); the file found first among
+// the known extensions serves it. Tables may come from an override folder.
+class Assets {
+ public:
+  using Decoder = std::function<std::shared_ptr<void>(const std::string& file)>;
+
+  static Assets& Inst();
+
+  void SetRoot(const std::string& dir) { root_ = dir; }
+  const std::string& Root() const { return root_; }
+  // Table files found here replace those under "<root>/Config/".
+  void SetConfigOverride(const std::string& dir) { configOverride_ = dir; }
+  const std::string& ConfigOverride() const { return configOverride_; }
+
+  // The file serving resPath, or nothing.
+  std::optional<std::string> FindFile(const std::string& resPath) const;
+  // Loads a resource, or null when there is none.
+  std::shared_ptr<Asset> Load(const std::string& resPath) const;
+  // Whole text of a resource, or nothing.
+  std::optional<std::string> ReadText(const std::string& resPath) const;
+
+  // Backends fill picture and audio handles through these.
+  void SetImageDecoder(Decoder d) { imageDecoder_ = std::move(d); }
+  void SetAudioDecoder(Decoder d) { audioDecoder_ = std::move(d); }
+
+ private:
+  std::string root_ = PELTO_ASSET_DIR;
+  std::string configOverride_;
+  Decoder imageDecoder_;
+  Decoder audioDecoder_;
+};
+
+}  // namespace pelto::platform

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+namespace pelto::platform {
+
+// The app's persistent data folder: the SDL pref path for the window game,
+// --data (or a temporary folder) for the driver.
+class DataFolder {
+ public:
+  static const std::string& Path();
+  static void Set(const std::string& dir);  // creates it when missing
+};
+
+// Keeping the screen awake: phones need it; on desktop it does nothing.
+class Device {
+ public:
+  static void SetKeepAwake(bool on);
+  static bool KeepAwake();
+};
+
+}  // namespace pelto::platform

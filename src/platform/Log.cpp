@@ -1,0 +1,36 @@
+#include "platform/Log.h"
+
+#include <cstdio>
+
+namespace pelto::platform {
+namespace {
+struct LogState {
+  bool echo = true;
+  bool capture = false;
+  std::vector<Log::Line> lines;
+};
+LogState& State() {
+  static LogState state;
+  return state;
+}
+void Write(Log::Level level, const std::string& text) {
+  auto& s = State();
+  if (s.echo) {
+    std::fprintf(stderr, "[%s] %s\n", level == Log::Level::Info ? "info" : "error", text.c_str());
+  }
+  if (s.capture) s.lines.push_back({level, text});
+}
+}  // namespace
+
+void Log::Info(const std::string& text) { Write(Level::Info, text); }
+void Log::Error(const std::string& text) { Write(Level::Error, text); }
+
+std::vector<Log::Line> Log::TakeCaptured() {
+  std::vector<Line> out;
+  out.swap(State().lines);
+  return out;
+}
+void Log::SetEcho(bool toStderr) { State().echo = toStderr; }
+void Log::SetCapture(bool on) { State().capture = on; }
+
+}  // namespace pelto::platform

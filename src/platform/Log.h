@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace pelto::platform {
+
+// The debug log: two levels, written to standard error and kept in memory so
+// the driver's `logs` command can report what the game wrote.
+class Log {
+ public:
+  enum class Level { Info, Error };
+  struct Line {
+    Level level;
+    std::string text;
+  };
+
+  static void Info(const std::string& text);
+  static void Error(const std::string& text);
+
+  // Lines written since the last call; clears the buffer.
+  static std::vector<Line> TakeCaptured();
+  static void SetEcho(bool toStderr);  // default on
+  static void SetCapture(bool on);     // default off; the driver turns it on
+};
+
+}  // namespace pelto::platform

@@ -1,0 +1,1 @@
+// keeps the backend library non-empty while it has no sources of its own

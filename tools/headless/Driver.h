@@ -1,0 +1,86 @@
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace pelto::headless {
+
+using Json = nlohmann::ordered_json;
+using Args = std::vector<std::string>;
+
+// A command that cannot run: printed as {"error":...,"line":N}, exit status 1.
+class CommandError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Driver;
+
+// Names of the events dispatched since the last `events` command.
+std::vector<std::string>& DispatchedEvents();
+
+// One command of the script language. `needsStart` runs the start-up first
+// when it has not run yet.
+struct Command {
+  std::function<void(Driver&, const Args&)> run;
+  bool needsStart = true;
+};
+
+// Adds members to the state line. Contributors run in ascending order; a later
+// one may add members to objects an earlier one made.
+struct StateContributor {
+  int order;
+  std::function<void(Json&)> fill;
+};
+
+// Registration from any file of the driver library (linked whole, so static
+// registrars are kept): a command word, a state contributor, an idle probe.
+class Registry {
+ public:
+  static Registry& Inst();
+  void AddCommand(const std::string& word, Command c) { commands[word] = std::move(c); }
+  void AddState(int order, std::function<void(Json&)> fill) { state.push_back({order, std::move(fill)}); }
+  // `run` stops when every probe says the game waits for the player.
+  void AddIdleProbe(std::function<bool()> idle) { idleProbes.push_back(std::move(idle)); }
+
+  std::map<std::string, Command> commands;
+  std::vector<StateContributor> state;
+  std::vector<std::function<bool()>> idleProbes;
+};
+
+struct Registrar {
+  template <typename F>
+  explicit Registrar(F f) { f(Registry::Inst()); }
+};
+
+class Driver {
+ public:
+  // Parses the arguments, runs the script or the check; returns the exit status.
+  int Main(int argc, char** argv);
+
+  // Writes one JSON line to standard output and flushes it.
+  void Print(const Json& j);
+  void EnsureStarted();
+  bool Started() const { return started_; }
+  void MarkStarted() { started_ = true; }
+  Json StateLine() const;
+  bool Idle() const;
+  // Advances one frame of game time, as the window's loop does.
+  void StepFrame();
+
+  static int Int(const Args& a, size_t i, const char* what);
+  static int IntIn(const Args& a, size_t i, const char* what, int lo, int hi);
+
+  int scriptLine = 0;
+
+ private:
+  int RunScript(std::istream& in);
+  int Check();
+  bool started_ = false;
+};
+
+}  // namespace pelto::headless
