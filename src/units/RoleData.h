@@ -28,7 +28,6 @@ class RoleData : public BattleUnitData {
 
  private:
   const RoleTemp* temp = nullptr;
-  int treasureIndex = 0;  // cursor of the treasure walk
 };
 
 }  // namespace pelto
