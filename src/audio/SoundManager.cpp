@@ -6,4 +6,11 @@ namespace pelto {
 
 void SoundManager::OnCreate() { platform::Log::Info("SoundManager started"); }
 
+void SoundManager::PlayEffectById(int) {
+  static bool logged = false;
+  if (logged) return;
+  logged = true;
+  platform::Log::Info("SoundManager has no effect player yet; effects are skipped");
+}
+
 }  // namespace pelto
