@@ -22,10 +22,9 @@ class SkillCreater {
   static std::vector<int> RegisteredIds();
 
  private:
-  SkillCreater();
+  SkillCreater() = default;
   using Maker = std::function<std::shared_ptr<SkillData>()>;
   static const std::map<int, Maker>& Table();
-  bool inited = false;
 };
 
 }  // namespace pelto
