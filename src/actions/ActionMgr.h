@@ -10,7 +10,7 @@ class BaseAction;
 // Plays the battle's actions, one frame at a time: line actions one after
 // another, now actions side by side. When everything has played it ends the
 // current step (except the role's turn).
-class ActionMgr {
+class ActionMgr : public std::enable_shared_from_this<ActionMgr> {
  public:
   ~ActionMgr();
 

@@ -24,9 +24,9 @@ class BattleMgr {
   std::shared_ptr<BaseStep> BStep;
   std::shared_ptr<RoleData> Role;
 
-  // Starts a layer. Returns false, with an error logged and no battle
-  // started, when the layer cannot be generated from the tables.
-  bool EnterBattle(const std::shared_ptr<BattleData>& bdata);
+  // Starts a layer. Throws platform::ContentError naming the table and the
+  // layer, before anything is recorded, when the tables cannot serve it.
+  void EnterBattle(const std::shared_ptr<BattleData>& bdata);
   void ChangeStep(int index);
   // A short tap on a cell; only during an idle role's turn.
   void ClickGrid(int index);
