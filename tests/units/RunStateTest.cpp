@@ -184,7 +184,7 @@ TEST_F(RunStateTest, RandomTreasuresSkipHeldNeverOfferedAndDeeperOnes) {
   EXPECT_TRUE(Logged("layer:1  idlist.count:1"));
   std::vector<int> all = {2};
   EXPECT_EQ(RoleExUtils::GetRandomTreasure(1, &all, 1), -1);
-  EXPECT_TRUE(Logged("tip 10001"));
+  EXPECT_TRUE(Logged("tip: No treasure left"));
 }
 
 TEST_F(RunStateTest, ShopPricesTakeTheDiscountWithIntegerDivision) {
