@@ -95,8 +95,12 @@ TableReader::TableReader(const std::string& name) : doc_(std::make_unique<Doc>()
   label_ = "table \"" + name + "\" (" + asset->filePath + ")";
   if (asset->kind != platform::Asset::Kind::Text) throw platform::ContentError(label_ + ": not a text file");
 
+  // Files saved by Windows tools often start with a UTF-8 byte order mark,
+  // which simdjson does not skip.
+  std::string_view text = asset->text;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   dom::element root;
-  if (auto err = doc_->parser.parse(asset->text).get(root))
+  if (auto err = doc_->parser.parse(text.data(), text.size()).get(root))
     throw platform::ContentError(label_ + ": bad JSON: " + BadJsonReason(asset->text, err));
   dom::array records;
   if (root.get_array().get(records))
