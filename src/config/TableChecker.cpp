@@ -11,14 +11,15 @@
 namespace pelto {
 namespace {
 
-// Every table must load; all that cannot are reported together in one error.
+// Every table must load; all that cannot are reported together in one error,
+// their messages joined by " | ".
 void LoadAllTables(ConfigManager& cfg) {
   std::string failures;
   for (ConfigMapBase* table : cfg.AllTables()) {
     try {
       table->Load();
     } catch (const platform::ContentError& e) {
-      failures += (failures.empty() ? "" : "; ") + std::string(e.what());
+      failures += (failures.empty() ? "" : " | ") + std::string(e.what());
     }
   }
   if (!failures.empty()) throw platform::ContentError(failures);
@@ -54,8 +55,7 @@ std::vector<std::string> TableChecker::RunAll() {
   LoadAllTables(cfg);
 
   if (!cfg.GameConfig.ContainsKey(GameTemp::InstId)) problems.push_back("game 1 id: missing (the game settings record)");
-  // "$atk" starts with "$", so the "$" scan covers both families.
-  CheckDescs(cfg.SkillConfig, {"$"}, problems);
+  CheckDescs(cfg.SkillConfig, {"$", "$atk"}, problems);
   CheckDescs(cfg.ElementConfig, {"$"}, problems);
   CheckDescs(cfg.BookConfig, {"$"}, problems);
   CheckDescs(cfg.KillSkillConfig, {"$", "&"}, problems);
