@@ -20,7 +20,7 @@ RankServer::RankServer(const ServerOptions& opt) : opt_(opt), store_(opt.db), li
   http_.set_tcp_nodelay(true);
   http_.set_payload_max_length(RankLimits::kMaxBody);
   http_.set_keep_alive_max_count(100000);
-  http_.set_keep_alive_timeout(5);
+  http_.set_keep_alive_timeout(1);  // also how long a stop waits for an idle connection
   http_.set_read_timeout(5, 0);
   http_.set_write_timeout(5, 0);
   http_.Post("/ReportRankData", [this](const httplib::Request& q, httplib::Response& s) { Report(q, s); });
