@@ -31,6 +31,7 @@ TEST_F(ConfigMapTest, RecordsKeepFileOrderAndReadDeclaredFields) {
   EXPECT_EQ(spark->act, 0);
   EXPECT_TRUE(Cfg().SkillConfig.Get(101)->lvparm.empty());
   EXPECT_THAT(Cfg().SkillConfig.Get(101)->parm, ElementsAre(5, 12));
+  EXPECT_EQ(LangTemp::Get(1), "saved with a byte order mark");
   EXPECT_TRUE(ErrorLines().empty());
 }
 
@@ -46,11 +47,13 @@ TEST_F(ConfigMapTest, RepeatedIdTruncatesTheTableThere) {
 }
 
 TEST_F(ConfigMapTest, TablesAreReadOnFirstUseOnlyAndThenKept) {
-  // The manager exists and its tables are not read: a folder without any
-  // table raises nothing until a table is used.
+  // Creating the manager reads nothing: here no buff table exists, and that
+  // only shows when the table is used.
   UseTables("config-text");
-  for (ConfigMapBase* t : Cfg().AllTables()) EXPECT_FALSE(t->IsBuilt()) << t->Name();
-  EXPECT_THROW(Cfg().BuffConfig.Count(), platform::ContentError);
+  ConfigManager fresh;
+  fresh.OnCreate();
+  for (ConfigMapBase* t : fresh.AllTables()) EXPECT_FALSE(t->IsBuilt()) << t->Name();
+  EXPECT_THROW(fresh.BuffConfig.Count(), platform::ContentError);
 
   EXPECT_EQ(Cfg().CardConfig.Count(), 3);
   EXPECT_TRUE(Cfg().CardConfig.IsBuilt());
