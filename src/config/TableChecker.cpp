@@ -5,19 +5,21 @@
 
 #include "app/AppMain.h"
 #include "config/ConfigManager.h"
+#include "config/ContentChecks.h"
 #include "platform/Errors.h"
 
 namespace pelto {
 namespace {
 
-// Every table must load; all that cannot are reported together in one error.
+// Every table must load; all that cannot are reported together in one error,
+// their messages joined by " | ".
 void LoadAllTables(ConfigManager& cfg) {
   std::string failures;
   for (ConfigMapBase* table : cfg.AllTables()) {
     try {
       table->Load();
     } catch (const platform::ContentError& e) {
-      failures += (failures.empty() ? "" : "; ") + std::string(e.what());
+      failures += (failures.empty() ? "" : " | ") + std::string(e.what());
     }
   }
   if (!failures.empty()) throw platform::ContentError(failures);
@@ -53,11 +55,11 @@ std::vector<std::string> TableChecker::RunAll() {
   LoadAllTables(cfg);
 
   if (!cfg.GameConfig.ContainsKey(GameTemp::InstId)) problems.push_back("game 1 id: missing (the game settings record)");
-  // "$atk" starts with "$", so the "$" scan covers both families.
-  CheckDescs(cfg.SkillConfig, {"$"}, problems);
+  CheckDescs(cfg.SkillConfig, {"$", "$atk"}, problems);
   CheckDescs(cfg.ElementConfig, {"$"}, problems);
   CheckDescs(cfg.BookConfig, {"$"}, problems);
   CheckDescs(cfg.KillSkillConfig, {"$", "&"}, problems);
+  ContentChecks::Run(cfg, ContentChecks::Registry{}, problems);
   // Each area's check is added here as it lands.
   return problems;
 }
