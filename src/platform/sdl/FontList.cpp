@@ -91,10 +91,11 @@ FontList::FontList(const std::string& names, const std::string& fontDir) {
   if (faces_.empty()) throw ContentError("fonts: no face of \"" + names + "\" could be opened from " + fontDir);
 }
 
-TTF_Font* FontList::Font(int face, int pixelSize, int outline) {
+TTF_Font* FontList::Font(int face, int pixelSize, int outline, bool bold) {
   Face& f = *faces_[face];
-  const std::pair<int, int> key{std::clamp(pixelSize, 1, 512), std::clamp(outline, 0, 64)};
-  pixelSize = key.first;
+  pixelSize = std::clamp(pixelSize, 1, 512);
+  outline = std::clamp(outline, 0, 64);
+  const auto key = std::make_tuple(pixelSize, outline, bold);
   auto it = f.bySize.find(key);
   if (it != f.bySize.end()) return it->second.get();
   SDL_RWops* rw = SDL_RWFromConstMem(f.bytes.data(), static_cast<int>(f.bytes.size()));
@@ -104,7 +105,8 @@ TTF_Font* FontList::Font(int face, int pixelSize, int outline) {
     return nullptr;
   }
   TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-  if (key.second > 0) TTF_SetFontOutline(font.get(), key.second);
+  if (outline > 0) TTF_SetFontOutline(font.get(), outline);
+  if (bold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
   return f.bySize.emplace(key, std::move(font)).first->second.get();
 }
 

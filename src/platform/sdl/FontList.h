@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -35,14 +36,15 @@ class FontList {
   // (the first face then draws its missing-glyph box).
   int FaceFor(char32_t cp);
   // The face opened at a pixel size (clamped to 1..512), kept open for reuse;
-  // `outline` > 0 gives a separate instance that draws strokes of that width.
-  TTF_Font* Font(int face, int pixelSize, int outline = 0);
+  // `outline` > 0 gives a separate instance that draws strokes of that width,
+  // `bold` one drawn emboldened (the shipped faces have no bold file).
+  TTF_Font* Font(int face, int pixelSize, int outline = 0, bool bold = false);
 
  private:
   struct Face {
     std::string file;
     std::vector<char> bytes;  // fonts opened from memory read the file once
-    std::map<std::pair<int, int>, FontPtr> bySize;  // (size, outline)
+    std::map<std::tuple<int, int, bool>, FontPtr> bySize;  // (size, outline, bold)
   };
   std::vector<std::unique_ptr<Face>> faces_;
   std::unordered_map<char32_t, int> faceOf_;

@@ -1,5 +1,7 @@
 #include "platform/sdl/TextCache.h"
 
+#include <cstdint>
+
 namespace pelto::platform::sdl {
 
 namespace {
@@ -15,13 +17,15 @@ void AppendInt(std::string& k, int v) {
 }
 }  // namespace
 
-std::string TextCache::Key(const std::vector<TextSpan>& spans, const TextStyle& style) {
-  std::string k;
+std::string TextCache::Key(const FontList& fonts, const std::vector<TextSpan>& spans, const TextStyle& style) {
+  std::string k = std::to_string(reinterpret_cast<std::uintptr_t>(&fonts));
+  k += '|';
   AppendInt(k, style.pixelSize);
   AppendInt(k, style.wrapWidth);
   AppendInt(k, static_cast<int>(style.align));
   AppendInt(k, style.lineSpacing);
   AppendInt(k, style.outline);
+  AppendInt(k, style.bold ? 1 : 0);
   if (style.outline > 0) AppendColor(k, style.outlineColor);
   for (const TextSpan& s : spans) {
     AppendColor(k, s.color);
@@ -31,13 +35,13 @@ std::string TextCache::Key(const std::vector<TextSpan>& spans, const TextStyle& 
   return k;
 }
 
-const TextCache::Entry* TextCache::Get(const std::vector<TextSpan>& spans, const TextStyle& style) {
-  std::string key = Key(spans, style);
+const TextCache::Entry* TextCache::Get(FontList& fonts, const std::vector<TextSpan>& spans, const TextStyle& style) {
+  std::string key = Key(fonts, spans, style);
   auto it = items_.find(key);
   if (it == items_.end()) {
     Item item;
     ++rasterised_;
-    if (SurfacePtr s = raster_.Render(spans, style)) {
+    if (SurfacePtr s = TextRaster(fonts).Render(spans, style)) {
       item.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
       if (item.texture) {
         SDL_SetTextureBlendMode(item.texture.get(), SDL_BLENDMODE_BLEND);

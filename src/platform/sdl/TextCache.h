@@ -23,10 +23,11 @@ class TextCache {
   };
   static constexpr std::int64_t kKeepFrames = 300;
 
-  TextCache(SDL_Renderer* renderer, FontList& fonts) : renderer_(renderer), raster_(fonts) {}
+  explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  // The texture of a string, made on first use; null when there is nothing to draw.
-  const Entry* Get(const std::vector<TextSpan>& spans, const TextStyle& style);
+  // The texture of a string in a font list, made on first use; null when
+  // there is nothing to draw.
+  const Entry* Get(FontList& fonts, const std::vector<TextSpan>& spans, const TextStyle& style);
   // Ends a drawn frame: strings not used lately are released.
   void EndFrame();
 
@@ -39,9 +40,8 @@ class TextCache {
     Entry entry;
     std::int64_t lastUsed = 0;
   };
-  static std::string Key(const std::vector<TextSpan>& spans, const TextStyle& style);
+  static std::string Key(const FontList& fonts, const std::vector<TextSpan>& spans, const TextStyle& style);
   SDL_Renderer* renderer_;
-  TextRaster raster_;
   std::unordered_map<std::string, Item> items_;
   std::int64_t frame_ = 0;
   int rasterised_ = 0;

@@ -60,10 +60,10 @@ bool BreaksAnywhere(char32_t cp) { return cp >= 0x2E80; }
 
 // One run in its colour, with the stroke drawn under it when asked for.
 SurfacePtr RenderRun(FontList& fonts, int face, const std::string& utf8, SDL_Color color, const TextStyle& style) {
-  SurfacePtr fill(TTF_RenderUTF8_Blended(fonts.Font(face, style.pixelSize), utf8.c_str(), color));
+  SurfacePtr fill(TTF_RenderUTF8_Blended(fonts.Font(face, style.pixelSize, 0, style.bold), utf8.c_str(), color));
   if (!fill || style.outline <= 0) return fill;
   SurfacePtr stroke(
-      TTF_RenderUTF8_Blended(fonts.Font(face, style.pixelSize, style.outline), utf8.c_str(), style.outlineColor));
+      TTF_RenderUTF8_Blended(fonts.Font(face, style.pixelSize, style.outline, style.bold), utf8.c_str(), style.outlineColor));
   if (!stroke) return fill;
   SDL_SetSurfaceBlendMode(fill.get(), SDL_BLENDMODE_BLEND);
   SDL_Rect dst{style.outline, style.outline, fill->w, fill->h};
@@ -87,7 +87,7 @@ std::vector<TextRaster::Line> TextRaster::Layout(const std::vector<TextSpan>& sp
       }
       int face = fonts_.FaceFor(cp);
       int adv = 0;
-      TTF_GlyphMetrics32(fonts_.Font(face, style.pixelSize), cp, nullptr, nullptr, nullptr, nullptr, &adv);
+      TTF_GlyphMetrics32(fonts_.Font(face, style.pixelSize, 0, style.bold), cp, nullptr, nullptr, nullptr, nullptr, &adv);
       Line& line = lines.back();
       if (style.wrapWidth > 0 && width + adv > style.wrapWidth && !line.empty() && cp != U' ') {
         bool atBreak = lastBreak >= 0 || BreaksAnywhere(cp) || BreaksAnywhere(line.back().cp);
@@ -133,7 +133,7 @@ SurfacePtr TextRaster::RenderLine(const Line& line, const std::vector<TextSpan>&
     SurfacePtr s = RenderRun(fonts_, r.face, r.utf8, spans[r.span].color, style);
     if (!s) continue;
     width += s->w;
-    pieces.emplace_back(std::move(s), ascent - TTF_FontAscent(fonts_.Font(r.face, style.pixelSize)));
+    pieces.emplace_back(std::move(s), ascent - TTF_FontAscent(fonts_.Font(r.face, style.pixelSize, 0, style.bold)));
   }
   if (width == 0) return nullptr;
   SurfacePtr out = NewArgbSurface(width, height);
@@ -155,7 +155,7 @@ SurfacePtr TextRaster::Render(const std::vector<TextSpan>& spans, const TextStyl
     for (const Glyph& g : l) faces.insert(g.face);
   int ascent = 0, descent = 0;
   for (int f : faces) {
-    TTF_Font* font = fonts_.Font(f, style.pixelSize);
+    TTF_Font* font = fonts_.Font(f, style.pixelSize, 0, style.bold);
     ascent = std::max(ascent, TTF_FontAscent(font));
     descent = std::max(descent, -TTF_FontDescent(font));
   }

@@ -22,6 +22,7 @@ struct TextStyle {
   int wrapWidth = 0;  // 0: lines break only at '\n'
   Align align = Align::Left;
   int lineSpacing = 0;
+  bool bold = false;
   int outline = 0;  // stroke width in pixels, 0 for none
   SDL_Color outlineColor{0, 0, 0, 255};
 };
