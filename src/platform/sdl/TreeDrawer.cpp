@@ -19,10 +19,6 @@ namespace {
 SDL_Color ToSdl(ui::Color c) { return {c.r, c.g, c.b, c.a}; }
 Affine ToAffine(const ui::Mat2D& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
-std::shared_ptr<SdlImage> PictureOf(const std::shared_ptr<platform::Asset>& a) {
-  if (!a || a->kind != platform::Asset::Kind::Texture || !a->handle) return nullptr;
-  return std::static_pointer_cast<SdlImage>(a->handle);
-}
 
 // Corner arcs of a rounded rectangle (or a whole ellipse when the radius is
 // half the size), as a convex polygon.
@@ -52,6 +48,16 @@ Painter::VAlign ToVAlign(ui::VertAlignType v) {
                                           : Painter::VAlign::Top;
 }
 }  // namespace
+
+std::shared_ptr<SdlImage> TreeDrawer::PictureOf(const std::shared_ptr<platform::Asset>& a) {
+  if (!a || a->kind != platform::Asset::Kind::Texture) return nullptr;
+  if (!a->handle && !a->filePath.empty() && !undecodable_.contains(a->filePath)) {
+    // Loaded without a decoder (headless): decoded on first draw, kept in the asset.
+    a->handle = SdlImage::Decode(a->filePath);
+    if (!a->handle) undecodable_.insert(a->filePath);
+  }
+  return std::static_pointer_cast<SdlImage>(a->handle);
+}
 
 void TreeDrawer::DrawFrame(ui::GObject& root, const Letterbox& lb) {
   painter_.BeginFrame(lb, background, bars);

@@ -1,7 +1,13 @@
 #pragma once
 #include <SDL.h>
 
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/Assets.h"
 #include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/SdlImage.h"
 #include "platform/sdl/Painter.h"
 
 namespace pelto::ui {
@@ -39,6 +45,8 @@ class TreeDrawer {
   void DrawLoader(ui::GLoader& loader);
   void DrawProgress(ui::GProgressBar& bar);
   void DrawText(ui::GTextField& text);
+  std::shared_ptr<SdlImage> PictureOf(const std::shared_ptr<platform::Asset>& a);
+  std::set<std::string> undecodable_;
   Painter& painter_;
   FontLibrary& fonts_;
 };
