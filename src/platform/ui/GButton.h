@@ -39,7 +39,8 @@ class GButton : public GComponent {
   bool ChangeStateOnClick() const { return changeStateOnClick_; }
   void SetChangeStateOnClick(bool v) { changeStateOnClick_ = v; }
 
-  void OnConstruct() override;
+ protected:
+  void SetupFromPackage() override;
 
  private:
   void SetDown(bool d);

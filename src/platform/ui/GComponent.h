@@ -38,6 +38,9 @@ class GComponent : public GObject {
   template <class T>
   T* GetChild(const std::string& childName) const { return dynamic_cast<T*>(GetChild(childName)); }
   std::shared_ptr<GObject> GetChildPtr(const std::string& childName) const;
+  // As GetChild, without logging (for optional children).
+  GObject* FindChild(const std::string& childName) const;
+  Controller* FindController(const std::string& controllerName) const;
   // "a/b/c": children of children by name; null when any step is missing.
   GObject* GetChildByPath(const std::string& path) const;
   // Children in the order they are drawn (bottom first).
@@ -78,8 +81,12 @@ class GComponent : public GObject {
   void ApplyAllControllers();
 
  protected:
+  friend class UIPackage;
+  friend class GObject;
   void OnSizeChanged() override;
   void ChildOrderChanged();
+  // The toolkit's own step after a package build, before OnConstruct.
+  virtual void SetupFromPackage() {}
 
  private:
   std::vector<std::shared_ptr<GObject>> children_;

@@ -84,7 +84,6 @@ class GList : public GComponent {
   // Scrolling by drag.
   int scrollTouch_ = -1;
   Vec2 scrollStartTouch_, scrollStartPos_;
-  bool scrolled_ = false;
 };
 
 }  // namespace pelto::ui

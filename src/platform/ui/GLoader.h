@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/Assets.h"
-#include "platform/ui/GObject.h"
+#include "platform/ui/GComponent.h"
 #include "platform/ui/GTextField.h"
 
 namespace pelto::ui {
@@ -13,8 +13,10 @@ enum class LoaderFill { None, Scale, ScaleMatchHeight, ScaleMatchWidth, ScaleFre
 // Shows what a url names: a package image or component ("ui://Pkg/Name"), or
 // an outside path, which the loader extension class resolves (the game's
 // loader loads it from the packaged resources). The content is placed in
-// ContentRect() by the fill mode and alignment.
-class GLoader : public GObject {
+// ContentRect() by the fill mode and alignment. A component shown by a
+// loader is its only child (scaled into ContentRect()); a renderer draws
+// Texture() into ContentRect() and then the children as for any component.
+class GLoader : public GComponent {
  public:
   GLoader();
   ~GLoader() override;
@@ -39,7 +41,6 @@ class GLoader : public GObject {
   Rect ContentRect() const { return content_; }
 
   void Dispose() override;
-  GObject* HitTest(Vec2 global) override;
 
  protected:
   // Resolves a url that is not a package url. The base logs that no loader

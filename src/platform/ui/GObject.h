@@ -50,8 +50,8 @@ class GObject : public std::enable_shared_from_this<GObject> {
   float PivotX() const { return pivotX_; }
   float PivotY() const { return pivotY_; }
   bool PivotAsAnchor() const { return pivotAsAnchor_; }
-  // Changing the pivot keeps the object where it is on screen unless it is
-  // used as the anchor (then the position now places the pivot).
+  // As the anchor, the position places the pivot; otherwise it places the
+  // top-left corner and the pivot is only the centre of scale and rotation.
   void SetPivot(float px, float py, bool asAnchor = false);
   float ScaleX() const { return scaleX_; }
   float ScaleY() const { return scaleY_; }
@@ -60,6 +60,8 @@ class GObject : public std::enable_shared_from_this<GObject> {
   void SetRotation(float degrees);
   // Centres the object in its parent (or the root).
   void Center();
+  // Takes the root's size.
+  virtual void MakeFullScreen();
 
   // --- look and behaviour ---
   float Alpha() const { return alpha_; }
@@ -135,6 +137,8 @@ class GObject : public std::enable_shared_from_this<GObject> {
   void SetGear(GearKind kind, std::unique_ptr<GearBase> gear);
   // Applies the gears that follow the named controller of the parent.
   void ApplyGears(const std::string& controllerName, int page);
+  // What the display gears say (set by GearDisplay).
+  void SetGearShown(bool v);
 
   // --- lifetime ---
   // Removes the object from its parent, kills its tweens and listeners and
@@ -155,7 +159,6 @@ class GObject : public std::enable_shared_from_this<GObject> {
   void Touched();  // bumps the revisions
   void TransformChanged();
   virtual void OnSizeChanged() {}
-  void SetGearShown(bool v);
   bool updatingByGear_ = false;  // set while a gear writes, so gears keep defaults
 
  private:

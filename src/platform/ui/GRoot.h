@@ -63,7 +63,6 @@ class GRoot : public GComponent {
   struct Drag {
     std::weak_ptr<GObject> obj;
     Vec2 grabOffset;  // touch point minus position, in parent space
-    bool started = false;
   };
   void DispatchUp(GObject* from, EventListener GObject::*ev, EventContext& ctx);
   void MoveDrag(int touchId, Vec2 global);

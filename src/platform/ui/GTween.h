@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Tweener.h"
@@ -23,7 +25,8 @@ class GTween {
 
  private:
   static std::vector<std::shared_ptr<Tweener>>& List();
-  static std::vector<std::shared_ptr<Tweener>>& Pending();
+  // Made but not yet running, with the timer frame they were made in.
+  static std::vector<std::pair<std::int64_t, std::shared_ptr<Tweener>>>& Pending();
 };
 
 }  // namespace pelto::ui

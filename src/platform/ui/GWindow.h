@@ -27,7 +27,7 @@ class GWindow : public GComponent {
   bool Inited() const { return inited_; }
   void Init();
   // Window and content take the root's full size.
-  void MakeFullScreen();
+  void MakeFullScreen() override;
 
   void Dispose() override;
 

@@ -26,6 +26,7 @@ class Timers {
   // One frame of dt seconds (the frame clock's hook calls it).
   void Update(float dt);
   std::int64_t Frame() const { return frame_; }  // frames run so far
+  float DeltaTime() const { return dt_; }         // of the frame being run
 
   // Drops every timer, tween and running transition and hooks onto the frame
   // clock again (after platform::FrameClock::Reset in tests).
@@ -48,6 +49,7 @@ class Timers {
   int nextHandle_ = 1;
   int clockHandle_ = 0;
   std::int64_t frame_ = 0;
+  float dt_ = 0;
 };
 
 }  // namespace pelto::ui

@@ -36,6 +36,9 @@ class Transition {
   static constexpr int kForever = 2147483647;
 
   Transition(std::string name, std::vector<TransitionItem> items);
+  ~Transition();
+  Transition(const Transition&) = delete;
+  Transition& operator=(const Transition&) = delete;
 
   std::string name;
 
@@ -59,12 +62,18 @@ class Transition {
   void Update(float dt);
 
  private:
+  struct Track {
+    std::vector<int> keys;  // item indexes, by time
+    int lastStatic = -1;    // the last keyframe applied without a tween
+  };
+  void BuildTracks();
   void ApplyAt(float t);
   void ApplyItemValue(GObject& obj, const TransitionItem& item, const std::array<float, 4>& v);
   GObject* TargetOf(const TransitionItem& item) const;
   void Finish(bool runCallback);
   void FireHooks(float from, float to);
   std::vector<TransitionItem> items_;
+  std::vector<Track> tracks_;
   std::vector<std::pair<std::string, std::function<void()>>> hooks_;
   GComponent* owner_ = nullptr;
   float total_ = 0;

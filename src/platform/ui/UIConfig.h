@@ -15,6 +15,8 @@ struct UIConfig {
   std::function<void(const std::string&, float)> soundPlayer;
   float clickDragSensitivity = 10;  // design units a touch may move and still be a click
   float touchDragSensitivity = 10;  // movement that starts dragging a draggable object
+  // A touch on a window moves it above the other windows.
+  bool bringWindowToFrontOnClick = false;
   float designWidth = 1080, designHeight = 1920;
 };
 
