@@ -113,7 +113,6 @@ int main(int, char**) {
   try {
     platform::sdl::SdlImage::InstallDecoder();
     GameLoop loop;
-    ui::GRoot::Inst().SetScreenSize(platform::sdl::Letterbox::kDesignW, platform::sdl::Letterbox::kDesignH);
     GameRoot::OnCreate();
     loop.Run();
   } catch (const platform::ContentError& e) {

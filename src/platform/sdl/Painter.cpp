@@ -34,8 +34,8 @@ void Painter::BeginFrame(const Letterbox& lb, SDL_Color background, SDL_Color ba
   // Nothing is drawn into the bars.
   s.clip = true;
   s.clipRect = Intersect(output_, {static_cast<int>(std::lround(lb.offX)), static_cast<int>(std::lround(lb.offY)),
-                                   static_cast<int>(std::lround(Letterbox::kDesignW * lb.scale)),
-                                   static_cast<int>(std::lround(Letterbox::kDesignH * lb.scale))});
+                                   static_cast<int>(std::lround(lb.designW * lb.scale)),
+                                   static_cast<int>(std::lround(lb.designH * lb.scale))});
   ApplyClip();
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
   SDL_RenderFillRect(renderer_, &s.clipRect);
@@ -45,7 +45,7 @@ void Painter::EndFrame() {
   states_.assign(1, State{});
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
-  images_.Prune();
+  images_.EndFrame();
 }
 
 void Painter::Push() { states_.push_back(top()); }
@@ -202,7 +202,21 @@ void Painter::StrokeClosed(const std::vector<SDL_FPoint>& pts, float width, SDL_
 
 void Painter::DrawImage(const std::shared_ptr<SdlImage>& image, float x, float y, float w, float h, SDL_Color tint) {
   if (!image || ClippedAway()) return;
-  DrawTexture(images_.Get(image, top().grey), x, y, w, h, tint);
+  const bool grey = top().grey;
+  const Affine& t = top().transform;
+  SDL_Texture* tex = nullptr;
+  if (t.Upright()) {
+    // Shown at a size of its own: a copy scaled once beats scaling every frame.
+    int pw = static_cast<int>(std::lround(t.a * w)), ph = static_cast<int>(std::lround(t.d * h));
+    if ((pw != image->Width() || ph != image->Height()) && pw > 0 && ph > 0 && pw <= kMaxScaledSide && ph <= kMaxScaledSide)
+      tex = images_.GetScaled(image, grey, pw, ph);
+  }
+  if (!tex) tex = images_.Get(image, grey);
+  if (!tex) return;
+  // Opaque pictures drawn fully opaque are copied, not blended.
+  bool copy = image->Opaque() && Shade(tint).a == 255;
+  SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  DrawTexture(tex, x, y, w, h, tint);
 }
 
 void Painter::DrawText(FontList& fonts, const std::vector<TextSpan>& spans, TextStyle style, float x, float y,
