@@ -1,9 +1,54 @@
 #include "net/HttpNetManager.h"
 
+#include "platform/FrameClock.h"
+#include "platform/Http.h"
 #include "platform/Log.h"
 
 namespace pelto {
+namespace {
+platform::HttpRequest JsonRequest(platform::HttpRequest::Method method, const std::string& url) {
+  platform::HttpRequest req;
+  req.method = method;
+  req.url = url;
+  req.headers = {{"Content-Type", "application/json"}};
+  req.timeoutMs = HttpNetManager::kTimeoutMs;
+  return req;
+}
+}  // namespace
 
-void HttpNetManager::OnCreate() { platform::Log::Info("HttpNetManager started"); }
+void HttpNetManager::OnCreate() {
+  frameHook_ = platform::FrameClock::Inst().AddFrameCallback(&HttpNetManager::Poll);
+}
+
+HttpNetManager::~HttpNetManager() { platform::FrameClock::Inst().RemoveFrameCallback(frameHook_); }
+
+void HttpNetManager::Poll() { platform::Http::Client().Poll(); }
+
+void HttpNetManager::HttpGet(const std::string& url, Callback callback) {
+  platform::Http::Client().Start(JsonRequest(platform::HttpRequest::Method::Get, url),
+                                 [url, callback = std::move(callback)](const platform::HttpResponse& res) {
+                                   if (!res.ok) {
+                                     platform::Log::Error("HttpGet " + url + " failed: " + res.error);
+                                     return;
+                                   }
+                                   if (callback) callback(res.body);
+                                 });
+}
+
+void HttpNetManager::HttpPost(const std::string& url, const std::string& body, Callback callback) {
+  auto req = JsonRequest(platform::HttpRequest::Method::Post, url);
+  req.body = body;
+  platform::Http::Client().Start(std::move(req),
+                                 [url, callback = std::move(callback)](const platform::HttpResponse& res) {
+                                   if (!res.ok) {
+                                     platform::Log::Error("HttpPost " + url + " failed: " + res.error);
+                                     return;
+                                   }
+                                   if (callback) callback(res.body);
+                                   HttpRecv::RecvMsg(res.body);
+                                 });
+}
+
+void HttpRecv::RecvMsg(const std::string& text) { platform::Log::Info("recvmsg:" + text); }
 
 }  // namespace pelto

@@ -99,5 +99,10 @@ void Prefs::DeleteKey(const std::string& key) {
   EnsureLoaded();
   if (values_.erase(key)) Write();
 }
+void Prefs::DeleteAll() {
+  EnsureLoaded();
+  values_.clear();
+  Write();
+}
 
 }  // namespace pelto::platform

@@ -23,6 +23,7 @@ class Prefs {
   void SetString(const std::string& key, const std::string& v);
   bool HasKey(const std::string& key);
   void DeleteKey(const std::string& key);
+  void DeleteAll();
 
   // Forget what was read; the next access reads the file of the current data folder.
   void Reload();

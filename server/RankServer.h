@@ -1,0 +1,48 @@
+#pragma once
+#include <httplib.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "RankStore.h"
+#include "RateLimiter.h"
+
+namespace pelto::rankd {
+
+struct ServerOptions {
+  std::string db = "rank.db";
+  std::string host = "127.0.0.1";
+  int port = 8787;  // 0: any free port
+  int top = 100;
+  int rate = 6;     // reports per client address per minute; 0: no limit
+  int threads = 0;  // 0: one per core
+};
+
+// The leaderboard server: POST /ReportRankData stores a report, GET
+// /GetRankList answers the best entries as Base64 of gzip of their JSON array.
+class RankServer {
+ public:
+  explicit RankServer(const ServerOptions& opt);  // throws StoreError
+
+  // Binds the address; returns the port, or -1 when it cannot.
+  int Bind();
+  // Serves until Stop(); false when serving failed.
+  bool Listen();
+  void Stop() { http_.stop(); }
+
+ private:
+  void Report(const httplib::Request& req, httplib::Response& res);
+  void List(const httplib::Request& req, httplib::Response& res);
+  std::shared_ptr<const std::string> EncodedList();
+
+  ServerOptions opt_;
+  RankStore store_;
+  RateLimiter limiter_;
+  httplib::Server http_;
+
+  std::mutex cacheMu_;
+  std::shared_ptr<const std::string> cache_;  // null: rebuild at the next request
+};
+
+}  // namespace pelto::rankd

@@ -1,0 +1,113 @@
+#include "RankStore.h"
+
+#include <climits>
+
+namespace pelto::rankd {
+namespace {
+// Resets a statement when the scope ends, whatever happened.
+struct Reset {
+  sqlite3_stmt* s;
+  ~Reset() {
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+  }
+};
+}  // namespace
+
+RankStore::RankStore(const std::string& path) {
+  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK)
+    Fail("cannot open " + path);
+  sqlite3_busy_timeout(db_, 5000);
+  Exec("PRAGMA journal_mode=WAL");
+  Exec("PRAGMA synchronous=NORMAL");
+  Exec(
+      "CREATE TABLE IF NOT EXISTS rank ("
+      " role_uid TEXT PRIMARY KEY NOT NULL,"
+      " score INTEGER NOT NULL,"
+      " seq INTEGER NOT NULL,"
+      " data TEXT NOT NULL)");
+  Exec("CREATE INDEX IF NOT EXISTS rank_order ON rank(score DESC, seq ASC)");
+  upsert_ = Prepare(
+      "INSERT INTO rank(role_uid, score, seq, data) VALUES(?1, ?2, ?3, ?4) "
+      "ON CONFLICT(role_uid) DO UPDATE SET score = excluded.score, seq = excluded.seq, data = excluded.data "
+      "WHERE excluded.score > rank.score");
+  top_ = Prepare("SELECT data FROM rank ORDER BY score DESC, seq ASC LIMIT ?1");
+  nth_ = Prepare("SELECT score FROM rank ORDER BY score DESC, seq ASC LIMIT 1 OFFSET ?1");
+  count_ = Prepare("SELECT COUNT(*) FROM rank");
+  sqlite3_stmt* maxSeq = Prepare("SELECT COALESCE(MAX(seq), 0) FROM rank");
+  if (sqlite3_step(maxSeq) == SQLITE_ROW) seq_ = sqlite3_column_int64(maxSeq, 0);
+  sqlite3_finalize(maxSeq);
+}
+
+RankStore::~RankStore() {
+  for (auto* s : {upsert_, top_, nth_, count_}) sqlite3_finalize(s);
+  sqlite3_close(db_);
+}
+
+void RankStore::Fail(const std::string& what) {
+  std::string msg = what + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
+  throw StoreError(msg);
+}
+
+sqlite3_stmt* RankStore::Prepare(const char* sql) {
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) Fail(sql);
+  return s;
+}
+
+void RankStore::Exec(const char* sql) {
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sql);
+}
+
+long long RankStore::Threshold(int top) {
+  Reset r{nth_};
+  sqlite3_bind_int(nth_, 1, top - 1);
+  return sqlite3_step(nth_) == SQLITE_ROW ? sqlite3_column_int64(nth_, 0) : LLONG_MIN;
+}
+
+RankStore::Outcome RankStore::Report(const RankData& data, int top, bool& changedTop) {
+  std::string text = nlohmann::ordered_json(data).dump();
+  std::lock_guard lock(mu_);
+  changedTop = false;
+  {
+    Reset r{upsert_};
+    sqlite3_bind_text(upsert_, 1, data.RoleUid.data(), static_cast<int>(data.RoleUid.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(upsert_, 2, data.Score);
+    sqlite3_bind_int64(upsert_, 3, seq_ + 1);
+    sqlite3_bind_text(upsert_, 4, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(upsert_) != SQLITE_DONE) Fail("cannot store a report");
+  }
+  if (sqlite3_changes(db_) == 0) return Outcome::Kept;
+  ++seq_;
+  // A new or better entry alters the list exactly when it now ranks inside it.
+  changedTop = data.Score >= Threshold(top);
+  return Outcome::Stored;
+}
+
+std::vector<RankData> RankStore::Top(int top) {
+  std::lock_guard lock(mu_);
+  Reset r{top_};
+  sqlite3_bind_int(top_, 1, top);
+  std::vector<RankData> out;
+  int rc;
+  while ((rc = sqlite3_step(top_)) == SQLITE_ROW) {
+    auto* p = reinterpret_cast<const char*>(sqlite3_column_text(top_, 0));
+    auto j = nlohmann::ordered_json::parse(p, p + sqlite3_column_bytes(top_, 0), nullptr, false);
+    try {
+      out.push_back(j.get<RankData>());
+    } catch (const nlohmann::json::exception&) {
+      // Only we write this column; a row spoilt by hand is skipped, not served.
+    }
+  }
+  if (rc != SQLITE_DONE) Fail("cannot read the list");
+  return out;
+}
+
+int RankStore::Count() {
+  std::lock_guard lock(mu_);
+  Reset r{count_};
+  return sqlite3_step(count_) == SQLITE_ROW ? sqlite3_column_int(count_, 0) : 0;
+}
+
+}  // namespace pelto::rankd

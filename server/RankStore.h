@@ -1,0 +1,53 @@
+#pragma once
+#include <sqlite3.h>
+
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "net/RankData.h"
+
+namespace pelto::rankd {
+
+class StoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The entries, one best per RoleUid, in an SQLite database (WAL). Every
+// statement is prepared once and takes bound parameters only. Safe to call
+// from several threads: one connection behind one lock.
+class RankStore {
+ public:
+  enum class Outcome { Stored, Kept };
+
+  explicit RankStore(const std::string& path);  // throws StoreError
+  ~RankStore();
+  RankStore(const RankStore&) = delete;
+  RankStore& operator=(const RankStore&) = delete;
+
+  // Stores `r` when its RoleUid is new or its score beats the stored one.
+  // `changedTop` tells whether the best `top` entries may have changed.
+  Outcome Report(const RankData& r, int top, bool& changedTop);
+  // The best `top` entries, best score first; equal scores in the order reached.
+  std::vector<RankData> Top(int top);
+  int Count();
+
+ private:
+  sqlite3_stmt* Prepare(const char* sql);
+  void Exec(const char* sql);
+  [[noreturn]] void Fail(const std::string& what);
+  // Score of the `top`-th entry, or INT_MIN when there are fewer.
+  long long Threshold(int top);
+
+  std::mutex mu_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* top_ = nullptr;
+  sqlite3_stmt* nth_ = nullptr;
+  sqlite3_stmt* count_ = nullptr;
+  long long seq_ = 0;
+};
+
+}  // namespace pelto::rankd

@@ -1,0 +1,76 @@
+// pelto-rankd: the reference leaderboard server.
+//   pelto-rankd [--db FILE] [--host ADDR] [--port N] [--top N] [--rate N] [--threads N]
+// Prints "listening on HOST:PORT" once it accepts requests (with --port 0, the
+// port it was given). SIGINT and SIGTERM stop it cleanly.
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <pthread.h>
+#include <string>
+#include <thread>
+
+#include "RankServer.h"
+
+namespace {
+[[noreturn]] void Usage(const std::string& why) {
+  std::cerr << "pelto-rankd: " << why << "\n"
+            << "usage: pelto-rankd [--db FILE] [--host ADDR] [--port N] [--top N] [--rate N] [--threads N]\n";
+  std::exit(2);
+}
+
+int Number(const std::string& flag, const std::string& s, int lo, int hi) {
+  try {
+    size_t used = 0;
+    long v = std::stol(s, &used);
+    if (used == s.size() && v >= lo && v <= hi) return static_cast<int>(v);
+  } catch (const std::exception&) {
+  }
+  Usage(flag + " must be a number from " + std::to_string(lo) + " to " + std::to_string(hi));
+}
+
+pelto::rankd::ServerOptions Parse(int argc, char** argv) {
+  pelto::rankd::ServerOptions o;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (i + 1 >= argc) Usage("missing value after " + a);
+    std::string v = argv[++i];
+    if (a == "--db") o.db = v;
+    else if (a == "--host") o.host = v;
+    else if (a == "--port") o.port = Number(a, v, 0, 65535);
+    else if (a == "--top") o.top = Number(a, v, 1, 10000);
+    else if (a == "--rate") o.rate = Number(a, v, 0, 1000000000);
+    else if (a == "--threads") o.threads = Number(a, v, 1, 1024);
+    else Usage("unknown argument " + a);
+  }
+  return o;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto opt = Parse(argc, argv);
+  // Block the stop signals in every thread; one thread waits for them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+  try {
+    pelto::rankd::RankServer server(opt);
+    int port = server.Bind();
+    if (port < 0) {
+      std::cerr << "pelto-rankd: cannot listen on " << opt.host << ":" << opt.port << std::endl;
+      return 1;
+    }
+    std::thread([&server, stopSignals] {
+      int sig = 0;
+      sigwait(&stopSignals, &sig);
+      server.Stop();
+    }).detach();
+    std::cout << "listening on " << opt.host << ":" << port << std::endl;
+    return server.Listen() ? 0 : 1;
+  } catch (const pelto::rankd::StoreError& e) {
+    std::cerr << "pelto-rankd: database " << opt.db << ": " << e.what() << std::endl;
+    return 1;
+  }
+}

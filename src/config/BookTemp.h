@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "config/ConfigBaseTemp.h"
+
+namespace pelto {
+
+// An effect of the book element.
+struct BookTemp : ConfigBaseTemp {
+  std::string desc;  // shown in a tip when used, "$i" filled from vars
+  int usetype = 0;  // the effect
+  std::vector<int> vars;  // parameters
+  int rate = 0;  // weight of the random choice among books
+
+  template <class R>
+  void Fields(R& r) {
+    r("desc", desc);
+    r("usetype", usetype);
+    r("vars", vars);
+    r("rate", rate);
+  }
+};
+
+}  // namespace pelto

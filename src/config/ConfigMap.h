@@ -1,0 +1,117 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "config/TableReader.h"
+#include "platform/Log.h"
+
+namespace pelto {
+
+// What every table offers without its record type: the manager and the table
+// checker walk all eighteen through it.
+class ConfigMapBase {
+ public:
+  explicit ConfigMapBase(std::string name) : _name(std::move(name)) {}
+  virtual ~ConfigMapBase() = default;
+  ConfigMapBase(const ConfigMapBase&) = delete;
+  ConfigMapBase& operator=(const ConfigMapBase&) = delete;
+
+  // The resource name under "Config/".
+  const std::string& Name() const { return _name; }
+  bool IsBuilt() const { return built_; }
+  // Builds the table if it is not built yet (throws ContentError when it cannot be).
+  void Load() const {
+    if (!built_) Build();
+  }
+  // Drops the built records so the next use reads the file again. Tests only:
+  // the game keeps every record for the life of the process.
+  virtual void ResetForTests() = 0;
+
+ protected:
+  virtual void Build() const = 0;
+
+  std::string _name;
+  mutable bool built_ = false;
+};
+
+// One table of records of type T, keyed by id and built from "Config/<name>"
+// on first use. Values() keeps the order of the file. A table that cannot be
+// read throws on every use and is never half built.
+template <class T>
+class ConfigMap : public ConfigMapBase {
+ public:
+  explicit ConfigMap(std::string name, bool build = false) : ConfigMapBase(std::move(name)) {
+    if (build) Load();
+  }
+
+  // The record with this id, or null with the line "<name> key not found <id>".
+  const T* Get(int id) const {
+    Load();
+    auto it = _map.find(id);
+    if (it != _map.end()) return &records_[it->second];
+    platform::Log::Error(_name + " key not found " + std::to_string(id));
+    return nullptr;
+  }
+  bool ContainsKey(int id) const {
+    Load();
+    return _map.count(id) != 0;
+  }
+  int Count() const {
+    Load();
+    return static_cast<int>(records_.size());
+  }
+  // All records, in file order.
+  const std::vector<T>& Values() const {
+    Load();
+    return records_;
+  }
+  // All ids, in file order.
+  std::vector<int> Keys() const {
+    Load();
+    std::vector<int> keys;
+    keys.reserve(records_.size());
+    for (const T& t : records_) keys.push_back(t.id);
+    return keys;
+  }
+
+  void ResetForTests() override {
+    records_.clear();
+    _map.clear();
+    built_ = false;
+  }
+
+ protected:
+  void Build() const override {
+    TableReader reader(_name);
+    std::vector<T> parsed(reader.Count());
+    for (std::size_t i = 0; i < parsed.size(); ++i) {
+      FieldReader r = reader.Record(i);
+      parsed[i].id = r.Id();
+      parsed[i].Fields(r);
+    }
+    reader.Finish();
+
+    // A repeated id ends the table there: it and every record after it are left out.
+    std::unordered_map<int, std::size_t> index;
+    index.reserve(parsed.size());
+    std::size_t kept = 0;
+    for (; kept < parsed.size(); ++kept) {
+      if (!index.emplace(parsed[kept].id, kept).second) {
+        platform::Log::Error(_name + " same key " + std::to_string(parsed[kept].id));
+        break;
+      }
+    }
+    parsed.resize(kept);
+    records_ = std::move(parsed);
+    _map = std::move(index);
+    built_ = true;
+  }
+
+ private:
+  mutable std::vector<T> records_;
+  mutable std::unordered_map<int, std::size_t> _map;  // id -> index in records_
+};
+
+}  // namespace pelto

@@ -1,0 +1,62 @@
+#include "config/FieldReader.h"
+
+#include "config/JsonUtils.h"
+#include "config/TableReader.h"
+
+namespace pelto {
+namespace {
+
+namespace dom = simdjson::dom;
+
+bool Find(const void* object, const char* key, dom::element& out) {
+  return JsonUtils::Find(static_cast<const dom::element*>(object), key, out);
+}
+
+}  // namespace
+
+FieldReader::FieldReader(TableReader& table, const void* object, std::size_t index)
+    : table_(table), object_(object), index_(index) {
+  dom::element v;
+  if (Find(object_, "id", v) && !JsonUtils::ToInt(v, id_)) {
+    idOk_ = false;
+    Problem("id", "expected an integer, found " + JsonUtils::KindName(v));
+  }
+}
+
+void FieldReader::Problem(const char* key, const std::string& what) {
+  // Records are named by id; one whose id is unreadable, by its place in the file.
+  std::string record = idOk_ ? "record " + std::to_string(id_) : "record #" + std::to_string(index_ + 1);
+  table_.AddProblem(record + " field \"" + key + "\": " + what);
+}
+
+void FieldReader::operator()(const char* key, int& value) {
+  dom::element v;
+  if (Find(object_, key, v) && !JsonUtils::ToInt(v, value))
+    Problem(key, "expected an integer, found " + JsonUtils::KindName(v));
+}
+
+void FieldReader::operator()(const char* key, std::string& value) {
+  dom::element v;
+  if (!Find(object_, key, v)) return;
+  std::string_view s;
+  if (v.get_string().get(s)) return Problem(key, "expected a string, found " + JsonUtils::KindName(v));
+  value.assign(s);
+}
+
+void FieldReader::operator()(const char* key, std::vector<int>& value) {
+  dom::element v;
+  if (!Find(object_, key, v)) return;
+  dom::array items;
+  if (v.get_array().get(items)) return Problem(key, "expected a list of integers, found " + JsonUtils::KindName(v));
+  value.clear();
+  value.reserve(items.size());
+  for (dom::element item : items) {
+    int n = 0;
+    if (!JsonUtils::ToInt(item, n))
+      return Problem(key, "item " + std::to_string(value.size()) + ": expected an integer, found " +
+                              JsonUtils::KindName(item));
+    value.push_back(n);
+  }
+}
+
+}  // namespace pelto

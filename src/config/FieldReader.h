@@ -1,0 +1,35 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace pelto {
+
+class TableReader;
+
+// Reads the declared fields of one record of a table. A record type walks its
+// field list with it (`T::Fields(r)`); a key that is absent (or null) leaves
+// the field at its default, a value of the wrong JSON type is noted as a
+// problem of the table naming the record and the field.
+class FieldReader {
+ public:
+  FieldReader(TableReader& table, const void* object, std::size_t index);
+
+  // The record's id (0 when absent), read when the reader is made.
+  int Id() const { return id_; }
+
+  void operator()(const char* key, int& value);
+  void operator()(const char* key, std::string& value);
+  void operator()(const char* key, std::vector<int>& value);
+
+ private:
+  void Problem(const char* key, const std::string& what);
+
+  TableReader& table_;
+  const void* object_;  // the record's JSON object; null when the element is not an object
+  std::size_t index_;
+  int id_ = 0;
+  bool idOk_ = true;
+};
+
+}  // namespace pelto

@@ -1,0 +1,37 @@
+#pragma once
+#include <vector>
+
+#include "config/ConfigBaseTemp.h"
+
+namespace pelto {
+
+// The game-wide settings: the single record with id 1 of the "game" table.
+struct GameTemp : ConfigBaseTemp {
+  std::vector<int> monHpAdd;   // by difficulty: monster hit-point growth, percent per layer and level
+  std::vector<int> monAtkAdd;  // by difficulty: monster attack growth likewise
+  int maxlayer = 0;            // the last layer; winning it ends the run
+  int nextLevelLayer = 0;      // not read
+  std::vector<int> bornbuffs;  // flat (attribute key, amount) pairs for the start bonus
+  int cardlvmoney = 0;         // money price of levelling up a card
+  int handcardmax = 0;         // maximum cards in hand
+  std::vector<int> guides;     // guide ids pending for a new player
+
+  template <class R>
+  void Fields(R& r) {
+    r("monHpAdd", monHpAdd);
+    r("monAtkAdd", monAtkAdd);
+    r("maxlayer", maxlayer);
+    r("nextLevelLayer", nextLevelLayer);
+    r("bornbuffs", bornbuffs);
+    r("cardlvmoney", cardlvmoney);
+    r("handcardmax", handcardmax);
+    r("guides", guides);
+  }
+
+  static constexpr int InstId = 1;
+  // Record 1 of the game table. The game cannot run without it, so its absence
+  // is a content error (thrown), not a null.
+  static const GameTemp& Inst();
+};
+
+}  // namespace pelto

@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "net/RankData.h"
+
+namespace pelto {
+
+// The leaderboard exchange: reporting a finished run and fetching the list.
+class RankUtils {
+ public:
+  static constexpr const char* getRankUrl = "GetRankList";
+  static constexpr const char* reportRandUrl = "ReportRankData";
+  static constexpr const char* kDefaultServerUrl = "http://127.0.0.1:8787/";
+  // Preference key of the server's base address.
+  static constexpr const char* kServerUrlKey = "Pelto_RankServerUrl";
+
+  // The base address: the preference when set, else the default; always
+  // ending with "/".
+  static std::string ServerUrl();
+  static void SetServerUrl(const std::string& url);  // stores the preference
+
+  // Posts `rank`; a successful answer (whatever its body) shows the
+  // confirmation tip. A failure is only logged.
+  static void ReportRankData(const RankData& rank);
+  // Hands the answer's text to `callback`; on failure it never runs.
+  static void GetRankList(std::function<void(const std::string&)> callback);
+  // The list in an answer: Base64 of gzip of a JSON array of entries. Empty
+  // for an empty answer, or, with the reason logged, for one that does not decode.
+  static std::vector<RankData> DecodeRankList(const std::string& text);
+};
+
+}  // namespace pelto

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "app/AppMain.h"
+#include "app/ResourcesManager.h"
+
+namespace pelto {
+namespace {
+
+struct CountingManager : Manager {
+  static inline int created = 0;
+  void OnCreate() override { ++created; }
+};
+struct OtherManager : Manager {};
+
+TEST(AppMainTest, AddingTheSameNameTwiceKeepsTheFirstManager) {
+  AppMain& app = AppMain::Inst();
+  app.ResetForTests();
+  CountingManager::created = 0;
+  EXPECT_EQ(app.AddManager<CountingManager>("Counting"), nullptr);
+  CountingManager* first = app.GetManager<CountingManager>("Counting");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(app.AddManager<CountingManager>("Counting"), first);
+  EXPECT_EQ(CountingManager::created, 1);
+  EXPECT_EQ(app.GetManager<OtherManager>("Counting"), nullptr);  // wrong type
+  EXPECT_EQ(app.GetManager<CountingManager>("Missing"), nullptr);
+  app.ResetForTests();
+}
+
+TEST(AppMainTest, StartUpRegistersTheEightManagers) {
+  AppMain& app = AppMain::Inst();
+  app.ResetForTests();
+  app.StartUp();
+  EXPECT_NE(app.SaveMgr(), nullptr);
+  EXPECT_NE(app.HttpNetMgr(), nullptr);
+  EXPECT_NE(app.SoundMgr(), nullptr);
+  EXPECT_NE(app.ResMgr(), nullptr);
+  EXPECT_NE(app.ModelMgr(), nullptr);
+  EXPECT_NE(app.ViewMgr(), nullptr);
+  EXPECT_NE(app.ConfigMgr(), nullptr);
+  EXPECT_NE(app.GameMgr(), nullptr);
+  app.ResetForTests();
+}
+
+TEST(ResourcesManagerTest, PackagesAreReferenceCounted) {
+  ResourcesManager res;
+  res.AddUIPackage("Base");
+  res.AddUIPackage("Base");
+  res.RemoveUIPackage("Base");
+  EXPECT_EQ(res.PackageCount("Base"), 1);
+  res.RemoveUIPackage("Base");
+  EXPECT_EQ(res.PackageCount("Base"), 0);
+  res.RemoveUIPackage("Base");  // not counted: ignored
+  EXPECT_EQ(res.PackageCount("Base"), 0);
+}
+
+TEST(ResourcesManagerTest, MissingPathLoadsNothing) {
+  ResourcesManager res;
+  EXPECT_EQ(res.Load("Image/Nothing/here", 0), nullptr);
+  EXPECT_EQ(res.Load("../etc/passwd", 0), nullptr);
+}
+
+}  // namespace
+}  // namespace pelto

@@ -1,0 +1,51 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DriverRun.h"
+#include "app/AppMain.h"
+#include "config/ConfigManager.h"
+#include "platform/Assets.h"
+#include "platform/Log.h"
+
+namespace pelto::test {
+
+// Tables come from one fixture folder only: the asset root is an empty folder,
+// so nothing falls back to the shipped tables. Every test starts with no table
+// built and an empty log.
+class TableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!AppMain::Inst().ConfigMgr()) AppMain::Inst().StartUp();
+    auto& assets = platform::Assets::Inst();
+    savedRoot_ = assets.Root();
+    savedOverride_ = assets.ConfigOverride();
+    assets.SetRoot(emptyRoot_.Path());
+    platform::Log::SetEcho(false);
+    platform::Log::SetCapture(true);
+    Cfg().ResetForTests();
+    platform::Log::TakeCaptured();
+  }
+  void TearDown() override {
+    Cfg().ResetForTests();
+    platform::Assets::Inst().SetRoot(savedRoot_);
+    platform::Assets::Inst().SetConfigOverride(savedOverride_);
+  }
+
+  static void UseTables(const std::string& fixture) { platform::Assets::Inst().SetConfigOverride(Fixture(fixture)); }
+  static ConfigManager& Cfg() { return *AppMain::Inst().ConfigMgr(); }
+  static std::vector<std::string> ErrorLines() {
+    std::vector<std::string> lines;
+    for (auto& l : platform::Log::TakeCaptured())
+      if (l.level == platform::Log::Level::Error) lines.push_back(l.text);
+    return lines;
+  }
+
+ private:
+  TempDir emptyRoot_;
+  std::string savedRoot_, savedOverride_;
+};
+
+}  // namespace pelto::test

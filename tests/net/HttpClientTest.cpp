@@ -1,0 +1,293 @@
+// HttpNetManager and RankUtils over loopback: against pelto-rankd and against
+// a scripted one-shot server that records what the client sent.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "RankServerProcess.h"
+#include "app/AppConst.h"
+#include "app/AppMain.h"
+#include "app/Util.h"
+#include "net/HttpNetManager.h"
+#include "net/RankUtils.h"
+#include "platform/DataFolder.h"
+#include "platform/FrameClock.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/curl/CurlHttpClient.h"
+
+namespace pelto::test {
+namespace {
+using Json = nlohmann::ordered_json;
+
+// Accepts one connection, records the request, answers `reply` once the test
+// releases it (at once unless Hold() was called).
+class OneShotServer {
+ public:
+  explicit OneShotServer(std::string reply) : reply_(std::move(reply)) {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(fd_, 1);
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~OneShotServer() {
+    Release();
+    shutdown(fd_, SHUT_RDWR);
+    close(fd_);
+    thread_.join();
+  }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+  void Hold() { held_ = true; }
+  void Release() {
+    std::lock_guard l(mu_);
+    held_ = false;
+    cv_.notify_all();
+  }
+  bool Received() const { return received_; }
+  std::string Request() {
+    std::lock_guard l(mu_);
+    return request_;
+  }
+
+ private:
+  void Serve() {
+    int c = accept(fd_, nullptr, nullptr);
+    if (c < 0) return;
+    std::string req;
+    char buf[4096];
+    for (;;) {
+      auto end = req.find("\r\n\r\n");
+      if (end != std::string::npos) {
+        auto cl = req.find("Content-Length: ");
+        size_t body = cl == std::string::npos ? 0 : std::stoul(req.substr(cl + 16));
+        if (req.size() >= end + 4 + body) break;
+      }
+      ssize_t n = recv(c, buf, sizeof buf, 0);
+      if (n <= 0) break;
+      req.append(buf, static_cast<size_t>(n));
+    }
+    {
+      std::unique_lock l(mu_);
+      request_ = req;
+      received_ = true;
+      cv_.wait(l, [this] { return !held_; });
+    }
+    send(c, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+    close(c);
+  }
+
+  std::string reply_;
+  int fd_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mu_;
+  std::condition_variable cv_;
+  bool held_ = false;
+  std::atomic<bool> received_{false};
+  std::string request_;
+};
+
+std::string Reply(const std::string& status, const std::string& body) {
+  return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\nConnection: close\r\n\r\n" + body;
+}
+
+RankData Entry(const std::string& uid, int score) {
+  RankData r;
+  r.RoleUid = uid;
+  r.RoleName = "匿名玩家";
+  r.RoleId = 2;
+  r.Score = score;
+  r.GameLevel = 1;
+  r.GameLayer = 12;
+  r.CardList = {101, 1, 102, 0};
+  r.Atk = 3;
+  r.Hp = 0;
+  r.HpMax = 44;
+  return r;
+}
+
+class HttpClientTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::DataFolder::Set(dir_.Path());
+    platform::Prefs::Inst().Reload();
+    if (!AppMain::Inst().HttpNetMgr()) AppMain::Inst().AddManager<HttpNetManager>(ManagerName::HttpNet);
+    platform::Http::Install(platform::MakeCurlHttpClient());
+    platform::Log::SetEcho(false);
+    platform::Log::SetCapture(true);
+    platform::Log::TakeCaptured();
+  }
+  void TearDown() override { platform::Http::Install(nullptr); }
+
+  HttpNetManager& Net() { return *AppMain::Inst().HttpNetMgr(); }
+
+  // Steps frames (the manager polls on each) until nothing is in flight.
+  static void Settle() {
+    for (int i = 0; i < 2000 && platform::Http::Client().InFlight() > 0; ++i) {
+      platform::Http::Client().Wait(10);
+      platform::FrameClock::Inst().Step();
+    }
+  }
+  static std::vector<std::string> Logged(platform::Log::Level level) {
+    std::vector<std::string> out;
+    for (auto& l : platform::Log::TakeCaptured())
+      if (l.level == level) out.push_back(l.text);
+    return out;
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(HttpClientTest, ReportsARunAndReadsTheBoardFromTheServer) {
+  RankServerProcess s({"--rate", "0"});
+  if (!RankServerProcess::Built()) GTEST_SKIP() << "no pelto-rankd";
+  ASSERT_TRUE(s.Running());
+  RankUtils::SetServerUrl(s.Url());
+  RankUtils::ReportRankData(Entry("p1", 70));
+  RankUtils::ReportRankData(Entry("p2", 90));
+  Settle();
+  auto infos = Logged(platform::Log::Level::Info);
+  EXPECT_EQ(std::count(infos.begin(), infos.end(), "recvmsg:stored\n"), 2);
+  std::vector<RankData> got;
+  bool called = false;
+  RankUtils::GetRankList([&](const std::string& text) {
+    called = true;
+    got = RankUtils::DecodeRankList(text);
+  });
+  Settle();
+  ASSERT_TRUE(called);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0], Entry("p2", 90));
+  EXPECT_EQ(got[1], Entry("p1", 70));
+  EXPECT_TRUE(Logged(platform::Log::Level::Error).empty());
+  platform::Http::Install(nullptr);  // drop the kept-alive connection before the server stops
+}
+
+TEST_F(HttpClientTest, RequestsCarryTheJsonContentTypeAndTheReportIsExactJson) {
+  {
+    OneShotServer fake(Reply("200 OK", ""));
+    Net().HttpGet(fake.Url() + "GetRankList", nullptr);
+    Settle();
+    auto req = fake.Request();
+    EXPECT_EQ(req.rfind("GET /GetRankList HTTP/1.1\r\n", 0), 0u) << req;
+    EXPECT_NE(req.find("\r\nContent-Type: application/json\r\n"), std::string::npos) << req;
+  }
+  OneShotServer fake(Reply("200 OK", ""));
+  RankUtils::SetServerUrl(fake.Url().substr(0, fake.Url().size() - 1));  // a missing "/" is added
+  RankUtils::ReportRankData(Entry("p1", 5));
+  Settle();
+  auto req = fake.Request();
+  EXPECT_EQ(req.rfind("POST /ReportRankData HTTP/1.1\r\n", 0), 0u) << req;
+  EXPECT_NE(req.find("\r\nContent-Type: application/json\r\n"), std::string::npos);
+  EXPECT_EQ(req.substr(req.find("\r\n\r\n") + 4),
+            R"({"RoleUid":"p1","RoleName":"匿名玩家","RoleId":2,"Score":5,"GameLevel":1,"GameLayer":12,)"
+            R"("TreasureList":[],"CardList":[101,1,102,0],"Atk":3,"Hp":0,"HpMax":44})");
+  // An empty answer is still a success.
+  auto infos = Logged(platform::Log::Level::Info);
+  EXPECT_NE(std::find(infos.begin(), infos.end(), "recvmsg:"), infos.end());
+}
+
+TEST_F(HttpClientTest, FailuresAreLoggedAndNeverReachTheCallback) {
+  struct Case {
+    const char* what;
+    std::string url;
+    std::unique_ptr<OneShotServer> server;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"server down", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/", nullptr});
+  cases.push_back({"error status", "", std::make_unique<OneShotServer>(Reply("500 Internal Server Error", "boom"))});
+  cases.push_back({"refused report", "", std::make_unique<OneShotServer>(Reply("429 Too Many Requests", "wait"))});
+  for (auto& c : cases) {
+    std::string base = c.server ? c.server->Url() : c.url;
+    int calls = 0;
+    Net().HttpGet(base + "GetRankList", [&](const std::string&) { ++calls; });
+    Settle();
+    EXPECT_EQ(calls, 0) << c.what;
+    auto errors = Logged(platform::Log::Level::Error);
+    ASSERT_EQ(errors.size(), 1u) << c.what;
+    EXPECT_EQ(errors[0].rfind("HttpGet " + base + "GetRankList failed: ", 0), 0u) << errors[0];
+  }
+  RankUtils::SetServerUrl("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/");
+  RankUtils::ReportRankData(Entry("p", 1));
+  Settle();
+  auto logs = platform::Log::TakeCaptured();
+  ASSERT_EQ(logs.size(), 1u);  // one error line, no confirmation
+  EXPECT_EQ(logs[0].level, platform::Log::Level::Error);
+}
+
+TEST_F(HttpClientTest, AFrameNeverWaitsForTheNetwork) {
+  OneShotServer fake(Reply("200 OK", "late"));
+  fake.Hold();
+  std::string got;
+  Net().HttpGet(fake.Url() + "GetRankList", [&](const std::string& t) { got = t; });
+  for (int i = 0; i < 200 && !fake.Received(); ++i) {
+    platform::Http::Client().Wait(10);
+    platform::FrameClock::Inst().Step();
+  }
+  ASSERT_TRUE(fake.Received());
+  for (int i = 0; i < 5; ++i) platform::FrameClock::Inst().Step();  // frames go on while the answer is held
+  EXPECT_EQ(platform::Http::Client().InFlight(), 1);
+  EXPECT_TRUE(got.empty());
+  fake.Release();
+  Settle();
+  EXPECT_EQ(got, "late");
+}
+
+TEST_F(HttpClientTest, ATransferPastItsTimeOutFails) {
+  OneShotServer fake(Reply("200 OK", "never"));
+  fake.Hold();
+  platform::HttpRequest req;
+  req.url = fake.Url();
+  req.timeoutMs = 200;
+  auto res = HttpSync(req);
+  EXPECT_FALSE(res.ok);
+  EXPECT_NE(res.error.find("imeout"), std::string::npos) << res.error;
+}
+
+TEST(RankListDecode, AnAnswerThatDoesNotDecodeIsAnEmptyListWithAReason) {
+  platform::Log::SetEcho(false);
+  platform::Log::SetCapture(true);
+  platform::Log::TakeCaptured();
+  auto gz = [](const std::string& s) { return StringUtils::StringCompress(s); };
+  std::string bomb(5u << 20, '[');
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"not Base64", "%%%not base64%%%"},
+      {"Base64 of plain text", StringUtils::Base64Encode(Bytes{'h', 'i', '!'})},
+      {"cut short", gz(Json::array({Json(Entry("a", 1))}).dump()).substr(0, 40)},
+      {"not JSON", gz("[{\"RoleUid\":")},
+      {"an object", gz(Json(Entry("a", 1)).dump())},
+      {"null", gz("null")},
+      {"wrong member type", gz(R"([{"RoleUid":"a","Score":"high"}])")},
+      {"larger than 4 MiB", gz(bomb)},
+  };
+  for (auto& [what, text] : cases) {
+    EXPECT_TRUE(RankUtils::DecodeRankList(text).empty()) << what;
+    auto logs = platform::Log::TakeCaptured();
+    ASSERT_EQ(logs.size(), 1u) << what;
+    EXPECT_EQ(logs[0].text.rfind("rank list ignored: ", 0), 0u) << logs[0].text;
+  }
+  EXPECT_TRUE(RankUtils::DecodeRankList("").empty());
+  EXPECT_TRUE(platform::Log::TakeCaptured().empty());  // an empty answer is simply an empty board
+  // Members are read by name: unknown ones ignored, missing ones default.
+  auto list = RankUtils::DecodeRankList(gz(R"([{"Score":7,"Extra":1,"RoleUid":"z"},{}])"));
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].Score, 7);
+  EXPECT_EQ(list[0].RoleUid, "z");
+  EXPECT_EQ(list[1], RankData{});
+}
+
+}  // namespace
+}  // namespace pelto::test

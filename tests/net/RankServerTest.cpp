@@ -1,0 +1,181 @@
+// pelto-rankd over loopback: what it stores, ranks and refuses.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "RankServerProcess.h"
+#include "net/RankUtils.h"
+
+namespace pelto::test {
+namespace {
+using Json = nlohmann::ordered_json;
+
+RankData Entry(const std::string& uid, int score, const std::string& name = "匿名玩家") {
+  RankData r;
+  r.RoleUid = uid;
+  r.RoleName = name;
+  r.RoleId = 1;
+  r.Score = score;
+  r.GameLevel = 1;
+  r.GameLayer = 7;
+  r.TreasureList = {3, 5};
+  r.CardList = {101, 1, 102, 0};
+  r.Atk = 2;
+  r.Hp = 0;
+  r.HpMax = 40;
+  return r;
+}
+
+std::string Body(const RankData& r) { return Json(r).dump(); }
+
+std::vector<RankData> List(const RankServerProcess& s) {
+  auto res = HttpGetSync(s.Url() + "GetRankList");
+  EXPECT_TRUE(res.ok) << res.error;
+  return RankUtils::DecodeRankList(res.body);
+}
+
+std::vector<std::string> Uids(const std::vector<RankData>& l) {
+  std::vector<std::string> out;
+  for (auto& r : l) out.push_back(r.RoleUid);
+  return out;
+}
+
+#define REQUIRE_SERVER(s)                                           \
+  if (!RankServerProcess::Built()) GTEST_SKIP() << "no pelto-rankd"; \
+  ASSERT_TRUE((s).Running())
+
+TEST(RankServer, KeepsOneBestEntryPerPlayerBestScoreFirst) {
+  RankServerProcess s({"--rate", "0"});
+  REQUIRE_SERVER(s);
+  EXPECT_TRUE(List(s).empty());  // an empty board is an empty list, not an error
+  for (auto& [uid, score] : std::vector<std::pair<std::string, int>>{{"a", 10}, {"b", 30}, {"c", 20}, {"a", 25}}) {
+    auto res = HttpPostSync(s.Url() + "ReportRankData", Body(Entry(uid, score)));
+    EXPECT_EQ(res.status, 200) << res.body;
+  }
+  auto lower = HttpPostSync(s.Url() + "ReportRankData", Body(Entry("b", 5)));
+  EXPECT_EQ(lower.status, 200);
+  EXPECT_EQ(lower.body, "kept\n");
+  auto list = List(s);
+  EXPECT_EQ(Uids(list), (std::vector<std::string>{"b", "a", "c"}));
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0], Entry("b", 30));  // every member comes back as sent
+  EXPECT_EQ(list[1].Score, 25);
+}
+
+TEST(RankServer, EqualScoresRankInTheOrderReachedAndTopCutsTheList) {
+  RankServerProcess s({"--rate", "0", "--top", "2"});
+  REQUIRE_SERVER(s);
+  for (auto uid : {"first", "second", "third"}) HttpPostSync(s.Url() + "ReportRankData", Body(Entry(uid, 50)));
+  EXPECT_EQ(Uids(List(s)), (std::vector<std::string>{"first", "second"}));
+  // A better score enters the cached list at once.
+  HttpPostSync(s.Url() + "ReportRankData", Body(Entry("third", 51)));
+  EXPECT_EQ(Uids(List(s)), (std::vector<std::string>{"third", "first"}));
+}
+
+TEST(RankServer, TheBoardOutlivesARestart) {
+  if (!RankServerProcess::Built()) GTEST_SKIP() << "no pelto-rankd";
+  TempDir dir;
+  std::string db = dir.Path() + "/board.db";
+  {
+    RankServerProcess s({}, db);
+    ASSERT_TRUE(s.Running());
+    HttpPostSync(s.Url() + "ReportRankData", Body(Entry("kept", 9)));
+    EXPECT_EQ(s.Stop(), 0);
+  }
+  RankServerProcess again({}, db);
+  ASSERT_TRUE(again.Running());
+  EXPECT_EQ(Uids(List(again)), std::vector<std::string>{"kept"});
+}
+
+struct Refusal {
+  const char* what;
+  std::string body;
+  const char* reason;  // part of the one-line answer
+};
+
+std::string With(const char* member, const Json& value) {
+  Json j = Entry("u", 1);
+  j[member] = value;
+  return j.dump();
+}
+
+TEST(RankServer, RefusesMalformedReportsWithAOneLineReason) {
+  RankServerProcess s({"--rate", "0"});
+  REQUIRE_SERVER(s);
+  HttpPostSync(s.Url() + "ReportRankData", Body(Entry("before", 3)));
+  Json missing = Entry("u", 1);
+  missing.erase("Hp");
+  Json extra = Entry("u", 1);
+  extra["Admin"] = true;
+  const std::vector<Refusal> cases = {
+      {"empty body", "", "not JSON"},
+      {"not JSON", "{\"RoleUid\":", "not JSON"},
+      {"an array", "[1,2]", "object"},
+      {"missing member", missing.dump(), "missing member Hp"},
+      {"unknown member", extra.dump(), "unknown member"},
+      {"score as text", With("Score", "9"), "Score must be an integer"},
+      {"fractional layer", With("GameLayer", 2.5), "GameLayer must be an integer"},
+      {"negative layer", With("GameLayer", -1), "GameLayer is out of range"},
+      {"negative role id", With("RoleId", -3), "RoleId is out of range"},
+      {"score past 32 bits", With("Score", 4294967296LL), "Score is out of range"},
+      {"huge unsigned", With("Atk", 18446744073709551615ULL), "Atk is out of range"},
+      {"negative treasure id", With("TreasureList", Json::array({1, -2})), "TreasureList is out of range"},
+      {"too many treasures", With("TreasureList", Json(std::vector<int>(257, 1))), "more than 256"},
+      {"odd card list", With("CardList", Json::array({101, 1, 102})), "a card id and an upgrade flag"},
+      {"upgrade flag 2", With("CardList", Json::array({101, 2})), "0 or 1"},
+      {"nested list", With("CardList", Json::array({Json::array({1})})), "CardList must be an integer"},
+      {"name of 33 characters", With("RoleName", std::string(33, 'x')), "at most 32"},
+      {"name with a control character", With("RoleName", "a\nb"), "at most 32"},
+      {"empty uid", With("RoleUid", ""), "RoleUid"},
+      {"uid with quotes", With("RoleUid", "x'; DROP TABLE rank;--"), "RoleUid"},
+      {"uid as number", With("RoleUid", 12), "RoleUid"},
+      {"deep nesting", std::string(20000, '[') + std::string(20000, ']'), "object"},
+      {"over 64 KiB", std::string(70000, ' '), "larger than 65536"},
+  };
+  for (auto& c : cases) {
+    auto res = HttpPostSync(s.Url() + "ReportRankData", c.body);
+    EXPECT_EQ(res.status, 400) << c.what;
+    EXPECT_NE(res.body.find(c.reason), std::string::npos) << c.what << ": " << res.body;
+    EXPECT_EQ(res.body.find('\n'), res.body.size() - 1) << c.what << ": the reason is one line";
+  }
+  // Invalid UTF-8 cannot be built through the JSON library; send it raw.
+  std::string badUtf8 = Body(Entry("u", 1));
+  badUtf8.replace(badUtf8.find("匿名玩家"), 3, "\xC3\x28\x41");
+  EXPECT_EQ(HttpPostSync(s.Url() + "ReportRankData", badUtf8).status, 400);
+  EXPECT_EQ(Uids(List(s)), std::vector<std::string>{"before"});  // nothing refused was stored
+}
+
+TEST(RankServer, StoresHostileTextVerbatimThroughBoundParameters) {
+  RankServerProcess s({"--rate", "0"});
+  REQUIRE_SERVER(s);
+  const std::string name = "a'); DROP TABLE rank;--\"\\";
+  ASSERT_EQ(HttpPostSync(s.Url() + "ReportRankData", Body(Entry("x", 4, name))).status, 200);
+  HttpPostSync(s.Url() + "ReportRankData", Body(Entry("y", 2)));
+  auto list = List(s);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].RoleName, name);
+}
+
+TEST(RankServer, LimitsReportsPerAddressPerMinute) {
+  RankServerProcess s({"--rate", "2"});
+  REQUIRE_SERVER(s);
+  EXPECT_EQ(HttpPostSync(s.Url() + "ReportRankData", Body(Entry("a", 1))).status, 200);
+  EXPECT_EQ(HttpPostSync(s.Url() + "ReportRankData", "garbage").status, 400);  // counts too
+  auto third = HttpPostSync(s.Url() + "ReportRankData", Body(Entry("b", 2)));
+  EXPECT_EQ(third.status, 429);
+  EXPECT_FALSE(third.body.empty());
+  // Reading the list is not limited.
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(HttpGetSync(s.Url() + "GetRankList").ok);
+  EXPECT_EQ(Uids(List(s)), std::vector<std::string>{"a"});
+}
+
+TEST(RankServer, UnknownPathsAndMethodsAreRefused) {
+  RankServerProcess s;
+  REQUIRE_SERVER(s);
+  EXPECT_EQ(HttpGetSync(s.Url() + "ReportRankData").status, 404);
+  EXPECT_EQ(HttpGetSync(s.Url() + "../etc/passwd").status, 404);
+  EXPECT_EQ(HttpPostSync(s.Url() + "GetRankList", "{}").status, 404);
+}
+
+}  // namespace
+}  // namespace pelto::test

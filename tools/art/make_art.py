@@ -1,0 +1,314 @@
+#!/usr/bin/python3
+"""Draws the game's pictures into assets/ from Debian-packaged sources only:
+shapes drawn with Pillow (python3-pil) and glyphs of Noto Color Emoji
+(fonts-noto-color-emoji) and DejaVu Sans. Every picture the tables name gets
+one, keyed by the table's own image or icon field, so adding a row and
+re-running this script is all a new picture needs. Output is deterministic.
+
+Run: tools/art/setup && tools/art/make_art.py
+"""
+import hashlib
+import json
+import math
+import os
+import sys
+
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
+TEXT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+
+# Words found in a row's name or image field, mapped to a glyph. First match wins.
+KEYWORDS = [
+    ("slime", "🟢"), ("ooze", "🟣"), ("bat", "🦇"), ("rat", "🐀"), ("spider", "🕷"),
+    ("skeleton", "💀"), ("skull", "💀"), ("bone", "🦴"), ("ghost", "👻"), ("spirit", "👻"),
+    ("wraith", "👻"), ("wolf", "🐺"), ("hound", "🐕"), ("boar", "🐗"), ("bear", "🐻"),
+    ("snake", "🐍"), ("serpent", "🐍"), ("viper", "🐍"), ("scorpion", "🦂"), ("crab", "🦀"),
+    ("dragon", "🐉"), ("drake", "🐲"), ("wyrm", "🐲"), ("goblin", "👺"), ("imp", "😈"),
+    ("demon", "👹"), ("devil", "😈"), ("ogre", "👹"), ("troll", "🧌"), ("orc", "👹"),
+    ("zombie", "🧟"), ("mummy", "🧟"), ("vampire", "🧛"), ("witch", "🧙"), ("mage", "🧙"),
+    ("wizard", "🧙"), ("sorcer", "🧙"), ("knight", "🛡"), ("golem", "🗿"), ("stone", "🗿"),
+    ("statue", "🗿"), ("robot", "🤖"), ("eye", "👁"), ("beholder", "👁"), ("octo", "🐙"),
+    ("squid", "🦑"), ("kraken", "🐙"), ("shark", "🦈"), ("fish", "🐟"), ("frog", "🐸"),
+    ("toad", "🐸"), ("lizard", "🦎"), ("croc", "🐊"), ("owl", "🦉"), ("raven", "🐦"),
+    ("crow", "🐦"), ("eagle", "🦅"), ("hawk", "🦅"), ("moth", "🦋"), ("bee", "🐝"),
+    ("wasp", "🐝"), ("beetle", "🪲"), ("bug", "🐛"), ("worm", "🪱"), ("mushroom", "🍄"),
+    ("fung", "🍄"), ("tree", "🌳"), ("ent", "🌳"), ("vine", "🌿"), ("plant", "🌱"),
+    ("flower", "🌸"), ("fire", "🔥"), ("flame", "🔥"), ("burn", "🔥"), ("ember", "🔥"),
+    ("ice", "🧊"), ("frost", "❄"), ("snow", "❄"), ("cold", "❄"), ("storm", "⛈"),
+    ("thunder", "⚡"), ("lightning", "⚡"), ("spark", "⚡"), ("wind", "🌪"), ("water", "💧"),
+    ("wave", "🌊"), ("poison", "☠"), ("venom", "🧪"), ("toxic", "☠"), ("curse", "🕯"),
+    ("shadow", "🌑"), ("dark", "🌑"), ("night", "🌙"), ("moon", "🌙"), ("sun", "☀"),
+    ("light", "✨"), ("holy", "✨"), ("star", "⭐"), ("door", "🚪"), ("exit", "🚪"),
+    ("stair", "🪜"), ("gold", "💰"), ("coin", "🪙"), ("money", "💰"), ("gem", "💎"),
+    ("crystal", "💎"), ("jewel", "💎"), ("shop", "🏪"), ("merchant", "🧑"), ("chest", "🧰"),
+    ("box", "📦"), ("card", "🃏"), ("book", "📖"), ("tome", "📕"), ("scroll", "📜"),
+    ("map", "🗺"), ("potion", "🧪"), ("elixir", "🧪"), ("heal", "❤"), ("heart", "❤"),
+    ("life", "💗"), ("blood", "🩸"), ("vamp", "🩸"), ("dice", "🎲"), ("gamble", "🎲"),
+    ("luck", "🍀"), ("clover", "🍀"), ("soul", "🔮"), ("orb", "🔮"), ("draw", "🂠"),
+    ("hourglass", "⏳"), ("time", "⏳"), ("clock", "⏰"), ("speed", "💨"), ("haste", "💨"),
+    ("slow", "🐌"), ("act", "⏳"), ("sword", "🗡"), ("blade", "🗡"), ("dagger", "🗡"),
+    ("slash", "🗡"), ("strike", "⚔"), ("attack", "⚔"), ("axe", "🪓"), ("hammer", "🔨"),
+    ("mace", "🔨"), ("spear", "🔱"), ("trident", "🔱"), ("bow", "🏹"), ("arrow", "🏹"),
+    ("shot", "🎯"), ("aim", "🎯"), ("shield", "🛡"), ("armor", "🛡"), ("armour", "🛡"),
+    ("guard", "🛡"), ("defen", "🛡"), ("block", "🛡"), ("helm", "⛑"), ("boot", "👢"),
+    ("glove", "🧤"), ("ring", "💍"), ("amulet", "📿"), ("necklace", "📿"), ("crown", "👑"),
+    ("king", "👑"), ("queen", "👑"), ("bomb", "💣"), ("explo", "💥"), ("blast", "💥"),
+    ("rage", "💢"), ("anger", "💢"), ("berserk", "💢"), ("power", "💪"), ("strength", "💪"),
+    ("might", "💪"), ("weak", "🥀"), ("sleep", "💤"), ("stun", "💫"), ("dizzy", "💫"),
+    ("thorn", "🌵"), ("spike", "🌵"), ("key", "🗝"), ("lock", "🔒"), ("bell", "🔔"),
+    ("candle", "🕯"), ("lamp", "🪔"), ("feather", "🪶"), ("wing", "🪽"), ("angel", "👼"),
+    ("ninja", "🥷"), ("thief", "🥷"), ("rogue", "🥷"), ("assassin", "🥷"), ("hunter", "🏹"),
+    ("ranger", "🏹"), ("monk", "🧘"), ("priest", "⛪"), ("cleric", "⛪"), ("paladin", "🛡"),
+    ("warrior", "⚔"), ("fighter", "⚔"), ("hero", "🦸"), ("lord", "👑"), ("boss", "👑"),
+    ("egg", "🥚"), ("bread", "🍞"), ("apple", "🍎"), ("meat", "🍖"), ("wine", "🍷"),
+    ("ale", "🍺"), ("tea", "🍵"), ("salt", "🧂"), ("rune", "🔯"), ("magic", "🪄"),
+    ("wand", "🪄"), ("staff", "🪄"), ("spell", "✨"), ("echo", "🔁"), ("repeat", "🔁"),
+    ("mirror", "🪞"), ("reflect", "🪞"), ("chain", "⛓"), ("web", "🕸"), ("net", "🕸"),
+    ("trap", "🪤"), ("cat", "🐈"), ("dog", "🐕"), ("horse", "🐎"), ("unicorn", "🦄"),
+    ("phoenix", "🐦‍🔥"), ("bird", "🐦"), ("rock", "🪨"), ("earth", "🌍"), ("mountain", "⛰"),
+    ("volcano", "🌋"), ("lava", "🌋"), ("sand", "⏳"), ("desert", "🏜"), ("sea", "🌊"),
+]
+FALLBACK = ["✴", "🔶", "🔷", "🔺", "⚜", "☄", "🌀", "♠", "♣", "♦", "♥", "🎴"]
+
+# Background tints by picture family.
+FAMILY_COLOURS = {
+    "Monster": ((92, 22, 30), (30, 8, 14)),
+    "Element": ((40, 70, 96), (12, 22, 36)),
+    "Role": ((70, 54, 120), (20, 14, 40)),
+    "Skill": ((36, 84, 120), (10, 26, 44)),
+    "Buff": ((60, 100, 60), (16, 34, 18)),
+    "Treasure": ((140, 100, 30), (50, 30, 8)),
+    "Card": ((120, 84, 40), (40, 24, 10)),
+}
+
+_emoji_font = None
+
+
+def emoji_font():
+    global _emoji_font
+    if _emoji_font is None:
+        _emoji_font = ImageFont.truetype(EMOJI_FONT, 109)
+    return _emoji_font
+
+
+def stable_hash(text):
+    return int(hashlib.sha1(text.encode("utf-8")).hexdigest(), 16)
+
+
+def glyph_for(*words):
+    text = " ".join(w for w in words if w).lower()
+    for key, glyph in KEYWORDS:
+        if key in text:
+            return glyph
+    return FALLBACK[stable_hash(text) % len(FALLBACK)]
+
+
+def render_glyph(glyph, size):
+    """The emoji at `size` pixels, trimmed to its ink, on transparency."""
+    canvas = Image.new("RGBA", (160, 160), (0, 0, 0, 0))
+    ImageDraw.Draw(canvas).text((80, 80), glyph, font=emoji_font(), embedded_color=True, anchor="mm")
+    box = canvas.getbbox()
+    if box:
+        canvas = canvas.crop(box)
+    scale = size / max(canvas.size)
+    return canvas.resize((max(1, round(canvas.width * scale)), max(1, round(canvas.height * scale))), Image.LANCZOS)
+
+
+def radial(size, inner, outer):
+    """A radial gradient from `inner` at the centre to `outer` at the rim."""
+    w, h = size
+    img = Image.new("RGBA", size)
+    px = img.load()
+    cx, cy = w / 2, h / 2
+    rmax = math.hypot(cx, cy)
+    for y in range(h):
+        for x in range(w):
+            t = min(1.0, math.hypot(x - cx, y - cy) / rmax)
+            px[x, y] = tuple(round(inner[i] * (1 - t) + outer[i] * t) for i in range(3)) + (255,)
+    return img
+
+
+def rounded_mask(size, radius):
+    mask = Image.new("L", size, 0)
+    ImageDraw.Draw(mask).rounded_rectangle((0, 0, size[0] - 1, size[1] - 1), radius=radius, fill=255)
+    return mask
+
+
+def shadowed(glyph_img, size):
+    """The glyph with a soft dark shadow, centred on a transparent square."""
+    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    shadow = Image.new("RGBA", glyph_img.size, (0, 0, 0, 0))
+    shadow.putalpha(glyph_img.getchannel("A").point(lambda a: a * 0.6))
+    shadow = shadow.filter(ImageFilter.GaussianBlur(size // 40 + 1))
+    ox, oy = (size - glyph_img.width) // 2, (size - glyph_img.height) // 2
+    out.alpha_composite(shadow, (ox + size // 40, oy + size // 30))
+    out.alpha_composite(glyph_img, (ox, oy))
+    return out
+
+
+def badge(family, glyph, size=256, shape="round"):
+    inner, outer = FAMILY_COLOURS[family]
+    bg = radial((size, size), inner, outer)
+    mask = rounded_mask((size, size), size // 2 if shape == "round" else size // 6)
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    img.paste(bg, (0, 0), mask)
+    ring = ImageDraw.Draw(img)
+    rim = tuple(min(255, c + 70) for c in inner)
+    if shape == "round":
+        ring.ellipse((3, 3, size - 4, size - 4), outline=rim + (255,), width=max(3, size // 48))
+    else:
+        ring.rounded_rectangle((3, 3, size - 4, size - 4), radius=size // 6, outline=rim + (255,), width=max(3, size // 48))
+    img.alpha_composite(shadowed(render_glyph(glyph, int(size * 0.62)), size))
+    return img
+
+
+def save(img, rel):
+    path = os.path.join(ASSETS, rel + ".png")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    img.save(path, optimize=True)
+    return rel
+
+
+def load_table(name):
+    path = os.path.join(ASSETS, "Config", name + ".json")
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def table_pictures():
+    """One picture for every image or icon a table names."""
+    made = set()
+    specs = [
+        ("monster", "image", "Monster", "Monster", "round", 256),
+        ("element", "image", "Element", "Element", "square", 256),
+        ("role", "image", "Role", "Role", "square", 512),
+        ("Skill", "icon", "Image/Skill", "Skill", "round", 160),
+        ("buff", "icon", "Image/Buff", "Buff", "round", 96),
+        ("treasure", "image", "Image/Treasure", "Treasure", "square", 160),
+        ("treasure", "image", "Image/Card", "Card", "square", 256),
+    ]
+    for table, field, folder, family, shape, size in specs:
+        for row in load_table(table):
+            name = str(row.get(field) or "")
+            if not name or name == "0":
+                continue
+            rel = folder + "/" + name
+            if rel in made:
+                continue
+            made.add(rel)
+            save(badge(family, glyph_for(name, row.get("name", "")), size, shape), rel)
+    return made
+
+
+def cell(open_):
+    """The grid cell: a carved stone slab when closed, a dark floor when open."""
+    size = 240
+    if open_:
+        img = radial((size, size), (58, 52, 66), (26, 22, 32))
+    else:
+        img = radial((size, size), (120, 112, 128), (64, 58, 74))
+    mask = rounded_mask((size, size), 26)
+    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    out.paste(img, (0, 0), mask)
+    d = ImageDraw.Draw(out)
+    edge = (150, 140, 160, 255) if not open_ else (80, 72, 90, 255)
+    d.rounded_rectangle((4, 4, size - 5, size - 5), radius=24, outline=edge, width=5)
+    if not open_:
+        # A rune: the cell hides something.
+        c = size // 2
+        d.ellipse((c - 46, c - 46, c + 46, c + 46), outline=(190, 180, 205, 200), width=6)
+        d.line((c, c - 60, c, c + 60), fill=(190, 180, 205, 200), width=6)
+        d.line((c - 40, c - 20, c + 40, c + 20), fill=(190, 180, 205, 200), width=6)
+    return out
+
+
+def effects():
+    looks = {
+        "hit": ("💥", (255, 120, 60)),
+        "defend": ("🛡", (120, 180, 255)),
+        "recv": ("💚", (120, 255, 150)),
+        "defclear": ("💔", (200, 200, 200)),
+        "dead": ("💀", (160, 160, 160)),
+    }
+    for name, (glyph, tint) in looks.items():
+        size = 170
+        img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+        glow = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+        ImageDraw.Draw(glow).ellipse((20, 20, size - 20, size - 20), fill=tint + (120,))
+        img.alpha_composite(glow.filter(ImageFilter.GaussianBlur(14)))
+        img.alpha_composite(shadowed(render_glyph(glyph, 110), size))
+        save(img, "Image/EftImg/" + name)
+
+
+def money():
+    save(shadowed(render_glyph("🪙", 90), 100), "Image/Money/money_0")
+    save(shadowed(render_glyph("💎", 90), 100), "Image/Money/money_1")
+
+
+def ui_pieces():
+    """Pictures the UI packages use: card faces, icons, buttons, panels."""
+    card_colours = {"attack": ((170, 52, 44), (70, 16, 14)), "skill": ((44, 100, 170), (14, 32, 70)),
+                    "special": ((130, 60, 170), (44, 16, 70))}
+    for kind, (inner, outer) in card_colours.items():
+        w, h = 220, 300
+        face = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        face.paste(radial((w, h), inner, outer), (0, 0), rounded_mask((w, h), 22))
+        d = ImageDraw.Draw(face)
+        d.rounded_rectangle((4, 4, w - 5, h - 5), radius=20, outline=(235, 210, 150, 255), width=5)
+        d.rounded_rectangle((18, 56, w - 19, 176), radius=12, fill=(0, 0, 0, 90))
+        d.rounded_rectangle((14, 186, w - 15, h - 16), radius=12, fill=(250, 240, 220, 40))
+        save(face, "Image/UI/card_" + kind)
+    icons = {"fire": "🔥", "soul": "🔮", "hp": "❤", "atk": "⚔", "def": "🛡", "gold": "💰",
+             "money": "💎", "act": "⏳", "deck": "🂠", "discard": "🗑", "round": "🔁", "layer": "🪜",
+             "settings": "⚙", "rank": "🏆", "book": "📖", "lock": "🔒", "close": "✖", "sound": "🔊",
+             "music": "🎵", "play": "▶", "ad": "🎬", "card": "🃏", "treasure": "🏺", "kill": "☄"}
+    for name, glyph in icons.items():
+        save(shadowed(render_glyph(glyph, 88), 96), "Image/UI/icon_" + name)
+    buttons = {"gold": ((230, 170, 60), (150, 90, 20)), "blue": ((80, 140, 220), (30, 60, 130)),
+               "grey": ((130, 130, 140), (70, 70, 80)), "red": ((210, 70, 60), (120, 30, 26)),
+               "green": ((90, 180, 90), (30, 100, 40))}
+    for name, (top, bottom) in buttons.items():
+        w, h = 360, 120
+        img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        grad = Image.new("RGBA", (w, h))
+        gd = ImageDraw.Draw(grad)
+        for y in range(h):
+            t = y / (h - 1)
+            gd.line((0, y, w, y), fill=tuple(round(top[i] * (1 - t) + bottom[i] * t) for i in range(3)) + (255,))
+        img.paste(grad, (0, 0), rounded_mask((w, h), 40))
+        ImageDraw.Draw(img).rounded_rectangle((3, 3, w - 4, h - 4), radius=38, outline=(255, 245, 220, 200), width=4)
+        save(img, "Image/UI/btn_" + name)
+    w, h = 600, 400
+    panel = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    panel.paste(radial((w, h), (54, 46, 70), (24, 20, 34)), (0, 0), rounded_mask((w, h), 36))
+    ImageDraw.Draw(panel).rounded_rectangle((4, 4, w - 5, h - 5), radius=34, outline=(200, 170, 110, 255), width=6)
+    save(panel, "Image/UI/panel")
+    bg = radial((540, 960), (46, 38, 60), (10, 8, 16))
+    d = ImageDraw.Draw(bg)
+    for i in range(40):
+        s = stable_hash("star%d" % i)
+        x, y, r = s % 540, (s // 540) % 960, 1 + (s // 1000) % 3
+        d.ellipse((x - r, y - r, x + r, y + r), fill=(200, 190, 230, 120))
+    save(bg.resize((1080, 1920), Image.BICUBIC), "Image/UI/background")
+
+
+def main():
+    for path in (EMOJI_FONT, TEXT_FONT):
+        if not os.path.exists(path):
+            sys.exit("missing %s: run tools/art/setup first" % path)
+    save(cell(False), "Image/Map/mapa")
+    save(cell(True), "Image/Map/mapb")
+    effects()
+    money()
+    ui_pieces()
+    made = table_pictures()
+    print("drew %d table pictures and the fixed set under %s" % (len(made), ASSETS))
+
+
+if __name__ == "__main__":
+    main()
