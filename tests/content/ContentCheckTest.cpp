@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -181,6 +182,22 @@ TEST(ContentCheck, TemplatesAreCheckedAgainstTheRegistry) {
     if (b.tickfun == 105) expected.push_back("buff " + std::to_string(b.id) + " tickfun: behaviour 105 is not registered");
   ASSERT_GE(expected.size(), 2u);
   EXPECT_EQ(problems, expected);
+}
+
+// The shipped content is a whole game: every effect an element or a book can
+// have turns up somewhere in the tables.
+TEST(ContentCoverage, EveryElementAndBookEffectIsUsed) {
+  if (!AppMain::Inst().ConfigMgr()) AppMain::Inst().StartUp();
+  platform::Assets::Inst().SetConfigOverride("");
+  ConfigManager& cfg = *AppMain::Inst().ConfigMgr();
+  cfg.ResetForTests();
+
+  std::set<int> elementUses, bookUses;
+  for (const ElementTemp& e : cfg.ElementConfig.Values()) elementUses.insert(e.usetype);
+  for (const BookTemp& b : cfg.BookConfig.Values()) bookUses.insert(b.usetype);
+  for (int use : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101, 301, 302, 303, 304, 401, 501, 502, 1000})
+    EXPECT_TRUE(elementUses.count(use)) << "no element of use type " << use;
+  for (int use = 1; use <= 7; ++use) EXPECT_TRUE(bookUses.count(use)) << "no book of use type " << use;
 }
 
 }  // namespace

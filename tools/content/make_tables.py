@@ -198,8 +198,8 @@ TREASURES = [
      "At the start of every round, gain $2 armour."),
     (6002, "Hexer's Bone Charm", "bone_charm", 0, 2, 0, 163, [2, SKL, 3], T_USECARD, 0,
      "Every $0nd skill card you play grants $2 soul."),
-    (6003, "Reaver's Hook", "blood_hook", 0, 2, 0, 103, [A_BLOOD, 1], T_GETTREASURE, 0,
-     "Your bleeds last $1 longer."),
+    (6003, "Reaver's Hook", "blood_hook", 0, 2, 0, 162, [2, A_BLOOD, 1], T_KILL, 0,
+     "Every $0nd kill makes your bleeds last $2 longer for the rest of the run."),
     (6004, "Wayfarer's Lamp", "lamp", 0, 2, 0, 167, [3, 2], T_OPENGRID, 0,
      "Every $0rd cell you open grants $1 soul."),
     # drawn treasures, by the first layer that offers them
@@ -251,8 +251,8 @@ TREASURES = [
      "Heal $0 HP whenever you enter a layer."),
     (6034, "Eel Skin", "eel_fish_skin", 6, 1, 80, 102, [1, A_MISS, 10], T_ATTACK, 0,
      "After a monster attacks, gain $2% evasion until the round ends."),
-    (6035, "Grudge Stone", "grudge_stone", 11, 1, 110, 111, [1, A_ATK, 2], T_HIT, 1,
-     "Every time you are hit, gain $2 attack until the next round starts."),
+    (6035, "Grudge Stone", "grudge_stone", 11, 1, 110, 111, [2, A_ATK, 1], T_HIT, 1,
+     "Every time you are hit, gain $2 attack for your next turn."),
     (6036, "Quiet Step", "quiet_boot", 8, 1, 95, 104, [A_MISS, 10], T_GETTREASURE, 0,
      "Gain $1% evasion."),
     (6037, "Venom Gland", "venom_gland", 3, 1, 65, 103, [A_TOXIN, 1], T_GETTREASURE, 0,
@@ -321,7 +321,7 @@ P_SOULSAP = passive(2050, "Soul Sap", 1004, [[3], [4], [5]],
                     "Drains $0 of your soul every time it attacks.", T_ATTACK, 1)
 P_BARKSKIN = passive(2060, "Barkskin", 1010, [[2, ATK, A_DEF, 2], [2, ATK, A_DEF, 3], [2, ATK, A_DEF, 4]],
                      "Every $0 attack cards you play, it gains $3 armour.", T_USECARD)
-P_BROOD = passive(2070, "Call the Brood", 1012, [[2], [2], [3]],
+P_BROOD = passive(2070, "Call the Brood", 1012, [[1], [2], [2]],
                   "At every round start it calls minions until $0 normal monsters stand revealed.",
                   T_ROUNDSTART)
 P_LASTBREATH = passive(2080, "Last Breath", 1006, [[10, 5], [15, 5], [20, 8]],
@@ -359,7 +359,7 @@ P_TEMPERED = passive(2240, "Tempered", 1010, [[2, ATK, A_ATK, 1], [2, ATK, A_ATK
 P_CORE = passive(2260, "Molten Core", 1015, [[2, 0], [3, 0], [4, 1]],
                  "At every round end it swaps attack and armour (armour $0 more, attack $1 more).",
                  T_ROUNDEND)
-P_HORDE = passive(2270, "Summon the Horde", 1012, [[3], [3], [4]],
+P_HORDE = passive(2270, "Summon the Horde", 1012, [[2], [2], [3]],
                   "At every round start it calls minions until $0 normal monsters stand revealed.",
                   T_ROUNDSTART)
 P_CINDER = passive(2290, "Cinder Rebirth", 1006, [[60, 20], [80, 20], [100, 25]],
