@@ -13,7 +13,10 @@ SDL_Texture* ImageCache::Find(std::map<Key, Item>& in, const Key& key, const std
 SDL_Texture* ImageCache::Store(std::map<Key, Item>& in, const Key& key, const std::shared_ptr<SdlImage>& image,
                                SDL_Surface* pixels) {
   TexturePtr tex(SDL_CreateTextureFromSurface(renderer_, pixels));
-  if (tex) SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+  if (tex) {
+    SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);  // smooth when rotated or stretched
+  }
   SDL_Texture* raw = tex.get();
   in[key] = Item{image, std::move(tex), frame_};
   return raw;
