@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "UiTestEnv.h"
+#include "app/GameLoader.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GTween.h"
@@ -162,6 +163,7 @@ class TransitionTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
+    GameLoader::Install();  // the demo's outside pictures
     UIPackage::AddPackage("GameUI/Demo");
     panel = std::dynamic_pointer_cast<GComponent>(UIPackage::CreateObject("Demo", "DemoPanel"));
     t0 = panel->GetTransition("t0");
