@@ -118,6 +118,7 @@ class Checker {
     Sounds();
     Words();
     SmallTables();
+    Names();
   }
 
  private:
@@ -600,6 +601,23 @@ class Checker {
     }
     for (const LeveTemp& l : cfg_.LevelConfig.Values())
       if (l.needexp < 0) Report("level", l.id, "needexp", "must not be negative");
+  }
+
+  // Every name the player reads: titles, tips, the skill name shown when it fires.
+  template <class T>
+  void NamesOf(const ConfigMap<T>& map) {
+    for (const T& t : map.Values())
+      if (t.name.empty()) Report(map.Name(), t.id, "name", "empty; the game shows it");
+  }
+
+  void Names() {
+    NamesOf(cfg_.SkillConfig);
+    NamesOf(cfg_.MonsterConfig);
+    NamesOf(cfg_.CardConfig);
+    NamesOf(cfg_.TreasureConfig);
+    NamesOf(cfg_.ElementConfig);
+    NamesOf(cfg_.RoleConfig);
+    NamesOf(cfg_.KillSkillConfig);
   }
 
   const ConfigManager& cfg_;

@@ -110,6 +110,7 @@ TEST(ContentCheck, EachBrokenPromiseIsOneLine) {
       {"lang", Drop(27), "lang 27 id: missing: the game shows this word"},
       {"lang", Set(33, "word", "Round"), "lang 33 word: has no \"$\" for the value it is shown with"},
       {"book", Set(4, "vars", ordered_json::array()), "book 4 vars: use type 4 reads 1 values, has 0"},
+      {"treasure", Set(6020, "name", ""), "treasure 6020 name: empty; the game shows it"},
   };
   for (const Mutation& m : cases) {
     TempDir dir;
