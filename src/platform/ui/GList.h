@@ -59,6 +59,8 @@ class GList : public GComponent {
   void RemoveSelection(int index);
   void ClearSelection();
   void SelectAll();
+  // What a tap on item `index` does, without a touch: the selection, then onClickItem.
+  void ClickItem(int index);
 
   void SetEnabled(bool v) override;
   int ChildIndexToItemIndex(int i) const { return i; }

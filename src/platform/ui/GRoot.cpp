@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/ui/DragDropManager.h"
 #include "platform/ui/GWindow.h"
 #include "platform/ui/UIConfig.h"
 
@@ -240,6 +241,7 @@ void GRoot::MoveDrag(int touchId, Vec2 global) {
 }
 
 void GRoot::Reset() {
+  DragDropManager::Inst().Cancel();
   touches_.clear();
   drags_.clear();
   focus_.reset();
