@@ -233,8 +233,6 @@ void GList::ClickItem(int index) {
   if (GObject* it = GetChildAt(index)) ItemClicked(it);
 }
 
-void GList::SetEnabled(bool v) { GComponent::SetEnabled(v); }
-
 void GList::ItemClicked(GObject* item) {
   if (item->Parent() != this) return;
   switch (selectionMode_) {

@@ -62,9 +62,6 @@ class GList : public GComponent {
   // What a tap on item `index` does, without a touch: the selection, then onClickItem.
   void ClickItem(int index);
 
-  void SetEnabled(bool v) override;
-  int ChildIndexToItemIndex(int i) const { return i; }
-  int ItemIndexToChildIndex(int i) const { return i; }
   void ScrollToView(int index);
 
   void Dispose() override;

@@ -49,8 +49,6 @@ void GRoot::HideWindowImmediately(GWindow* w) {
   w->OnHide();
 }
 
-GObject* GRoot::HitTest(Vec2 global) { return GComponent::HitTest(global); }
-
 void GRoot::DispatchUp(GObject* from, EventListener GObject::*ev, EventContext& ctx) {
   std::vector<std::shared_ptr<GObject>> chain;
   for (GObject* o = from; o; o = o->Parent())
