@@ -14,6 +14,7 @@
 #include "config/ConfigManager.h"
 #include "platform/Assets.h"
 #include "platform/FrameClock.h"
+#include "platform/ui/Timers.h"
 #include "platform/Log.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
@@ -30,6 +31,7 @@ class InProcessBattle : public testing::Test {
     GameRoot::OnCreate();
     AppMain::Inst().ConfigMgr()->ResetForTests();
     platform::FrameClock::Inst().Reset();
+    ui::Timers::Inst().Reset();
     views = AppMain::Inst().ViewMgr();
     for (auto name : std::vector<std::string>(views->ShownViews())) views->DisposeView(name);
     BattleMgr::Dipose();
