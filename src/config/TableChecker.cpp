@@ -5,6 +5,7 @@
 
 #include "app/AppMain.h"
 #include "config/ConfigManager.h"
+#include "config/ContentChecks.h"
 #include "platform/Errors.h"
 
 namespace pelto {
@@ -58,6 +59,7 @@ std::vector<std::string> TableChecker::RunAll() {
   CheckDescs(cfg.ElementConfig, {"$"}, problems);
   CheckDescs(cfg.BookConfig, {"$"}, problems);
   CheckDescs(cfg.KillSkillConfig, {"$", "&"}, problems);
+  ContentChecks::Run(cfg, ContentChecks::Registry{}, problems);
   // Each area's check is added here as it lands.
   return problems;
 }
