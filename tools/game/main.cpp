@@ -6,6 +6,8 @@
 
 #include "app/GameRoot.h"
 #include "platform/FrameClock.h"
+#include "platform/Http.h"
+#include "platform/curl/CurlHttpClient.h"
 
 int main(int, char**) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -19,6 +21,7 @@ int main(int, char**) {
     return 1;
   }
   SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_PRESENTVSYNC);
+  pelto::platform::Http::Install(pelto::platform::MakeCurlHttpClient());
   pelto::GameRoot::OnCreate();
   auto& clock = pelto::platform::FrameClock::Inst();
   Uint64 last = SDL_GetPerformanceCounter();
