@@ -247,6 +247,7 @@ void from_json(const Json& j, PlayerInfo& v) {
 }
 
 void from_json(const Json& j, PlayerRoleData& v) {
+  if (!j.is_object()) Bad(j, "RoleInfos must be an object");
   auto* list = Find(j, "RoleInfoList");
   if (!list) return;
   if (!list->is_array()) Bad(*list, "RoleInfoList must be a list");
