@@ -6,7 +6,6 @@
 #include "abilities/AbilityViews.h"
 #include "app/AppMain.h"
 #include "audio/SoundManager.h"
-#include "app/AppMain.h"
 #include "platform/Log.h"
 #include "profile/SaveManager.h"
 #include "ui/screens/ViewManager.h"
