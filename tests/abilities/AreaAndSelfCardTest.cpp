@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         SELF(154, nullptr, EXPECT_EQ(t.Ex().Soul(), 7)),
         SELF(155, nullptr, EXPECT_EQ(t.RoleHp(), 27); EXPECT_EQ(t.Ex().Soul(), 7)),
         SELF(156, [](AbilitiesTest& t) { t.Deck({106, 106, 106}); }, EXPECT_EQ(t.Ex().HandCardList.size(), 2u)),
-        SELF(165, nullptr, EXPECT_EQ(t.Atk(t.role), -4)), SELF(166, nullptr, EXPECT_EQ(t.Ex().CardGetNum, 4)),
+        SELF(165, nullptr, EXPECT_EQ(t.Atk(t.role), -4)), SELF(166, nullptr, EXPECT_EQ(t.Ex().CardGetNum, 8 + 1)),
         SELF(171, nullptr, EXPECT_EQ(t.Ex().SoulMax(), 45)),
         SELF(171, [](AbilitiesTest& t) { t.Ex().SetSoulMax(12); }, EXPECT_EQ(t.Ex().SoulMax(), 10)),
         SELF(172, nullptr, EXPECT_EQ(t.Ex().IsMustRemoveCard, 1)),

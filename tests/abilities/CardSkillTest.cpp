@@ -91,6 +91,14 @@ TEST_F(CardSkillTest, HandShapingCards) {
   EXPECT_EQ(Ex().HandCardList[0]->CardId, 106);
 }
 
+TEST_F(CardSkillTest, GradeBonusOnHardAndBossMonsters) {
+  auto normal = Mon(4, 50, 0, 0, 1), hard = Mon(5, 50, 0, 0, 2), boss = Mon(6, 50, 0, 0, 3);
+  for (int cell : {4, 5, 6}) Play(176, cell);
+  EXPECT_EQ(Hp(normal), 45);
+  EXPECT_EQ(Hp(hard), 35);
+  EXPECT_EQ(Hp(boss), 25);
+}
+
 TEST_F(CardSkillTest, ActCounterCards) {
   auto m = Mon(5);
   m->SetCurAct(3);

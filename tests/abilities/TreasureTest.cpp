@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
 using TreasureTest = AbilitiesTest;
 
 TEST_F(TreasureTest, CounterSurvivesTheNextLayer) {
-  auto t = Treasure(5);
+  Treasure(5);
   Play(120, 0);
   role->OnNextLayer();
   Play(120, 0);
@@ -74,7 +74,7 @@ TEST_F(TreasureTest, LayerAndGridNumbersAreTestedWithAModulus) {
 }
 
 TEST_F(TreasureTest, ReviveUsesTheTreasureUpWithinTheTick) {
-  auto t = Treasure(2);
+  Treasure(2);
   role->Attr.ChangeAttr(AttrConst::Hp, -100);
   ASSERT_TRUE(role->Attr.IsDead);
   events.clear();
@@ -87,7 +87,7 @@ TEST_F(TreasureTest, ReviveUsesTheTreasureUpWithinTheTick) {
   Settle();
   EXPECT_EQ(RoleHp(), 20);
   // A death that is not the role's own passes a contick 1 revive by.
-  auto t2 = Treasure(2);
+  Treasure(2);
   role->Attr.ChangeAttr(AttrConst::Hp, -100);
   BattleTick::Tick(BattleTick::Tick_Dead, nullptr, {});
   EXPECT_TRUE(role->Attr.IsDead);
