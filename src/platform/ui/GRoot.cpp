@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/ui/DragDropManager.h"
 #include "platform/ui/GWindow.h"
 #include "platform/ui/UIConfig.h"
 
@@ -47,8 +48,6 @@ void GRoot::HideWindowImmediately(GWindow* w) {
   RemoveChild(w);
   w->OnHide();
 }
-
-GObject* GRoot::HitTest(Vec2 global) { return GComponent::HitTest(global); }
 
 void GRoot::DispatchUp(GObject* from, EventListener GObject::*ev, EventContext& ctx) {
   std::vector<std::shared_ptr<GObject>> chain;
@@ -240,6 +239,7 @@ void GRoot::MoveDrag(int touchId, Vec2 global) {
 }
 
 void GRoot::Reset() {
+  DragDropManager::Inst().Cancel();
   touches_.clear();
   drags_.clear();
   focus_.reset();
