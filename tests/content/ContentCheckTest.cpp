@@ -126,6 +126,21 @@ TEST(ContentCheck, EachBrokenPromiseIsOneLine) {
   }
 }
 
+// A summoner on a layer without normal monsters would summon from nothing.
+TEST(ContentCheck, ASummonerNeedsNormalMonstersOnItsLayers) {
+  TempDir dir;
+  ordered_json rows = LoadShipped("monster");
+  for (auto& m : rows)
+    if (m["level"] == 1) m["layer"] = {1, 9};
+  std::ofstream(dir.Path() + "/monster.json") << rows.dump();
+  CheckRun r = Check(dir.Path());
+  EXPECT_EQ(r.exitCode, 1);
+  for (const char* line : {"monster 191 skill: skill 2070 summons normal monsters, and none can stand on layer 10",
+                           "monster 391 skill: skill 2270 summons normal monsters, and none can stand on layer 30",
+                           "battle 10 moncount: asks for 3 monster(s) of level 1 but none can stand on layer 10"})
+    EXPECT_NE(std::find(r.lines.begin(), r.lines.end(), line), r.lines.end()) << line;
+}
+
 // Small whole tables that replace a shipped one and break several promises at once.
 TEST(ContentCheck, BrokenFixturesReportEveryProblem) {
   struct Case {
