@@ -4,6 +4,7 @@
 #include "app/AppMain.h"
 #include "platform/DataFolder.h"
 #include "platform/FrameClock.h"
+#include "profile/GameData.h"
 #include "services/AdMgr.h"
 #include "services/ChannelAnalytics.h"
 #include "services/StoreSdkMgr.h"
@@ -27,8 +28,9 @@ void GameRoot::OnCreate() {
   AdMgr::Inst().Init();
   // 3. Frame rate.
   platform::FrameClock::Inst().SetTargetFrameRate(AppConst::GameFrameRate);
-  // 4. UI defaults and 5. the profile and the main menu arrive with the UI
-  // toolkit, the profile and the screens.
+  // 4. UI defaults arrive with the UI toolkit.
+  // 5. The saved profile, or a new one; the main menu arrives with the screens.
+  GameData::LoaderUser();
   // Then the managers' start phase, before the first frame.
   AppMain::Inst().RunStartPhase();
 }
