@@ -1,5 +1,7 @@
 #include "app/ResourcesManager.h"
 
+#include "platform/ui/UIPackage.h"
+
 namespace pelto {
 
 std::shared_ptr<platform::Asset> ResourcesManager::Load(const std::string& path, int /*loadType*/) {
@@ -12,6 +14,8 @@ void ResourcesManager::AddUIPackage(const std::string& name) {
     ++it->second;
     return;
   }
+  // Counted only once loaded: a bad package file throws and leaves no count.
+  ui::UIPackage::AddPackage("GameUI/" + name);
   packages_[name] = 1;
 }
 
@@ -20,6 +24,7 @@ void ResourcesManager::RemoveUIPackage(const std::string& name) {
   if (it == packages_.end()) return;
   if (--it->second > 0) return;
   packages_.erase(it);
+  ui::UIPackage::RemovePackage(name);
 }
 
 int ResourcesManager::PackageCount(const std::string& name) const {

@@ -1,51 +1,128 @@
-// The window game. Until the screens exist it opens the portrait window,
-// advances the frame clock in fixed steps and shows the frame count.
+// The window game: opens the portrait window, runs the start-up, then each
+// frame feeds input to the UI root, advances game time in fixed 1/60 s steps
+// (as many as real time calls for, at most a few per drawn frame) and draws
+// the UI tree. A content error shows a message box and ends the game.
 #include <SDL.h>
 
+#include <exception>
 #include <string>
 
 #include "app/GameRoot.h"
+#include "platform/Errors.h"
 #include "platform/FrameClock.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/GameWindow.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/SdlImage.h"
+#include "platform/sdl/TouchInput.h"
+#include "platform/sdl/TreeDrawer.h"
+#include "platform/ui/GRoot.h"
+#include "platform/ui/GTextInput.h"
 
-int main(int, char**) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    SDL_Log("cannot start SDL: %s", SDL_GetError());
-    return 1;
+namespace {
+
+using namespace pelto;
+using platform::sdl::TouchPoint;
+
+constexpr int kMaxStepsPerFrame = 4;
+
+void FeedTouch(const TouchPoint& t) {
+  ui::GRoot& root = ui::GRoot::Inst();
+  ui::Vec2 p{t.x, t.y};
+  switch (t.phase) {
+    case TouchPoint::Phase::Begin: root.TouchBegin(t.id, p); break;
+    case TouchPoint::Phase::Move: root.TouchMove(t.id, p); break;
+    case TouchPoint::Phase::End: root.TouchEnd(t.id, p); break;
   }
-  SDL_Window* win = SDL_CreateWindow("Pelto", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!win) {
-    SDL_Log("cannot open a window: %s", SDL_GetError());
-    return 1;
+}
+
+ui::GTextInput* FocusedInput() { return dynamic_cast<ui::GTextInput*>(ui::GRoot::Inst().Focus()); }
+
+// Typing goes to the focused text input. Returns false when the player quits.
+bool HandleKey(const SDL_KeyboardEvent& k) {
+  switch (k.keysym.sym) {
+    case SDLK_ESCAPE: return false;
+    case SDLK_BACKSPACE:
+      if (auto* in = FocusedInput()) in->DeleteBackward();
+      return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      if (auto* in = FocusedInput()) in->Submit();
+      return true;
+    default: return true;
   }
-  SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_PRESENTVSYNC);
-  pelto::GameRoot::OnCreate();
-  auto& clock = pelto::platform::FrameClock::Inst();
-  Uint64 last = SDL_GetPerformanceCounter();
-  double pending = 0;
-  bool running = true;
-  while (running) {
+}
+
+class GameLoop {
+ public:
+  GameLoop() : window_("Pelto"), painter_(window_.Renderer()), drawer_(painter_, fonts_) {}
+
+  void Run() {
+    auto& clock = platform::FrameClock::Inst();
+    Uint64 last = SDL_GetPerformanceCounter();
+    double pending = 0;
+    while (PollEvents()) {
+      Uint64 now = SDL_GetPerformanceCounter();
+      pending += static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+      last = now;
+      for (int steps = 0; pending >= clock.kStep && steps < kMaxStepsPerFrame; ++steps) {
+        clock.Step();
+        pending -= clock.kStep;
+      }
+      if (pending > clock.kStep) pending = 0;  // too far behind: drop time rather than spiral
+      drawer_.DrawFrame(ui::GRoot::Inst(), window_.CurrentLetterbox());
+      SDL_RenderPresent(window_.Renderer());
+      if (window_.Software()) PaceFrame(now);  // no vsync to wait on
+    }
+  }
+
+ private:
+  bool PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT) running = false;
-      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) running = false;
+      if (e.type == SDL_QUIT) return false;
+      if (e.type == SDL_KEYDOWN && !HandleKey(e.key)) return false;
+      if (e.type == SDL_TEXTINPUT) {
+        if (auto* in = FocusedInput()) in->InsertText(e.text.text);
+        continue;
+      }
+      int ww = 0, wh = 0;
+      window_.WindowSize(ww, wh);
+      if (auto t = input_.Map(e, window_.CurrentLetterbox(), ww, wh)) FeedTouch(*t);
     }
-    Uint64 now = SDL_GetPerformanceCounter();
-    pending += static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
-    last = now;
-    for (int steps = 0; pending >= clock.kStep && steps < 4; ++steps) {
-      clock.Step();
-      pending -= clock.kStep;
-    }
-    if (pending > clock.kStep) pending = 0;  // too far behind: drop time rather than spiral
-    SDL_SetWindowTitle(win, ("Pelto - frame " + std::to_string(clock.FrameCount())).c_str());
-    SDL_SetRenderDrawColor(ren, 24, 20, 32, 255);
-    SDL_RenderClear(ren);
-    SDL_RenderPresent(ren);
-    if (!ren) SDL_Delay(16);
+    return true;
   }
-  SDL_DestroyRenderer(ren);
-  SDL_DestroyWindow(win);
+
+  static void PaceFrame(Uint64 frameStart) {
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                   static_cast<double>(SDL_GetPerformanceFrequency());
+    double left = platform::FrameClock::kStep - spent;
+    if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000));
+  }
+
+  platform::sdl::GameWindow window_;
+  platform::sdl::FontLibrary fonts_;
+  platform::sdl::Painter painter_;
+  platform::sdl::TreeDrawer drawer_;
+  platform::sdl::TouchInput input_;
+};
+
+}  // namespace
+
+int main(int, char**) {
+  try {
+    platform::sdl::SdlImage::InstallDecoder();
+    GameLoop loop;
+    ui::GRoot::Inst().SetScreenSize(platform::sdl::Letterbox::kDesignW, platform::sdl::Letterbox::kDesignH);
+    GameRoot::OnCreate();
+    loop.Run();
+  } catch (const platform::ContentError& e) {
+    platform::sdl::GameWindow::ShowError("Pelto cannot go on", e.what());
+    return 2;
+  } catch (const std::exception& e) {
+    platform::sdl::GameWindow::ShowError("Pelto stopped", e.what());
+    return 1;
+  }
   SDL_Quit();
   return 0;
 }

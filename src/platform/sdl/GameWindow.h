@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace pelto::platform::sdl {
+
+// The game's window: portrait, 540 x 960 points by default, resizable and
+// high-DPI aware, with the fastest renderer SDL offers (software when there
+// is no GPU). Throws platform::ContentError when SDL cannot open it.
+class GameWindow {
+ public:
+  static constexpr int kDefaultW = 540, kDefaultH = 960;
+
+  explicit GameWindow(const std::string& title);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  SDL_Window* Window() const { return window_.get(); }
+  SDL_Renderer* Renderer() const { return renderer_.get(); }
+  bool Software() const { return software_; }
+  // The design area's place in the window's pixels, as of now.
+  Letterbox CurrentLetterbox() const;
+  void WindowSize(int& w, int& h) const { SDL_GetWindowSize(window_.get(), &w, &h); }
+
+  // A blocking error box; falls back to standard error without a display.
+  static void ShowError(const std::string& title, const std::string& text);
+
+ private:
+  WindowPtr window_;
+  RendererPtr renderer_;
+  bool software_ = false;
+};
+
+}  // namespace pelto::platform::sdl

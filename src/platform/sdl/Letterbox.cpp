@@ -1,0 +1,26 @@
+#include "platform/sdl/Letterbox.h"
+
+#include <algorithm>
+
+namespace pelto::platform::sdl {
+
+Letterbox Letterbox::Fit(int outW, int outH, float pixelsPerPoint) {
+  Letterbox lb;
+  lb.pixelsPerPoint = pixelsPerPoint > 0 ? pixelsPerPoint : 1;
+  if (outW <= 0 || outH <= 0) return lb;
+  lb.scale = std::min(static_cast<float>(outW) / kDesignW, static_cast<float>(outH) / kDesignH);
+  lb.offX = (static_cast<float>(outW) - kDesignW * lb.scale) / 2;
+  lb.offY = (static_cast<float>(outH) - kDesignH * lb.scale) / 2;
+  return lb;
+}
+
+void Letterbox::PixelToDesign(float px, float py, float& dx, float& dy) const {
+  dx = (px - offX) / scale;
+  dy = (py - offY) / scale;
+}
+
+void Letterbox::PointToDesign(float x, float y, float& dx, float& dy) const {
+  PixelToDesign(x * pixelsPerPoint, y * pixelsPerPoint, dx, dy);
+}
+
+}  // namespace pelto::platform::sdl

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "platform/ui/Geom.h"
+
+namespace pelto::ui {
+
+class GComponent;
+class GObject;
+
+// Simulated input through the real dispatch of GRoot, for tests and the
+// headless driver. Clicking a child by path presses at the child's centre,
+// so whatever is on top there (a mask, another window) is what gets it.
+class InputSim {
+ public:
+  static void TouchDown(Vec2 global, int touchId = 0);
+  static void TouchMove(Vec2 global, int touchId = 0);
+  static void TouchUp(Vec2 global, int touchId = 0);
+  // Down and up at the same point.
+  static void Tap(Vec2 global, int touchId = 0);
+  // Down at from, moves in `steps` equal moves to `to`, up at `to`.
+  static void Drag(Vec2 from, Vec2 to, int steps = 4, int touchId = 0);
+  // The global centre of an object.
+  static Vec2 CenterOf(const GObject& obj);
+  // Taps the child at a "/"-separated path under `from`. Returns "" when the
+  // tap reached the child (or one of its children), otherwise why not: the
+  // path is missing, the child is hidden, or another object is on top.
+  static std::string ClickPath(GComponent& from, const std::string& path);
+  // Types into the focused text input; false when none has the focus.
+  static bool Type(const std::string& utf8);
+};
+
+}  // namespace pelto::ui

@@ -1,0 +1,78 @@
+#include "platform/ui/Timers.h"
+
+#include <algorithm>
+
+#include "platform/FrameClock.h"
+#include "platform/ui/GTween.h"
+
+namespace pelto::ui {
+
+namespace {
+constexpr float kEps = 1e-5f;
+}
+
+Timers& Timers::Inst() {
+  static Timers timers;
+  return timers;
+}
+
+Timers::Timers() { Attach(); }
+
+void Timers::Attach() {
+  clockHandle_ = platform::FrameClock::Inst().AddFrameCallback(
+      [this] { Update(static_cast<float>(platform::FrameClock::Inst().DeltaTime())); });
+}
+
+int Timers::Add(float interval, int repeat, Callback cb) {
+  int h = nextHandle_++;
+  entries_.push_back({h, interval, std::max(0, repeat), 0, 0, false, frame_, std::move(cb)});
+  return h;
+}
+
+int Timers::CallLater(Callback cb) { return Add(0, 1, std::move(cb)); }
+
+int Timers::AddUpdate(Callback cb) {
+  int h = nextHandle_++;
+  entries_.push_back({h, 0, 0, 0, 0, true, frame_, std::move(cb)});
+  return h;
+}
+
+void Timers::Remove(int handle) {
+  std::erase_if(entries_, [handle](const Entry& e) { return e.handle == handle; });
+}
+
+bool Timers::Exists(int handle) const {
+  return std::any_of(entries_.begin(), entries_.end(), [handle](const Entry& e) { return e.handle == handle; });
+}
+
+void Timers::Update(float dt) {
+  ++frame_;
+  dt_ = dt;
+  std::vector<int> handles;
+  handles.reserve(entries_.size());
+  for (auto& e : entries_)
+    if (e.addedFrame < frame_) handles.push_back(e.handle);
+  for (int h : handles) {
+    auto it = std::find_if(entries_.begin(), entries_.end(), [h](const Entry& e) { return e.handle == h; });
+    if (it == entries_.end()) continue;  // removed by an earlier callback
+    // Copied: the callback may remove its own entry or destroy its owner.
+    Callback cb = it->cb;
+    if (!it->everyFrame) {
+      it->elapsed += dt;
+      if (it->elapsed < it->interval - kEps) continue;
+      it->elapsed -= it->interval;
+      if (it->repeat > 0 && ++it->fired >= it->repeat) entries_.erase(it);
+    }
+    cb();
+  }
+  GTween::Update(dt);
+}
+
+void Timers::Reset() {
+  entries_.clear();
+  GTween::Clear();
+  platform::FrameClock::Inst().RemoveFrameCallback(clockHandle_);
+  Attach();
+}
+
+}  // namespace pelto::ui

@@ -1,0 +1,23 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace pelto::ui {
+
+// Toolkit defaults, set once at start-up.
+struct UIConfig {
+  static UIConfig& Inst();
+
+  std::string defaultFont;
+  std::string buttonSound;        // played by buttons without their own sound
+  float buttonSoundVolumeScale = 1;
+  // Plays a click sound (url, volume scale); set by the game's sound layer.
+  std::function<void(const std::string&, float)> soundPlayer;
+  float clickDragSensitivity = 10;  // design units a touch may move and still be a click
+  float touchDragSensitivity = 10;  // movement that starts dragging a draggable object
+  // A touch on a window moves it above the other windows.
+  bool bringWindowToFrontOnClick = false;
+  float designWidth = 1080, designHeight = 1920;
+};
+
+}  // namespace pelto::ui

@@ -1,0 +1,169 @@
+// A small UI tree drawn off-screen lands where it should: shapes and text
+// visible, nested rotation, alpha, grey and list clipping applied, and the
+// driver's `shot` writes the picture as a PNG of the asked size.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "DriverRun.h"
+#include "SdlEnv.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/OffscreenTarget.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/TreeDrawer.h"
+#include "platform/ui/GComponent.h"
+#include "platform/ui/GGraph.h"
+#include "platform/ui/GTextField.h"
+
+namespace pelto::platform::sdl {
+namespace {
+
+constexpr SDL_Color kBackground{24, 20, 32, 255};
+
+std::shared_ptr<ui::GGraph> Box(float x, float y, float w, float h, ui::Color c) {
+  auto g = std::make_shared<ui::GGraph>();
+  g->SetXY(x, y);
+  g->DrawRect(w, h, 0, c, c);
+  return g;
+}
+
+class TreeDrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UseNoDisplay();
+    root = std::make_shared<ui::GComponent>();
+    root->SetSize(1080, 1920);
+  }
+  // Draws `root` at 540 x 960 (half the design size) and returns the picture.
+  SDL_Surface* Draw() {
+    TreeDrawer drawer(painter, fonts);
+    drawer.background = kBackground;
+    drawer.DrawFrame(*root, Letterbox::Fit(target.Width(), target.Height()));
+    return target.Surface();
+  }
+  // The colour at output pixel (x, y).
+  SDL_Color At(int x, int y) {
+    SDL_Surface* s = target.Surface();
+    Uint32 p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+    SDL_Color c;
+    SDL_GetRGBA(p, s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+  }
+  bool IsBackground(int x, int y) {
+    SDL_Color c = At(x, y);
+    return c.r == kBackground.r && c.g == kBackground.g && c.b == kBackground.b;
+  }
+  int InkIn(int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += IsBackground(x, y) ? 0 : 1;
+    return n;
+  }
+
+  FontLibrary fonts;
+  OffscreenTarget target{540, 960};
+  Painter painter{target.Renderer()};
+  std::shared_ptr<ui::GComponent> root;
+};
+
+TEST_F(TreeDrawTest, ShapesAndTextLandAtTheirDesignPositionsScaledToTheOutput) {
+  root->AddChild(Box(100, 200, 300, 100, {220, 30, 30, 255}));
+  auto text = std::make_shared<ui::GTextField>();
+  text->SetXY(100, 600);
+  text->SetSize(800, 80);
+  text->SetFontSize(48);
+  text->SetTextColor({255, 255, 255, 255});
+  text->SetText("Layer 3 [color=#ffcc00]第三层[/color]");
+  root->AddChild(text);
+  Draw();
+  SDL_Color in = At(100, 120);  // design (200, 240)
+  EXPECT_EQ(in.r, 220);
+  EXPECT_EQ(in.g, 30);
+  EXPECT_TRUE(IsBackground(45, 120));   // just left of it
+  EXPECT_TRUE(IsBackground(100, 155));  // just below it
+  // Text ink in the Latin part and in the Chinese part (drawn in its mark-up colour).
+  EXPECT_GT(InkIn(50, 300, 150, 340), 100);
+  int yellow = 0;
+  for (int y = 300; y < 340; ++y)
+    for (int x = 150; x < 450; ++x) {
+      SDL_Color c = At(x, y);
+      if (c.r > 200 && c.g > 150 && c.b < 80) ++yellow;
+    }
+  EXPECT_GT(yellow, 50);
+  EXPECT_EQ(InkIn(0, 400, 540, 960), 0);  // nothing else drawn
+}
+
+TEST_F(TreeDrawTest, NestedRotationScaleAlphaAndGreyCompose) {
+  // A parent rotated 90 degrees about its top-left, holding a child: the child
+  // ends up below the parent's origin instead of to its right.
+  auto parent = std::make_shared<ui::GComponent>();
+  parent->SetXY(540, 200);
+  parent->SetSize(400, 100);
+  parent->SetRotation(90);
+  parent->AddChild(Box(200, 0, 100, 100, {30, 200, 30, 255}));
+  root->AddChild(parent);
+  // Scaled twice by a parent, half transparent, greyed.
+  auto holder = std::make_shared<ui::GComponent>();
+  holder->SetXY(100, 1200);
+  holder->SetSize(100, 100);
+  holder->SetScale(2, 2);
+  auto faded = Box(0, 0, 100, 100, {255, 0, 0, 255});
+  faded->SetAlpha(0.5f);
+  holder->AddChild(faded);
+  root->AddChild(holder);
+  auto grey = Box(700, 1200, 200, 200, {255, 0, 0, 255});
+  grey->SetGrayed(true);
+  root->AddChild(grey);
+  Draw();
+  // Rotated: design (540 - 50, 200 + 250) = (490, 450) is green; (790, 250) is not.
+  EXPECT_EQ(At(245, 225).g, 200);
+  EXPECT_TRUE(IsBackground(395, 125));
+  // Scaled 2x: design (100..300, 1200..1400), half red over the background.
+  SDL_Color f = At(140, 690);
+  EXPECT_NEAR(f.r, (255 + kBackground.r) / 2, 2);
+  EXPECT_NEAR(f.g, kBackground.g / 2, 2);
+  EXPECT_TRUE(IsBackground(155, 710));
+  SDL_Color g = At(400, 650);
+  EXPECT_EQ(g.r, g.g);
+  EXPECT_EQ(g.g, g.b);
+  EXPECT_GT(g.r, 40);
+}
+
+TEST_F(TreeDrawTest, ClippingComponentsHideWhatLiesOutsideThem) {
+  auto list = std::make_shared<ui::GComponent>();
+  list->SetXY(200, 200);
+  list->SetSize(400, 400);
+  list->SetClipChildren(true);
+  list->AddChild(Box(-100, 100, 800, 100, {0, 0, 255, 255}));  // sticks out on both sides
+  list->SetScrollPos({0, 50});                                  // and is scrolled up by 50
+  root->AddChild(list);
+  Draw();
+  EXPECT_EQ(At(200, 150).b, 255);      // design (400, 300): inside, scrolled
+  EXPECT_TRUE(IsBackground(200, 180));  // design (400, 360): below the scrolled bar
+  EXPECT_TRUE(IsBackground(90, 150));   // design (180, 300): left of the clip
+  EXPECT_TRUE(IsBackground(310, 150));  // design (620, 300): right of the clip
+}
+
+TEST(ShotCommand, WritesThePresentScreenAsAPngOfTheAskedSize) {
+  UseNoDisplay();
+  test::TempDir dir;
+  std::string file = dir.Path() + "/screen.png";
+  std::string small = dir.Path() + "/small.png";
+  auto r = test::RunDriver("start\nshot " + file + "\nshot " + small + " 270 480\n");
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  for (auto [path, w, h] : {std::tuple{file, 540, 960}, std::tuple{small, 270, 480}}) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    ASSERT_NE(s, nullptr) << path << ": " << IMG_GetError();
+    EXPECT_EQ(s->w, w);
+    EXPECT_EQ(s->h, h);
+    SDL_FreeSurface(s);
+  }
+  auto bad = test::RunDriver("shot " + dir.Path() + "/no/such/dir/x.png\n");
+  EXPECT_EQ(bad.exitCode, 1);
+  ASSERT_FALSE(bad.With("error").empty());
+}
+
+}  // namespace
+}  // namespace pelto::platform::sdl

@@ -1,0 +1,46 @@
+// `shot FILE [W H]`: the current screen drawn off-screen with SDL's software
+// renderer (no display needed) and written as a PNG, 540 x 960 unless a size
+// is given.
+#include <memory>
+
+#include "Driver.h"
+#include "platform/Errors.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/OffscreenTarget.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/TreeDrawer.h"
+#include "platform/ui/GRoot.h"
+
+namespace pelto::headless {
+namespace {
+
+using platform::sdl::FontLibrary;
+using platform::sdl::Letterbox;
+using platform::sdl::OffscreenTarget;
+using platform::sdl::Painter;
+using platform::sdl::TreeDrawer;
+
+void Shot(Driver&, const Args& a) {
+  if (a.size() < 2 || a[1].empty()) throw CommandError("shot: a file name is needed");
+  int w = 540, h = 960;
+  if (a.size() > 2) {
+    w = Driver::IntIn(a, 2, "width", 16, 4096);
+    h = Driver::IntIn(a, 3, "height", 16, 4096);
+  }
+  try {
+    static FontLibrary fonts;  // faces stay open between shots
+    OffscreenTarget target(w, h);
+    Painter painter(target.Renderer());
+    TreeDrawer drawer(painter, fonts);
+    drawer.DrawFrame(ui::GRoot::Inst(), Letterbox::Fit(w, h));
+    std::string error;
+    if (!target.SavePng(a[1], error)) throw CommandError("shot: cannot write " + a[1] + ": " + error);
+  } catch (const platform::ContentError& e) {
+    throw CommandError(std::string("shot: ") + e.what());
+  }
+}
+
+Registrar reg([](Registry& r) { r.AddCommand("shot", {Shot, true}); });
+
+}  // namespace
+}  // namespace pelto::headless
