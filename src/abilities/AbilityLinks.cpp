@@ -1,0 +1,87 @@
+#include "abilities/AbilityLinks.h"
+
+#include <algorithm>
+
+#include "battle/BattleData.h"
+#include "battle/BattleMgr.h"
+#include "battle/BattleRound.h"
+#include "battle/BattleUtil.h"
+#include "config/ConfigManager.h"
+#include "items/RoleExData.h"
+#include "profile/GameData.h"
+#include "profile/PlayerInfo.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+
+namespace {
+ConfigManager& Cfg() { return ConfigManager::Registered(); }
+}  // namespace
+
+const SkillTemp* AbilityLinks::Skill(int id) { return Cfg().SkillConfig.Get(id); }
+const BuffTemp* AbilityLinks::Buff(int id) { return Cfg().BuffConfig.Get(id); }
+const CardTemp* AbilityLinks::Card(int id) { return Cfg().CardConfig.Get(id); }
+const TreasureTemp* AbilityLinks::Treasure(int id) { return Cfg().TreasureConfig.Get(id); }
+const ElementTemp* AbilityLinks::Element(int id) { return Cfg().ElementConfig.Get(id); }
+const KillSkillTemp* AbilityLinks::KillSkill(int id) { return Cfg().KillSkillConfig.Get(id); }
+
+std::vector<const BookTemp*> AbilityLinks::Books() {
+  std::vector<const BookTemp*> out;
+  for (const BookTemp& b : Cfg().BookConfig.Values()) out.push_back(&b);
+  return out;
+}
+
+std::shared_ptr<RoleData> AbilityLinks::Role() {
+  if (BattleMgr::Exists() && BattleMgr::Inst().Role) return BattleMgr::Inst().Role;
+  return GameData::Player ? GameData::Player->Role : nullptr;
+}
+
+RoleExData* AbilityLinks::Run() {
+  auto role = Role();
+  return role ? role->Exdata.get() : nullptr;
+}
+
+int AbilityLinks::RoleAttr(int k) {
+  auto role = Role();
+  return role ? role->Attr.GetAttr(k) : 0;
+}
+
+std::shared_ptr<BattleData> AbilityLinks::Battle() {
+  return BattleMgr::Exists() ? BattleMgr::Inst().Bdata : nullptr;
+}
+
+bool AbilityLinks::InBattle() { return Battle() != nullptr; }
+
+std::shared_ptr<BattleUnitData> AbilityLinks::UnitByUid(const std::string& uid) {
+  if (uid.empty()) return nullptr;
+  if (InBattle()) return BattleUtil::GetBattleUnitByUid(uid);
+  auto role = Role();
+  return role && role->Uid == uid ? role : nullptr;
+}
+
+std::shared_ptr<BattleUnitData> AbilityLinks::UnitByIndex(int index) {
+  return InBattle() ? BattleUtil::GetBattleUnitByIndex(index) : nullptr;
+}
+
+std::vector<std::shared_ptr<MonsterData>> AbilityLinks::Monsters() {
+  auto bdata = Battle();
+  return bdata ? bdata->MonList : std::vector<std::shared_ptr<MonsterData>>{};
+}
+
+int AbilityLinks::Layer() {
+  if (auto bdata = Battle()) return bdata->BattleLayer;
+  auto role = Role();
+  return role ? role->GameLayer : 1;
+}
+
+int AbilityLinks::Round() {
+  return BattleMgr::Exists() && BattleMgr::Inst().Round ? BattleMgr::Inst().Round->CurRound : 0;
+}
+
+bool AbilityLinks::IsClosed(int index) {
+  auto bdata = Battle();
+  return bdata && bdata->IsClosed(index);
+}
+
+}  // namespace pelto

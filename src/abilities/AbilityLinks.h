@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pelto {
+
+struct SkillTemp;
+struct BuffTemp;
+struct CardTemp;
+struct TreasureTemp;
+struct ElementTemp;
+struct BookTemp;
+struct KillSkillTemp;
+class BattleUnitData;
+class MonsterData;
+class RoleData;
+class RoleExData;
+class BattleData;
+
+// How abilities and items reach the tables, the battle and the run: every
+// lookup they make goes through here.
+class AbilityLinks {
+ public:
+  static const SkillTemp* Skill(int id);
+  static const BuffTemp* Buff(int id);
+  static const CardTemp* Card(int id);
+  static const TreasureTemp* Treasure(int id);
+  static const ElementTemp* Element(int id);
+  static const KillSkillTemp* KillSkill(int id);
+  static std::vector<const BookTemp*> Books();
+
+  // The battle's role, else the profile's run role (outside a battle); null
+  // when there is no run.
+  static std::shared_ptr<RoleData> Role();
+  static RoleExData* Run();
+  // Role attribute k, 0 without a run.
+  static int RoleAttr(int k);
+  static bool InBattle();
+  // The current layer's grid state; null outside a battle.
+  static std::shared_ptr<BattleData> Battle();
+  // The role or a battle monster with that Uid; null when it left.
+  static std::shared_ptr<BattleUnitData> UnitByUid(const std::string& uid);
+  // The role on its own cell, else the monster on that cell; null if none.
+  static std::shared_ptr<BattleUnitData> UnitByIndex(int index);
+  // The battle's monster list (empty outside a battle).
+  static std::vector<std::shared_ptr<MonsterData>> Monsters();
+  // The battle's layer, else the run's.
+  static int Layer();
+  // Whether a cell of the current battle is still closed (false outside one).
+  static bool IsClosed(int index);
+  static int Round();
+};
+
+}  // namespace pelto

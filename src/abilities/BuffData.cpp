@@ -1,0 +1,60 @@
+#include "abilities/BuffData.h"
+
+#include <limits>
+
+#include "abilities/AbilityLinks.h"
+#include "abilities/BuffConst.h"
+#include "app/EventNames.h"
+#include "app/GEventCenter.h"
+#include "app/Util.h"
+#include "config/BuffTemp.h"
+#include "platform/Log.h"
+#include "units/BattleUnitData.h"
+
+namespace pelto {
+
+const BuffTemp* BuffData::Temp() const {
+  if (!temp_) temp_ = AbilityLinks::Buff(BuffId);
+  return temp_;
+}
+
+std::shared_ptr<BattleUnitData> BuffData::Owner() const { return AbilityLinks::UnitByUid(owUid); }
+
+int BuffData::Var(size_t k) const { return k < BuffVars.size() ? BuffVars[k] : 0; }
+
+void BuffData::SetTimes(int v) {
+  times_ = v;
+  EventCenter::Inst().DispatchEvent(EventNames::UpdateBuffTimes, BuffUid);
+}
+
+void BuffData::AddBuff(const std::shared_ptr<BattleUnitData>& owner, int times, std::vector<int> vars) {
+  if (!owner) return;
+  owUid = owner->Uid;
+  SetTimes(times == BuffConst::Permanent ? std::numeric_limits<int>::max() : times);
+  InitBuff(owner, std::move(vars), 0);
+  AddTick({});
+  owner->AddBuff(shared_from_this());
+}
+
+void BuffData::Tick(int type, const TickObj& obj) {
+  SetTimes(times_ - 1);
+  const BuffTemp* t = Temp();
+  platform::Log::Info("触发buff " + (t ? t->name : std::string()) + "Times:" + std::to_string(times_));
+}
+
+void BuffData::InitBuff(const std::shared_ptr<BattleUnitData>& owner, std::vector<int> vars, int alllong) {
+  AllLong = alllong;
+  BuffVars = std::move(vars);
+  owUid = owner ? owner->Uid : std::string();
+  BuffUid = Util::GetUniqueId();
+}
+
+std::string BuffData::GetIcon() const {
+  const BuffTemp* t = Temp();
+  if (!t || t->icon == "0") return {};
+  return "Image/Buff/" + t->icon;
+}
+
+void BuffData::dispatchTick() const { EventCenter::Inst().DispatchEvent(EventNames::TickBuff, BuffUid); }
+
+}  // namespace pelto

@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleTick.h"  // TickObj
+
+namespace pelto {
+
+struct BuffTemp;
+class BattleUnitData;
+
+// Base of every buff: one subclass per behaviour (BuffTick_101 .. 107),
+// chosen by BuffTemp::tickfun through BuffCreater.
+class BuffData : public std::enable_shared_from_this<BuffData> {
+ public:
+  virtual ~BuffData() = default;
+
+  int BuffId = 0;
+  std::vector<int> BuffVars;  // given by whoever adds the buff; may be empty
+  std::string owUid;
+  int AllLong = 0;
+  std::string BuffUid;
+
+  const BuffTemp* Temp() const;
+  // The carrying unit, looked up by owUid; null when it left the battle.
+  std::shared_ptr<BattleUnitData> Owner() const;
+  // BuffVars[k], or 0 when absent.
+  int Var(size_t k) const;
+
+  int Times() const { return times_; }
+  // Stores the value and dispatches "UpdateBuffTimes" with BuffUid.
+  void SetTimes(int v);
+
+  // Puts the buff on owner: times (999 = lasting), vars, AddTick, then the
+  // unit's AddBuff, which merges or appends by the row's addtype.
+  void AddBuff(const std::shared_ptr<BattleUnitData>& owner, int times, std::vector<int> vars);
+
+  virtual void AddTick(const TickObj& obj) {}
+  virtual void RemoveTick(const TickObj& obj) {}
+  // Base: Times - 1 and a log line.
+  virtual void Tick(int type, const TickObj& obj);
+  virtual void InitBuff(const std::shared_ptr<BattleUnitData>& owner, std::vector<int> vars, int alllong);
+  virtual std::string GetIcon() const;
+
+  bool CheckRemove() const { return times_ <= 0; }
+  // "TickBuff" with BuffUid.
+  void dispatchTick() const;
+
+ private:
+  int times_ = 0;
+  mutable const BuffTemp* temp_ = nullptr;
+};
+
+}  // namespace pelto

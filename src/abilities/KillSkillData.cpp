@@ -1,0 +1,102 @@
+#include "abilities/KillSkillData.h"
+
+#include "abilities/AbilityLinks.h"
+#include "config/DescUtils.h"
+#include "abilities/SkillActs.h"
+#include "abilities/SkillUtils.h"
+#include "abilities/BuffData.h"
+#include "battle/BattleTick.h"
+#include "config/KillSkillTemp.h"
+#include "items/RoleExData.h"
+#include "items/RunCalls.h"
+#include "platform/Log.h"
+#include "units/AttrConst.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+
+namespace {
+// Kinds of kill-skill effect (KillSkillTemp::tick).
+constexpr int kBuffA = 1, kHeal = 2, kBuffB = 3, kAoe = 4, kDraw = 5;
+constexpr int kCountAttr = 310, kDescAttr = 300;
+
+int K(const KillSkillTemp* t, size_t i) { return t && i < t->vars.size() ? t->vars[i] : 0; }
+}  // namespace
+
+const KillSkillTemp* KillSkillData::Temp() const {
+  if (!temp_) temp_ = AbilityLinks::KillSkill(SkillId);
+  return temp_;
+}
+
+void KillSkillData::SetTickCount(int v) {
+  tickCount_ = v;
+  RunCalls::RefreshKillSkillCount();
+}
+
+void KillSkillData::Strike() {
+  const KillSkillTemp* t = Temp();
+  if (t) RunCalls::PlayEffect(t->tickmusic);
+  SetTickCount(K(t, 0) + AbilityLinks::RoleAttr(kCountAttr + SkillId));
+  BattleTick::Tick(BattleTick::Tick_UseKillSkill, nullptr, shared_from_this());
+  tickResult(1);
+}
+
+void KillSkillData::TickHolySkill() {
+  SetTickCount(tickCount_ - 1);
+  tickResult(0);
+  if (tickCount_ > 0) return;
+  overTickResult();
+  if (RoleExData* run = AbilityLinks::Run()) run->EndKillSkill();
+}
+
+void KillSkillData::tickResult(int type) {
+  const KillSkillTemp* t = Temp();
+  if (!t || type != t->ticktype) return;
+  int n = AbilityLinks::RoleAttr(AttrConst::KillSkill_Num);
+  int times = AbilityLinks::RoleAttr(AttrConst::KillSkill_Times);
+  buffUid.clear();
+  auto role = AbilityLinks::Role();
+  switch (t->tick) {
+    case kBuffA:
+    case kBuffB: {
+      int row = t->tick == kBuffA ? 9 : 10;
+      if (auto buff = SkillActs::AddBuff(role, row, times + K(t, 0), {K(t, 1), n + K(t, 2)})) buffUid = buff->BuffUid;
+      break;
+    }
+    case kHeal:
+      SkillActs::Heal(role, role, n + K(t, 1));
+      break;
+    case kAoe:
+      SkillUtils::ScreenAoeDmg(K(t, 1), false);
+      break;
+    case kDraw:
+      SkillActs::Draw(n + K(t, 1));
+      break;
+    default:
+      break;
+  }
+}
+
+void KillSkillData::overTickResult() {
+  const KillSkillTemp* t = Temp();
+  if (!t || (t->tick != kBuffA && t->tick != kBuffB)) return;
+  if (buffUid.empty()) {
+    platform::Log::Error("buffuid is null error");
+    return;
+  }
+  auto role = AbilityLinks::Role();
+  if (!role) return;
+  if (auto buff = role->GetBuffByUid(buffUid)) role->RemoveBuff(buff);
+}
+
+std::string KillSkillData::Desc(int id) {
+  const KillSkillTemp* t = AbilityLinks::KillSkill(id);
+  if (!t) return {};
+  int count = AbilityLinks::RoleAttr(kCountAttr + id);
+  int shown = AbilityLinks::RoleAttr(kDescAttr + id);
+  return DescUtils::Fill(t->desc, t->vars.size(),
+                         {{"$", [t, count](size_t i) { return t->vars[i] + count; }},
+                          {"&", [t, shown](size_t i) { return t->vars[i] + shown; }}});
+}
+
+}  // namespace pelto

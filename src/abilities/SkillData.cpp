@@ -1,0 +1,54 @@
+#include "abilities/SkillData.h"
+
+#include "abilities/AbilityLinks.h"
+#include "config/SkillTemp.h"
+#include "units/BattleUnitData.h"
+
+namespace pelto {
+
+namespace {
+const std::vector<int> kNoVars;
+}
+
+const SkillTemp* SkillData::Temp() const {
+  if (!temp_) temp_ = AbilityLinks::Skill(SkillId);
+  return temp_;
+}
+
+const std::vector<int>& SkillData::SkillVars() const {
+  if (vars_) return *vars_;
+  const SkillTemp* t = Temp();
+  if (!t) return kNoVars;
+  return IsLvUp ? t->lvparm : t->parm;
+}
+
+int SkillData::Var(size_t k) const {
+  const auto& v = SkillVars();
+  return k < v.size() ? v[k] : 0;
+}
+
+std::shared_ptr<BattleUnitData> SkillData::Owner() const { return AbilityLinks::UnitByUid(ownerUuid); }
+
+void SkillData::Init(const std::shared_ptr<BattleUnitData>& owner, int source, int sourceId, bool lvup) {
+  Source = source;
+  SourceId = sourceId;
+  ownerUuid = owner ? owner->Uid : std::string();
+  IsLvUp = lvup;
+  const SkillTemp* t = Temp();
+  vars_ = t ? (lvup ? &t->lvparm : &t->parm) : nullptr;
+}
+
+bool SkillData::CheckTick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+  const SkillTemp* t = Temp();
+  if (!t || type != t->tickBy) return false;
+  return TickResult(ticker, obj);
+}
+
+bool SkillData::CountDue(int n) {
+  ++TickCount;
+  if (n == 0 || TickCount % n != 0) return false;
+  TickCount = 0;
+  return true;
+}
+
+}  // namespace pelto

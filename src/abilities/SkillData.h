@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleTick.h"  // TickObj
+
+namespace pelto {
+
+struct SkillTemp;
+class BattleUnitData;
+
+// Base of every skill: one subclass per effect template (Skill_101, ...),
+// created by SkillCreater from the template number of its SkillTemp row.
+// A skill never changes the board itself: it queues actions.
+class SkillData : public std::enable_shared_from_this<SkillData> {
+ public:
+  virtual ~SkillData() = default;
+
+  int SkillId = 0;
+  std::string ownerUuid;
+  int Source = 0;    // SkillConst::Group_Treasure / Group_Card / Group_Mon
+  int SourceId = 0;  // id of the treasure, card or monster carrying it
+  int TickCount = 0;
+  bool IsLvUp = false;
+  bool IsRemove = false;
+
+  // The row, cached on first use; null (logged) when the id has no row.
+  const SkillTemp* Temp() const;
+  // The row's parm, or lvparm for an upgraded card: the row's own list.
+  const std::vector<int>& SkillVars() const;
+  // SkillVars()[k], or 0 when the row's list is shorter.
+  int Var(size_t k) const;
+  // The owning unit, looked up on every call; null when it left the battle.
+  std::shared_ptr<BattleUnitData> Owner() const;
+
+  // Binds the skill to its owner and picks its parameter list.
+  void Init(const std::shared_ptr<BattleUnitData>& owner, int source, int sourceId, bool lvup);
+  // TickResult when type is the row's tickBy; false otherwise.
+  bool CheckTick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj);
+
+  virtual void TickBefore() {}
+  // The effect. True when it happened, false when its condition failed.
+  virtual bool TickResult(const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) { return false; }
+  virtual void Ticked() {}
+  virtual void RemoveTick() {}
+
+ protected:
+  // The count rule: TickCount + 1; true (and TickCount back to 0) when it is
+  // a multiple of n. n = 0 never acts.
+  bool CountDue(int n);
+
+ private:
+  mutable const SkillTemp* temp_ = nullptr;
+  const std::vector<int>* vars_ = nullptr;
+};
+
+}  // namespace pelto

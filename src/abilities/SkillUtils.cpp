@@ -1,0 +1,54 @@
+#include "abilities/SkillUtils.h"
+
+#include <algorithm>
+
+#include "abilities/AbilityLinks.h"
+#include "abilities/BuffConst.h"
+#include "abilities/SkillActs.h"
+#include "units/AttrConst.h"
+#include "units/DmgConst.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+
+std::shared_ptr<BuffData> SkillUtils::AddToxinBuffToMon(const std::shared_ptr<BattleUnitData>& target, int times,
+                                                        bool isPassiveTick) {
+  if (!target) return nullptr;
+  auto buff = SkillActs::AddBuff(target, BuffConst::Toxin, times + AbilityLinks::RoleAttr(AttrConst::ToxinTimes), {});
+  if (!isPassiveTick) {
+    TickObj poisoned;
+    if (auto mon = std::dynamic_pointer_cast<MonsterData>(target)) poisoned = mon;
+    BattleTick::Tick(BattleTick::Tick_UseToxin, AbilityLinks::Role(), poisoned);
+  }
+  return buff;
+}
+
+std::shared_ptr<BuffData> SkillUtils::AddBloodBuffToMon(const std::shared_ptr<BattleUnitData>& target, int times) {
+  if (!target) return nullptr;
+  return SkillActs::AddBuff(target, BuffConst::Blood, times + AbilityLinks::RoleAttr(AttrConst::BloodTimes), {});
+}
+
+void SkillUtils::ScreenAoeDmg(int num, bool hideadd) {
+  auto list = hideadd ? AbilityLinks::Monsters() : GetShowMonsters();
+  SkillActs::AllPhys(AbilityLinks::Role(), list, num, false);
+}
+
+std::vector<std::shared_ptr<MonsterData>> SkillUtils::GetShowMonsters() {
+  std::vector<std::shared_ptr<MonsterData>> out;
+  for (const auto& m : AbilityLinks::Monsters())
+    if (m->IsShow) out.push_back(m);
+  return out;
+}
+
+bool SkillUtils::ChangeMaxAct(const std::shared_ptr<MonsterData>& mon, int changenum, int minnum) {
+  if (!mon || minnum >= mon->MaxAct()) return false;
+  mon->SetMaxAct(std::max(mon->MaxAct() + changenum, minnum));
+  return true;
+}
+
+void SkillUtils::ChangeAllMonActNum(int num) {
+  for (const auto& m : GetShowMonsters()) m->SetCurAct(m->CurAct() - num);
+}
+
+}  // namespace pelto

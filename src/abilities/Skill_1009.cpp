@@ -1,0 +1,16 @@
+#include "abilities/Skill_1009.h"
+
+#include "abilities/AbilityLinks.h"
+#include "abilities/SkillUtils.h"
+#include "units/AttrConst.h"
+#include "units/DmgConst.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+
+void Skill_1009::OnDue(const SkillActs::Unit& o) {
+  if (auto m = SkillActs::AsMon(o)) m->SetCurAct(m->CurAct() + Var(2));
+}
+
+}  // namespace pelto

@@ -1,0 +1,17 @@
+#include "abilities/Skill_1011.h"
+
+#include "abilities/AbilityLinks.h"
+#include "abilities/SkillUtils.h"
+#include "units/AttrConst.h"
+#include "units/DmgConst.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+
+bool Skill_1011::Act(const SkillActs::Mon& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+  o->SetCurAct(o->CurAct() + Var(0));
+  return true;
+}
+
+}  // namespace pelto

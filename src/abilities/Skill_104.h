@@ -1,0 +1,12 @@
+#pragma once
+#include "abilities/OwnerSkill.h"
+
+namespace pelto {
+
+// Attribute P0 of the owner changes by P1 (the same effect as 103).
+class Skill_104 : public OwnerSkill {
+ protected:
+  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+};
+
+}  // namespace pelto

@@ -1,0 +1,17 @@
+#include "abilities/Skill_107.h"
+
+#include "abilities/AbilityLinks.h"
+#include "abilities/SkillUtils.h"
+#include "units/AttrConst.h"
+#include "units/DmgConst.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+
+bool Skill_107::OnTarget(const SkillActs::Unit& o, const SkillActs::Unit& t) {
+  SkillActs::Hit(o, t, -Var(0), DmgConst::Type_magic, true);
+  return true;
+}
+
+}  // namespace pelto

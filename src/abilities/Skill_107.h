@@ -1,0 +1,12 @@
+#pragma once
+#include "abilities/TargetSkill.h"
+
+namespace pelto {
+
+// Magic P0 on the target.
+class Skill_107 : public TargetSkill {
+ protected:
+  bool OnTarget(const SkillActs::Unit& o, const SkillActs::Unit& t) override;
+};
+
+}  // namespace pelto

@@ -1,0 +1,12 @@
+#pragma once
+#include "abilities/OwnerSkill.h"
+
+namespace pelto {
+
+// Round attribute buff (3) on every revealed monster: times P0, parameters (P1, P2).
+class Skill_125 : public OwnerSkill {
+ protected:
+  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+};
+
+}  // namespace pelto

@@ -1,0 +1,18 @@
+#include "abilities/Skill_127.h"
+
+#include "abilities/AbilityLinks.h"
+#include "abilities/SkillUtils.h"
+#include "units/AttrConst.h"
+#include "units/DmgConst.h"
+#include "units/DmgUtil.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+
+bool Skill_127::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+  SkillActs::AllHit(SkillUtils::GetShowMonsters(), DmgUtil::GetDmg(o, Var(1), Var(0), DmgConst::Effect_Normal, true));
+  return true;
+}
+
+}  // namespace pelto

@@ -1,0 +1,19 @@
+#include "abilities/Skill_130.h"
+
+#include <algorithm>
+
+#include "abilities/AbilityLinks.h"
+#include "abilities/SkillUtils.h"
+#include "units/AttrConst.h"
+#include "units/DmgConst.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+
+bool Skill_130::OnTarget(const SkillActs::Unit& o, const SkillActs::Unit& t) {
+  SkillActs::Phys(o, t, std::max(t->Attr.GetAttr(AttrConst::Def), Var(0)));
+  return true;
+}
+
+}  // namespace pelto

@@ -1,0 +1,18 @@
+#include "abilities/Skill_132.h"
+
+#include "abilities/AbilityLinks.h"
+#include "abilities/SkillUtils.h"
+#include "units/AttrConst.h"
+#include "units/DmgConst.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+
+bool Skill_132::OnTarget(const SkillActs::Unit& o, const SkillActs::Unit& t) {
+  SkillActs::Phys(o, t, Var(0));
+  SkillActs::Draw(Var(1));
+  return true;
+}
+
+}  // namespace pelto

@@ -1,0 +1,21 @@
+#include "abilities/Skill_136.h"
+
+#include "abilities/AbilityLinks.h"
+#include "abilities/SkillUtils.h"
+#include "units/AttrConst.h"
+#include "units/DmgConst.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+
+bool Skill_136::OnTarget(const SkillActs::Unit& o, const SkillActs::Unit& t) {
+  SkillActs::Phys(o, t, Var(0));
+  SkillActs::MonList list;
+  for (const auto& m : AbilityLinks::Monsters())
+    if (m != t && m->PosIndex >= 0 && m->PosIndex / 4 == t->PosIndex / 4) list.push_back(m);
+  SkillActs::AllPhys(o, list, Var(1));
+  return true;
+}
+
+}  // namespace pelto

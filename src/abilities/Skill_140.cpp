@@ -1,0 +1,18 @@
+#include "abilities/Skill_140.h"
+
+#include "abilities/AbilityLinks.h"
+#include "abilities/SkillConst.h"
+#include "abilities/SkillUtils.h"
+#include "units/AttrConst.h"
+#include "units/DmgConst.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+
+bool Skill_140::OnTarget(const SkillActs::Unit& o, const SkillActs::Unit& t) {
+  SkillActs::Phys(o, t, Var(0) + Var(1) * SkillActs::HandCount(SkillConst::CardType_Atk));
+  return true;
+}
+
+}  // namespace pelto

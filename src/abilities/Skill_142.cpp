@@ -1,0 +1,20 @@
+#include "abilities/Skill_142.h"
+
+#include "abilities/AbilityLinks.h"
+#include "abilities/SkillConst.h"
+#include "abilities/SkillUtils.h"
+#include "items/RoleExUtils.h"
+#include "units/AttrConst.h"
+#include "units/DmgConst.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+
+bool Skill_142::OnTarget(const SkillActs::Unit& o, const SkillActs::Unit& t) {
+  RoleExUtils::RemoveHandCardByNotType(SkillConst::CardType_Atk);
+  SkillActs::Phys(o, t, Var(0));
+  return true;
+}
+
+}  // namespace pelto

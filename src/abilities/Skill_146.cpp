@@ -1,0 +1,18 @@
+#include "abilities/Skill_146.h"
+
+#include "abilities/AbilityLinks.h"
+#include "abilities/SkillConst.h"
+#include "abilities/SkillUtils.h"
+#include "units/AttrConst.h"
+#include "units/DmgConst.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+
+bool Skill_146::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+  SkillActs::Armour(Var(0) + Var(1) * SkillActs::HandCount(SkillConst::CardType_Magic));
+  return true;
+}
+
+}  // namespace pelto

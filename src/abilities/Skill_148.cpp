@@ -1,0 +1,35 @@
+#include "abilities/Skill_148.h"
+
+#include "abilities/AbilityLinks.h"
+#include "abilities/AbilityViews.h"
+#include "abilities/CardPiles.h"
+#include "abilities/SkillUtils.h"
+#include "items/CardData.h"
+#include "items/RoleExData.h"
+#include "items/RoleExUtils.h"
+#include "units/AttrConst.h"
+#include "units/DmgConst.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+
+bool Skill_148::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+  RoleExData* run = AbilityLinks::Run();
+  if (!run) return false;
+  AbilityViews::ShowCardChoice(AbilityViews::Word(30, std::to_string(Var(0))), run->HandCardList,
+                               [](const AbilityViews::CardList& picked) {
+                                 RoleExData* r = AbilityLinks::Run();
+                                 if (!r) return;
+                                 for (const auto& card : picked) {
+                                   if (!CardPiles::Contains(r->HandCardList, card)) continue;
+                                   auto copy = CardData::CreateById(card->CardId);
+                                   copy->IsMonment = true;
+                                   RoleExUtils::AddHandCard(copy);
+                                 }
+                               },
+                               Var(0));
+  return true;
+}
+
+}  // namespace pelto

@@ -1,0 +1,17 @@
+#include "abilities/Skill_157.h"
+
+#include "abilities/AbilityLinks.h"
+#include "abilities/SkillUtils.h"
+#include "units/AttrConst.h"
+#include "units/DmgConst.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+
+bool Skill_157::OnTarget(const SkillActs::Unit& o, const SkillActs::Unit& t) {
+  SkillUtils::AddBloodBuffToMon(t, Var(0));
+  return true;
+}
+
+}  // namespace pelto

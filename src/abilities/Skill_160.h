@@ -1,0 +1,12 @@
+#pragma once
+#include "abilities/OwnerSkill.h"
+
+namespace pelto {
+
+// Every P0-th card of type P1: heals the owner by P2.
+class Skill_160 : public CardCountSkill {
+ protected:
+  void OnDue(const SkillActs::Unit& o) override;
+};
+
+}  // namespace pelto

@@ -1,0 +1,20 @@
+#include "abilities/Skill_171.h"
+
+#include "abilities/AbilityLinks.h"
+#include "abilities/SkillUtils.h"
+#include "items/RoleExData.h"
+#include "units/AttrConst.h"
+#include "units/DmgConst.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+
+bool Skill_171::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+  RoleExData* run = AbilityLinks::Run();
+  if (!run) return false;
+  run->SetSoulMax(run->SoulMax() - Var(0));
+  return true;
+}
+
+}  // namespace pelto

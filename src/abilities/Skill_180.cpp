@@ -1,0 +1,18 @@
+#include "abilities/Skill_180.h"
+
+#include "abilities/AbilityLinks.h"
+#include "abilities/SkillUtils.h"
+#include "actions/UnitChangeAttrAction.h"
+#include "units/AttrConst.h"
+#include "units/DmgConst.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+
+bool Skill_180::OnTarget(const SkillActs::Unit& o, const SkillActs::Unit& t) {
+  UnitChangeAttrAction::Create(t, AttrConst::Atk, -Var(0), true);
+  return true;
+}
+
+}  // namespace pelto

@@ -1,0 +1,21 @@
+#include "abilities/Skill_191.h"
+
+#include "abilities/AbilityLinks.h"
+#include "abilities/SkillUtils.h"
+#include "items/RoleExData.h"
+#include "units/AttrConst.h"
+#include "units/DmgConst.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+
+bool Skill_191::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+  RoleExData* run = AbilityLinks::Run();
+  if (!run) return false;
+  run->SetSoulMax(run->SoulMax() + Var(0));
+  run->UseCardSoul = Var(1);
+  return true;
+}
+
+}  // namespace pelto

@@ -1,0 +1,12 @@
+#pragma once
+#include "abilities/MonAttackSkill.h"
+
+namespace pelto {
+
+// A plain attack.
+class Skill_9999 : public MonAttackSkill {
+ protected:
+
+};
+
+}  // namespace pelto

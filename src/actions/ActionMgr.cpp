@@ -1,0 +1,111 @@
+#include "actions/ActionMgr.h"
+
+#include <algorithm>
+
+#include "actions/ActionTimer.h"
+#include "actions/BaseAction.h"
+#include "battle/BaseStep.h"
+#include "battle/BattleMgr.h"
+#include "battle/StepConst.h"
+
+namespace pelto {
+
+ActionMgr::~ActionMgr() { Dispose(); }
+
+void ActionMgr::Init() {
+  LineActions.clear();
+  NowActions.clear();
+  playingNowActions.clear();
+  endedList.clear();
+  Dispose();
+  timerHandle = ActionTimer::AddUpdate([this] { onUpdateActions(); });
+}
+
+void ActionMgr::AddLineAction(const std::shared_ptr<BaseAction>& act) {
+  LineActions.push_back(act);
+  CheckLineActs();
+}
+
+void ActionMgr::AddNowAction(const std::shared_ptr<BaseAction>& act) {
+  NowActions.push_back(act);
+  playing = true;
+}
+
+void ActionMgr::CheckLineActs() {
+  if (curLineAction || LineActions.empty()) return;
+  std::shared_ptr<BaseAction> next = LineActions.front();
+  LineActions.pop_front();
+  playAction(next);
+}
+
+void ActionMgr::playAction(const std::shared_ptr<BaseAction>& act) {
+  if (act->IsQueue)
+    curLineAction = act;
+  else
+    playingNowActions.push_back(act);
+  playing = true;
+  act->startTime = ActionTimer::Now();
+}
+
+void ActionMgr::ClearActs() {
+  for (auto& act : playingNowActions) act->Ended = true;
+  LineActions.clear();
+  NowActions.clear();
+}
+
+void ActionMgr::Dispose() {
+  if (timerHandle == 0) return;
+  ActionTimer::Remove(timerHandle);
+  timerHandle = 0;
+}
+
+void ActionMgr::onUpdateActions() {
+  if (!playing) return;
+  // What an action does may release the manager (the battle is left); keep
+  // it alive to the end of this frame.
+  std::shared_ptr<ActionMgr> keep = shared_from_this();
+  double now = ActionTimer::Now();
+
+  // 1-2. Now actions: update all, then end those that finished.
+  endedList.clear();
+  for (size_t i = 0; i < playingNowActions.size(); ++i) {
+    std::shared_ptr<BaseAction> act = playingNowActions[i];
+    act->Update(now);
+    if (act->Ended) endedList.push_back(act);
+  }
+  std::vector<std::shared_ptr<BaseAction>> ended;
+  ended.swap(endedList);
+  for (auto& act : ended) {
+    playingNowActions.erase(std::remove(playingNowActions.begin(), playingNowActions.end(), act),
+                            playingNowActions.end());
+    act->End();
+  }
+
+  // 3. Now actions added since the last frame start now.
+  std::vector<std::shared_ptr<BaseAction>> starting;
+  starting.swap(NowActions);
+  for (auto& act : starting) playAction(act);
+
+  // 4. The line action.
+  if (curLineAction) {
+    std::shared_ptr<BaseAction> line = curLineAction;
+    line->Update(now);
+    if (line->Ended && curLineAction == line) {
+      curLineAction = nullptr;
+      CheckLineActs();
+    }
+  }
+
+  CheckOver();
+}
+
+void ActionMgr::CheckOver() {
+  if (!NowActions.empty() || !LineActions.empty() || !playingNowActions.empty() || curLineAction) return;
+  playing = false;
+  if (!BattleMgr::Exists()) return;
+  std::shared_ptr<BaseStep> step = BattleMgr::Inst().BStep;
+  if (step && step->StepIndex != StepConst::RoleAct) step->End();
+}
+
+}  // namespace pelto
+

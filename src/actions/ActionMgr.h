@@ -1,0 +1,43 @@
+#pragma once
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace pelto {
+
+class BaseAction;
+
+// Plays the battle's actions, one frame at a time: line actions one after
+// another, now actions side by side. When everything has played it ends the
+// current step (except the role's turn).
+class ActionMgr : public std::enable_shared_from_this<ActionMgr> {
+ public:
+  ~ActionMgr();
+
+  std::deque<std::shared_ptr<BaseAction>> LineActions;
+  std::shared_ptr<BaseAction> curLineAction;
+  std::vector<std::shared_ptr<BaseAction>> NowActions;
+  std::vector<std::shared_ptr<BaseAction>> playingNowActions;
+  std::vector<std::shared_ptr<BaseAction>> endedList;
+  bool playing = false;
+
+  // Registers the per-frame update.
+  void Init();
+  void AddLineAction(const std::shared_ptr<BaseAction>& act);
+  void AddNowAction(const std::shared_ptr<BaseAction>& act);
+  void CheckLineActs();
+  // The role died: queued actions never play, playing now actions end.
+  void ClearActs();
+  void Dispose();
+
+  // One frame (the per-frame callback).
+  void onUpdateActions();
+
+ private:
+  void playAction(const std::shared_ptr<BaseAction>& act);
+  void CheckOver();
+
+  int timerHandle = 0;
+};
+
+}  // namespace pelto

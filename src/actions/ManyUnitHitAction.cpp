@@ -1,0 +1,48 @@
+#include "actions/ManyUnitHitAction.h"
+
+#include <tuple>
+
+#include "actions/MonsterDeadAction.h"
+#include "battle/BattleScreen.h"
+#include "battle/BattleTick.h"
+#include "units/Damage.h"
+#include "units/DmgConst.h"
+#include "units/MonsterData.h"
+
+namespace pelto {
+
+std::shared_ptr<ManyUnitHitAction> ManyUnitHitAction::Create(const std::vector<std::shared_ptr<MonsterData>>& mons,
+                                                             const std::shared_ptr<Damage>& dmg) {
+  return Make<ManyUnitHitAction>(mons, dmg);
+}
+
+void ManyUnitHitAction::Init() {
+  Setup("ManyUnitHitAction", false, 0.1, 0.25);
+  std::tie(Mons, Dmg) =
+      std::any_cast<std::tuple<std::vector<std::shared_ptr<MonsterData>>, std::shared_ptr<Damage>>>(ActionParam);
+  Add();
+}
+
+void ManyUnitHitAction::PlayTick() {
+  BaseAction::PlayTick();
+  if (!Dmg) return;
+  BattleScreen* screen = BattleScreen::Get();
+  for (auto& mon : Mons) {
+    if (!mon || mon->Attr.IsDead) continue;
+    if (Dmg->Num < 0) BattleTick::Tick(BattleTick::Tick_Hit, mon, TickObj{Dmg});
+    mon->OnHit(Dmg);
+    if (mon->IsShow) {
+      if (screen)
+        screen->MonsterOnHit(mon, Dmg, Dmg->Type != DmgConst::Type_Def);
+      else
+        BattleScreen::Missing("MonsterOnHit");
+    }
+    // A monster killed unseen still dies: left on the layer it would keep
+    // the exit closed for good.
+    if (mon->Attr.IsDead) MonsterDeadAction::Create(mon);
+  }
+}
+
+void ManyUnitHitAction::Tick() { BaseAction::Tick(); }
+
+}  // namespace pelto

@@ -1,0 +1,45 @@
+#include "actions/MonsterDeadAction.h"
+
+#include "app/AppMain.h"
+#include "audio/SoundManager.h"
+#include "battle/BattleData.h"
+#include "battle/BattleMgr.h"
+#include "battle/BattleScreen.h"
+#include "battle/BattleTick.h"
+#include "units/MonsterData.h"
+
+namespace pelto {
+namespace {
+constexpr int kDeadSound = 10;
+}  // namespace
+
+std::shared_ptr<MonsterDeadAction> MonsterDeadAction::Create(const std::shared_ptr<MonsterData>& mon) {
+  return Make<MonsterDeadAction>(mon);
+}
+
+void MonsterDeadAction::Init() {
+  Setup("MonsterDeadAction", false, 0.25, 0.3);
+  Mon = std::any_cast<std::shared_ptr<MonsterData>>(ActionParam);
+  Add();
+}
+
+void MonsterDeadAction::PlayTick() {
+  BaseAction::PlayTick();
+  // The death effect is decoration: without a screen the death still takes
+  // its time, so the timeline plays the same with and without one.
+  if (BattleScreen* screen = BattleScreen::Get()) {
+    if (!screen->MonsterDead(Mon)) Stop();
+  } else {
+    BattleScreen::Missing("MonsterDead");
+  }
+}
+
+void MonsterDeadAction::Tick() {
+  BaseAction::Tick();
+  BattleTick::Tick(BattleTick::Tick_Dead, Mon, TickObj{Mon});
+  if (!Mon->Attr.IsDead) return;
+  if (auto* sound = AppMain::Inst().SoundMgr()) sound->PlayEffectById(kDeadSound);
+  if (auto bdata = BattleMgr::Inst().Bdata) bdata->KillMonster(Mon);
+}
+
+}  // namespace pelto

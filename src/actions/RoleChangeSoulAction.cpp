@@ -1,0 +1,40 @@
+#include "actions/RoleChangeSoulAction.h"
+
+#include <tuple>
+
+#include "actions/ScreenPos.h"
+#include "platform/Log.h"
+#include "units/RoleUtils.h"
+
+namespace pelto {
+namespace {
+constexpr int kSoulEffect = 1;
+}  // namespace
+
+std::shared_ptr<RoleChangeSoulAction> RoleChangeSoulAction::Create(int num, Vector2 pos) {
+  return Make<RoleChangeSoulAction>(num, pos);
+}
+
+std::shared_ptr<RoleChangeSoulAction> RoleChangeSoulAction::Create(int num, int gridIndex) {
+  return Create(num, ScreenPosOfGrid(gridIndex));
+}
+
+void RoleChangeSoulAction::Init() {
+  Setup("RoleAddSoulAction", false, 0.1, 0.25);
+  std::tie(Num, Pos) = std::any_cast<std::tuple<int, Vector2>>(ActionParam);
+  Add();
+}
+
+void RoleChangeSoulAction::PlayTick() { BaseAction::PlayTick(); }
+
+void RoleChangeSoulAction::Tick() {
+  BaseAction::Tick();
+  RoleUtils::AddSoul(Num);
+  if (Num <= 0) {
+    platform::Log::Info("播放怒气减少动画");
+    return;
+  }
+  FlyEffect(kSoulEffect, Pos);
+}
+
+}  // namespace pelto

@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actions/BaseAction.h"
+
+namespace pelto {
+
+// Line, 0.1/0.5: the end-of-round cost, the hand discarded, the role's turn ended.
+class RoleEndRoundAction : public BaseAction {
+ public:
+  static std::shared_ptr<RoleEndRoundAction> Create();
+  void Init() override;
+  void PlayTick() override;
+  void Tick() override;
+};
+
+}  // namespace pelto

@@ -1,0 +1,35 @@
+#include "actions/RoleGetGoldAction.h"
+
+#include <tuple>
+
+#include "actions/ScreenPos.h"
+#include "units/RoleUtils.h"
+
+namespace pelto {
+namespace {
+constexpr int kGoldEffect = 0;
+}  // namespace
+
+std::shared_ptr<RoleGetGoldAction> RoleGetGoldAction::Create(int num, Vector2 pos) {
+  return Make<RoleGetGoldAction>(num, pos);
+}
+
+std::shared_ptr<RoleGetGoldAction> RoleGetGoldAction::Create(int num, int gridIndex) {
+  return Create(num, ScreenPosOfGrid(gridIndex));
+}
+
+void RoleGetGoldAction::Init() {
+  Setup("RoleGetGoldAction", false, 0.25, 0.25);
+  std::tie(Num, Pos) = std::any_cast<std::tuple<int, Vector2>>(ActionParam);
+  Add();
+}
+
+void RoleGetGoldAction::PlayTick() { BaseAction::PlayTick(); }
+
+void RoleGetGoldAction::Tick() {
+  BaseAction::Tick();
+  RoleUtils::AddGold(Num, false);
+  FlyEffect(kGoldEffect, Pos);
+}
+
+}  // namespace pelto

@@ -1,0 +1,25 @@
+#pragma once
+#include "battle/BattleScreen.h"
+
+namespace pelto {
+
+// The screen-root position of the view on a cell (-1: the role's head), or
+// the origin when the battle screen shows no such view.
+inline Vector2 ScreenPosOfGrid(int gridIndex) {
+  BattleScreen* screen = BattleScreen::Get();
+  if (!screen) {
+    BattleScreen::Missing("UnitItemPos");
+    return {};
+  }
+  return screen->UnitItemPos(gridIndex).value_or(Vector2{});
+}
+
+// Flies a gold (0) or soul (1) effect from pos to its counter.
+inline void FlyEffect(int kind, Vector2 pos) {
+  if (BattleScreen* screen = BattleScreen::Get())
+    screen->MoveEffect(kind, pos);
+  else
+    BattleScreen::Missing("MoveEffect");
+}
+
+}  // namespace pelto

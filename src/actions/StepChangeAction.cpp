@@ -1,0 +1,30 @@
+#include "actions/StepChangeAction.h"
+
+#include "battle/BaseStep.h"
+#include "battle/BattleMgr.h"
+#include "battle/BattleScreen.h"
+
+namespace pelto {
+
+std::shared_ptr<StepChangeAction> StepChangeAction::Create(int stepIndex) { return Make<StepChangeAction>(stepIndex); }
+
+void StepChangeAction::Init() {
+  Setup("StepChangeAction", true, 0.15, 0.2);
+  StepIndex = std::any_cast<int>(ActionParam);
+  Add();
+}
+
+void StepChangeAction::PlayTick() {
+  BaseAction::PlayTick();
+  if (auto* screen = BattleScreen::Get())
+    screen->PlayStepStart(StepIndex);
+  else
+    BattleScreen::Missing("PlayStepStart");
+}
+
+void StepChangeAction::Tick() {
+  BaseAction::Tick();
+  if (auto& step = BattleMgr::Inst().BStep) step->EnterTick();
+}
+
+}  // namespace pelto

@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actions/BaseAction.h"
+
+namespace pelto {
+
+// Line, 0.15/0.2: the step's banner, then the step's EnterTick.
+class StepChangeAction : public BaseAction {
+ public:
+  static std::shared_ptr<StepChangeAction> Create(int stepIndex);
+  void Init() override;
+  void PlayTick() override;
+  void Tick() override;
+
+  int StepIndex = 0;
+};
+
+}  // namespace pelto

@@ -1,0 +1,48 @@
+#include "actions/UnitAttackAction.h"
+
+#include "abilities/SkillData.h"
+#include "app/AppMain.h"
+#include "audio/SoundManager.h"
+#include "battle/BattleScreen.h"
+#include "config/MonsterTemp.h"
+#include "platform/Log.h"
+#include "units/MonsterData.h"
+
+namespace pelto {
+
+std::shared_ptr<UnitAttackAction> UnitAttackAction::Create(const std::shared_ptr<MonsterData>& mon) {
+  return Make<UnitAttackAction>(mon);
+}
+
+void UnitAttackAction::Init() {
+  Setup("UnitAttackAction", true, 0.15, 0.8);
+  Mon = std::any_cast<std::shared_ptr<MonsterData>>(ActionParam);
+  Add();
+}
+
+void UnitAttackAction::PlayTick() {
+  BaseAction::PlayTick();
+  if (!Mon || Mon->Attr.IsDead) {
+    platform::Log::Info("怪物已死 ");
+    Stop();
+    return;
+  }
+  if (Mon->CurAct() < Mon->MaxAct()) {
+    Stop();
+    return;
+  }
+  if (auto* screen = BattleScreen::Get())
+    screen->PlayMonAttack(Mon);
+  else
+    BattleScreen::Missing("PlayMonAttack");
+}
+
+void UnitAttackAction::Tick() {
+  BaseAction::Tick();
+  if (Mon->AttackSkill) Mon->AttackSkill->TickResult(Mon, TickObj{Mon});
+  Mon->SetCurAct(Mon->CurAct() - Mon->MaxAct());
+  const MonsterTemp* t = Mon->Temp();
+  if (auto* sound = AppMain::Inst().SoundMgr(); sound && t) sound->PlayEffectById(t->atkmusic);
+}
+
+}  // namespace pelto

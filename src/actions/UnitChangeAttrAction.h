@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actions/BaseAction.h"
+
+namespace pelto {
+
+class BattleUnitData;
+
+// Now, 0.01/0.25: an attribute of a unit changes. Amount 0 creates nothing.
+class UnitChangeAttrAction : public BaseAction {
+ public:
+  static std::shared_ptr<UnitChangeAttrAction> Create(const std::shared_ptr<BattleUnitData>& unit, int key, int num,
+                                                      bool anim);
+  void Init() override;
+  void PlayTick() override;
+  void Tick() override;
+
+  std::shared_ptr<BattleUnitData> Unit;
+  int Key = 0;
+  int Num = 0;
+  bool Anim = false;
+  bool viewPlayed = false;  // the unit's view played the change
+};
+
+}  // namespace pelto

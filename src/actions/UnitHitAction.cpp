@@ -1,0 +1,68 @@
+#include "actions/UnitHitAction.h"
+
+#include <tuple>
+
+#include "actions/MonsterDeadAction.h"
+#include "actions/RoleDeadAction.h"
+#include "battle/BattleScreen.h"
+#include "battle/BattleTick.h"
+#include "platform/Log.h"
+#include "units/Damage.h"
+#include "units/DmgConst.h"
+#include "units/MonsterData.h"
+#include "units/UnitConst.h"
+
+namespace pelto {
+
+std::shared_ptr<UnitHitAction> UnitHitAction::Create(const std::shared_ptr<BattleUnitData>& unit,
+                                                     const std::shared_ptr<Damage>& dmg, Callback callback) {
+  return Make<UnitHitAction>(unit, dmg, std::move(callback));
+}
+
+void UnitHitAction::Init() {
+  Setup("UnitHitAction", false, 0.1, 0.25);
+  std::tie(Unit, Dmg, callback) = std::any_cast<std::tuple<std::shared_ptr<BattleUnitData>, std::shared_ptr<Damage>,
+                                                           Callback>>(ActionParam);
+  Add();
+}
+
+void UnitHitAction::PlayTick() {
+  BaseAction::PlayTick();
+  if (!Unit || !Dmg) {
+    platform::Log::Error("error  check");
+    Stop();
+  }
+}
+
+void UnitHitAction::Tick() {
+  BaseAction::Tick();
+  if (Unit->Attr.IsDead) {
+    Stop();
+    return;
+  }
+  if (Dmg->Num < 0) BattleTick::Tick(BattleTick::Tick_Hit, Unit, TickObj{Dmg});
+  Unit->OnHit(Dmg);
+  BattleScreen* screen = BattleScreen::Get();
+  auto mon = Unit->UnitType == UnitConst::Type_Mon ? std::dynamic_pointer_cast<MonsterData>(Unit) : nullptr;
+  if (mon && mon->IsShow) {
+    if (screen)
+      screen->MonsterOnHit(mon, Dmg, Dmg->Type != DmgConst::Type_Def);
+    else
+      BattleScreen::Missing("MonsterOnHit");
+  }
+  if (Unit->UnitType == UnitConst::Type_Role) {
+    if (screen)
+      screen->RoleOnHit(Dmg);
+    else
+      BattleScreen::Missing("RoleOnHit");
+  }
+  if (Unit->Attr.IsDead) {
+    if (mon)
+      MonsterDeadAction::Create(mon);
+    else if (Unit->UnitType == UnitConst::Type_Role)
+      RoleDeadAction::Create();
+  }
+  if (callback) callback(Unit);
+}
+
+}  // namespace pelto

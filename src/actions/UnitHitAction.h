@@ -1,0 +1,29 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actions/BaseAction.h"
+
+namespace pelto {
+
+class BattleUnitData;
+class Damage;
+
+// Now, 0.1/0.25: one damage record applied to one unit; queues its death.
+class UnitHitAction : public BaseAction {
+ public:
+  using Callback = std::function<void(const std::shared_ptr<BattleUnitData>&)>;
+  static std::shared_ptr<UnitHitAction> Create(const std::shared_ptr<BattleUnitData>& unit,
+                                               const std::shared_ptr<Damage>& dmg, Callback callback = nullptr);
+  void Init() override;
+  void PlayTick() override;
+  void Tick() override;
+
+  std::shared_ptr<BattleUnitData> Unit;
+  std::shared_ptr<Damage> Dmg;
+  Callback callback;
+};
+
+}  // namespace pelto

@@ -1,0 +1,14 @@
+#include "battle/BaseStep.h"
+
+#include "actions/StepChangeAction.h"
+#include "battle/StepConst.h"
+
+namespace pelto {
+
+void BaseStep::Enter() { StepChangeAction::Create(StepIndex); }
+
+void BaseStep::ActionEnd() {
+  if (StepIndex != StepConst::RoleAct) End();
+}
+
+}  // namespace pelto

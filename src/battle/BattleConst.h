@@ -1,0 +1,12 @@
+#pragma once
+
+namespace pelto {
+
+// Difficulty levels of a run.
+struct BattleConst {
+  static constexpr int Level_Normal = 0;
+  static constexpr int Level_Hard = 1;
+  static constexpr int Level_Max = 2;
+};
+
+}  // namespace pelto

@@ -1,0 +1,351 @@
+#include "battle/BattleData.h"
+
+#include <algorithm>
+
+#include "app/AppMain.h"
+#include "app/EventNames.h"
+#include "app/GEventCenter.h"
+#include "app/RandomUtil.h"
+#include "audio/SoundManager.h"
+#include "battle/BattleConst.h"
+#include "battle/BattleMgr.h"
+#include "battle/BattleRound.h"
+#include "battle/BattleTick.h"
+#include "battle/BattleUtil.h"
+#include "battle/MapConst.h"
+#include "battle/UnitRangeUtils.h"
+#include "config/ConfigManager.h"
+#include "items/ElementData.h"
+#include "items/ElementFuns.h"
+#include "items/RoleExData.h"
+#include "platform/Log.h"
+#include "profile/GameAnaData.h"
+#include "profile/GameData.h"
+#include "profile/PlayerInfo.h"
+#include "services/ChannelAnalytics.h"
+#include "ui/screens/ViewManager.h"
+#include "units/AttrConst.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+#include "units/UnitConst.h"
+
+namespace pelto {
+namespace {
+constexpr int kOpenGridSound = 21;
+
+ConfigManager& Cfg() { return *AppMain::Inst().ConfigMgr(); }
+
+RoleExData* Ex() {
+  auto& p = GameData::Player;
+  return p && p->Role ? p->Role->Exdata.get() : nullptr;
+}
+
+bool OnLayer(const std::vector<int>& range, int layer) {
+  return range.size() >= 2 && range[0] <= layer && layer <= range[1];
+}
+
+// A count drawn from a [min, max] pair, both ends included.
+int DrawCount(const std::vector<int>& range) {
+  if (range.empty()) return 0;
+  return RandomUtil::RandomMax(range[0], range.size() > 1 ? range[1] : range[0]);
+}
+
+void Raise(const char* name, std::any payload = {}) { EventCenter::Inst().DispatchEvent(name, std::move(payload)); }
+
+template <typename T>
+bool Contains(const std::vector<T>& v, const T& x) {
+  return std::find(v.begin(), v.end(), x) != v.end();
+}
+}  // namespace
+
+BattleData& BattleData::Create(int layer, int level) {
+  BattleLayer = layer;
+  BattleLevel = level;
+  platform::Log::Info("进入 难度:" + std::to_string(level) + " 层数:" + std::to_string(layer));
+  ChannelAnalytics::EnterLayer(level, layer);
+  return *this;
+}
+
+const BattleTemp* BattleData::Temp() {
+  if (!temp) temp = Cfg().BattleConfig.Get(BattleLayer);
+  return temp;
+}
+
+int BattleData::RewardGold() const {
+  auto& p = GameData::Player;
+  int add = p && p->Role ? p->Role->Attr.GetAttr(AttrConst::GoldAdd) : 0;
+  return rewardGold + add;
+}
+
+// ---- generation ----
+
+void BattleData::Build() {
+  rewardGold = BattleLayer / 3 + 10;
+  EleList.clear();
+  MonList.clear();
+  CloseList.clear();
+  LockList.clear();
+  buildMapSkill();
+  for (int id : buildElementIds()) {
+    auto ele = std::make_shared<ElementData>();
+    ele->Create(id, -1);
+    EleList.push_back(ele);
+  }
+  for (int id : buildMonsterIds()) {
+    auto mon = std::make_shared<MonsterData>();
+    mon->Create(id, BattleLayer);
+    MonList.push_back(mon);
+  }
+  randomAllPos();
+}
+
+void BattleData::buildMapSkill() {
+  MapSkillId = -1;
+  if (BattleLevel != BattleConst::Level_Max) return;
+  int band = (BattleLayer - 1) / 10 + 1;
+  std::vector<int> ids;
+  for (auto& s : Cfg().SkillConfig.Values())
+    if (s.grouptype == 5 && s.level == band) ids.push_back(s.id);
+  if (!ids.empty()) MapSkillId = ids[RandomUtil::Random(0, static_cast<int>(ids.size()))];
+}
+
+std::vector<int> BattleData::buildElementIds() {
+  const BattleTemp* t = Temp();
+  std::vector<int> ids;
+  if (!t) return ids;
+  int count2 = DrawCount(t->ele2);
+  int count3 = DrawCount(t->ele3);
+  int count5 = DrawCount(t->ele5);
+  for (auto& e : Cfg().ElementConfig.Values())
+    if (e.type == 0 && !e.layer.empty() && e.layer[0] == 0) ids.push_back(e.id);
+  auto append = [&](int type, int count) {
+    for (int id : RandomEleIdsByType(type, count, BattleLayer, nullptr)) ids.push_back(id);
+  };
+  if (count2 != 0) append(2, count2);
+  if (count3 != 0) append(3, count3);
+  if (count5 != 0) append(5, count5);
+  append(1, t->elecount - count2 - count3 - count5);
+
+  RoleExData* ex = Ex();
+  int r = RandomUtil::Random(0, 100);
+  if (ex && r < ex->ShopRate) {
+    ids.push_back(UnitConst::EleId_Shop);
+    ex->ShopRate = 0;
+  } else if (ex) {
+    ex->AddShopRate();
+  }
+  return ids;
+}
+
+std::vector<int> BattleData::buildMonsterIds() {
+  const BattleTemp* t = Temp();
+  std::vector<int> ids;
+  if (!t) return ids;
+  auto append = [&](int grade, int count) {
+    for (int id : RandomMonIdsByType(grade, BattleLayer, count)) ids.push_back(id);
+  };
+  append(UnitConst::Mon_Normal, t->moncount - t->hardcount - t->bosscount);
+  append(UnitConst::Mon_Hard, t->hardcount);
+  append(UnitConst::Mon_Boss, t->bosscount);
+  return ids;
+}
+
+void BattleData::randomAllPos() {
+  std::vector<int> free(UnitRangeUtils::GetAllRange());
+  CloseList = free;
+  auto place = [&](BaseUnitData& unit) {
+    if (free.empty()) {
+      // Ruled out before the battle starts (at most 16 units per layer).
+      platform::Log::Error("no free cell for unit " + std::to_string(unit.UnitId));
+      return;
+    }
+    int i = RandomUtil::Random(0, static_cast<int>(free.size()));
+    int cell = free[i];
+    free.erase(free.begin() + i);
+    unit.SetPos(cell);
+  };
+  for (auto& ele : EleList) place(*ele);
+  for (auto& mon : MonList) place(*mon);
+}
+
+std::vector<int> BattleData::RandomEleIdsByType(int type, int count, int layer, const std::vector<int>* exclude) {
+  int n = std::max(1, count);
+  std::vector<const ElementTemp*> cands;
+  for (auto& e : Cfg().ElementConfig.Values()) {
+    if (e.type != type || !OnLayer(e.layer, layer)) continue;
+    if (exclude && Contains(*exclude, e.id)) continue;
+    cands.push_back(&e);
+  }
+  std::vector<int> out;
+  for (int k = 0; k < n && !cands.empty(); ++k) {
+    int sum = 0;
+    for (auto* c : cands) sum += c->rate;
+    int r = RandomUtil::RandomMax(0, sum);
+    int total = 0;
+    for (size_t i = 0; i < cands.size(); ++i) {
+      if (total + cands[i]->rate >= r) {
+        out.push_back(cands[i]->id);
+        cands.erase(cands.begin() + static_cast<long>(i));
+        break;
+      }
+      total += cands[i]->rate;
+    }
+  }
+  return out;
+}
+
+std::vector<int> BattleData::RandomMonIdsByType(int level, int layer, int count) {
+  std::vector<int> cands;
+  for (auto& m : Cfg().MonsterConfig.Values())
+    if (m.level == level && OnLayer(m.layer, layer)) cands.push_back(m.id);
+  std::vector<int> out;
+  if (cands.empty()) return out;
+  for (int k = 0; k < count; ++k) out.push_back(cands[RandomUtil::Random(0, static_cast<int>(cands.size()))]);
+  return out;
+}
+
+// ---- grid state ----
+
+bool BattleData::IsClosed(int index) const { return Contains(CloseList, index); }
+
+bool BattleData::IsLocked(int index) const { return Contains(LockList, index); }
+
+void BattleData::UseGrid(int index) {
+  if (IsLocked(index)) {
+    platform::Log::Info("锁定的格子 不能操作");
+    return;
+  }
+  if (IsClosed(index)) {
+    OpenGrid(index);
+    return;
+  }
+  std::shared_ptr<BaseUnitData> unit = BattleUtil::GetUnitDataByIndex(index);
+  if (!unit) return;
+  auto* views = AppMain::Inst().ViewMgr();
+  if (auto ele = std::dynamic_pointer_cast<ElementData>(unit)) {
+    const ElementTemp* t = ele->Temp();
+    if (t && t->opentype == 1)
+      UsedElement(ele);
+    else if (views)
+      views->ShowView("EleTip", ele);
+    return;
+  }
+  if (auto mon = std::dynamic_pointer_cast<MonsterData>(unit); mon && views) views->ShowView("MonTip", mon);
+}
+
+void BattleData::OpenGrid(int index) {
+  std::vector<int> cells = UnitRangeUtils::GetFourGrids(index);
+  cells.push_back(index);
+  bool opened = false;
+  for (int cell : cells) {
+    if (!IsClosed(cell) || IsLocked(cell)) continue;
+    CloseList.erase(std::remove(CloseList.begin(), CloseList.end(), cell), CloseList.end());
+    BattleTick::Tick(BattleTick::Tick_OpenGrid, nullptr, TickObj{cell});
+    opened = true;
+  }
+  if (opened) {
+    if (auto* sound = AppMain::Inst().SoundMgr()) sound->PlayEffectById(kOpenGridSound);
+  }
+  // By index: an element shown takes effect at once and may add units.
+  for (size_t i = 0; i < EleList.size(); ++i) {
+    std::shared_ptr<ElementData> ele = EleList[i];
+    if (!ele->IsShow && !IsClosed(ele->PosIndex)) ele->Show();
+  }
+  for (size_t i = 0; i < MonList.size(); ++i) {
+    std::shared_ptr<MonsterData> mon = MonList[i];
+    if (!mon->IsShow && !IsClosed(mon->PosIndex)) mon->Show();
+  }
+  gridUpdate();
+}
+
+void BattleData::gridUpdate() {
+  gridLock();
+  Raise(EventNames::UpdateGridOpen);
+}
+
+void BattleData::gridLock() {
+  LockList.clear();
+  for (auto& mon : MonList) {
+    if (!mon->IsShow) continue;
+    for (int cell : UnitRangeUtils::GetFourGrids(mon->PosIndex)) {
+      std::shared_ptr<BaseUnitData> unit = BattleUtil::GetUnitDataByIndex(cell);
+      if (unit && !IsClosed(cell) && unit->UnitType != UnitConst::Type_Mon) LockList.push_back(cell);
+    }
+  }
+  for (size_t i = 0; i < EleList.size(); ++i) {
+    std::shared_ptr<ElementData> ele = EleList[i];
+    if (ele->IsShow && IsLocked(ele->PosIndex))
+      ele->Lock();
+    else
+      ele->UnLock();
+  }
+  Raise(EventNames::UpdateGridLock);
+}
+
+// ---- units ----
+
+void BattleData::UsedElement(const std::shared_ptr<ElementData>& ele) {
+  if (!ele || ele->Used) return;
+  if (ElementFuns::UseElement(ele)) RemoveElement(ele);
+}
+
+void BattleData::RemoveElement(const std::shared_ptr<ElementData>& ele) {
+  const ElementTemp* t = ele->Temp();
+  int hide = t ? t->hidetype : UnitConst::EleHide_None;
+  if (hide != UnitConst::EleHide_None) {
+    BattleTick::Tick(BattleTick::Tick_UseEle, nullptr, TickObj{ele});
+    ele->Used = true;
+    if (hide == UnitConst::EleHide_Del) EleList.erase(std::remove(EleList.begin(), EleList.end(), ele), EleList.end());
+  }
+  Raise(EventNames::EleUsed, ele);
+}
+
+void BattleData::KillMonster(const std::shared_ptr<MonsterData>& mon) {
+  if (!Contains(MonList, mon)) return;
+  RoleExData* ex = Ex();
+  if (ex && ex->AnaData) ex->AnaData->KillMon(mon);
+  BattleTick::Tick(BattleTick::Tick_Kill, mon, TickObj{mon});
+  MonList.erase(std::remove(MonList.begin(), MonList.end(), mon), MonList.end());
+  if (BattleMgr::Exists() && BattleMgr::Inst().Round) BattleMgr::Inst().Round->RemoveActMon(mon);
+
+  const MonsterTemp* mt = mon->Temp();
+  int closed = static_cast<int>(CloseList.size());
+  if (ex && mt) ex->SetScore(ex->Score() + mt->level * 2 * (4 - closed / 4) * (BattleLevel + 1));
+
+  mon->Dead();
+  gridLock();
+  if (MonList.empty()) swapDoor();
+  Raise(EventNames::DelMon, mon);
+}
+
+void BattleData::swapDoor() {
+  auto it = std::find_if(EleList.begin(), EleList.end(),
+                         [](const std::shared_ptr<ElementData>& e) { return e->UnitId == UnitConst::EleId_CloseDoor; });
+  if (it == EleList.end()) return;
+  std::shared_ptr<ElementData> closed = *it;
+  auto door = std::make_shared<ElementData>();
+  door->Create(UnitConst::EleId_Door, -1);
+  door->SetPos(closed->PosIndex);
+  EleList.erase(it);
+  Raise(EventNames::EleDel, closed);
+  AddElement(door);
+}
+
+void BattleData::AddElement(const std::shared_ptr<ElementData>& ele) {
+  EleList.push_back(ele);
+  Raise(EventNames::AddEle, ele);
+}
+
+void BattleData::AddMonster(const std::shared_ptr<MonsterData>& mon) {
+  MonList.push_back(mon);
+  Raise(EventNames::AddMon, mon);
+}
+
+void BattleData::UpdateMonActs(int num) {
+  for (size_t i = 0; i < MonList.size(); ++i) {
+    std::shared_ptr<MonsterData> mon = MonList[i];
+    if (mon->IsShow) mon->SetCurAct(mon->CurAct() + num);
+  }
+}
+
+}  // namespace pelto

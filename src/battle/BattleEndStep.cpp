@@ -1,0 +1,10 @@
+#include "battle/BattleEndStep.h"
+
+#include "battle/BattleMgr.h"
+#include "battle/LayerFlow.h"
+
+namespace pelto {
+
+void BattleEndStep::EnterTick() { LayerFlow::Win(); }
+
+}  // namespace pelto

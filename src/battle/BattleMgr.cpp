@@ -1,0 +1,114 @@
+#include "battle/BattleMgr.h"
+
+#include "actions/ActionMgr.h"
+#include "actions/RoleEndRoundAction.h"
+#include "app/AppMain.h"
+#include "battle/BattleClicker.h"
+#include "battle/BattleData.h"
+#include "battle/BattleEndStep.h"
+#include "battle/BattleRound.h"
+#include "battle/BattleScreen.h"
+#include "battle/BattleStartStep.h"
+#include "battle/GetHandCardStep.h"
+#include "battle/LayerCheck.h"
+#include "battle/MonActStep.h"
+#include "battle/RoleActStep.h"
+#include "battle/RoundEndStep.h"
+#include "battle/RoundStartStep.h"
+#include "battle/StepConst.h"
+#include "items/RoleExData.h"
+#include "items/RunCalls.h"
+#include "platform/Log.h"
+#include "profile/GameAnaData.h"
+#include "profile/GameData.h"
+#include "profile/PlayerInfo.h"
+#include "profile/PlayerUtil.h"
+#include "ui/screens/ViewManager.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+namespace {
+std::unique_ptr<BattleMgr>& Slot() {
+  static std::unique_ptr<BattleMgr> inst;
+  return inst;
+}
+}  // namespace
+
+BattleMgr& BattleMgr::Inst() {
+  auto& slot = Slot();
+  if (!slot) slot = std::make_unique<BattleMgr>();
+  return *slot;
+}
+
+bool BattleMgr::Exists() { return Slot() != nullptr; }
+
+void BattleMgr::EnterBattle(const std::shared_ptr<BattleData>& bdata) {
+  std::shared_ptr<RoleData> role = GameData::Player ? GameData::Player->Role : nullptr;
+  if (!bdata || !role) {
+    platform::Log::Error("EnterBattle without a layer or a role");
+    return;
+  }
+  LayerCheck::Check(bdata->BattleLayer, bdata->BattleLevel, role->Exdata ? role->Exdata->ShopRate : 0);
+
+  PlayerUtil::ChangeRoleLevelInfo(role->UnitId, bdata->BattleLevel, bdata->BattleLayer);
+  Role = role;
+  Role->GameLayer = bdata->BattleLayer;
+  if (Role->Exdata && Role->Exdata->AnaData) Role->Exdata->AnaData->MaxLayer = bdata->BattleLayer;
+  RunCalls::SaveUser();
+
+  Bdata = bdata;
+  Bdata->Build();
+  Round = std::make_shared<BattleRound>();
+  ActMgr = std::make_shared<ActionMgr>();
+  ActMgr->Init();
+  StepMap.clear();
+  StepMap[StepConst::BattleStart] = std::make_shared<BattleStartStep>();
+  StepMap[StepConst::RoundStart] = std::make_shared<RoundStartStep>();
+  StepMap[StepConst::GetHandCard] = std::make_shared<GetHandCardStep>();
+  StepMap[StepConst::RoleAct] = std::make_shared<RoleActStep>();
+  StepMap[StepConst::MonAct] = std::make_shared<MonActStep>();
+  StepMap[StepConst::RoundEnd] = std::make_shared<RoundEndStep>();
+  StepMap[StepConst::BattleEnd] = std::make_shared<BattleEndStep>();
+  if (auto* views = AppMain::Inst().ViewMgr()) views->ShowView("Battle");
+  ChangeStep(StepConst::BattleStart);
+}
+
+void BattleMgr::ChangeStep(int index) {
+  auto it = StepMap.find(index);
+  if (it == StepMap.end()) {
+    platform::Log::Error("no battle step " + std::to_string(index));
+    return;
+  }
+  BStep = it->second;
+  BStep->Enter();
+}
+
+void BattleMgr::ClickGrid(int index) { BattleClicker::ClickGrid(index); }
+
+int BattleMgr::StepIndex() const { return BStep ? BStep->StepIndex : -1; }
+
+bool BattleMgr::PressEndRound() {
+  if (!endBtnEnabled) return false;
+  // Disabled at once: a second press before the turn ends would otherwise
+  // end the monsters' turn that follows.
+  SetEndBtnEnabled(false);
+  RoleEndRoundAction::Create();
+  return true;
+}
+
+void BattleMgr::SetEndBtnEnabled(bool on) {
+  endBtnEnabled = on;
+  if (auto* screen = BattleScreen::Get())
+    screen->SetEndBtnEnabled(on);
+  else
+    BattleScreen::Missing("SetEndBtnEnabled");
+}
+
+void BattleMgr::Dipose() {
+  auto& slot = Slot();
+  if (!slot) return;
+  if (slot->ActMgr) slot->ActMgr->Dispose();
+  slot.reset();
+}
+
+}  // namespace pelto

@@ -1,0 +1,49 @@
+#pragma once
+#include <map>
+#include <memory>
+
+namespace pelto {
+
+class ActionMgr;
+class BaseStep;
+class BattleData;
+class BattleRound;
+class RoleData;
+
+// The current battle layer: its data, round counter, timeline and steps.
+class BattleMgr {
+ public:
+  static BattleMgr& Inst();
+  // True while a battle manager exists (Inst() would not create one).
+  static bool Exists();
+
+  std::shared_ptr<BattleData> Bdata;
+  std::shared_ptr<BattleRound> Round;
+  std::shared_ptr<ActionMgr> ActMgr;
+  std::map<int, std::shared_ptr<BaseStep>> StepMap;
+  std::shared_ptr<BaseStep> BStep;
+  std::shared_ptr<RoleData> Role;
+
+  // Starts a layer. Throws platform::ContentError naming the table and the
+  // layer, before anything is recorded, when the tables cannot serve it.
+  void EnterBattle(const std::shared_ptr<BattleData>& bdata);
+  void ChangeStep(int index);
+  // A short tap on a cell; only during an idle role's turn.
+  void ClickGrid(int index);
+  // The current step's index, or -1 outside a battle.
+  int StepIndex() const;
+
+  // The end-of-round button. Enabled by the role's turn; a press disables it
+  // and queues the end of the round. False when it was not enabled.
+  bool PressEndRound();
+  bool EndBtnEnabled() const { return endBtnEnabled; }
+  void SetEndBtnEnabled(bool on);
+
+  // Disposes the timeline and clears the singleton.
+  static void Dipose();
+
+ private:
+  bool endBtnEnabled = false;
+};
+
+}  // namespace pelto

@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+namespace pelto {
+
+class MonsterData;
+
+// The round counter of one battle and the monsters due to act this round.
+class BattleRound {
+ public:
+  int CurRound = 0;
+  // Ready monsters in the order they became ready, each once.
+  std::vector<std::shared_ptr<MonsterData>> UnActList;
+
+  int EndHpNum() const { return _endHpNum; }
+  // Stores max(0, v) and raises "UpdateEndFireNum"; nothing when unchanged.
+  void SetEndHpNum(int v);
+
+  void AddActMon(const std::shared_ptr<MonsterData>& mon);
+  void RemoveActMon(const std::shared_ptr<MonsterData>& mon);
+  void EnterRound();
+  // Every ready monster queues its attack, in order.
+  void MonAct();
+
+ private:
+  int _endHpNum = 99;
+};
+
+}  // namespace pelto

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "battle/Vector2.h"
+
+namespace pelto {
+
+class BaseUnitData;
+class Damage;
+class MonsterData;
+
+// The named view operations of the battle screen that the battle and its
+// actions call. The battle panel implements them and registers itself while
+// it is alive; without it every call finds no screen, logs that once per
+// operation and does nothing, so the timeline plays the same either way.
+class BattleScreen {
+ public:
+  virtual ~BattleScreen() = default;
+
+  // The registered screen, or null.
+  static BattleScreen* Get();
+  static void Register(BattleScreen* screen);
+  static void Unregister(BattleScreen* screen);
+  // Logs "battle screen missing: <op>" the first time op finds no screen.
+  static void Missing(const std::string& op);
+
+  virtual void PlayStepStart(int index) = 0;
+  virtual void PlayMonAttack(const std::shared_ptr<MonsterData>& mon) = 0;
+  // The monster view's hit; with showNum also a floating damage number.
+  virtual void MonsterOnHit(const std::shared_ptr<MonsterData>& mon, const std::shared_ptr<Damage>& dmg,
+                            bool showNum) = 0;
+  // The lower frame's hit display of the role.
+  virtual void RoleOnHit(const std::shared_ptr<Damage>& dmg) = 0;
+  // Plays the death effect; false when the monster has no view.
+  virtual bool MonsterDead(const std::shared_ptr<MonsterData>& mon) = 0;
+  // Flies a gold (kind 0) or soul (kind 1) effect from pos to its counter.
+  virtual void MoveEffect(int kind, Vector2 from) = 0;
+  virtual void RoleHeadChangeAttrs(int key, int amount) = 0;
+  virtual void RefreshRoleAttrs() = 0;
+  // A monster view plays an attribute change; false when the unit has none.
+  virtual bool PlayUnitAttrChange(const std::shared_ptr<BaseUnitData>& unit, int key, int amount) = 0;
+  virtual void RefreshUnitAttrs(const std::shared_ptr<BaseUnitData>& unit) = 0;
+  virtual void SetEndBtnEnabled(bool on) = 0;
+  // Screen-root position of the view on a cell (-1: the role's head).
+  virtual std::optional<Vector2> UnitItemPos(int index) = 0;
+};
+
+}  // namespace pelto

@@ -1,0 +1,57 @@
+#include "battle/BattleUtil.h"
+
+#include "battle/BattleData.h"
+#include "battle/BattleMgr.h"
+#include "battle/MapConst.h"
+#include "items/ElementData.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+namespace {
+BattleData* Layer() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata.get() : nullptr; }
+
+std::shared_ptr<MonsterData> MonsterOn(BattleData& b, int index) {
+  for (auto& mon : b.MonList)
+    if (mon->PosIndex == index) return mon;
+  return nullptr;
+}
+}  // namespace
+
+std::shared_ptr<BaseUnitData> BattleUtil::GetUnitDataByIndex(int index) {
+  BattleData* b = Layer();
+  if (!b) return nullptr;
+  for (auto& ele : b->EleList)
+    if (ele->PosIndex == index) return ele;
+  return MonsterOn(*b, index);
+}
+
+std::shared_ptr<BattleUnitData> BattleUtil::GetBattleUnitByIndex(int index) {
+  if (!BattleMgr::Exists()) return nullptr;
+  auto& role = BattleMgr::Inst().Role;
+  if (role && role->PosIndex == index) return role;
+  BattleData* b = Layer();
+  return b ? MonsterOn(*b, index) : nullptr;
+}
+
+std::shared_ptr<BattleUnitData> BattleUtil::GetBattleUnitByUid(const std::string& uid) {
+  if (!BattleMgr::Exists()) return nullptr;
+  auto& role = BattleMgr::Inst().Role;
+  if (role && role->Uid == uid) return role;
+  BattleData* b = Layer();
+  if (!b) return nullptr;
+  for (auto& mon : b->MonList)
+    if (mon->Uid == uid) return mon;
+  return nullptr;
+}
+
+std::vector<int> BattleUtil::GetOpenAndIsNullGrids() {
+  std::vector<int> cells;
+  BattleData* b = Layer();
+  if (!b) return cells;
+  for (int i = 0; i < MapConst::GridCount; ++i)
+    if (!b->IsClosed(i) && !GetUnitDataByIndex(i)) cells.push_back(i);
+  return cells;
+}
+
+}  // namespace pelto

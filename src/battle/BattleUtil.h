@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pelto {
+
+class BaseUnitData;
+class BattleUnitData;
+
+// Lookups on the current battle. Units are found again by cell or Uid rather
+// than kept, because they leave the battle when they die.
+class BattleUtil {
+ public:
+  // The element on the cell, else the monster on it, else null.
+  static std::shared_ptr<BaseUnitData> GetUnitDataByIndex(int index);
+  // The role when index is its PosIndex, else the monster on the cell.
+  static std::shared_ptr<BattleUnitData> GetBattleUnitByIndex(int index);
+  // The role or a monster still in the battle.
+  static std::shared_ptr<BattleUnitData> GetBattleUnitByUid(const std::string& uid);
+  // Open cells with neither element nor monster, ascending.
+  static std::vector<int> GetOpenAndIsNullGrids();
+};
+
+}  // namespace pelto

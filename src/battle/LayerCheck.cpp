@@ -1,0 +1,110 @@
+#include "battle/LayerCheck.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/AppMain.h"
+#include "battle/BattleConst.h"
+#include "battle/MapConst.h"
+#include "config/ConfigManager.h"
+#include "platform/Errors.h"
+#include "units/UnitConst.h"
+
+namespace pelto {
+namespace {
+ConfigManager& Cfg() { return *AppMain::Inst().ConfigMgr(); }
+
+bool OnLayer(const std::vector<int>& range, int layer) {
+  return range.size() >= 2 && range[0] <= layer && layer <= range[1];
+}
+
+[[noreturn]] void Fail(const std::string& table, int layer, const std::string& why) {
+  throw platform::ContentError("layer " + std::to_string(layer) + " cannot be generated: table " + table + ": " +
+                               why);
+}
+
+int ElementCandidates(int type, int layer) {
+  int n = 0;
+  for (auto& e : Cfg().ElementConfig.Values())
+    if (e.type == type && OnLayer(e.layer, layer)) ++n;
+  return n;
+}
+
+// Elements a typed draw of `count` yields (a request of 0 or fewer draws one).
+int Drawn(int count, int candidates) { return std::min(std::max(1, count), candidates); }
+
+struct Range {
+  int lo = 0;
+  int hi = 0;
+};
+Range RangeOf(const std::vector<int>& v) {
+  if (v.size() < 2) return {v.empty() ? 0 : v[0], v.empty() ? 0 : v[0]};
+  return {std::min(v[0], v[1]), std::max(v[0], v[1])};
+}
+}  // namespace
+
+int LayerCheck::MaxUnits(int layer, bool shop) {
+  const BattleTemp* t = Cfg().BattleConfig.Get(layer);
+  if (!t) return 0;
+  int always = 0;
+  for (auto& e : Cfg().ElementConfig.Values())
+    if (e.type == 0 && !e.layer.empty() && e.layer[0] == 0) ++always;
+  int c1 = ElementCandidates(1, layer), c2 = ElementCandidates(2, layer);
+  int c3 = ElementCandidates(3, layer), c5 = ElementCandidates(5, layer);
+  Range r2 = RangeOf(t->ele2), r3 = RangeOf(t->ele3), r5 = RangeOf(t->ele5);
+  // Walk every combination of drawn counts. Past the candidate count a larger
+  // count draws no more of its type and leaves less for type 1, so the span
+  // above it cannot raise the total.
+  auto clip = [](Range r, int cand) { return Range{r.lo, std::min(r.hi, std::max(r.lo, std::max(1, cand)))}; };
+  r2 = clip(r2, c2);
+  r3 = clip(r3, c3);
+  r5 = clip(r5, c5);
+  int most = 0;
+  for (int a = r2.lo; a <= r2.hi; ++a)
+    for (int b = r3.lo; b <= r3.hi; ++b)
+      for (int c = r5.lo; c <= r5.hi; ++c) {
+        int n = (a != 0 ? Drawn(a, c2) : 0) + (b != 0 ? Drawn(b, c3) : 0) + (c != 0 ? Drawn(c, c5) : 0) +
+                Drawn(t->elecount - a - b - c, c1);
+        most = std::max(most, n);
+      }
+  int monsters = std::max(0, t->moncount - t->hardcount - t->bosscount) + std::max(0, t->hardcount) +
+                 std::max(0, t->bosscount);
+  return always + most + (shop ? 1 : 0) + monsters;
+}
+
+void LayerCheck::Check(int layer, int level, int shopRate) {
+  auto& cfg = Cfg();
+  if (!cfg.BattleConfig.ContainsKey(layer)) Fail("battle", layer, "no row for this layer");
+  const BattleTemp* t = cfg.BattleConfig.Get(layer);
+
+  if (level == BattleConst::Level_Max) {
+    int band = (layer - 1) / 10 + 1;
+    bool any = std::any_of(cfg.SkillConfig.Values().begin(), cfg.SkillConfig.Values().end(),
+                           [band](const SkillTemp& s) { return s.grouptype == 5 && s.level == band; });
+    if (!any) Fail("Skill", layer, "no map skill (grouptype 5) of level " + std::to_string(band));
+  }
+
+  int counts[] = {t->moncount - t->hardcount - t->bosscount, t->hardcount, t->bosscount};
+  for (int grade = 1; grade <= 3; ++grade) {
+    if (counts[grade - 1] <= 0) continue;
+    bool any = std::any_of(cfg.MonsterConfig.Values().begin(), cfg.MonsterConfig.Values().end(),
+                           [&](const MonsterTemp& m) { return m.level == grade && OnLayer(m.layer, layer); });
+    if (!any) Fail("monster", layer, "no monster of level " + std::to_string(grade) + " for this layer");
+  }
+
+  const ElementTemp* door = cfg.ElementConfig.ContainsKey(UnitConst::EleId_CloseDoor)
+                                ? cfg.ElementConfig.Get(UnitConst::EleId_CloseDoor)
+                                : nullptr;
+  if (!door || door->type != 0 || door->layer.empty() || door->layer[0] != 0)
+    Fail("element", layer, "element 1 (the closed exit) is not placed on every layer (type 0, layer[0] 0)");
+  if (!cfg.ElementConfig.ContainsKey(UnitConst::EleId_Door)) Fail("element", layer, "no element 3 (the open exit)");
+  if (shopRate > 0 && !cfg.ElementConfig.ContainsKey(UnitConst::EleId_Shop))
+    Fail("element", layer, "no element 401 (the shop)");
+
+  int units = MaxUnits(layer, shopRate > 0);
+  if (units > MapConst::GridCount)
+    Fail("battle", layer,
+         "up to " + std::to_string(units) + " units (elements and monsters) for 16 cells");
+}
+
+}  // namespace pelto

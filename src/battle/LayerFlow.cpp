@@ -1,0 +1,61 @@
+#include "battle/LayerFlow.h"
+
+#include <memory>
+
+#include "app/AppMain.h"
+#include "battle/BattleData.h"
+#include "battle/BattleMgr.h"
+#include "config/BattleTemp.h"
+#include "config/GameTemp.h"
+#include "items/RoleExData.h"
+#include "items/RoleExUtils.h"
+#include "profile/GameData.h"
+#include "profile/PlayerInfo.h"
+#include "services/ChannelAnalytics.h"
+#include "ui/screens/ViewManager.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+namespace {
+constexpr int kCardOffer = 3;
+constexpr int kTreasureSource = 1;  // a layer's reward
+}  // namespace
+
+void LayerFlow::StartRun(int roleId, int level, bool bonus) {
+  ChannelAnalytics::SelectRole(roleId);
+  if (!GameData::Player) GameData::CreateUser();
+  GameData::Player->CreateRole(roleId, level, bonus);
+  auto bdata = std::make_shared<BattleData>();
+  bdata->Create(1, level);
+  BattleMgr::Inst().EnterBattle(bdata);
+}
+
+void LayerFlow::Win() {
+  BattleMgr& b = BattleMgr::Inst();
+  std::shared_ptr<BattleData> bdata = b.Bdata;
+  std::shared_ptr<RoleData> role = b.Role;
+  if (!bdata || !role || !role->Exdata) return;
+  auto* views = AppMain::Inst().ViewMgr();
+  int layer = bdata->BattleLayer;
+  int level = bdata->BattleLevel;
+
+  RoleExUtils::RemoveAllHandCards(true);
+  if (layer == GameTemp::Inst().maxlayer) {
+    ChannelAnalytics::FinishLevel(level, role->UnitId);
+    if (views) views->ShowView("GameEnd");
+    return;
+  }
+  if (layer % 10 == 0) role->Exdata->RebornCount += 1;
+
+  LayerEndOffer offer;
+  for (int i = 0; i < kCardOffer; ++i) offer.cards.push_back(RoleExUtils::RandomCardByLevel(-1, &offer.cards));
+  const BattleTemp* t = bdata->Temp();
+  for (int i = 0; t && i < t->treacount; ++i) {
+    int id = RoleExUtils::GetRandomTreasure(layer, &offer.treasures, kTreasureSource);
+    if (id != -1) offer.treasures.push_back(id);
+  }
+  ChannelAnalytics::SucBattle(level, layer);
+  if (views) views->ShowView("LayerEnd", offer);
+}
+
+}  // namespace pelto

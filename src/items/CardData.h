@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace pelto {
+
+struct CardTemp;
+class SkillData;
+
+// One card of the run: its row, act cost and lazily created skill.
+class CardData : public std::enable_shared_from_this<CardData> {
+ public:
+  static constexpr int Type_Attack = 1;
+  static constexpr int Type_Skill = 2;
+
+  // CardId, IsLvUp from the profile's upgrade list, act cost act or lvact.
+  static std::shared_ptr<CardData> CreateById(int id);
+
+  int CardId = 0;
+  bool IsMonment = false;  // a skill's copy: never in the deck
+  bool IsLvUp = false;
+
+  const CardTemp* Temp() const;
+  int ActNum() const { return actNum; }
+  void SetActNum(int v) { actNum = v; }
+  // The card's effect, bound to the role on first use; null when the
+  // factory refuses the row's skillid (the card then cannot be played).
+  std::shared_ptr<SkillData> CardSkill();
+
+  // Plays the card on grid index obj: leaves the hand, soul, skill, monster
+  // counters, Tick_UseCard, the kill skill's per-card tick.
+  void ActiveTick(int obj);
+  // The text in play: "$atk" numbers include the role's attack.
+  std::string Desc();
+
+ private:
+  int actNum = 1;
+  std::shared_ptr<SkillData> cardSkill;
+  bool skillTried_ = false;
+  mutable const CardTemp* temp_ = nullptr;
+};
+
+}  // namespace pelto

@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+
+namespace pelto {
+
+class ElementData;
+
+// What using a map element does, by ElementTemp::usetype.
+class ElementFuns {
+ public:
+  // Performs the effect; true when the element counts as used.
+  static bool UseElement(const std::shared_ptr<ElementData>& ele);
+  // The card-pick screen offering the single card ExVar.
+  static void addCard(const std::shared_ptr<ElementData>& ele);
+  // Takes back an equipment element's buff from the role.
+  static void LockTick(ElementData& ele);
+};
+
+}  // namespace pelto

@@ -1,0 +1,257 @@
+#include "items/RoleExUtils.h"
+
+#include <algorithm>
+
+#include "items/CardData.h"
+#include "items/TreasureData.h"
+#include "app/AppMain.h"
+#include "app/EventNames.h"
+#include "app/GEventCenter.h"
+#include "app/RandomUtil.h"
+#include "battle/BattleMgr.h"
+#include "config/CardTemp.h"
+#include "config/ConfigManager.h"
+#include "config/GameTemp.h"
+#include "config/TreasureTemp.h"
+#include "items/RoleExData.h"
+#include "items/RunCalls.h"
+#include "platform/Log.h"
+#include "profile/GameAnaData.h"
+#include "profile/GameData.h"
+#include "profile/PlayerInfo.h"
+#include "services/ChannelAnalytics.h"
+#include "units/AttrConst.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+namespace {
+RoleData* Role() {
+  if (GameData::Player && GameData::Player->Role && GameData::Player->Role->Exdata) return GameData::Player->Role.get();
+  platform::Log::Error("RoleExUtils: no run in progress");
+  return nullptr;
+}
+
+RoleExData* Ex() {
+  RoleData* role = Role();
+  return role ? role->Exdata.get() : nullptr;
+}
+
+template <typename List, typename T>
+bool Contains(const List& list, const T& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+template <typename List, typename T>
+bool EraseFirst(List& list, const T& item) {
+  auto it = std::find(list.begin(), list.end(), item);
+  if (it == list.end()) return false;
+  list.erase(it);
+  return true;
+}
+
+bool BattleHasRole() { return BattleMgr::Inst().Role != nullptr; }
+
+// Discards the hand cards that pass keep, in hand order; returns how many.
+template <typename Pred>
+int RemoveHandCardsIf(Pred keep) {
+  RoleExData* ex = Ex();
+  if (!ex) return 0;
+  std::vector<std::shared_ptr<CardData>> picked;
+  for (auto& card : ex->HandCardList)
+    if (keep(card)) picked.push_back(card);
+  for (auto& card : picked) RoleExUtils::RemoveHandCard(card, false);
+  return static_cast<int>(picked.size());
+}
+
+int CardType(const std::shared_ptr<CardData>& card) {
+  const CardTemp* t = card->Temp();
+  return t ? t->type : 0;
+}
+}  // namespace
+
+// ---- treasures ----
+
+void RoleExUtils::AddTreasure(const std::shared_ptr<TreasureData>& treasure) {
+  RoleExData* ex = Ex();
+  if (!ex || !treasure) return;
+  if (GetTreasureById(treasure->TreasureId)) {
+    platform::Log::Info("不可以获取同样的宝物");
+    return;
+  }
+  ex->TreasureList.push_back(treasure);
+  if (ex->AnaData) ex->AnaData->GetTreasure();
+  ChannelAnalytics::GetTreasure(treasure->TreasureId);
+  treasure->OnAdd();
+  if (BattleHasRole()) RunCalls::ShowAddTreasure(treasure);
+  EventCenter::Inst().DispatchEvent(EventNames::ChangeTreasure);
+}
+
+void RoleExUtils::RemoveTreasure(const std::shared_ptr<TreasureData>& t) {
+  RoleExData* ex = Ex();
+  if (!ex || !EraseFirst(ex->TreasureList, t)) return;
+  t->OnRemove();
+  EventCenter::Inst().DispatchEvent(EventNames::ChangeTreasure);
+}
+
+std::shared_ptr<TreasureData> RoleExUtils::GetTreasureById(int id) {
+  RoleExData* ex = Ex();
+  if (!ex) return nullptr;
+  for (auto& t : ex->TreasureList)
+    if (t->TreasureId == id) return t;
+  return nullptr;
+}
+
+int RoleExUtils::GetRandomTreasure(int layer, const std::vector<int>* removelist, int source) {
+  std::vector<int> ids;
+  for (const TreasureTemp& t : AppMain::Inst().ConfigMgr()->TreasureConfig.Values()) {
+    if (removelist && Contains(*removelist, t.id)) continue;
+    if (t.layer == 0 || t.layer > layer || t.source != source) continue;
+    if (GetTreasureById(t.id)) continue;
+    ids.push_back(t.id);
+  }
+  platform::Log::Info("layer:" + std::to_string(layer) + "  idlist.count:" + std::to_string(ids.size()));
+  if (ids.empty()) {
+    RunCalls::ShowTip(10001);
+    return -1;
+  }
+  return ids[RandomUtil::Random(0, static_cast<int>(ids.size()))];
+}
+
+int RoleExUtils::GetShopPrice(int price) {
+  RoleData* role = Role();
+  int scale = role ? role->Attr.GetAttr(AttrConst::ShopScale) : 0;
+  return (100 - scale) * price / 100;
+}
+
+// ---- cards ----
+
+void RoleExUtils::AddCardToPool(const std::shared_ptr<CardData>& card, bool check) {
+  RoleExData* ex = Ex();
+  if (!ex || !card) return;
+  ex->AllCardList.push_back(card);
+  ex->UnUseCardList.push_back(card);
+  if (ex->AnaData) ex->AnaData->GetCard();
+  ChannelAnalytics::GetCard(card->CardId);
+  if (check) RemoveGetCardId(card->CardId);
+  if (BattleHasRole()) RunCalls::ShowAddCard(card);
+  dispatchNumEvt();
+}
+
+void RoleExUtils::RefreshCards(bool must) {
+  RoleExData* ex = Ex();
+  if (!ex) return;
+  if (!ex->UnUseCardList.empty() && !must) return;
+  auto& used = ex->UsedCardList;
+  while (!used.empty()) {
+    int i = RandomUtil::Random(0, static_cast<int>(used.size()));
+    ex->UnUseCardList.push_back(used[i]);
+    used.erase(used.begin() + i);
+  }
+  dispatchNumEvt();
+}
+
+void RoleExUtils::PutCard() {
+  RefreshCards(false);
+  RoleExData* ex = Ex();
+  if (!ex || ex->UnUseCardList.empty()) return;
+  auto card = ex->UnUseCardList.front();
+  ex->UnUseCardList.erase(ex->UnUseCardList.begin());
+  // A refused card stays out of the draw and discard piles until the next layer.
+  if (AddHandCard(card)) dispatchNumEvt();
+}
+
+void RoleExUtils::RoundGetCards() {
+  for (int i = 0; Ex() && i < Ex()->CardGetNum; ++i) PutCard();
+}
+
+bool RoleExUtils::AddHandCard(const std::shared_ptr<CardData>& card) {
+  RoleExData* ex = Ex();
+  if (!ex || !card) return false;
+  if (static_cast<int>(ex->HandCardList.size()) >= GameTemp::Inst().handcardmax) {
+    RunCalls::ShowTip(26);
+    return false;
+  }
+  ex->HandCardList.push_back(card);
+  EventCenter::Inst().DispatchEvent(EventNames::AddHandCard, card);
+  return true;
+}
+
+void RoleExUtils::RemoveHandCard(const std::shared_ptr<CardData>& card, bool isUse) {
+  RoleExData* ex = Ex();
+  if (!ex || !card) return;
+  // A card that is not in the hand is refused: discarding it would copy it.
+  if (!EraseFirst(ex->HandCardList, card)) {
+    platform::Log::Error("RemoveHandCard: card " + std::to_string(card->CardId) + " is not in the hand");
+    return;
+  }
+  if (!card->IsMonment) {
+    const CardTemp* t = card->Temp();
+    int usedtype = t ? t->usedtype : 0;
+    if (usedtype == 0 || (usedtype == 1 && !isUse)) ex->UsedCardList.push_back(card);
+  }
+  dispatchNumEvt();
+  EventCenter::Inst().DispatchEvent(EventNames::RemoveHandCard, card);
+}
+
+void RoleExUtils::RemoveAllHandCards(bool mustRemove) {
+  RoleExData* ex = Ex();
+  if (!ex) return;
+  if (!mustRemove && ex->IsMustRemoveCard > 0) return;
+  size_t n = ex->HandCardList.size();
+  for (size_t i = 0; i < n && !ex->HandCardList.empty(); ++i) RemoveHandCard(ex->HandCardList.front(), false);
+}
+
+int RoleExUtils::RemoveHandCardByType(int type) {
+  return RemoveHandCardsIf([type](const std::shared_ptr<CardData>& c) { return type == -1 || CardType(c) == type; });
+}
+
+int RoleExUtils::RemoveHandCardByNotType(int type) {
+  return RemoveHandCardsIf([type](const std::shared_ptr<CardData>& c) { return CardType(c) != type; });
+}
+
+void RoleExUtils::RemoveGetCardId(int id) {
+  RoleExData* ex = Ex();
+  if (!ex) return;
+  if (!EraseFirst(ex->CardIdPool, id)) platform::Log::Error("获取的卡牌数量超了 " + std::to_string(id));
+}
+
+void RoleExUtils::RemovePoolCard(const std::shared_ptr<CardData>& card, bool dispath) {
+  RoleExData* ex = Ex();
+  if (!ex || !card) return;
+  EraseFirst(ex->AllCardList, card);
+  EraseFirst(ex->UsedCardList, card);
+  EraseFirst(ex->UnUseCardList, card);
+  // A card in the hand leaves play when it leaves the hand.
+  if (Contains(ex->HandCardList, card)) card->IsMonment = true;
+  if (dispath) dispatchNumEvt();
+}
+
+void RoleExUtils::RemoveRoleCards(const std::vector<std::shared_ptr<CardData>>& list) {
+  for (auto& card : list) RemovePoolCard(card, false);
+  dispatchNumEvt();
+}
+
+int RoleExUtils::RandomCardByLevel(int level, const std::vector<int>* removelist) {
+  RoleExData* ex = Ex();
+  std::vector<int> ids;
+  if (ex) {
+    auto& cards = AppMain::Inst().ConfigMgr()->CardConfig;
+    for (int id : ex->CardIdPool) {
+      if (removelist && Contains(*removelist, id)) continue;
+      if (level != -1) {
+        const CardTemp* t = cards.Get(id);
+        if (!t || t->level != level) continue;
+      }
+      ids.push_back(id);
+    }
+  }
+  if (ids.empty()) {
+    platform::Log::Info("卡牌数量超出了 该区间没有可以用的卡了");
+    return 1200;
+  }
+  return ids[RandomUtil::Random(0, static_cast<int>(ids.size()))];
+}
+
+void RoleExUtils::dispatchNumEvt() { EventCenter::Inst().DispatchEvent(EventNames::UpdateCardNum); }
+
+}  // namespace pelto

@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+namespace pelto {
+
+class CardData;
+class TreasureData;
+
+// Treasure and card-pile operations on the profile's current role.
+class RoleExUtils {
+ public:
+  // Treasures.
+  static void AddTreasure(const std::shared_ptr<TreasureData>& treasure);
+  static void RemoveTreasure(const std::shared_ptr<TreasureData>& t);
+  static std::shared_ptr<TreasureData> GetTreasureById(int id);
+  // A treasure id to offer, or -1 (tip 10001) when none qualifies.
+  static int GetRandomTreasure(int layer, const std::vector<int>* removelist, int source);
+  static int GetShopPrice(int price);
+
+  // Cards and the hand.
+  static void AddCardToPool(const std::shared_ptr<CardData>& card, bool check);
+  static void RefreshCards(bool must);
+  static void PutCard();
+  static void RoundGetCards();
+  static bool AddHandCard(const std::shared_ptr<CardData>& card);
+  static void RemoveHandCard(const std::shared_ptr<CardData>& card, bool isUse);
+  static void RemoveAllHandCards(bool mustRemove);
+  static int RemoveHandCardByType(int type);     // -1: every type
+  static int RemoveHandCardByNotType(int type);
+  static void RemoveGetCardId(int id);
+  static void RemovePoolCard(const std::shared_ptr<CardData>& card, bool dispath);
+  static void RemoveRoleCards(const std::vector<std::shared_ptr<CardData>>& list);
+  // A card id to offer; 1200 when none qualifies.
+  static int RandomCardByLevel(int level, const std::vector<int>* removelist);
+  static void dispatchNumEvt();
+};
+
+}  // namespace pelto

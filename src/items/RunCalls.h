@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+
+namespace pelto {
+
+class CardData;
+class TreasureData;
+
+// The run model's calls into screens, sound and the save store. Each goes
+// through the manager that owns it; while that manager does not offer the
+// call yet, the call is logged once and does nothing.
+class RunCalls {
+ public:
+  static void ShowAddCard(const std::shared_ptr<CardData>& card);            // view "AddCard"
+  static void ShowAddTreasure(const std::shared_ptr<TreasureData>& treasure);  // view "AddTreasure"
+  static void ShowTip(int langId);                                           // TipDialog with a word
+  static void RefreshKillSkillCount();                                       // the kill-skill widget
+  static void PlayEffect(int soundId);
+  static void SaveUser();
+};
+
+}  // namespace pelto

@@ -1,0 +1,69 @@
+#include "items/TreasureData.h"
+
+#include "abilities/AbilityLinks.h"
+#include "config/DescUtils.h"
+#include "abilities/SkillConst.h"
+#include "abilities/SkillCreater.h"
+#include "abilities/SkillData.h"
+#include "config/SkillTemp.h"
+#include "config/TreasureTemp.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+
+std::shared_ptr<TreasureData> TreasureData::CreateById(int id) {
+  auto t = std::make_shared<TreasureData>();
+  t->TreasureId = id;
+  return t;
+}
+
+const TreasureTemp* TreasureData::Temp() const {
+  if (!temp_) temp_ = AbilityLinks::Treasure(TreasureId);
+  return temp_;
+}
+
+std::shared_ptr<SkillData> TreasureData::TSkill() {
+  if (skillTried_) return treasureSkill;
+  const TreasureTemp* t = Temp();
+  auto role = AbilityLinks::Role();
+  if (!t || !role) return nullptr;  // tried again once there is a run
+  skillTried_ = true;
+  treasureSkill = SkillCreater::Inst().CreateSkill(t->skillid, false);
+  if (treasureSkill) treasureSkill->Init(role, SkillConst::Group_Treasure, TreasureId, false);
+  return treasureSkill;
+}
+
+void TreasureData::OnAdd() {
+  BattleTick::Tick(BattleTick::Tick_GetTreasure, AbilityLinks::Role(), shared_from_this());
+}
+
+void TreasureData::OnRemove() {
+  BattleTick::Tick(BattleTick::Tick_RemoveTreasure, AbilityLinks::Role(), shared_from_this());
+}
+
+bool TreasureData::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+  auto skill = TSkill();
+  const SkillTemp* st = skill ? skill->Temp() : nullptr;
+  if (!st) return false;
+  if (!BattleTick::TickCondition(st->contick, AbilityLinks::Role(), ticker)) return false;
+  if (type == BattleTick::Tick_GetTreasure) {
+    const auto* gained = std::get_if<std::shared_ptr<TreasureData>>(&obj);
+    if (!gained || gained->get() != this) return false;
+  }
+  return skill->CheckTick(type, ticker, obj);
+}
+
+int TreasureData::GetTickCount() {
+  auto skill = TSkill();
+  return skill ? skill->TickCount : 0;
+}
+
+std::string TreasureData::GetDesc() const {
+  const TreasureTemp* t = Temp();
+  const SkillTemp* st = t ? AbilityLinks::Skill(t->skillid) : nullptr;
+  if (!st) return {};
+  auto parm = [st](size_t i) { return st->parm[i]; };
+  return DescUtils::Fill(st->desc, st->parm.size(), {{"$atk", parm}, {"$", parm}});
+}
+
+}  // namespace pelto

@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "battle/BattleTick.h"  // TickObj
+
+namespace pelto {
+
+struct TreasureTemp;
+class SkillData;
+class BattleUnitData;
+
+// A treasure the role holds: a thin carrier of one skill.
+class TreasureData : public std::enable_shared_from_this<TreasureData> {
+ public:
+  static std::shared_ptr<TreasureData> CreateById(int id);
+
+  int TreasureId = 0;
+  bool IsRemove = false;  // used up: the role's tick removes it
+
+  const TreasureTemp* Temp() const;
+  // The skill, bound to the role on first use; null when refused.
+  std::shared_ptr<SkillData> TSkill();
+
+  void OnAdd();     // Tick_GetTreasure with this treasure
+  void OnRemove();  // Tick_RemoveTreasure with this treasure
+  // Whether the skill fired: contick against the role, own gain only for
+  // Tick_GetTreasure, then the skill's CheckTick.
+  bool Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj);
+  int GetTickCount();
+  std::string GetDesc() const;
+
+ private:
+  std::shared_ptr<SkillData> treasureSkill;
+  bool skillTried_ = false;
+  mutable const TreasureTemp* temp_ = nullptr;
+};
+
+}  // namespace pelto

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "profile/PlayerRoleData.h"
+
+namespace pelto {
+
+class RoleData;
+
+// The persistent profile, with the run in progress as Role.
+class PlayerInfo {
+ public:
+  std::string Uid;
+  int RoleId = 0;  // the role of the run in progress; -1 once a run is cleared
+  std::shared_ptr<RoleData> Role;
+  std::vector<int> OpenRoleList;
+  std::vector<int> CardLvUpList;
+  PlayerRoleData RoleInfos;
+  std::vector<int> GuideList;
+
+  const std::string& PlayerName() const { return playerName; }
+  void SetPlayerName(const std::string& v) { playerName = v; }
+  int Money() const { return money; }
+  void SetMoney(int v);  // "UpdateMoney"
+
+  void CreateNewPlayer();
+  // A new run: role id at difficulty level, with the birth bonus if addbuff.
+  void CreateRole(int id, int level, bool addbuff);
+  void ClearRole();
+
+ private:
+  std::string playerName;
+  int money = 0;
+};
+
+}  // namespace pelto

@@ -1,0 +1,56 @@
+#include "profile/PlayerUtil.h"
+
+#include <algorithm>
+
+#include "items/RunCalls.h"
+#include "platform/Log.h"
+#include "profile/GameData.h"
+#include "profile/PlayerInfo.h"
+
+namespace pelto {
+namespace {
+PlayerInfo* Player() {
+  if (!GameData::Player) platform::Log::Error("PlayerUtil: no profile loaded");
+  return GameData::Player.get();
+}
+}  // namespace
+
+bool PlayerUtil::CheckMoney(int num) {
+  PlayerInfo* p = Player();
+  return p && p->Money() >= num;
+}
+
+bool PlayerUtil::CheckAndChangeMoney(int num) {
+  if (!CheckMoney(num)) return false;
+  Player()->SetMoney(Player()->Money() - num);
+  return true;
+}
+
+void PlayerUtil::AddCardLvUp(int id) {
+  PlayerInfo* p = Player();
+  if (!p) return;
+  auto& list = p->CardLvUpList;
+  if (std::find(list.begin(), list.end(), id) != list.end())
+    platform::Log::Info("该卡牌已经升级 " + std::to_string(id));
+  list.push_back(id);
+  RunCalls::SaveUser();
+}
+
+bool PlayerUtil::CheckGuide(int id) {
+  PlayerInfo* p = Player();
+  return p && std::find(p->GuideList.begin(), p->GuideList.end(), id) != p->GuideList.end();
+}
+
+void PlayerUtil::RemoveGuide(int id) {
+  PlayerInfo* p = Player();
+  if (!p) return;
+  auto it = std::find(p->GuideList.begin(), p->GuideList.end(), id);
+  if (it != p->GuideList.end()) p->GuideList.erase(it);
+}
+
+void PlayerUtil::ChangeRoleLevelInfo(int roleid, int level, int layer) {
+  PlayerInfo* p = Player();
+  if (p) p->RoleInfos.SetRoleLayer(roleid, level, layer);
+}
+
+}  // namespace pelto

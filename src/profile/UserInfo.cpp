@@ -1,0 +1,14 @@
+#include "profile/UserInfo.h"
+
+#include "app/Util.h"
+#include "profile/PlayerInfo.h"
+
+namespace pelto {
+
+void UserInfo::CreateNewUser() {
+  uuid = "User" + Util::GetUniqueId();
+  player = std::make_shared<PlayerInfo>();
+  player->CreateNewPlayer();
+}
+
+}  // namespace pelto

@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "units/Vector2Int.h"
+
+namespace pelto {
+
+// Everything that stands on the battle grid, and the role. Units are always
+// held by std::shared_ptr (they hand themselves to ticks and events).
+class BaseUnitData : public std::enable_shared_from_this<BaseUnitData> {
+ public:
+  virtual ~BaseUnitData() = default;
+
+  int UnitId = 0;    // MonsterTemp, ElementTemp or RoleTemp row
+  int UnitType = 0;  // UnitConst::Type_*
+  std::string Uid;
+  int PosIndex = -1;  // cell 0-15; -1 until placed
+  bool IsShow = false;
+  Vector2Int Pos;
+
+  virtual void Init() {}
+  virtual void SetPos(int index);
+  virtual void Show() { IsShow = true; }
+
+  // The same object as a shared_ptr of its own class.
+  template <typename T>
+  std::shared_ptr<T> SelfAs() {
+    return std::dynamic_pointer_cast<T>(shared_from_this());
+  }
+};
+
+}  // namespace pelto

@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleTick.h"
+#include "units/AttrData.h"
+#include "units/BaseUnitData.h"
+
+namespace pelto {
+
+class BuffData;
+class Damage;
+class SkillData;
+
+// A unit that fights: a monster or the role.
+class BattleUnitData : public BaseUnitData {
+ public:
+  AttrData Attr;
+  std::vector<std::shared_ptr<BuffData>> BuffList;    // in order of addition
+  std::vector<std::shared_ptr<SkillData>> SkillList;  // passive skills, in order of addition
+
+  void Init() override;
+  // Applies a damage record: armour, miss roll, counter-attack.
+  virtual void OnHit(const std::shared_ptr<Damage>& dmg);
+  // Skills (monsters only), then buffs, then the deferred buff removal.
+  virtual void Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj);
+
+  // Called by the buff's own add; merges by BuffTemp.addtype.
+  void AddBuff(const std::shared_ptr<BuffData>& buff);
+  void RemoveBuff(const std::shared_ptr<BuffData>& buff);
+  // Removes every buff whose times are used up.
+  void CheckRemoveBuff();
+  std::shared_ptr<BuffData> GetBuffById(int id) const;
+  std::shared_ptr<BuffData> GetBuffByUid(const std::string& uid) const;
+
+  void AddSkill(const std::shared_ptr<SkillData>& skill);     // raises Tick_Get
+  void RemoveSkill(const std::shared_ptr<SkillData>& skill);  // raises Tick_Remove
+  void RemoveSkillById(int id);
+
+ private:
+  // Scratch list so that the buff list is not changed while it is walked.
+  std::vector<std::shared_ptr<BuffData>> buffRemoveCache;
+};
+
+}  // namespace pelto

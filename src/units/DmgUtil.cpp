@@ -1,0 +1,35 @@
+#include "units/DmgUtil.h"
+
+#include <algorithm>
+
+#include "app/RandomUtil.h"
+#include "units/AttrConst.h"
+#include "units/BattleUnitData.h"
+#include "units/DmgConst.h"
+
+namespace pelto {
+
+std::shared_ptr<Damage> DmgUtil::GetDmg(const std::shared_ptr<BattleUnitData>& unit, int num, int type, int effect,
+                                        bool addatk) {
+  auto dmg = std::make_shared<Damage>(num, type, effect);
+  if (!unit) return dmg;
+  dmg->Source = unit->Uid;
+  bool blow = type != DmgConst::Type_RecvHp && type != DmgConst::Type_Def;
+  if (effect != DmgConst::Effect_Blood && addatk && blow)
+    dmg->Num = std::min(-1, num - unit->Attr.GetAttr(AttrConst::Atk));
+  return dmg;
+}
+
+std::shared_ptr<Damage> DmgUtil::GetAttackDamage(const std::shared_ptr<BattleUnitData>& source,
+                                                 const std::shared_ptr<BattleUnitData>& target) {
+  auto dmg = std::make_shared<Damage>(0, DmgConst::Type_phy, DmgConst::Effect_Normal);
+  if (source) {
+    dmg->Num = -source->Attr.GetAttr(AttrConst::Atk);
+    dmg->Source = source->Uid;
+  }
+  if (target && target->Attr.GetAttr(AttrConst::Miss) >= RandomUtil::RandomMax(1, 100))
+    dmg->Effect = DmgConst::Effect_Miss;
+  return dmg;
+}
+
+}  // namespace pelto

@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+
+#include "units/BattleUnitData.h"
+
+namespace pelto {
+
+struct RoleTemp;
+class RoleExData;
+
+// The player's hero for one run. Never placed on the grid; always shown.
+class RoleData : public BattleUnitData {
+ public:
+  std::shared_ptr<RoleExData> Exdata;  // the run state
+  int GameLevel = 0;                   // the run's difficulty
+  int GameLayer = 1;                   // the layer the run is on
+
+  // The role must already be held by a shared_ptr.
+  std::shared_ptr<RoleData> Create(int id, int level);
+  // GameTemp.bornbuffs pairs (key, amount), then Hp = HpMax.
+  void AddBornBuff();
+  // The unit tick, then the treasures from the last to the first.
+  void Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  // The per-layer reset.
+  void OnNextLayer();
+
+  const RoleTemp* Temp();
+
+ private:
+  const RoleTemp* temp = nullptr;
+};
+
+}  // namespace pelto

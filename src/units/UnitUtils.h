@@ -1,0 +1,15 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+namespace pelto {
+
+class BuffData;
+
+class UnitUtils {
+ public:
+  // The buffs of list whose BuffTemp.ishow is 1, in order.
+  static std::vector<std::shared_ptr<BuffData>> GetShowBuffList(const std::vector<std::shared_ptr<BuffData>>& list);
+};
+
+}  // namespace pelto

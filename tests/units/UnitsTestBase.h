@@ -1,0 +1,94 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DriverRun.h"
+#include "actions/ActionMgr.h"
+#include "app/AppMain.h"
+#include "app/GEventCenter.h"
+#include "app/RandomUtil.h"
+#include "battle/BattleData.h"
+#include "battle/BattleMgr.h"
+#include "battle/BattleRound.h"
+#include "config/ConfigManager.h"
+#include "items/RoleExData.h"
+#include "platform/Assets.h"
+#include "platform/Log.h"
+#include "profile/GameData.h"
+#include "profile/PlayerInfo.h"
+#include "profile/UserInfo.h"
+#include "units/RoleData.h"
+
+namespace pelto::test {
+
+// A fresh profile over the units-basic tables, every event name recorded.
+// Battle parts (layer, round, timeline) are attached by hand where a test
+// needs them, so the rules are seen without the step machine running.
+class UnitsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!AppMain::Inst().ConfigMgr()) AppMain::Inst().StartUp();
+    platform::Assets::Inst().SetConfigOverride(Fixture("units-basic"));
+    AppMain::Inst().ConfigMgr()->ResetForTests();
+    BattleMgr::Dipose();
+    EventCenter::Inst().Clear();
+    EventCenter::Inst().SetObserver([this](const std::string& key) { events.push_back(key); });
+    platform::Log::SetEcho(false);
+    platform::Log::SetCapture(true);
+    platform::Log::TakeCaptured();
+    RandomUtil::Seed(7);
+    GameData::CreateUser();
+    events.clear();
+  }
+
+  void TearDown() override {
+    EventCenter::Inst().SetObserver(nullptr);
+    BattleMgr::Dipose();
+    GameData::Player.reset();
+    GameData::User.reset();
+    platform::Log::SetCapture(false);
+    platform::Log::SetEcho(true);
+  }
+
+  // A new run as role selection starts it; events and logs start empty.
+  std::shared_ptr<RoleData> NewRun(int roleId = 1, int level = 0, bool bonus = false) {
+    GameData::Player->CreateRole(roleId, level, bonus);
+    events.clear();
+    logs();
+    return GameData::Player->Role;
+  }
+  RoleExData& Ex() { return *GameData::Player->Role->Exdata; }
+
+  // An empty layer (all cells open unless closed is given), a round and an
+  // unstarted timeline on the battle manager, with the run's role.
+  void AttachBattle(std::vector<int> closed = {}) {
+    auto& mgr = BattleMgr::Inst();
+    mgr.Bdata = std::make_shared<BattleData>();
+    mgr.Bdata->CloseList = std::move(closed);
+    mgr.Round = std::make_shared<BattleRound>();
+    mgr.ActMgr = std::make_shared<ActionMgr>();
+    mgr.Role = GameData::Player ? GameData::Player->Role : nullptr;
+  }
+
+  int Count(const std::string& name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }
+
+  // The log lines written since the last call.
+  std::vector<std::string> logs() {
+    std::vector<std::string> out;
+    for (auto& line : platform::Log::TakeCaptured()) out.push_back(line.text);
+    return out;
+  }
+  bool Logged(const std::string& text) {
+    for (auto& line : logs())
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  std::vector<std::string> events;
+};
+
+}  // namespace pelto::test
