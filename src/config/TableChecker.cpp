@@ -6,6 +6,7 @@
 #include "app/AppMain.h"
 #include "config/ConfigManager.h"
 #include "platform/Errors.h"
+#include "ui/screens/BindingCheck.h"
 
 namespace pelto {
 namespace {
@@ -58,6 +59,8 @@ std::vector<std::string> TableChecker::RunAll() {
   CheckDescs(cfg.ElementConfig, {"$"}, problems);
   CheckDescs(cfg.BookConfig, {"$"}, problems);
   CheckDescs(cfg.KillSkillConfig, {"$", "&"}, problems);
+  // Every child, controller and transition the screens bind, in the UI packages.
+  for (auto& p : BindingCheck::Run()) problems.push_back(p);
   // Each area's check is added here as it lands.
   return problems;
 }

@@ -1,0 +1,81 @@
+// The screens' side of the driver: `click VIEW PATH` and the state line's
+// "screen" (the shown views, bottom to top).
+#include <algorithm>
+#include <cctype>
+
+#include "Driver.h"
+#include "app/AppMain.h"
+#include "platform/ui/GList.h"
+#include "platform/ui/GRoot.h"
+#include "platform/ui/InputSim.h"
+#include "ui/screens/ViewManager.h"
+
+namespace pelto::headless {
+namespace {
+
+bool IsIndex(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// Child names joined by "/"; a number under a list is the item at that index.
+ui::GObject* Resolve(ui::GComponent& from, const std::string& path) {
+  ui::GObject* at = &from;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    auto* comp = dynamic_cast<ui::GComponent*>(at);
+    if (!comp) throw CommandError("click: \"" + part + "\" is under an object without children in \"" + path + "\"");
+    auto* list = dynamic_cast<ui::GList*>(comp);
+    if (list && IsIndex(part)) {
+      int index = std::stoi(part);
+      if (index >= list->NumItems())
+        throw CommandError("click: list \"" + list->name + "\" has " + std::to_string(list->NumItems()) +
+                           " items, no item " + part);
+      at = list->GetChildAt(index);
+    } else {
+      at = comp->FindChild(part);
+      if (!at) throw CommandError("click: no child \"" + part + "\" in \"" + path + "\"");
+    }
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return at;
+}
+
+// Presses and releases at the object's centre through the real touch
+// dispatch, so whatever lies on top there is what gets it.
+void Tap(ui::GObject& obj, const std::string& path) {
+  for (const ui::GObject* o = &obj; o; o = o->Parent()) {
+    if (!o->IsShown()) throw CommandError("click: \"" + path + "\" is hidden");
+    if (!o->Touchable()) throw CommandError("click: \"" + path + "\" takes no touches");
+  }
+  ui::Vec2 c = ui::InputSim::CenterOf(obj);
+  ui::GObject* hit = ui::GRoot::Inst().HitTest(c);
+  for (ui::GObject* o = hit; o; o = o->Parent())
+    if (o == &obj) return ui::InputSim::Tap(c);
+  throw CommandError("click: \"" + path + "\" is covered by \"" + (hit ? hit->name : std::string("nothing")) + "\"");
+}
+
+void Click(Driver&, const Args& a) {
+  if (a.size() < 3) throw CommandError("click: VIEW and PATH are needed");
+  ViewManager* views = AppMain::Inst().ViewMgr();
+  BasePanel* panel = views ? views->FindView(a[1]) : nullptr;
+  if (!panel || !views->IsShown(a[1])) throw CommandError("click: view " + a[1] + " is not shown");
+  if (!panel->ContentPane()) throw CommandError("click: view " + a[1] + " has no content");
+  auto keep = panel->Self();
+  Tap(*Resolve(*panel->ContentPane(), a[2]), a[2]);
+}
+
+void Screen(Json& j) {
+  ViewManager* views = AppMain::Inst().IsStarted() ? AppMain::Inst().ViewMgr() : nullptr;
+  j["screen"] = views ? Json(views->ShownViews()) : Json::array();
+}
+
+Registrar reg([](Registry& r) {
+  r.AddCommand("click", {Click, true});
+  r.AddState(0, Screen);
+});
+
+}  // namespace
+}  // namespace pelto::headless
