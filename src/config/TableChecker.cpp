@@ -5,6 +5,7 @@
 
 #include "app/AppMain.h"
 #include "config/ConfigManager.h"
+#include "config/ContentChecks.h"
 #include "platform/Errors.h"
 #include "ui/screens/BindingCheck.h"
 
@@ -59,6 +60,7 @@ std::vector<std::string> TableChecker::RunAll() {
   CheckDescs(cfg.ElementConfig, {"$"}, problems);
   CheckDescs(cfg.BookConfig, {"$"}, problems);
   CheckDescs(cfg.KillSkillConfig, {"$", "&"}, problems);
+  ContentChecks::Run(cfg, ContentChecks::Registry{}, problems);
   // Every child, controller and transition the screens bind, in the UI packages.
   for (auto& p : BindingCheck::Run()) problems.push_back(p);
   // Each area's check is added here as it lands.

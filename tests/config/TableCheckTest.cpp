@@ -5,7 +5,10 @@
 namespace pelto::test {
 namespace {
 
-const std::string kFullSet = Fixture("config-realistic");
+// The shipped tables: a full set that also keeps the content promises --check
+// tests (the realistic fixture is sized like the game but is not a consistent
+// game, so it serves loading and benchmarks only).
+const std::string kFullSet = PELTO_ASSET_DIR;
 
 TEST(TableCheckTest, AFullSetOfTablesLoads) {
   auto r = RunDriver("", {"--check", "--assets", kFullSet});
