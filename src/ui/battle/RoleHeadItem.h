@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ui/GComponent.h"
+#include "platform/ui/GButton.h"
 #include "platform/ui/GLoader.h"
 
 namespace pelto {
@@ -7,8 +7,9 @@ namespace pelto {
 class ComponentBinding;
 
 // A role's portrait ("Base"/"RoleHead"): the picture, a frame page per role
-// (c1 = id - 1) and the locked look (c2: 0 unlocked, 1 locked).
-class RoleHeadItem : public ui::GComponent {
+// (c1 = id - 1) and the locked look (c2: 0 unlocked, 1 locked). A button, so
+// a role list shows its selection.
+class RoleHeadItem : public ui::GButton {
  public:
   static const ComponentBinding& Binding();
   void OnConstruct() override;

@@ -7,6 +7,7 @@
 #include "ui/screens/BaseUIConfig.h"
 #include "ui/screens/ComponentBinding.h"
 #include "ui/screens/PanelTable.h"
+#include "ui/screens/UIUtils.h"
 
 namespace pelto {
 namespace {
@@ -37,9 +38,21 @@ void CheckOne(const ComponentBinding& b, std::set<std::string>& badPackages, std
 std::vector<std::string> BindingCheck::Run() {
   std::vector<std::string> problems;
   std::set<std::string> badPackages;
-  for (const PanelEntry& e : PanelTable::All()) CheckOne(e.binding(), badPackages, problems);
+  // Panels nest the shared components: those packages and classes come first,
+  // as at start-up (loaded here without the resource manager's counting).
+  for (const std::string& pkg : BaseUIConfig::SharedPackages()) {
+    try {
+      ui::UIPackage::AddPackage("GameUI/" + pkg);
+    } catch (const platform::ContentError& e) {
+      badPackages.insert(pkg);
+      problems.push_back("GameUI/" + pkg + ": " + e.what());
+    }
+  }
+  for (const ComponentClass& c : BaseUIConfig::Components())
+    UIUtils::SetPackageItemExtension(c.pkg, c.component, c.create);
   for (const ComponentClass& c : BaseUIConfig::Components())
     if (c.binding) CheckOne(c.binding(), badPackages, problems);
+  for (const PanelEntry& e : PanelTable::All()) CheckOne(e.binding(), badPackages, problems);
   return problems;
 }
 

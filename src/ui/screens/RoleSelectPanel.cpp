@@ -81,7 +81,14 @@ bool RoleSelectPanel::OnEscape() {
 
 void RoleSelectPanel::clickRoleItem(ui::GObject* item) {
   auto* head = dynamic_cast<RoleHeadItem*>(item);
-  if (!head || head->RoleId == selectRoleId || !head->IsOpen) return;
+  if (!head) return;
+  if (head->RoleId == selectRoleId || !head->IsOpen) {
+    // The list has already moved its highlight: put it back on the chosen role.
+    auto at = std::find(roleIdList.begin(), roleIdList.end(), selectRoleId);
+    if (roleglist && at != roleIdList.end()) roleglist->SetSelectedIndex(static_cast<int>(at - roleIdList.begin()));
+    else if (roleglist) roleglist->ClearSelection();
+    return;
+  }
   selectRoleId = head->RoleId;
   refreshInfos();
 }
