@@ -110,6 +110,7 @@ Scene BuildBattleScreen() {
     grid->AddChild(cellComp);
     Image(*cellComp, cell, 0, 0, 240, 240);
     Image(*cellComp, mon, 20, 10, 200, 200);
+    Image(*cellComp, icon, 176, 8, 56, 56);  // intent or lock marker
     Text(*cellComp, std::to_string(3 + i % 5), 10, 180, 60, 50, 36)->SetStroke(3, {0, 0, 0, 255});
     Text(*cellComp, std::to_string(1 + i % 3), 170, 180, 60, 50, 36)->SetStroke(3, {0, 0, 0, 255});
     Text(*cellComp, i % 2 ? "哥布林" : "Goblin", 40, 10, 160, 40, 30);
@@ -150,6 +151,15 @@ Scene BuildBattleScreen() {
     Text(*c, "火球 Fireball", 10, 20, 200, 40, 28)->SetAlign(ui::AlignType::Center);
     Text(*c, "造成 [color=#ff4040]6[/color] 点伤害，打开一格。Deals 6 damage.", 16, 180, 188, 120, 22, true);
     Text(*c, std::to_string(i + 1), 10, 10, 40, 40, 32)->SetStroke(2, {0, 0, 0, 255});
+  }
+  // The role's buffs: icons with their turn counts.
+  for (int i = 0; i < 12; ++i) {
+    auto buff = std::make_shared<ui::GComponent>();
+    buff->SetXY(230 + static_cast<float>(i % 6) * 84, 1400 + static_cast<float>(i / 6) * 84);
+    buff->SetSize(80, 80);
+    root.AddChild(buff);
+    Image(*buff, icon, 8, 8, 64, 64);
+    Text(*buff, std::to_string(i + 1), 50, 44, 30, 36, 26)->SetStroke(2, {0, 0, 0, 255});
   }
   // Floating numbers over the grid.
   for (int i = 0; i < 8; ++i) {

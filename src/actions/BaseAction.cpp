@@ -8,6 +8,9 @@ namespace pelto {
 namespace {
 // PlayTick runs on the first frame at least this long after the start.
 constexpr double kPlayDelay = 0.01;
+// Frame times are sums of 1/60 s steps; without this slack 0.15 s after a
+// start at 0.2 s would read as 0.1499... and slip a frame.
+constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
 void BaseAction::Setup(const char* name, bool queue, double tickTime, double lastTime) {
@@ -31,7 +34,7 @@ void BaseAction::Add() {
 
 void BaseAction::Update(double now) {
   if (Ended) return;
-  double e = now - startTime;
+  double e = now - startTime + kTimeSlack;
   if (!playticked && e >= kPlayDelay) {
     PlayTick();
     return;

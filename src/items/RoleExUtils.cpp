@@ -51,14 +51,14 @@ bool EraseFirst(List& list, const T& item) {
 
 bool BattleHasRole() { return BattleMgr::Inst().Role != nullptr; }
 
-// Discards the hand cards that pass keep, in hand order; returns how many.
+// Discards the hand cards that match, in hand order; returns how many.
 template <typename Pred>
-int RemoveHandCardsIf(Pred keep) {
+int RemoveHandCardsIf(Pred match) {
   RoleExData* ex = Ex();
   if (!ex) return 0;
   std::vector<std::shared_ptr<CardData>> picked;
   for (auto& card : ex->HandCardList)
-    if (keep(card)) picked.push_back(card);
+    if (match(card)) picked.push_back(card);
   for (auto& card : picked) RoleExUtils::RemoveHandCard(card, false);
   return static_cast<int>(picked.size());
 }

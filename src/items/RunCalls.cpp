@@ -3,7 +3,11 @@
 #include <set>
 #include <string>
 
+#include "abilities/AbilityViews.h"
+#include "app/AppMain.h"
+#include "audio/SoundManager.h"
 #include "platform/Log.h"
+#include "ui/screens/ViewManager.h"
 
 namespace pelto {
 namespace {
@@ -12,16 +16,19 @@ void Missing(const std::string& what) {
   static std::set<std::string> logged;
   if (logged.insert(what).second) platform::Log::Info(what + " is not available; call skipped");
 }
+
+void Show(const std::string& name, std::any data) {
+  if (ViewManager* views = AppMain::Inst().ViewMgr()) views->ShowView(name, std::move(data));
+}
 }  // namespace
 
-void RunCalls::ShowAddCard(const std::shared_ptr<CardData>&) { Missing("view AddCard"); }
-void RunCalls::ShowAddTreasure(const std::shared_ptr<TreasureData>&) { Missing("view AddTreasure"); }
-void RunCalls::ShowTip(int langId) {
-  platform::Log::Info("tip " + std::to_string(langId));
-  Missing("TipDialog");
-}
+void RunCalls::ShowAddCard(const std::shared_ptr<CardData>& card) { Show("AddCard", card); }
+void RunCalls::ShowAddTreasure(const std::shared_ptr<TreasureData>& treasure) { Show("AddTreasure", treasure); }
+void RunCalls::ShowTip(int langId) { AbilityViews::Tip(langId); }
 void RunCalls::RefreshKillSkillCount() { Missing("kill-skill widget"); }
-void RunCalls::PlayEffect(int soundId) { Missing("SoundManager.PlayEffectById"); }
+void RunCalls::PlayEffect(int soundId) {
+  if (SoundManager* sound = AppMain::Inst().SoundMgr()) sound->PlayEffectById(soundId);
+}
 void RunCalls::SaveUser() { Missing("SaveManager.SaveUser"); }
 
 }  // namespace pelto

@@ -6,9 +6,9 @@ namespace pelto {
 class CardData;
 class TreasureData;
 
-// The run model's calls into screens, sound and the save store. Each goes
-// through the manager that owns it; while that manager does not offer the
-// call yet, the call is logged once and does nothing.
+// The run model's calls into screens, sound and the save store, each through
+// the manager that owns it. The kill-skill widget and the save store's
+// SaveUser are not there yet: those calls are logged once and do nothing.
 class RunCalls {
  public:
   static void ShowAddCard(const std::shared_ptr<CardData>& card);            // view "AddCard"

@@ -23,10 +23,11 @@ class BaseUnitData : public std::enable_shared_from_this<BaseUnitData> {
   virtual void SetPos(int index);
   virtual void Show() { IsShow = true; }
 
-  // The same object as a shared_ptr of its own class.
+  // The same object as a shared_ptr of its own class; null for a unit that
+  // no shared_ptr holds.
   template <typename T>
   std::shared_ptr<T> SelfAs() {
-    return std::dynamic_pointer_cast<T>(shared_from_this());
+    return std::dynamic_pointer_cast<T>(weak_from_this().lock());
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/AppMain.h"
 #include "app/ResourcesManager.h"
+#include "platform/ui/UIPackage.h"
 
 namespace pelto {
 namespace {
@@ -42,15 +43,18 @@ TEST(AppMainTest, StartUpRegistersTheEightManagers) {
 }
 
 TEST(ResourcesManagerTest, PackagesAreReferenceCounted) {
+  // The demo package ships with the game's assets; the count decides when it unloads.
   ResourcesManager res;
-  res.AddUIPackage("Base");
-  res.AddUIPackage("Base");
-  res.RemoveUIPackage("Base");
-  EXPECT_EQ(res.PackageCount("Base"), 1);
-  res.RemoveUIPackage("Base");
-  EXPECT_EQ(res.PackageCount("Base"), 0);
-  res.RemoveUIPackage("Base");  // not counted: ignored
-  EXPECT_EQ(res.PackageCount("Base"), 0);
+  res.AddUIPackage("Demo");
+  res.AddUIPackage("Demo");
+  res.RemoveUIPackage("Demo");
+  EXPECT_EQ(res.PackageCount("Demo"), 1);
+  EXPECT_TRUE(ui::UIPackage::GetByName("Demo"));
+  res.RemoveUIPackage("Demo");
+  EXPECT_EQ(res.PackageCount("Demo"), 0);
+  EXPECT_FALSE(ui::UIPackage::GetByName("Demo"));
+  res.RemoveUIPackage("Demo");  // not counted: ignored
+  EXPECT_EQ(res.PackageCount("Demo"), 0);
 }
 
 TEST(ResourcesManagerTest, MissingPathLoadsNothing) {

@@ -123,5 +123,18 @@ TEST(TouchInput, FingersGetSmallReusedIdsInDesignUnits) {
   EXPECT_FALSE(in.Map(Finger(SDL_FINGERMOTION, 12345, 0.5f, 0.5f), lb, 1080, 960));  // never went down
 }
 
+TEST(TouchInput, LosingTheFocusReleasesEveryTouchThatIsDown) {
+  TouchInput in;
+  Letterbox lb = Letterbox::Fit(540, 960);
+  ASSERT_TRUE(in.Map(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10), lb, 540, 960));
+  ASSERT_TRUE(in.Map(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f), lb, 540, 960));
+  EXPECT_EQ(in.ReleaseAll(), (std::vector<int>{0, 1}));
+  EXPECT_FALSE(in.Map(Finger(SDL_FINGERUP, 5, 0.5f, 0.5f), lb, 540, 960));  // already released
+  EXPECT_FALSE(in.Map(Mouse(SDL_MOUSEMOTION, 20, 20), lb, 540, 960));
+  auto again = in.Map(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10), lb, 540, 960);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->phase, TouchPoint::Phase::Begin);
+}
+
 }  // namespace
 }  // namespace pelto::platform::sdl

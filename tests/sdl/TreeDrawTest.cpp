@@ -146,6 +146,24 @@ TEST_F(TreeDrawTest, ClippingComponentsHideWhatLiesOutsideThem) {
   EXPECT_TRUE(IsBackground(310, 150));  // design (620, 300): right of the clip
 }
 
+TEST_F(TreeDrawTest, AnOutputOfAnotherShapeGetsBarsAndNothingIsDrawnIntoThem) {
+  OffscreenTarget tall(540, 1200);  // 120 px too tall: bars above and below
+  Painter p(tall.Renderer());
+  TreeDrawer drawer(p, fonts);
+  drawer.bars = {0, 0, 0, 255};
+  root->AddChild(Box(-200, -200, 1480, 400, {255, 255, 255, 255}));  // spills over the top edge
+  drawer.DrawFrame(*root, Letterbox::Fit(540, 1200));
+  auto at = [&](int x, int y) {
+    Uint32 px = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(tall.Surface()->pixels) +
+                                                y * tall.Surface()->pitch)[x];
+    return px & 0xFFFFFF;
+  };
+  EXPECT_EQ(at(270, 60), 0x000000u);     // top bar stays black
+  EXPECT_EQ(at(270, 125), 0xFFFFFFu);    // design y 10
+  EXPECT_EQ(at(270, 1150), 0x000000u);   // bottom bar
+  EXPECT_EQ(at(270, 700) & 0xFF, static_cast<Uint32>(kBackground.b));  // the design area's background
+}
+
 TEST(ShotCommand, WritesThePresentScreenAsAPngOfTheAskedSize) {
   UseNoDisplay();
   test::TempDir dir;

@@ -4,6 +4,8 @@
 #include "UnitsTestBase.h"
 #include "items/CardData.h"
 #include "items/RoleExUtils.h"
+#include "items/TreasureData.h"
+#include "ui/screens/ViewManager.h"
 #include "profile/GameAnaData.h"
 
 namespace pelto::test {
@@ -73,7 +75,7 @@ TEST_F(PilesTest, ACardDrawnIntoAFullHandIsLostUntilTheNextLayer) {
   logs();
   events.clear();
   RoleExUtils::PutCard();
-  EXPECT_TRUE(Logged("tip 26"));
+  EXPECT_TRUE(Logged("tip: Your hand is full"));
   EXPECT_EQ(Ex().HandCardList.size(), 8u);
   EXPECT_FALSE(Has(Ex().HandCardList, drawn));
   EXPECT_FALSE(Has(Ex().UnUseCardList, drawn));
@@ -222,6 +224,31 @@ TEST_F(PilesTest, ANewLayerShufflesTheWholeDeckIntoTheDrawPile) {
   std::multiset<int> ids;
   for (auto& c : Ex().UnUseCardList) ids.insert(c->CardId);
   EXPECT_EQ(ids, (std::multiset<int>{101, 101, 101, 102, 102}));
+}
+
+}  // namespace
+}  // namespace pelto::test
+
+namespace pelto::test {
+namespace {
+
+class GainScreensTest : public PilesTest {};
+
+TEST_F(GainScreensTest, GainsShowTheirScreenOnlyDuringABattle) {
+  auto* views = AppMain::Inst().ViewMgr();
+  views->DisposeView("AddCard");
+  views->DisposeView("AddTreasure");
+  RoleExUtils::AddCardToPool(CardData::CreateById(103), true);
+  EXPECT_FALSE(views->IsShown("AddCard"));
+  AttachBattle();
+  auto card = CardData::CreateById(103);
+  RoleExUtils::AddCardToPool(card, true);
+  ASSERT_TRUE(views->IsShown("AddCard"));
+  EXPECT_EQ(std::any_cast<std::shared_ptr<CardData>>(views->ViewData("AddCard")), card);
+  RoleExUtils::AddTreasure(TreasureData::CreateById(2));
+  EXPECT_TRUE(views->IsShown("AddTreasure"));
+  views->DisposeView("AddCard");
+  views->DisposeView("AddTreasure");
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <set>
 
 #include "UnitsTestBase.h"
+#include "abilities/KillSkillData.h"
 #include "items/CardData.h"
 #include "items/RoleExUtils.h"
 #include "items/TreasureData.h"
 #include "profile/GameAnaData.h"
 #include "units/AttrConst.h"
+#include "units/RoleUtils.h"
 
 namespace pelto::test {
 namespace {
@@ -122,6 +124,19 @@ TEST_F(RunStateTest, EndingTheKillSkillDrawsANewIdAndEmptiesTheGauge) {
   EXPECT_NE(Ex().NextKillId(), before);
 }
 
+TEST_F(RunStateTest, StrikingTheKillSkillStartsTheWaitingOneAndEmptiesTheGauge) {
+  NewRun();
+  AttachBattle();
+  Ex().SetNextKillId(2);
+  Ex().SetSoul(50);
+  Ex().StrikeKillSkill();
+  ASSERT_TRUE(Ex().KillSkill);
+  EXPECT_EQ(Ex().KillSkill->SkillId, 2);
+  EXPECT_EQ(Ex().KillSkill->TickCount(), 3);  // the row's K0, no role bonus
+  EXPECT_EQ(Ex().Soul(), 0);
+  EXPECT_EQ(Ex().NextKillId(), 2);  // a new id is drawn only when it ends
+}
+
 TEST_F(RunStateTest, ShopRateGrowsByItsStep) {
   NewRun();
   Ex().AddShopRate();
@@ -184,7 +199,7 @@ TEST_F(RunStateTest, RandomTreasuresSkipHeldNeverOfferedAndDeeperOnes) {
   EXPECT_TRUE(Logged("layer:1  idlist.count:1"));
   std::vector<int> all = {2};
   EXPECT_EQ(RoleExUtils::GetRandomTreasure(1, &all, 1), -1);
-  EXPECT_TRUE(Logged("tip 10001"));
+  EXPECT_TRUE(Logged("tip: No treasure left"));
 }
 
 TEST_F(RunStateTest, ShopPricesTakeTheDiscountWithIntegerDivision) {
@@ -196,6 +211,29 @@ TEST_F(RunStateTest, ShopPricesTakeTheDiscountWithIntegerDivision) {
     role->Attr.SetAttr(AttrConst::ShopScale, c.scale, false);
     EXPECT_EQ(RoleExUtils::GetShopPrice(c.price), c.expect) << c.scale << " " << c.price;
   }
+}
+
+}  // namespace
+}  // namespace pelto::test
+
+namespace pelto::test {
+namespace {
+
+class NoRunTest : public UnitsTest {};
+
+TEST_F(NoRunTest, RunOperationsWithoutARunAreRefusedAndLogged) {
+  ASSERT_FALSE(GameData::Player->Role);
+  RoleExUtils::PutCard();
+  RoleExUtils::AddTreasure(TreasureData::CreateById(2));
+  RoleExUtils::AddCardToPool(CardData::CreateById(101), true);
+  RoleExUtils::RemoveAllHandCards(true);
+  EXPECT_FALSE(RoleExUtils::AddHandCard(CardData::CreateById(101)));
+  EXPECT_EQ(RoleExUtils::RemoveHandCardByType(-1), 0);
+  EXPECT_EQ(RoleExUtils::GetTreasureById(1), nullptr);
+  EXPECT_EQ(RoleExUtils::GetShopPrice(30), 30);
+  RoleUtils::AddGold(5, false);
+  EXPECT_FALSE(RoleUtils::CheckAndChangeGold(0));
+  EXPECT_TRUE(Logged("no run in progress"));
 }
 
 }  // namespace

@@ -82,6 +82,10 @@ class GameLoop {
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) return false;
       if (e.type == SDL_KEYDOWN && !HandleKey(e.key)) return false;
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        for (int id : input_.ReleaseAll()) ui::GRoot::Inst().CancelTouch(id);
+        continue;
+      }
       if (e.type == SDL_TEXTINPUT) {
         if (auto* in = FocusedInput()) in->InsertText(e.text.text);
         continue;
@@ -113,7 +117,6 @@ int main(int, char**) {
   try {
     platform::sdl::SdlImage::InstallDecoder();
     GameLoop loop;
-    ui::GRoot::Inst().SetScreenSize(platform::sdl::Letterbox::kDesignW, platform::sdl::Letterbox::kDesignH);
     GameRoot::OnCreate();
     loop.Run();
   } catch (const platform::ContentError& e) {

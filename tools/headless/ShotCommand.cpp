@@ -10,6 +10,7 @@
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/TreeDrawer.h"
 #include "platform/ui/GRoot.h"
+#include "platform/ui/UIConfig.h"
 
 namespace pelto::headless {
 namespace {
@@ -32,7 +33,8 @@ void Shot(Driver&, const Args& a) {
     OffscreenTarget target(w, h);
     Painter painter(target.Renderer());
     TreeDrawer drawer(painter, fonts);
-    drawer.DrawFrame(ui::GRoot::Inst(), Letterbox::Fit(w, h));
+    const auto& cfg = ui::UIConfig::Inst();
+    drawer.DrawFrame(ui::GRoot::Inst(), Letterbox::Fit(w, h, 1, cfg.designWidth, cfg.designHeight));
     std::string error;
     if (!target.SavePng(a[1], error)) throw CommandError("shot: cannot write " + a[1] + ": " + error);
   } catch (const platform::ContentError& e) {

@@ -26,6 +26,8 @@ struct Affine {
   }
   // No rotation, skew or flip: a rectangle stays an upright rectangle.
   bool Upright() const { return std::fabs(b) < 1e-5f && std::fabs(c) < 1e-5f && a > 0 && d > 0; }
+  // Rotated and scaled, but neither skewed nor mirrored.
+  bool RotatedOnly() const { return std::fabs(a * c + b * d) < 1e-4f * (a * a + b * b + 1) && a * d - b * c > 0; }
   // Output units per local unit (the mean of the two axes' stretch).
   float UniformScale() const { return std::sqrt(std::fabs(a * d - b * c)); }
 };

@@ -4,6 +4,7 @@
 
 #include "platform/Errors.h"
 #include "platform/sdl/SdlLibs.h"
+#include "platform/ui/UIConfig.h"
 
 namespace pelto::platform::sdl {
 
@@ -34,7 +35,8 @@ Letterbox GameWindow::CurrentLetterbox() const {
   SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
   SDL_GetWindowSize(window_.get(), &ww, &wh);
   float ppp = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
-  return Letterbox::Fit(pw, ph, ppp);
+  const auto& cfg = ui::UIConfig::Inst();
+  return Letterbox::Fit(pw, ph, ppp, cfg.designWidth, cfg.designHeight);
 }
 
 void GameWindow::ShowError(const std::string& title, const std::string& text) {

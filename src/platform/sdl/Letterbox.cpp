@@ -4,13 +4,14 @@
 
 namespace pelto::platform::sdl {
 
-Letterbox Letterbox::Fit(int outW, int outH, float pixelsPerPoint) {
+Letterbox Letterbox::Fit(int outW, int outH, float pixelsPerPoint, float designW, float designH) {
   Letterbox lb;
   lb.pixelsPerPoint = pixelsPerPoint > 0 ? pixelsPerPoint : 1;
+  if (designW > 0 && designH > 0) lb.designW = designW, lb.designH = designH;
   if (outW <= 0 || outH <= 0) return lb;
-  lb.scale = std::min(static_cast<float>(outW) / kDesignW, static_cast<float>(outH) / kDesignH);
-  lb.offX = (static_cast<float>(outW) - kDesignW * lb.scale) / 2;
-  lb.offY = (static_cast<float>(outH) - kDesignH * lb.scale) / 2;
+  lb.scale = std::min(static_cast<float>(outW) / lb.designW, static_cast<float>(outH) / lb.designH);
+  lb.offX = (static_cast<float>(outW) - lb.designW * lb.scale) / 2;
+  lb.offY = (static_cast<float>(outH) - lb.designH * lb.scale) / 2;
   return lb;
 }
 

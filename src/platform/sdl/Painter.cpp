@@ -25,8 +25,6 @@ void Painter::BeginFrame(const Letterbox& lb, SDL_Color background, SDL_Color ba
   output_ = {0, 0, w, h};
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
-  SDL_RenderClear(renderer_);
   states_.assign(1, State{});
   State& s = top();
   frameBase_ = {lb.scale, 0, 0, lb.scale, lb.offX, lb.offY};
@@ -34,8 +32,18 @@ void Painter::BeginFrame(const Letterbox& lb, SDL_Color background, SDL_Color ba
   // Nothing is drawn into the bars.
   s.clip = true;
   s.clipRect = Intersect(output_, {static_cast<int>(std::lround(lb.offX)), static_cast<int>(std::lround(lb.offY)),
-                                   static_cast<int>(std::lround(Letterbox::kDesignW * lb.scale)),
-                                   static_cast<int>(std::lround(Letterbox::kDesignH * lb.scale))});
+                                   static_cast<int>(std::lround(lb.designW * lb.scale)),
+                                   static_cast<int>(std::lround(lb.designH * lb.scale))});
+  // Each pixel is filled once: the bars (when the output's shape differs from
+  // the design's), then the design area.
+  if (!SDL_RectEquals(&s.clipRect, &output_)) {
+    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+    const SDL_Rect& d = s.clipRect;
+    const SDL_Rect bands[4] = {{0, 0, w, d.y}, {0, d.y + d.h, w, h - d.y - d.h}, {0, d.y, d.x, d.h},
+                               {d.x + d.w, d.y, w - d.x - d.w, d.h}};
+    for (const SDL_Rect& b : bands)
+      if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
+  }
   ApplyClip();
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
   SDL_RenderFillRect(renderer_, &s.clipRect);
@@ -45,7 +53,7 @@ void Painter::EndFrame() {
   states_.assign(1, State{});
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
-  images_.Prune();
+  images_.EndFrame();
 }
 
 void Painter::Push() { states_.push_back(top()); }
@@ -139,6 +147,18 @@ void Painter::DrawTexture(SDL_Texture* tex, float x, float y, float w, float h, 
     SDL_RenderCopyF(renderer_, tex, nullptr, &r);
     return;
   }
+  if (tex && t.RotatedOnly()) {
+    // Rotation (and scale) without skew: SDL rotates the picture as a whole,
+    // far cheaper on the software renderer than two textured triangles.
+    float sx = std::sqrt(t.a * t.a + t.b * t.b), sy = std::sqrt(t.c * t.c + t.d * t.d);
+    float cx, cy;
+    t.Apply(x + w / 2, y + h / 2, cx, cy);
+    SDL_FRect r{cx - sx * w / 2, cy - sy * h / 2, sx * w, sy * h};
+    double degrees = std::atan2(t.b, t.a) * 180.0 / 3.14159265358979;
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &r, degrees, nullptr, SDL_FLIP_NONE);
+    return;
+  }
+  // Skewed or mirrored: two textured triangles.
   const float lx[4] = {x, x + w, x + w, x}, ly[4] = {y, y, y + h, y + h};
   const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
   SDL_Vertex verts[4];
@@ -202,7 +222,21 @@ void Painter::StrokeClosed(const std::vector<SDL_FPoint>& pts, float width, SDL_
 
 void Painter::DrawImage(const std::shared_ptr<SdlImage>& image, float x, float y, float w, float h, SDL_Color tint) {
   if (!image || ClippedAway()) return;
-  DrawTexture(images_.Get(image, top().grey), x, y, w, h, tint);
+  const bool grey = top().grey;
+  const Affine& t = top().transform;
+  SDL_Texture* tex = nullptr;
+  if (t.Upright()) {
+    // Shown at a size of its own: a copy scaled once beats scaling every frame.
+    int pw = static_cast<int>(std::lround(t.a * w)), ph = static_cast<int>(std::lround(t.d * h));
+    if ((pw != image->Width() || ph != image->Height()) && pw > 0 && ph > 0 && pw <= kMaxScaledSide && ph <= kMaxScaledSide)
+      tex = images_.GetScaled(image, grey, pw, ph);
+  }
+  if (!tex) tex = images_.Get(image, grey);
+  if (!tex) return;
+  // Opaque pictures drawn fully opaque are copied, not blended.
+  bool copy = image->Opaque() && Shade(tint).a == 255;
+  SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  DrawTexture(tex, x, y, w, h, tint);
 }
 
 void Painter::DrawText(FontList& fonts, const std::vector<TextSpan>& spans, TextStyle style, float x, float y,

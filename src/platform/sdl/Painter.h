@@ -18,6 +18,8 @@ namespace pelto::platform::sdl {
 // upright objects are copied straight, rotated ones drawn as two triangles.
 class Painter {
  public:
+  static constexpr int kMaxScaledSide = 2048;  // larger pictures are scaled as drawn
+
   explicit Painter(SDL_Renderer* renderer);
 
   // Starts a frame: clears the output, paints the letterbox bars, and maps

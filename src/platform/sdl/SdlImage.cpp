@@ -27,6 +27,21 @@ void SdlImage::InstallDecoder() {
   Assets::Inst().SetImageDecoder([](const std::string& file) -> std::shared_ptr<void> { return Decode(file); });
 }
 
+bool SdlImage::Opaque() {
+  if (opaque_ >= 0) return opaque_ == 1;
+  opaque_ = 1;
+  for (int y = 0; y < surface_->h && opaque_ == 1; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+    for (int x = 0; x < surface_->w; ++x) {
+      if ((row[x] >> 24) != 0xFF) {
+        opaque_ = 0;
+        break;
+      }
+    }
+  }
+  return opaque_ == 1;
+}
+
 SDL_Surface* SdlImage::GreySurface() {
   if (grey_) return grey_.get();
   grey_ = NewArgbSurface(surface_->w, surface_->h);

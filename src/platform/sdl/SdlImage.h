@@ -21,12 +21,15 @@ class SdlImage {
 
   SDL_Surface* Surface() const { return surface_.get(); }
   SDL_Surface* GreySurface();
+  // Every pixel fully opaque: such pictures are copied without blending.
+  bool Opaque();
   int Width() const { return surface_->w; }
   int Height() const { return surface_->h; }
 
  private:
   SurfacePtr surface_;
   SurfacePtr grey_;
+  int opaque_ = -1;  // unknown until asked
 };
 
 }  // namespace pelto::platform::sdl

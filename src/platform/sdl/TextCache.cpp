@@ -45,6 +45,7 @@ const TextCache::Entry* TextCache::Get(FontList& fonts, const std::vector<TextSp
       item.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
       if (item.texture) {
         SDL_SetTextureBlendMode(item.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(item.texture.get(), SDL_ScaleModeLinear);
         item.entry = {item.texture.get(), s->w, s->h};
       }
     }

@@ -17,6 +17,15 @@ int TouchInput::FingerId(SDL_FingerID f, bool allocate) {
   return id;
 }
 
+std::vector<int> TouchInput::ReleaseAll() {
+  std::vector<int> ids;
+  if (mouseDown_) ids.push_back(0);
+  for (const auto& entry : fingers_) ids.push_back(entry.second);
+  mouseDown_ = false;
+  fingers_.clear();
+  return ids;
+}
+
 std::optional<TouchPoint> TouchInput::Map(const SDL_Event& e, const Letterbox& lb, int windowW, int windowH) {
   TouchPoint t;
   switch (e.type) {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "platform/sdl/Letterbox.h"
 
@@ -25,6 +26,9 @@ class TouchInput {
   // `windowW`/`windowH` are the window's size in points, used for finger
   // events, whose positions SDL gives as fractions of the window.
   std::optional<TouchPoint> Map(const SDL_Event& e, const Letterbox& lb, int windowW, int windowH);
+  // Forgets every touch that is down (the window lost the focus, so their
+  // ends may never come) and returns their ids for cancelling.
+  std::vector<int> ReleaseAll();
 
  private:
   int FingerId(SDL_FingerID f, bool allocate);

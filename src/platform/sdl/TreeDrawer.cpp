@@ -12,6 +12,7 @@
 #include "platform/ui/GSlider.h"
 #include "platform/ui/GTextField.h"
 #include "platform/ui/GTextInput.h"
+#include "platform/ui/UIConfig.h"
 
 namespace pelto::platform::sdl {
 
@@ -57,6 +58,10 @@ std::shared_ptr<SdlImage> TreeDrawer::PictureOf(const std::shared_ptr<platform::
     if (!a->handle) undecodable_.insert(a->filePath);
   }
   return std::static_pointer_cast<SdlImage>(a->handle);
+}
+
+FontList& TreeDrawer::FontsFor(const std::string& names) {
+  return fonts_.Get(names.empty() ? ui::UIConfig::Inst().defaultFont : names);
 }
 
 void TreeDrawer::DrawFrame(ui::GObject& root, const Letterbox& lb) {
@@ -163,7 +168,7 @@ void TreeDrawer::DrawProgress(ui::GProgressBar& bar) {
   style.pixelSize = std::max(8, static_cast<int>(h * 0.7f));
   style.align = TextStyle::Align::Center;
   style.outline = std::max(1, style.pixelSize / 12);
-  painter_.DrawText(fonts_.Default(), {{title, {255, 255, 255, 255}}}, style, 0, 0, w, h, Painter::VAlign::Middle);
+  painter_.DrawText(FontsFor(""), {{title, {255, 255, 255, 255}}}, style, 0, 0, w, h, Painter::VAlign::Middle);
 }
 
 void TreeDrawer::DrawText(ui::GTextField& text) {
@@ -186,7 +191,7 @@ void TreeDrawer::DrawText(ui::GTextField& text) {
   style.bold = text.Bold();
   style.outline = text.StrokeSize();
   style.outlineColor = ToSdl(text.StrokeColor());
-  painter_.DrawText(fonts_.Get(text.Font()), spans, style, 0, 0, text.Width(), text.Height(), ToVAlign(text.VertAlign()));
+  painter_.DrawText(FontsFor(text.Font()), spans, style, 0, 0, text.Width(), text.Height(), ToVAlign(text.VertAlign()));
 }
 
 }  // namespace pelto::platform::sdl

@@ -45,6 +45,7 @@ class TreeDrawer {
   void DrawLoader(ui::GLoader& loader);
   void DrawProgress(ui::GProgressBar& bar);
   void DrawText(ui::GTextField& text);
+  FontList& FontsFor(const std::string& names);  // empty: the toolkit's default font
   std::shared_ptr<SdlImage> PictureOf(const std::shared_ptr<platform::Asset>& a);
   std::set<std::string> undecodable_;
   Painter& painter_;

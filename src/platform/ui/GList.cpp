@@ -42,10 +42,11 @@ void GList::SetNumItems(int n) {
 GObject* GList::AddItemFromPool(const std::string& url) {
   const std::string& u = url.empty() ? defaultItem_ : url;
   std::shared_ptr<GObject> item;
-  auto it = std::find_if(pool_.begin(), pool_.end(), [&](const auto& e) { return e.first == u; });
-  if (it != pool_.end()) {
+  // Last in, first out: shrinking and growing again gives each slot its old item.
+  auto it = std::find_if(pool_.rbegin(), pool_.rend(), [&](const auto& e) { return e.first == u; });
+  if (it != pool_.rend()) {
     item = it->second;
-    pool_.erase(it);
+    pool_.erase(std::next(it).base());
   } else {
     item = UIPackage::CreateObjectFromURL(u);
     if (!item) return nullptr;

@@ -96,7 +96,8 @@ void GRoot::TouchMove(int touchId, Vec2 global) {
     for (auto& w : t.chain) {
       auto o = w.lock();
       if (o && o->Draggable() && !o->IsDisposed()) {
-        BeginDrag(o.get(), touchId);
+        // Grabbed where the touch began, so the travel so far is not lost.
+        BeginDragFrom(o.get(), touchId, t.beginPos);
         break;
       }
     }
@@ -183,6 +184,11 @@ GObject* GRoot::Focus() const {
 void GRoot::SetFocus(GObject* o) { focus_ = o ? o->weak_from_this() : std::weak_ptr<GObject>(); }
 
 void GRoot::BeginDrag(GObject* o, int touchId) {
+  auto t = touches_.find(touchId);
+  BeginDragFrom(o, touchId, t == touches_.end() ? Vec2{} : t->second.pos);
+}
+
+void GRoot::BeginDragFrom(GObject* o, int touchId, Vec2 grab) {
   if (!o) return;
   auto t = touches_.find(touchId);
   if (t == touches_.end()) {
@@ -192,7 +198,7 @@ void GRoot::BeginDrag(GObject* o, int touchId) {
   EndDrag(o);
   Drag d;
   d.obj = o->weak_from_this();
-  Vec2 p = o->Parent() ? o->Parent()->ContentTransform().Inverse().Apply(t->second.pos) : t->second.pos;
+  Vec2 p = o->Parent() ? o->Parent()->ContentTransform().Inverse().Apply(grab) : grab;
   d.grabOffset = {p.x - o->X(), p.y - o->Y()};
   drags_[touchId] = d;
   t->second.dragged = true;

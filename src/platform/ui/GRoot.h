@@ -66,6 +66,7 @@ class GRoot : public GComponent {
   };
   void DispatchUp(GObject* from, EventListener GObject::*ev, EventContext& ctx);
   void MoveDrag(int touchId, Vec2 global);
+  void BeginDragFrom(GObject* o, int touchId, Vec2 grab);
   std::map<int, Touch> touches_;
   std::map<int, Drag> drags_;
   std::weak_ptr<GObject> focus_;

@@ -1,0 +1,156 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DriverRun.h"
+#include "abilities/AbilityViews.h"
+#include "abilities/BuffData.h"
+#include "abilities/SkillCreater.h"
+#include "abilities/SkillData.h"
+#include "actions/ActionMgr.h"
+#include "app/AppMain.h"
+#include "app/GEventCenter.h"
+#include "app/RandomUtil.h"
+#include "battle/BattleData.h"
+#include "battle/BattleMgr.h"
+#include "battle/BattleRound.h"
+#include "battle/BattleTick.h"
+#include "config/ConfigManager.h"
+#include "items/CardData.h"
+#include "items/CardFuns.h"
+#include "items/RoleExData.h"
+#include "items/RoleExUtils.h"
+#include "items/TreasureData.h"
+#include "platform/Assets.h"
+#include "platform/FrameClock.h"
+#include "platform/Log.h"
+#include "profile/GameData.h"
+#include "profile/PlayerInfo.h"
+#include "units/AttrConst.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+
+namespace pelto::test {
+
+// A run of the abilities-basic role on a hand-built layer: monsters are placed
+// where a test wants them, the timeline runs frame by frame until idle.
+class AbilitiesTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    if (!AppMain::Inst().ConfigMgr()) AppMain::Inst().StartUp();
+    platform::Assets::Inst().SetConfigOverride(Fixture("abilities-basic"));
+    AppMain::Inst().ConfigMgr()->ResetForTests();
+    BattleMgr::Dipose();
+    AbilityViews::Reset();
+    CardFuns::CancelCard();
+    EventCenter::Inst().Clear();
+    EventCenter::Inst().SetObserver([this](const std::string& key) { events.push_back(key); });
+    platform::Log::SetEcho(false);
+    platform::Log::SetCapture(true);
+    RandomUtil::Seed(11);
+    GameData::CreateUser();
+    GameData::Player->CreateRole(1, 0, false);
+    role = GameData::Player->Role;
+    auto& mgr = BattleMgr::Inst();
+    mgr.Bdata = std::make_shared<BattleData>();
+    mgr.Bdata->Create(1, 0);
+    mgr.Round = std::make_shared<BattleRound>();
+    mgr.Round->CurRound = 1;
+    mgr.ActMgr = std::make_shared<ActionMgr>();
+    mgr.ActMgr->Init();
+    mgr.Role = role;
+    Ex().HandCardList.clear();
+    Ex().UnUseCardList.clear();
+    Ex().UsedCardList.clear();
+    platform::Log::TakeCaptured();
+    events.clear();
+  }
+
+  void TearDown() override {
+    EventCenter::Inst().SetObserver(nullptr);
+    BattleMgr::Dipose();
+    AbilityViews::Reset();
+    GameData::Player.reset();
+    GameData::User.reset();
+    platform::Log::SetCapture(false);
+    platform::Log::SetEcho(true);
+  }
+
+  RoleExData& Ex() { return *role->Exdata; }
+  BattleData& Bdata() { return *BattleMgr::Inst().Bdata; }
+
+  // A monster of row id on cell with exact numbers; shown unless hidden.
+  std::shared_ptr<MonsterData> Mon(int cell, int hp = 50, int def = 0, int atk = 0, int id = 1, bool shown = true) {
+    auto m = std::make_shared<MonsterData>();
+    m->Create(id, 1);
+    if (!shown) Bdata().CloseList.push_back(cell);
+    m->SetPos(cell);
+    m->Attr.SetAttr(AttrConst::Hp, hp, false);
+    m->Attr.SetAttr(AttrConst::Def, def, false);
+    m->Attr.SetAttr(AttrConst::Atk, atk, false);
+    Bdata().MonList.push_back(m);
+    return m;
+  }
+  // Gives a monster the skill row id as a passive skill.
+  std::shared_ptr<SkillData> Give(const std::shared_ptr<MonsterData>& m, int skillId) {
+    auto s = SkillCreater::Inst().CreateSkill(skillId, false);
+    s->Init(m, 3, m->UnitId, false);
+    m->AddSkill(s);
+    return s;
+  }
+
+  // Runs the timeline until nothing plays.
+  void Settle() {
+    auto mgr = BattleMgr::Inst().ActMgr;
+    for (int i = 0; i < 5000 && mgr->playing; ++i) platform::FrameClock::Inst().Step();
+  }
+  // A card of row id put into the hand.
+  std::shared_ptr<CardData> Hand(int id) {
+    auto c = CardData::CreateById(id);
+    Ex().HandCardList.push_back(c);
+    return c;
+  }
+  // Plays card id from the hand on cell and lets the timeline run.
+  std::shared_ptr<CardData> Play(int id, int cell = 0) {
+    auto c = Hand(id);
+    c->ActiveTick(cell);
+    Settle();
+    return c;
+  }
+  void Tick(int type, const std::shared_ptr<BattleUnitData>& ticker = nullptr, const TickObj& obj = {}) {
+    BattleTick::Tick(type, ticker, obj);
+    Settle();
+  }
+  std::shared_ptr<TreasureData> Treasure(int id) {
+    auto t = TreasureData::CreateById(id);
+    RoleExUtils::AddTreasure(t);
+    Settle();
+    return t;
+  }
+  // Cards put on the draw pile, in order.
+  void Deck(const std::vector<int>& ids) {
+    for (int id : ids) Ex().UnUseCardList.push_back(CardData::CreateById(id));
+  }
+
+  static int Hp(const std::shared_ptr<BattleUnitData>& u) { return u->Attr.GetAttr(AttrConst::Hp); }
+  static int Def(const std::shared_ptr<BattleUnitData>& u) { return u->Attr.GetAttr(AttrConst::Def); }
+  static int Atk(const std::shared_ptr<BattleUnitData>& u) { return u->Attr.GetAttr(AttrConst::Atk); }
+  int RoleHp() { return Hp(role); }
+  void SetRole(int key, int v) { role->Attr.SetAttr(key, v, false); }
+
+  bool Logged(const std::string& text) {
+    for (auto& line : platform::Log::TakeCaptured())
+      if (line.text.find(text) != std::string::npos) return true;
+    return false;
+  }
+  int Count(const std::string& name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }
+
+  std::shared_ptr<RoleData> role;
+  std::vector<std::string> events;
+};
+
+}  // namespace pelto::test

@@ -1,0 +1,45 @@
+// Driver commands of the abilities: confirming a card choice and striking
+// the kill skill, as their dialogs do.
+#include "Driver.h"
+
+#include "abilities/AbilityViews.h"
+#include "items/RoleExData.h"
+#include "profile/GameData.h"
+#include "profile/PlayerInfo.h"
+#include "units/RoleData.h"
+
+namespace pelto::headless {
+namespace {
+
+// `choose [IDX ...]`: confirms the pending card choice with the cards at
+// these positions of its list (none: confirm with nothing picked).
+void Choose(Driver&, const Args& a) {
+  const AbilityViews::Choice* c = AbilityViews::PendingChoice();
+  if (!c) throw CommandError("choose: no card choice is waiting");
+  std::vector<int> picks;
+  for (size_t i = 1; i < a.size(); ++i) picks.push_back(Driver::Int(a, i, "card position"));
+  if (!AbilityViews::CompleteChoice(picks))
+    throw CommandError("choose: " + std::to_string(picks.size()) + " picks do not fit a choice of up to " +
+                       std::to_string(c->num) + " among " + std::to_string(c->cards.size()) + " cards");
+}
+
+// `strike`: the kill-skill dialog's strike button, enabled only with a full
+// soul gauge and no kill skill active.
+void Strike(Driver&, const Args&) {
+  RoleData* role = GameData::Player ? GameData::Player->Role.get() : nullptr;
+  RoleExData* ex = role ? role->Exdata.get() : nullptr;
+  if (!ex) throw CommandError("strike: no run in progress");
+  if (ex->KillSkill) throw CommandError("strike: a kill skill is already active");
+  if (ex->Soul() < ex->SoulMax())
+    throw CommandError("strike: the soul gauge is not full (" + std::to_string(ex->Soul()) + "/" +
+                       std::to_string(ex->SoulMax()) + ")");
+  ex->StrikeKillSkill();
+}
+
+Registrar reg([](Registry& r) {
+  r.AddCommand("choose", {Choose, true});
+  r.AddCommand("strike", {Strike, true});
+});
+
+}  // namespace
+}  // namespace pelto::headless
