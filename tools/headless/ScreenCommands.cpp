@@ -1,5 +1,6 @@
-// The screens' side of the driver: `click VIEW PATH` and the state line's
-// "screen" (the shown views, bottom to top).
+// The screens' side of the driver: `click VIEW PATH`, `escape` (the Escape
+// key of the window) and the state line's "screen" (the shown views, bottom
+// to top) and "roleselect" (the role selection's role and difficulty).
 #include <algorithm>
 #include <cctype>
 
@@ -8,7 +9,9 @@
 #include "platform/ui/GList.h"
 #include "platform/ui/GRoot.h"
 #include "platform/ui/InputSim.h"
+#include "ui/screens/RoleSelectPanel.h"
 #include "ui/screens/ViewManager.h"
+#include "ui/screens/ViewName.h"
 
 namespace pelto::headless {
 namespace {
@@ -67,13 +70,24 @@ void Click(Driver&, const Args& a) {
   Tap(*Resolve(*panel->ContentPane(), a[2]), a[2]);
 }
 
+void Escape(Driver&, const Args&) {
+  if (ViewManager* views = AppMain::Inst().ViewMgr()) views->EscapeTop();
+}
+
 void Screen(Json& j) {
   ViewManager* views = AppMain::Inst().IsStarted() ? AppMain::Inst().ViewMgr() : nullptr;
   j["screen"] = views ? Json(views->ShownViews()) : Json::array();
+  // The role selection's choice while it is shown.
+  auto* select = views ? dynamic_cast<RoleSelectPanel*>(views->FindView(ViewName::RoleSelect)) : nullptr;
+  if (select && views->IsShown(ViewName::RoleSelect))
+    j["roleselect"] = Json{{"role", select->SelectRoleId()}, {"level", select->CurLevel()}};
+  else
+    j["roleselect"] = nullptr;
 }
 
 Registrar reg([](Registry& r) {
   r.AddCommand("click", {Click, true});
+  r.AddCommand("escape", {Escape, true});
   r.AddState(0, Screen);
 });
 

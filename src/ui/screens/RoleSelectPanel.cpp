@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "app/AppMain.h"
-#include "battle/BattleData.h"
-#include "battle/BattleMgr.h"
+#include "battle/LayerFlow.h"
 #include "config/ConfigManager.h"
 #include "config/LangTemp.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "services/AdMgr.h"
-#include "services/ChannelAnalytics.h"
 #include "ui/battle/RoleHeadItem.h"
 #include "ui/screens/ComponentBinding.h"
 #include "ui/screens/MainPanel.h"
@@ -131,12 +129,9 @@ void RoleSelectPanel::clickAdStart() {
 void RoleSelectPanel::AdEnter() { enterBattle(true); }
 
 void RoleSelectPanel::enterBattle(bool addbuff) {
-  ChannelAnalytics::SelectRole(selectRoleId);
-  GameData::Player->CreateRole(selectRoleId, curLevel, addbuff);
-  auto bdata = std::make_shared<BattleData>();
-  bdata->Create(1, curLevel);
   auto keep = Self();
-  BattleMgr::Inst().EnterBattle(bdata);
+  // The run flow: analytics, the run's role in the profile, then layer 1.
+  LayerFlow::StartRun(selectRoleId, curLevel, addbuff);
   Dispose();
 }
 
