@@ -46,18 +46,32 @@ ui::GObject* Resolve(ui::GComponent& from, const std::string& path) {
   return at;
 }
 
-// Presses and releases at the object's centre through the real touch
-// dispatch, so whatever lies on top there is what gets it.
+bool Reaches(ui::GObject* hit, const ui::GObject& obj) {
+  for (ui::GObject* o = hit; o; o = o->Parent())
+    if (o == &obj) return true;
+  return false;
+}
+
+// Presses and releases through the real touch dispatch, at the object's
+// centre or, when something lies on top there (a full-screen mask under its
+// panel), at the first uncovered point of a grid over the object.
 void Tap(ui::GObject& obj, const std::string& path) {
   for (const ui::GObject* o = &obj; o; o = o->Parent()) {
     if (!o->IsShown()) throw CommandError("click: \"" + path + "\" is hidden");
     if (!o->Touchable()) throw CommandError("click: \"" + path + "\" takes no touches");
   }
-  ui::Vec2 c = ui::InputSim::CenterOf(obj);
-  ui::GObject* hit = ui::GRoot::Inst().HitTest(c);
-  for (ui::GObject* o = hit; o; o = o->Parent())
-    if (o == &obj) return ui::InputSim::Tap(c);
-  throw CommandError("click: \"" + path + "\" is covered by \"" + (hit ? hit->name : std::string("nothing")) + "\"");
+  ui::Vec2 centre = ui::InputSim::CenterOf(obj);
+  ui::GObject* onCentre = ui::GRoot::Inst().HitTest(centre);
+  if (Reaches(onCentre, obj)) return ui::InputSim::Tap(centre);
+  constexpr int kGrid = 8;
+  for (int gy = 0; gy <= kGrid; ++gy)
+    for (int gx = 0; gx <= kGrid; ++gx) {
+      float fx = (0.02f + 0.96f * gx / kGrid) * obj.Width(), fy = (0.02f + 0.96f * gy / kGrid) * obj.Height();
+      ui::Vec2 p = obj.LocalToGlobal({fx, fy});
+      if (Reaches(ui::GRoot::Inst().HitTest(p), obj)) return ui::InputSim::Tap(p);
+    }
+  throw CommandError("click: \"" + path + "\" is covered by \"" + (onCentre ? onCentre->name : std::string("nothing")) +
+                     "\"");
 }
 
 void Click(Driver&, const Args& a) {
