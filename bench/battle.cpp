@@ -1,5 +1,7 @@
 // Layer generation per second, and frames per second of the headless frame
 // loop while a monster turn plays (every monster of a full layer attacking).
+// Targets: a layer in well under one frame (16 ms); the loop far above 60
+// frames a second, so a scripted battle replays much faster than it plays.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

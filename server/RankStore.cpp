@@ -1,5 +1,7 @@
 #include "RankStore.h"
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 
 namespace pelto::rankd {
@@ -21,6 +23,7 @@ RankStore::RankStore(const std::string& path) {
   sqlite3_busy_timeout(db_, 5000);
   Exec("PRAGMA journal_mode=WAL");
   Exec("PRAGMA synchronous=NORMAL");
+  Exec("PRAGMA wal_autocheckpoint=0");
   Exec(
       "CREATE TABLE IF NOT EXISTS rank ("
       " role_uid TEXT PRIMARY KEY NOT NULL,"
@@ -38,9 +41,33 @@ RankStore::RankStore(const std::string& path) {
   sqlite3_stmt* maxSeq = Prepare("SELECT COALESCE(MAX(seq), 0) FROM rank");
   if (sqlite3_step(maxSeq) == SQLITE_ROW) seq_ = sqlite3_column_int64(maxSeq, 0);
   sqlite3_finalize(maxSeq);
+  sqlite3_stmt* scores = Prepare("SELECT role_uid, score FROM rank");
+  while (sqlite3_step(scores) == SQLITE_ROW)
+    best_[reinterpret_cast<const char*>(sqlite3_column_text(scores, 0))] = sqlite3_column_int(scores, 1);
+  sqlite3_finalize(scores);
+  checkpointer_ = std::thread([this, path] { Checkpoints(path); });
+}
+
+void RankStore::Checkpoints(std::string path) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return;
+  }
+  sqlite3_busy_timeout(db, 1000);
+  std::unique_lock lock(stopMu_);
+  while (!stopCv_.wait_for(lock, std::chrono::milliseconds(500), [this] { return stop_; }))
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  sqlite3_close(db);
 }
 
 RankStore::~RankStore() {
+  {
+    std::lock_guard lock(stopMu_);
+    stop_ = true;
+  }
+  stopCv_.notify_all();
+  if (checkpointer_.joinable()) checkpointer_.join();
   for (auto* s : {upsert_, top_, nth_, count_}) sqlite3_finalize(s);
   sqlite3_close(db_);
 }
@@ -67,9 +94,14 @@ long long RankStore::Threshold(int top) {
 }
 
 RankStore::Outcome RankStore::Report(const RankData& data, int top, bool& changedTop) {
+  changedTop = false;
+  {
+    std::lock_guard known(bestMu_);
+    auto it = best_.find(data.RoleUid);
+    if (it != best_.end() && data.Score <= it->second) return Outcome::Kept;
+  }
   std::string text = nlohmann::ordered_json(data).dump();
   std::lock_guard lock(mu_);
-  changedTop = false;
   {
     Reset r{upsert_};
     sqlite3_bind_text(upsert_, 1, data.RoleUid.data(), static_cast<int>(data.RoleUid.size()), SQLITE_TRANSIENT);
@@ -78,8 +110,13 @@ RankStore::Outcome RankStore::Report(const RankData& data, int top, bool& change
     sqlite3_bind_text(upsert_, 4, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(upsert_) != SQLITE_DONE) Fail("cannot store a report");
   }
-  if (sqlite3_changes(db_) == 0) return Outcome::Kept;
+  if (sqlite3_changes(db_) == 0) return Outcome::Kept;  // beaten meanwhile by another report
   ++seq_;
+  {
+    std::lock_guard known(bestMu_);
+    int& best = best_[data.RoleUid];
+    best = std::max(best, data.Score);
+  }
   // A new or better entry alters the list exactly when it now ranks inside it.
   changedTop = data.Score >= Threshold(top);
   return Outcome::Stored;

@@ -1,7 +1,10 @@
 #pragma once
 #include <sqlite3.h>
 
+#include <condition_variable>
 #include <mutex>
+#include <thread>
+#include <unordered_map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,7 +20,9 @@ class StoreError : public std::runtime_error {
 
 // The entries, one best per RoleUid, in an SQLite database (WAL). Every
 // statement is prepared once and takes bound parameters only. Safe to call
-// from several threads: one connection behind one lock.
+// from several threads: one connection behind one lock. The WAL is folded
+// back into the database by a thread of its own, so no report waits for the
+// disk syncs of a checkpoint.
 class RankStore {
  public:
   enum class Outcome { Stored, Kept };
@@ -40,6 +45,7 @@ class RankStore {
   [[noreturn]] void Fail(const std::string& what);
   // Score of the `top`-th entry, or INT_MIN when there are fewer.
   long long Threshold(int top);
+  void Checkpoints(std::string path);
 
   std::mutex mu_;
   sqlite3* db_ = nullptr;
@@ -48,6 +54,15 @@ class RankStore {
   sqlite3_stmt* nth_ = nullptr;
   sqlite3_stmt* count_ = nullptr;
   long long seq_ = 0;
+  // Best score per RoleUid, as stored: most reports do not beat it and are
+  // answered without a write transaction.
+  std::mutex bestMu_;
+  std::unordered_map<std::string, int> best_;
+
+  std::mutex stopMu_;
+  std::condition_variable stopCv_;
+  bool stop_ = false;
+  std::thread checkpointer_;
 };
 
 }  // namespace pelto::rankd

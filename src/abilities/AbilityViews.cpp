@@ -36,7 +36,16 @@ void AbilityViews::ShowCardGet(const std::vector<int>& ids) {
   Show("CardGet", ids);
 }
 
-void AbilityViews::ShowShop(const std::shared_ptr<ElementData>& ele) { Show("Shop", ele); }
+void AbilityViews::ShowShop(const std::shared_ptr<ElementData>& ele) {
+  // The shop screen keeps the wares of the shop it was built for; another
+  // shop element gets a fresh one.
+  ViewManager* vm = AppMain::Inst().ViewMgr();
+  if (vm && vm->HasView("Shop")) {
+    const auto* last = std::any_cast<std::shared_ptr<ElementData>>(&vm->ViewData("Shop"));
+    if (!last || *last != ele) vm->DisposeView("Shop");
+  }
+  Show("Shop", ele);
+}
 
 void AbilityViews::ShowMoneyTip(const std::shared_ptr<ElementData>& ele) { Show("MoneyTip", ele); }
 

@@ -1,11 +1,12 @@
 #include "abilities/KillSkillData.h"
 
 #include "abilities/AbilityLinks.h"
-#include "config/DescUtils.h"
+#include "abilities/BuffConst.h"
+#include "abilities/BuffData.h"
 #include "abilities/SkillActs.h"
 #include "abilities/SkillUtils.h"
-#include "abilities/BuffData.h"
 #include "battle/BattleTick.h"
+#include "config/DescUtils.h"
 #include "config/KillSkillTemp.h"
 #include "items/RoleExData.h"
 #include "items/RunCalls.h"
@@ -59,7 +60,7 @@ void KillSkillData::tickResult(int type) {
   switch (t->tick) {
     case kBuffA:
     case kBuffB: {
-      int row = t->tick == kBuffA ? 9 : 10;
+      int row = t->tick == kBuffA ? BuffConst::KillSkillA : BuffConst::KillSkillB;
       if (auto buff = SkillActs::AddBuff(role, row, times + K(t, 0), {K(t, 1), n + K(t, 2)})) buffUid = buff->BuffUid;
       break;
     }

@@ -3,9 +3,9 @@
 
 namespace pelto {
 
-// The per-frame timer service the action manager hooks on. It sits on the
-// frame clock until the UI toolkit's timer service takes its place; both fire
-// once per fixed frame step.
+// The per-frame timer service the action manager hooks on: the UI toolkit's
+// timers, which run once per fixed step of the frame clock. Times are frame
+// clock seconds.
 class ActionTimer {
  public:
   static int AddUpdate(std::function<void()> cb);

@@ -6,17 +6,17 @@
 #include "app/ResourcesManager.h"
 #include "audio/SoundManager.h"
 #include "platform/Audio.h"
+#include "platform/DataFolder.h"
+#include "platform/FrameClock.h"
 #include "platform/ui/UIConfig.h"
 #include "profile/GameData.h"
+#include "services/AdMgr.h"
+#include "services/ChannelAnalytics.h"
+#include "services/StoreSdkMgr.h"
 #include "ui/screens/BaseUIConfig.h"
 #include "ui/screens/MainPanel.h"
 #include "ui/screens/ViewManager.h"
 #include "ui/screens/ViewName.h"
-#include "platform/DataFolder.h"
-#include "platform/FrameClock.h"
-#include "services/AdMgr.h"
-#include "services/ChannelAnalytics.h"
-#include "services/StoreSdkMgr.h"
 
 namespace pelto {
 namespace {
@@ -58,8 +58,8 @@ void GameRoot::OnCreate() {
   // 4. UI defaults, then the shared packages and their component classes.
   SetUIDefaults();
   BaseUIConfig::Init();
-  // 5. The profile, then the main menu.
-  GameData::CreateUser();
+  // 5. The saved profile, or a new one; then the main menu.
+  GameData::LoaderUser();
   if (auto* main = AppMain::Inst().ViewMgr()->GetView<MainPanel>(ViewName::Main)) main->Show();
   // Then the managers' start phase, before the first frame.
   AppMain::Inst().RunStartPhase();

@@ -88,7 +88,9 @@ void BattleMgr::ClickGrid(int index) { BattleClicker::ClickGrid(index); }
 int BattleMgr::StepIndex() const { return BStep ? BStep->StepIndex : -1; }
 
 bool BattleMgr::PressEndRound() {
-  if (!endBtnEnabled) return false;
+  // Enabled only during the role's turn: the exit moves to the battle end
+  // from inside that turn without ending it.
+  if (!endBtnEnabled || StepIndex() != StepConst::RoleAct) return false;
   // Disabled at once: a second press before the turn ends would otherwise
   // end the monsters' turn that follows.
   SetEndBtnEnabled(false);

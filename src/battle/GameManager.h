@@ -3,12 +3,16 @@
 
 namespace pelto {
 
-// The run's clearing operations. Only what the battle calls so far.
+// The run's clearing operations.
 class GameManager : public Manager {
  public:
   void OnCreate() override;
   // Reports the failed layer and shows the death screen.
   void OnDead();
+  // Disposes the battle view when it was created, then the battle manager.
+  void ClearBattle();
+  // ClearBattle, then the run ends in the profile.
+  void OverClear();
 };
 
 }  // namespace pelto

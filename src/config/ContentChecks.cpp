@@ -53,6 +53,7 @@ bool ReadsElement(int t) { return t == 168; }
 bool ReadsNumber(int t) { return t == 169 || t == 170; }
 bool Revives(int t) { return t == 158 || t == 1006 || t == 1007; }
 bool NeedsTicker(int t) { return t == 1014; }
+constexpr int kSummon = 1012;
 bool IsAttackTemplate(int t) { return t >= 9995 && t <= 9999; }
 bool IsMonsterTemplate(int t) { return (t >= 501 && t <= 503) || (t >= 1000 && t <= 1015) || IsAttackTemplate(t); }
 
@@ -278,14 +279,27 @@ class Checker {
                                                  ", not an attack template (9995-9999)");
       for (int s : m.skill) {
         if (s == 0) continue;
-        for (int d = 0; d < kDifficulties; ++d)
-          if (!SkillExists(s + d))
+        for (int d = 0; d < kDifficulties; ++d) {
+          if (!SkillExists(s + d)) {
             Report("monster", m.id, "skill",
                    "skill " + Str(s + d) + " (entry " + Str(s) + " on difficulty " + Str(d) + ") does not exist");
+            continue;
+          }
+          if (cfg_.SkillConfig.Get(s + d)->tempid == kSummon) Summoner(m, s + d);
+        }
       }
       NeedSound("monster", m.id, "atkmusic", m.atkmusic);
       NeedSound("monster", m.id, "hitmusic", m.hitmusic);
     }
+  }
+
+  // A summoner calls normal monsters of the layer it stands on.
+  void Summoner(const MonsterTemp& m, int skillId) {
+    if (m.layer.size() != 2) return;
+    for (int layer = std::max(1, m.layer[0]); layer <= std::min(m.layer[1], maxLayer_); ++layer)
+      if (MonsterCandidates(1, layer) == 0)
+        Report("monster", m.id, "skill",
+               "skill " + Str(skillId) + " summons normal monsters, and none can stand on layer " + Str(layer));
   }
 
   // "$i", "$atki" (and "&i" for kill skills) must name a parameter that exists.

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "abilities/BuffCreater.h"
+#include "abilities/SkillCreater.h"
 #include "app/AppMain.h"
 #include "config/ConfigManager.h"
 #include "config/ContentChecks.h"
@@ -60,7 +62,8 @@ std::vector<std::string> TableChecker::RunAll() {
   CheckDescs(cfg.ElementConfig, {"$"}, problems);
   CheckDescs(cfg.BookConfig, {"$"}, problems);
   CheckDescs(cfg.KillSkillConfig, {"$", "&"}, problems);
-  ContentChecks::Run(cfg, ContentChecks::Registry{}, problems);
+  // Template numbers are checked against the factories' own tables.
+  ContentChecks::Run(cfg, {SkillCreater::IsRegistered, BuffCreater::IsRegistered}, problems);
   // Every child, controller and transition the screens bind, in the UI packages.
   for (auto& p : BindingCheck::Run()) problems.push_back(p);
   // Each area's check is added here as it lands.

@@ -49,7 +49,7 @@ bool EraseFirst(List& list, const T& item) {
   return true;
 }
 
-bool BattleHasRole() { return BattleMgr::Inst().Role != nullptr; }
+bool BattleHasRole() { return BattleMgr::Exists() && BattleMgr::Inst().Role != nullptr; }
 
 // Discards the hand cards that match, in hand order; returns how many.
 template <typename Pred>

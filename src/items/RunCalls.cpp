@@ -7,6 +7,7 @@
 #include "app/AppMain.h"
 #include "audio/SoundManager.h"
 #include "platform/Log.h"
+#include "profile/SaveManager.h"
 #include "ui/screens/ViewManager.h"
 
 namespace pelto {
@@ -29,6 +30,9 @@ void RunCalls::RefreshKillSkillCount() { Missing("kill-skill widget"); }
 void RunCalls::PlayEffect(int soundId) {
   if (SoundManager* sound = AppMain::Inst().SoundMgr()) sound->PlayEffectById(soundId);
 }
-void RunCalls::SaveUser() { Missing("SaveManager.SaveUser"); }
+void RunCalls::SaveUser() {
+  if (auto* save = AppMain::Inst().SaveMgr()) save->SaveUser();
+  else Missing("SaveManager");
+}
 
 }  // namespace pelto

@@ -1,15 +1,26 @@
 #include "net/RankUtils.h"
 
 #include "app/AppMain.h"
+#include "battle/BattleData.h"
+#include "battle/BattleMgr.h"
+#include "items/CardData.h"
+#include "items/RoleExData.h"
+#include "items/RunCalls.h"
+#include "items/TreasureData.h"
 #include "app/Util.h"
 #include "net/HttpNetManager.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "profile/GameData.h"
+#include "profile/PlayerInfo.h"
+#include "units/AttrConst.h"
+#include "units/RoleData.h"
 
 namespace pelto {
 namespace {
 // A leaderboard list is a few hundred entries; anything far larger is refused.
 constexpr size_t kMaxListBytes = 4u << 20;
+constexpr int kReportedTip = 37;  // "reported" word
 
 HttpNetManager* Net() {
   auto* net = AppMain::Inst().HttpNetMgr();
@@ -27,12 +38,48 @@ std::string RankUtils::ServerUrl() {
 
 void RankUtils::SetServerUrl(const std::string& url) { platform::Prefs::Inst().SetString(kServerUrlKey, url); }
 
+RankData RankUtils::CreateRank() {
+  RankData r;
+  auto& player = GameData::Player;
+  if (!player) return r;
+  r.RoleUid = player->Uid;
+  r.RoleName = player->PlayerName();
+  r.RoleId = player->RoleId;
+  std::shared_ptr<BattleData> bdata = BattleMgr::Exists() ? BattleMgr::Inst().Bdata : nullptr;
+  if (bdata) {
+    r.GameLevel = bdata->BattleLevel;
+    r.GameLayer = bdata->BattleLayer;
+  }
+  std::shared_ptr<RoleData> role = player->Role;
+  if (!role) return r;
+  r.Atk = role->Attr.GetAttr(AttrConst::Atk);
+  r.Hp = role->Attr.GetAttr(AttrConst::Hp);
+  r.HpMax = role->Attr.GetAttr(AttrConst::HpMax);
+  if (!role->Exdata) return r;
+  r.Score = role->Exdata->Score();
+  for (auto& t : role->Exdata->TreasureList)
+    if (t) r.TreasureList.push_back(t->TreasureId);
+  for (auto& c : role->Exdata->AllCardList) {
+    if (!c) continue;
+    r.CardList.push_back(c->CardId);
+    r.CardList.push_back(c->IsLvUp ? 1 : 0);
+  }
+  return r;
+}
+
+void RankUtils::ReportRankData() {
+  if (!GameData::Player) {
+    platform::Log::Error("ReportRankData: no profile loaded");
+    return;
+  }
+  ReportRankData(CreateRank());
+}
+
 void RankUtils::ReportRankData(const RankData& rank) {
   auto* net = Net();
   if (!net) return;
-  net->HttpPost(ServerUrl() + reportRandUrl, nlohmann::ordered_json(rank).dump(), [](const std::string&) {
-    platform::Log::Info("rank reported");
-  });
+  net->HttpPost(ServerUrl() + reportRandUrl, nlohmann::ordered_json(rank).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+                [](const std::string&) { RunCalls::ShowTip(kReportedTip); });
 }
 
 void RankUtils::GetRankList(std::function<void(const std::string&)> callback) {

@@ -21,6 +21,10 @@ class RankUtils {
   static std::string ServerUrl();
   static void SetServerUrl(const std::string& url);  // stores the preference
 
+  // The entry of the run in progress, from the profile and the battle.
+  static RankData CreateRank();
+  // Reports the run in progress (CreateRank); nothing without a profile.
+  static void ReportRankData();
   // Posts `rank`; a successful answer (whatever its body) shows the
   // confirmation tip. A failure is only logged.
   static void ReportRankData(const RankData& rank);

@@ -34,6 +34,10 @@ void FrameClock::RemoveFrameCallback(int handle) {
   std::erase_if(callbacks_, [handle](const Entry& e) { return e.handle == handle; });
 }
 
+bool FrameClock::HasFrameCallback(int handle) const {
+  return std::any_of(callbacks_.begin(), callbacks_.end(), [handle](const Entry& e) { return e.handle == handle; });
+}
+
 void FrameClock::Reset() {
   time_ = 0;
   frames_ = 0;

@@ -26,6 +26,7 @@ class FrameClock {
   // Per-frame hooks of the host (the UI toolkit's timer service sits on this).
   int AddFrameCallback(FrameCallback cb);
   void RemoveFrameCallback(int handle);
+  bool HasFrameCallback(int handle) const;
 
   void SetTargetFrameRate(int fps) { targetFps_ = fps; }
   int TargetFrameRate() const { return targetFps_; }

@@ -15,6 +15,8 @@ class GameData {
 
   // A fresh user with a new player.
   static void CreateUser();
+  // Reads the saved user (a new one when there is none); a saved run loses its buffs.
+  static void LoaderUser();
 };
 
 }  // namespace pelto

@@ -29,6 +29,8 @@ class PlayerInfo {
   // A new run: role id at difficulty level, with the birth bonus if addbuff.
   void CreateRole(int id, int level, bool addbuff);
   void ClearRole();
+  // After loading: the run's buffs are dropped.
+  void ContinueSet();
 
  private:
   std::string playerName;

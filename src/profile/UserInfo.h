@@ -17,6 +17,8 @@ class UserInfo {
   void SetPlayer(std::shared_ptr<PlayerInfo> p) { player = std::move(p); }
 
   void CreateNewUser();
+  // The user as save text (also logged).
+  std::string SaveJson() const;
 
  private:
   std::shared_ptr<PlayerInfo> player;

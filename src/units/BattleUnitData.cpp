@@ -34,7 +34,7 @@ void BattleUnitData::Init() {
 void BattleUnitData::OnHit(const std::shared_ptr<Damage>& dmg) {
   if (!dmg || Attr.IsDead) return;
   if (!IsShow && dmg->Type != DmgConst::Type_RecvHp) {
-    if (auto& bdata = BattleMgr::Inst().Bdata) bdata->OpenGrid(PosIndex);
+    if (BattleMgr::Exists() && BattleMgr::Inst().Bdata) BattleMgr::Inst().Bdata->OpenGrid(PosIndex);
     IsShow = true;
   }
   if (Attr.GetAttr(AttrConst::Miss) >= RandomUtil::RandomMax(1, 100)) dmg->Effect = DmgConst::Effect_Miss;

@@ -39,6 +39,10 @@ int GrowthAt(const std::vector<int>& list, int index, const char* field) {
   return 0;
 }
 
+// The current layer and round; null outside a battle (never creates one).
+std::shared_ptr<BattleData> Layer() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata : nullptr; }
+std::shared_ptr<BattleRound> Round() { return BattleMgr::Exists() ? BattleMgr::Inst().Round : nullptr; }
+
 // base + (grade * (layer - 1) * add + 100) / 100, truncating toward zero.
 int Grown(int base, int grade, int layer, int add) { return base + (grade * (layer - 1) * add + 100) / 100; }
 }  // namespace
@@ -71,7 +75,7 @@ std::shared_ptr<MonsterData> MonsterData::Create(int id, int layer) {
     if (s == 0) continue;
     if (auto skill = MakeSkill(s + g)) AddSkill(skill);
   }
-  auto& bdata = BattleMgr::Inst().Bdata;
+  auto bdata = Layer();
   if (grade == UnitConst::Mon_Normal && bdata && bdata->MapSkillId != -1) {
     if (auto skill = MakeSkill(bdata->MapSkillId)) AddSkill(skill);
   }
@@ -86,7 +90,7 @@ std::shared_ptr<SkillData> MonsterData::MakeSkill(int id) {
 
 void MonsterData::SetPos(int index) {
   BaseUnitData::SetPos(index);
-  auto& bdata = BattleMgr::Inst().Bdata;
+  auto bdata = Layer();
   if (!bdata) {
     IsShow = true;  // no battle: no cell is closed
     return;
@@ -104,7 +108,7 @@ void MonsterData::SetCurAct(int v) {
   curAct = std::max(0, v);
   auto self = SelfAs<MonsterData>();
   if (curAct >= maxAct) {
-    if (auto& round = BattleMgr::Inst().Round) round->AddActMon(self);
+    if (auto round = Round()) round->AddActMon(self);
   }
   EventCenter::Inst().DispatchEvent(EventNames::UpdateMonAct, self);
 }

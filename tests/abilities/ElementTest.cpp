@@ -133,6 +133,24 @@ TEST_F(ElementTest, EquipmentLendsItsBuffWhileItsCellIsFree) {
   EXPECT_EQ(role->BuffList.size(), 1u);
 }
 
+TEST_F(ElementTest, EquipmentFollowsTheGridLockOfARevealedMonster) {
+  Bdata().CloseList = {4, 5, 6, 9};
+  auto sword = Ele(*this, 12, 1);
+  sword->Show();
+  auto m = Mon(5, 3);
+  m->IsShow = false;
+  Settle();
+  ASSERT_EQ(Atk(role), 2);
+  Bdata().OpenGrid(5);  // the monster shows next to the sword: its cell locks
+  Settle();
+  EXPECT_TRUE(sword->IsLock);
+  EXPECT_EQ(Atk(role), 0);
+  Play(106, 5);  // the kill lifts the lock and the sword is lent again
+  EXPECT_FALSE(sword->IsLock);
+  EXPECT_EQ(Atk(role), 2);
+  EXPECT_TRUE(sword->Used);
+}
+
 TEST_F(ElementTest, WithdrawingAMissingEquipmentBuffIsLogged) {
   auto shield = Ele(*this, 16, 1);
   shield->Show();

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "AbilitiesTestBase.h"
+#include "abilities/BuffCreater.h"
 #include "units/RoleUtils.h"
 
 namespace pelto::test {
@@ -110,6 +111,17 @@ TEST_F(MonsterSkillTest, SummonFillsFreeCellsUpToItsCount) {
   EXPECT_EQ(Bdata().MonList.back()->Temp()->level, 1);
   Tick(BattleTick::Tick_RoundStart);  // no free cell left
   EXPECT_EQ(Bdata().MonList.size(), 16u);
+}
+
+TEST_F(MonsterSkillTest, AttackRaisesTheAttackTickWithItsDamage) {
+  auto m = Mon(5, 40, 0, 5);
+  auto bleed = BuffCreater::Inst().CreateBuff(15);  // bleeds on every attack tick
+  bleed->AddBuff(role, 2, {});
+  m->SetCurAct(m->MaxAct());
+  m->MonAttack();
+  Settle();
+  EXPECT_EQ(RoleHp(), 40 - 5 - 2);
+  EXPECT_EQ(bleed->Times(), 1);
 }
 
 // The attack templates through the monster's real attack action.

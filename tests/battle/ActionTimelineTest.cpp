@@ -11,6 +11,7 @@
 #include "battle/BattleMgr.h"
 #include "battle/StepConst.h"
 #include "platform/FrameClock.h"
+#include "platform/ui/Timers.h"
 
 namespace pelto {
 namespace {
@@ -79,6 +80,7 @@ class ActionTimeline : public testing::Test {
   void SetUp() override {
     journal.clear();
     platform::FrameClock::Inst().Reset();
+    ui::Timers::Inst().Reset();
     BattleMgr::Dipose();
     mgr = std::make_shared<ActionMgr>();
     mgr->Init();

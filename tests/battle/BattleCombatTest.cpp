@@ -101,11 +101,15 @@ TEST_F(Combat, TheLastKillTurnsTheClosedExitIntoTheDoorOnItsCell) {
   EXPECT_EQ(next["round"], 2);
   EXPECT_TRUE(next["hand"].empty());
 
-  // The door ends the layer.
+  // The door ends the layer; the end-turn button no longer does anything.
   play.Do("tap " + std::to_string(doorCell)).Do("run");
   J end = play.State();
   EXPECT_EQ(end["step"], 6);
   EXPECT_NE(std::find(end["screen"].begin(), end["screen"].end(), "LayerEnd"), end["screen"].end());
+  play.Do("endturn").Do("run");
+  J still = play.State();
+  EXPECT_EQ(still["step"], 6);
+  EXPECT_EQ(still["role"]["hp"], end["role"]["hp"]);
 }
 
 TEST_F(Combat, MonstersKillTheRoleAndItsDeathClearsWhatWasQueued) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DriverRun.h"
+#include "abilities/SkillCreater.h"
 #include "app/AppMain.h"
 #include "config/ConfigManager.h"
 #include "config/ContentChecks.h"
@@ -101,6 +102,8 @@ TEST(ContentCheck, EachBrokenPromiseIsOneLine) {
       {"Skill", Set(2030, "tickBy", 1),
        "Skill 2030 contick: 1 on tick 1, whose ticker is never the monster: it never fires"},
       {"Skill", Set(4101, "tempid", 9999), "Skill 4101 tempid: template 9999 is a monster's, not the role's"},
+      {"Skill", Set(4101, "tempid", 114), "Skill 4101 tempid: template 114 is not registered"},
+      {"buff", Set(22, "tickfun", 108), "buff 22 tickfun: behaviour 108 is not registered"},
       {"Skill", Drop(2012), "monster 102 skill: skill 2012 (entry 2010 on difficulty 2) does not exist"},
       {"monster", Set(191, "atkskill", 2010),
        "monster 191 atkskill: skill 2010 uses template 501, not an attack template (9995-9999)"},
@@ -121,6 +124,21 @@ TEST(ContentCheck, EachBrokenPromiseIsOneLine) {
     EXPECT_EQ(r.exitCode, 1) << m.expected;
     EXPECT_EQ(r.lines, std::vector<std::string>{m.expected});
   }
+}
+
+// A summoner on a layer without normal monsters would summon from nothing.
+TEST(ContentCheck, ASummonerNeedsNormalMonstersOnItsLayers) {
+  TempDir dir;
+  ordered_json rows = LoadShipped("monster");
+  for (auto& m : rows)
+    if (m["level"] == 1) m["layer"] = {1, 9};
+  std::ofstream(dir.Path() + "/monster.json") << rows.dump();
+  CheckRun r = Check(dir.Path());
+  EXPECT_EQ(r.exitCode, 1);
+  for (const char* line : {"monster 191 skill: skill 2070 summons normal monsters, and none can stand on layer 10",
+                           "monster 391 skill: skill 2270 summons normal monsters, and none can stand on layer 30",
+                           "battle 10 moncount: asks for 3 monster(s) of level 1 but none can stand on layer 10"})
+    EXPECT_NE(std::find(r.lines.begin(), r.lines.end(), line), r.lines.end()) << line;
 }
 
 // Small whole tables that replace a shipped one and break several promises at once.
@@ -199,6 +217,24 @@ TEST(ContentCoverage, EveryElementAndBookEffectIsUsed) {
   for (int use : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101, 301, 302, 303, 304, 401, 501, 502, 1000})
     EXPECT_TRUE(elementUses.count(use)) << "no element of use type " << use;
   for (int use = 1; use <= 7; ++use) EXPECT_TRUE(bookUses.count(use)) << "no book of use type " << use;
+}
+
+// Every template the role's side can use (101-191) and every monster template
+// the skill factory registers is carried by some row, except the one left out
+// on purpose: 1007 revives for nothing when its monster stands alone and would
+// never die (see docs/content.md).
+TEST(ContentCoverage, EveryRegisteredTemplateIsUsed) {
+  if (!AppMain::Inst().ConfigMgr()) AppMain::Inst().StartUp();
+  platform::Assets::Inst().SetConfigOverride("");
+  ConfigManager& cfg = *AppMain::Inst().ConfigMgr();
+  cfg.ResetForTests();
+
+  std::set<int> used;
+  for (const SkillTemp& s : cfg.SkillConfig.Values()) used.insert(s.tempid);
+  std::vector<int> unused;
+  for (int t : SkillCreater::RegisteredIds())
+    if (!used.count(t)) unused.push_back(t);
+  EXPECT_EQ(unused, std::vector<int>{1007});
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ class HttpClientTest : public ::testing::Test {
   void SetUp() override {
     platform::DataFolder::Set(dir_.Path());
     platform::Prefs::Inst().Reload();
-    if (!AppMain::Inst().HttpNetMgr()) AppMain::Inst().AddManager<HttpNetManager>(ManagerName::HttpNet);
+    if (!AppMain::Inst().HttpNetMgr()) AppMain::Inst().StartUp();
     platform::Http::Install(platform::MakeCurlHttpClient());
     platform::Log::SetEcho(false);
     platform::Log::SetCapture(true);

@@ -85,6 +85,8 @@ TEST(RankServer, TheBoardOutlivesARestart) {
   RankServerProcess again({}, db);
   ASSERT_TRUE(again.Running());
   EXPECT_EQ(Uids(List(again)), std::vector<std::string>{"kept"});
+  EXPECT_EQ(HttpPostSync(again.Url() + "ReportRankData", Body(Entry("kept", 8))).body, "kept\n");
+  EXPECT_EQ(HttpPostSync(again.Url() + "ReportRankData", Body(Entry("kept", 10))).body, "stored\n");
 }
 
 struct Refusal {

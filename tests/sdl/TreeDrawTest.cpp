@@ -183,5 +183,33 @@ TEST(ShotCommand, WritesThePresentScreenAsAPngOfTheAskedSize) {
   ASSERT_FALSE(bad.With("error").empty());
 }
 
+// Pixels differing between two pictures of the same size.
+int Differing(SDL_Surface* a, SDL_Surface* b) {
+  SurfacePtr ca(SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_ARGB8888, 0));
+  SurfacePtr cb(SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_ARGB8888, 0));
+  int n = 0;
+  for (int y = 0; y < ca->h; ++y) {
+    auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(ca->pixels) + y * ca->pitch);
+    auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(cb->pixels) + y * cb->pitch);
+    for (int x = 0; x < ca->w; ++x) n += ra[x] != rb[x];
+  }
+  return n;
+}
+
+TEST(ShotCommand, APackageComponentShownWithUishowIsInTheShot) {
+  UseNoDisplay();
+  test::TempDir dir;
+  std::string before = dir.Path() + "/before.png", after = dir.Path() + "/after.png";
+  auto r = test::RunDriver("start\nshot " + before + "\nuishow Demo DemoPanel\nshot " + after + "\n");
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  SurfacePtr a(IMG_Load(before.c_str())), b(IMG_Load(after.c_str()));
+  ASSERT_TRUE(a && b);
+  EXPECT_GT(Differing(a.get(), b.get()), 540 * 960 / 4);  // the panel covers the screen
+  auto missing = test::RunDriver("uishow Demo NoSuchComponent\n");
+  EXPECT_EQ(missing.exitCode, 1);
+  auto noPackage = test::RunDriver("uishow NoSuchPackage Panel\n");
+  EXPECT_EQ(noPackage.exitCode, 1);
+}
+
 }  // namespace
 }  // namespace pelto::platform::sdl

@@ -64,6 +64,9 @@ TEST_F(ListTest, SingleSelectionFollowsClicks) {
   EXPECT_EQ(static_cast<GComponent*>(list->GetChildAt(2))->GetController("button")->SelectedPage(), "selected");
   list->SetSelectedIndex(0);
   EXPECT_EQ(list->Selection(), std::vector<int>{0});
+  list->ClickItem(1);  // a tap without a touch
+  EXPECT_EQ(list->Selection(), std::vector<int>{1});
+  EXPECT_EQ(clicked.back(), 1);
   list->ClearSelection();
   EXPECT_EQ(list->SelectedIndex(), -1);
 }

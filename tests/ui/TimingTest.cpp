@@ -27,6 +27,14 @@ TEST_F(TimersTest, TimedCallsFollowFrameTimeOnly) {
   EXPECT_FALSE(Timers::Inst().Exists(h));
 }
 
+TEST_F(TimersTest, SurviveAFrameClockReset) {
+  platform::FrameClock::Inst().Reset();  // drops every frame callback, ours too
+  int fired = 0;
+  Timers::Inst().Add(0.1f, 1, [&] { ++fired; });
+  Frames(6);
+  EXPECT_EQ(fired, 1);
+}
+
 TEST_F(TimersTest, CallbacksMayRemoveThemselvesAndAddOthersForNextFrame) {
   std::vector<std::string> log;
   int self = 0;

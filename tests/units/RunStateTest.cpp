@@ -8,6 +8,8 @@
 #include "profile/GameAnaData.h"
 #include "units/AttrConst.h"
 #include "units/RoleUtils.h"
+#include "units/Damage.h"
+#include "units/MonsterData.h"
 
 namespace pelto::test {
 namespace {
@@ -234,6 +236,26 @@ TEST_F(NoRunTest, RunOperationsWithoutARunAreRefusedAndLogged) {
   RoleUtils::AddGold(5, false);
   EXPECT_FALSE(RoleUtils::CheckAndChangeGold(0));
   EXPECT_TRUE(Logged("no run in progress"));
+}
+
+}  // namespace
+}  // namespace pelto::test
+
+namespace pelto::test {
+namespace {
+
+class OutsideBattleTest : public UnitsTest {};
+
+TEST_F(OutsideBattleTest, ARunAndItsMonstersCreateNoBattle) {
+  ASSERT_FALSE(BattleMgr::Exists());
+  NewRun();
+  RoleExUtils::AddCardToPool(CardData::CreateById(103), true);
+  auto mon = std::make_shared<MonsterData>();
+  mon->Create(1, 1);
+  mon->SetPos(3);
+  mon->SetCurAct(9);
+  mon->OnHit(std::make_shared<Damage>(-1, 0, 0));
+  EXPECT_FALSE(BattleMgr::Exists());
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "app/GameRoot.h"
 #include "platform/Errors.h"
 #include "platform/FrameClock.h"
+#include "platform/Http.h"
+#include "platform/curl/CurlHttpClient.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/Painter.h"
@@ -122,6 +124,7 @@ int main(int, char**) {
   try {
     platform::sdl::SdlImage::InstallDecoder();
     GameLoop loop;
+    platform::Http::Install(platform::MakeCurlHttpClient());
     GameRoot::OnCreate();
     loop.Run();
   } catch (const platform::ContentError& e) {

@@ -1,6 +1,7 @@
 // `shot FILE [W H]`: the current screen drawn off-screen with SDL's software
 // renderer (no display needed) and written as a PNG, 540 x 960 unless a size
-// is given.
+// is given. `uishow PKG COMPONENT` puts a component of a UI package on top of
+// the screen (full-screen), so a package can be looked at without a game screen.
 #include <memory>
 
 #include "Driver.h"
@@ -10,6 +11,7 @@
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/TreeDrawer.h"
 #include "platform/ui/GRoot.h"
+#include "platform/ui/UIPackage.h"
 #include "platform/ui/UIConfig.h"
 
 namespace pelto::headless {
@@ -42,7 +44,24 @@ void Shot(Driver&, const Args& a) {
   }
 }
 
-Registrar reg([](Registry& r) { r.AddCommand("shot", {Shot, true}); });
+void UiShow(Driver&, const Args& a) {
+  if (a.size() < 3) throw CommandError("uishow: a package and a component are needed");
+  try {
+    if (!ui::UIPackage::AddPackage("GameUI/" + a[1])) throw CommandError("uishow: no UI package " + a[1]);
+  } catch (const platform::ContentError& e) {
+    throw CommandError(std::string("uishow: ") + e.what());
+  }
+  auto obj = ui::UIPackage::CreateObject(a[1], a[2]);
+  if (!obj) throw CommandError("uishow: package " + a[1] + " has no component " + a[2]);
+  ui::GRoot& root = ui::GRoot::Inst();
+  obj->SetSize(root.Width(), root.Height());
+  root.AddChild(obj);
+}
+
+Registrar reg([](Registry& r) {
+  r.AddCommand("shot", {Shot, true});
+  r.AddCommand("uishow", {UiShow, true});
+});
 
 }  // namespace
 }  // namespace pelto::headless

@@ -232,6 +232,4 @@ void GComponent::ApplyAllControllers() {
   for (auto& c : controllers_) ApplyController(*c);
 }
 
-void GComponent::OnSizeChanged() {}
-
 }  // namespace pelto::ui

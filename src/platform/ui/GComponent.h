@@ -83,7 +83,6 @@ class GComponent : public GObject {
  protected:
   friend class UIPackage;
   friend class GObject;
-  void OnSizeChanged() override;
   void ChildOrderChanged();
   // The toolkit's own step after a package build, before OnConstruct.
   virtual void SetupFromPackage() {}

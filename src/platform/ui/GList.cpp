@@ -229,7 +229,9 @@ void GList::SelectAll() {
   for (int i = 0; i < NumChildren(); ++i) SetItemSelected(GetChildAt(i), true);
 }
 
-void GList::SetEnabled(bool v) { GComponent::SetEnabled(v); }
+void GList::ClickItem(int index) {
+  if (GObject* it = GetChildAt(index)) ItemClicked(it);
+}
 
 void GList::ItemClicked(GObject* item) {
   if (item->Parent() != this) return;

@@ -59,10 +59,9 @@ class GList : public GComponent {
   void RemoveSelection(int index);
   void ClearSelection();
   void SelectAll();
+  // What a tap on item `index` does, without a touch: the selection, then onClickItem.
+  void ClickItem(int index);
 
-  void SetEnabled(bool v) override;
-  int ChildIndexToItemIndex(int i) const { return i; }
-  int ItemIndexToChildIndex(int i) const { return i; }
   void ScrollToView(int index);
 
   void Dispose() override;

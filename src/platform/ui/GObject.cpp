@@ -193,10 +193,8 @@ void GObject::SetGear(GearKind kind, std::unique_ptr<GearBase> gear) {
 }
 
 void GObject::ApplyGears(const std::string& controllerName, int page) {
-  updatingByGear_ = true;
   for (auto& g : gears_)
     if (g && g->controller == controllerName) g->Apply(*this, page);
-  updatingByGear_ = false;
 }
 
 void GObject::Dispose() {

@@ -159,7 +159,6 @@ class GObject : public std::enable_shared_from_this<GObject> {
   void Touched();  // bumps the revisions
   void TransformChanged();
   virtual void OnSizeChanged() {}
-  bool updatingByGear_ = false;  // set while a gear writes, so gears keep defaults
 
  private:
   float x_ = 0, y_ = 0, w_ = 0, h_ = 0;

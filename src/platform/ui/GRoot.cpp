@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/ui/DragDropManager.h"
 #include "platform/ui/GWindow.h"
 #include "platform/ui/UIConfig.h"
 
@@ -28,6 +29,10 @@ void GRoot::SetScreenSize(float w, float h) { SetSize(w, h); }
 void GRoot::ShowWindow(GWindow* w) {
   if (!w) return;
   auto keep = w->Self();
+  if (!keep) {
+    platform::Log::Error("UI: window \"" + w->name + "\" is not owned by a shared_ptr and cannot be shown");
+    return;
+  }
   if (w->IsShowing()) {
     AddChild(keep);  // to the top
     return;
@@ -47,8 +52,6 @@ void GRoot::HideWindowImmediately(GWindow* w) {
   RemoveChild(w);
   w->OnHide();
 }
-
-GObject* GRoot::HitTest(Vec2 global) { return GComponent::HitTest(global); }
 
 void GRoot::DispatchUp(GObject* from, EventListener GObject::*ev, EventContext& ctx) {
   std::vector<std::shared_ptr<GObject>> chain;
@@ -240,6 +243,7 @@ void GRoot::MoveDrag(int touchId, Vec2 global) {
 }
 
 void GRoot::Reset() {
+  DragDropManager::Inst().Cancel();
   touches_.clear();
   drags_.clear();
   focus_.reset();

@@ -51,8 +51,6 @@ class GRoot : public GComponent {
   // Drops every child, touch, drag and focus (tests, restarts).
   void Reset();
 
-  GObject* HitTest(Vec2 global) override;
-
  private:
   struct Touch {
     Vec2 pos, beginPos;

@@ -22,6 +22,7 @@ std::shared_ptr<Tweener> GTween::To(float start, float end, float duration) {
 
 std::shared_ptr<Tweener> GTween::To(Vec2 start, Vec2 end, float duration) {
   auto t = std::make_shared<Tweener>(start, end, duration);
+  Timers::Inst().EnsureAttached();
   Pending().emplace_back(Timers::Inst().Frame(), t);
   return t;
 }

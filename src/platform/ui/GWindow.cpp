@@ -35,8 +35,6 @@ void GWindow::MakeFullScreen() {
   if (content_) content_->MakeFullScreen();
 }
 
-void GWindow::OnSizeChanged() { GComponent::OnSizeChanged(); }
-
 void GWindow::Dispose() {
   if (IsDisposed()) return;
   auto keep = Self();

@@ -37,10 +37,6 @@ class GWindow : public GComponent {
   virtual void DoShowAnimation() { OnShown(); }
   virtual void DoHideAnimation() { HideImmediately(); }
 
- protected:
-  friend class GRoot;
-  void OnSizeChanged() override;
-
  private:
   std::shared_ptr<GComponent> content_;
   bool inited_ = false;

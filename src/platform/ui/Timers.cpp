@@ -23,7 +23,12 @@ void Timers::Attach() {
       [this] { Update(static_cast<float>(platform::FrameClock::Inst().DeltaTime())); });
 }
 
+void Timers::EnsureAttached() {
+  if (!platform::FrameClock::Inst().HasFrameCallback(clockHandle_)) Attach();
+}
+
 int Timers::Add(float interval, int repeat, Callback cb) {
+  EnsureAttached();
   int h = nextHandle_++;
   entries_.push_back({h, interval, std::max(0, repeat), 0, 0, false, frame_, std::move(cb)});
   return h;
@@ -32,6 +37,7 @@ int Timers::Add(float interval, int repeat, Callback cb) {
 int Timers::CallLater(Callback cb) { return Add(0, 1, std::move(cb)); }
 
 int Timers::AddUpdate(Callback cb) {
+  EnsureAttached();
   int h = nextHandle_++;
   entries_.push_back({h, 0, 0, 0, 0, true, frame_, std::move(cb)});
   return h;

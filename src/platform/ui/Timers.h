@@ -28,9 +28,11 @@ class Timers {
   std::int64_t Frame() const { return frame_; }  // frames run so far
   float DeltaTime() const { return dt_; }         // of the frame being run
 
-  // Drops every timer, tween and running transition and hooks onto the frame
-  // clock again (after platform::FrameClock::Reset in tests).
+  // Drops every timer, tween and running transition.
   void Reset();
+  // Hooks onto the frame clock again if its callbacks were dropped
+  // (platform::FrameClock::Reset); adding anything does it.
+  void EnsureAttached();
 
  private:
   Timers();

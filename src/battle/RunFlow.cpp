@@ -1,0 +1,96 @@
+#include "battle/RunFlow.h"
+
+#include <memory>
+
+#include "app/AppMain.h"
+#include "battle/BattleData.h"
+#include "battle/BattleMgr.h"
+#include "battle/BattleTick.h"
+#include "battle/GameManager.h"
+#include "items/RunCalls.h"
+#include "net/RankUtils.h"
+#include "platform/Log.h"
+#include "profile/GameData.h"
+#include "profile/PlayerInfo.h"
+#include "ui/screens/ViewManager.h"
+#include "units/RoleData.h"
+#include "units/RoleUtils.h"
+
+namespace pelto {
+namespace {
+void Hide(const char* view) {
+  if (auto* views = AppMain::Inst().ViewMgr()) views->HideView(view);
+}
+void Show(const char* view) {
+  if (auto* views = AppMain::Inst().ViewMgr()) views->ShowView(view);
+}
+}  // namespace
+
+bool RunFlow::ContinueRun() {
+  auto& player = GameData::Player;
+  if (!player || !player->Role) {
+    platform::Log::Error("continue: no run is saved");
+    return false;
+  }
+  auto bdata = std::make_shared<BattleData>();
+  bdata->Create(player->Role->GameLayer, player->Role->GameLevel);
+  BattleMgr::Inst().EnterBattle(bdata);
+  Hide("Main");
+  return true;
+}
+
+bool RunFlow::NextGate::Press(bool treasuresOffered, bool treasureTaken) {
+  if (treasuresOffered && !treasureTaken && !warned) {
+    warned = true;
+    RunCalls::ShowTip(kSkipTreasureTip);
+    return false;
+  }
+  return true;
+}
+
+bool RunFlow::NextLayer() {
+  std::shared_ptr<BattleData> done = BattleMgr::Exists() ? BattleMgr::Inst().Bdata : nullptr;
+  if (!done || !GameData::Player || !GameData::Player->Role) {
+    platform::Log::Error("next layer: no battle in progress");
+    return false;
+  }
+  // The reward is paid only now, when the player goes on.
+  RoleUtils::AddGold(done->RewardGold(), false);
+  auto next = std::make_shared<BattleData>();
+  next->Create(done->BattleLayer + 1, done->BattleLevel);
+  if (auto* game = AppMain::Inst().GameMgr()) game->ClearBattle();
+  else BattleMgr::Dipose();
+  BattleMgr::Inst().EnterBattle(next);
+  Hide("LayerEnd");
+  return true;
+}
+
+void RunFlow::DeclineReborn() {
+  Hide("Reborn");
+  std::shared_ptr<RoleData> role = BattleMgr::Exists() ? BattleMgr::Inst().Role : nullptr;
+  if (!role) {
+    platform::Log::Error("rebirth declined outside a battle");
+    return;
+  }
+  BattleTick::Tick(BattleTick::Tick_Dead, role);
+  if (!role->Attr.IsDead) return;
+  if (auto* game = AppMain::Inst().GameMgr()) game->OnDead();
+}
+
+void RunFlow::ConfirmDead() {
+  RankUtils::ReportRankData();
+  Hide("Dead");
+  if (auto* game = AppMain::Inst().GameMgr()) game->OverClear();
+  Show("Main");
+}
+
+void RunFlow::ConfirmGameEnd() {
+  RankUtils::ReportRankData();
+  auto* game = AppMain::Inst().GameMgr();
+  if (game) game->ClearBattle();
+  Hide("GameEnd");
+  if (game) game->OverClear();
+  Show("Main");
+}
+
+}  // namespace pelto

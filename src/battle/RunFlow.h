@@ -1,0 +1,40 @@
+#pragma once
+
+namespace pelto {
+
+// The run from layer to layer, beyond its start and the win of a layer
+// (LayerFlow): resuming a saved run, going on to the next layer, the choices
+// after a death and the end of the game. The screens' buttons call these.
+class RunFlow {
+ public:
+  static constexpr int kSkipTreasureTip = 36;  // word shown when leaving treasures untaken
+
+  // The main menu's continue: the saved layer and difficulty, generated anew.
+  // False (logged) when no run is saved.
+  static bool ContinueRun();
+
+  // The layer-end view's next button: the first press with treasures on offer
+  // and none taken only shows a tip; any other press goes on.
+  class NextGate {
+   public:
+    // True when the press should go on to the next layer.
+    bool Press(bool treasuresOffered, bool treasureTaken);
+
+   private:
+    bool warned = false;
+  };
+
+  // Pays the layer's gold reward and enters layer + 1 at the same difficulty
+  // on a fresh battle manager. False (logged) outside a battle.
+  static bool NextLayer();
+
+  // The rebirth view's "dead" button: the death stands unless a death tick
+  // saves the role.
+  static void DeclineReborn();
+  // The death view's confirmation: report the run, clear it, the main menu.
+  static void ConfirmDead();
+  // The end view's confirmation after the last layer: the same.
+  static void ConfirmGameEnd();
+};
+
+}  // namespace pelto

@@ -1,0 +1,58 @@
+#pragma once
+// A battle on the fixture tables played in-process, for what the driver
+// cannot set up (rebirth count, units made by hand, event counts).
+#include <gtest/gtest.h>
+
+#include "DriverRun.h"
+#include "actions/ActionMgr.h"
+#include "app/AppMain.h"
+#include "app/GameRoot.h"
+#include "app/RandomUtil.h"
+#include "battle/BattleMgr.h"
+#include "battle/LayerFlow.h"
+#include "battle/StepConst.h"
+#include "config/ConfigManager.h"
+#include "platform/Assets.h"
+#include "platform/FrameClock.h"
+#include "platform/ui/Timers.h"
+#include "platform/Log.h"
+#include "profile/GameData.h"
+#include "profile/PlayerInfo.h"
+#include "ui/screens/ViewManager.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+
+class InProcessBattle : public testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Log::SetEcho(false);
+    platform::Assets::Inst().SetConfigOverride(test::Fixture("battle-basic"));
+    GameRoot::OnCreate();
+    AppMain::Inst().ConfigMgr()->ResetForTests();
+    platform::FrameClock::Inst().Reset();
+    ui::Timers::Inst().Reset();
+    views = AppMain::Inst().ViewMgr();
+    for (auto name : std::vector<std::string>(views->ShownViews())) views->DisposeView(name);
+    BattleMgr::Dipose();
+    RandomUtil::Seed(4);
+    LayerFlow::StartRun(1, 0, false);
+    RunUntilIdle();
+    role = GameData::Player->Role;
+  }
+  void TearDown() override { BattleMgr::Dipose(); }
+
+  void RunUntilIdle() {
+    for (int i = 0; i < 10000; ++i) {
+      BattleMgr& b = BattleMgr::Inst();
+      if (!b.ActMgr->playing && b.StepIndex() == StepConst::RoleAct) return;
+      platform::FrameClock::Inst().Step();
+    }
+    FAIL() << "the battle never came back to the role's turn";
+  }
+
+  ViewManager* views = nullptr;
+  std::shared_ptr<RoleData> role;
+};
+
+}  // namespace pelto

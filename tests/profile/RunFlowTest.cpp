@@ -1,0 +1,212 @@
+// The run from layer to layer at the model level: the win of a layer, going
+// on with the reward, death with and without rebirths, the end of the game.
+#include <nlohmann/json.hpp>
+
+#include "ProfileTestBase.h"
+#include "RankServerProcess.h"
+#include "actions/RoleDeadAction.h"
+#include "battle/BattleData.h"
+#include "battle/GameManager.h"
+#include "battle/LayerFlow.h"
+#include "battle/RunFlow.h"
+#include "battle/StepConst.h"
+#include "items/RoleExData.h"
+#include "net/RankUtils.h"
+#include "platform/curl/CurlHttpClient.h"
+#include "units/AttrConst.h"
+#include "units/RoleData.h"
+
+namespace pelto::test {
+namespace {
+using Json = nlohmann::ordered_json;
+
+class RunFlowTest : public ProfileTest {
+ protected:
+  // A run at difficulty 0 standing on `layer` (entered as a layer is entered).
+  RoleExData& RunAt(int layer) {
+    LayerFlow::StartRun(1, 0, false);
+    if (layer != 1) {
+      BattleMgr::Dipose();
+      auto b = std::make_shared<BattleData>();
+      b->Create(layer, 0);
+      BattleMgr::Inst().EnterBattle(b);
+    }
+    Settle(300);
+    return *GameData::Player->Role->Exdata;
+  }
+  static void WinLayer() {
+    BattleMgr::Inst().ChangeStep(StepConst::BattleEnd);
+    Settle(300);
+  }
+  static LayerEndOffer Offer() {
+    auto& data = Views().ViewData("LayerEnd");
+    auto* offer = std::any_cast<LayerEndOffer>(&data);
+    return offer ? *offer : LayerEndOffer{};
+  }
+};
+
+struct WinCase {
+  int layer;
+  int rebirthsGained;
+  bool gameEnd;
+};
+
+TEST_F(RunFlowTest, EveryTenthLayerWonAddsARebirthAndTheLastEndsTheGame) {
+  const WinCase cases[] = {{9, 0, false}, {10, 1, false}, {11, 0, false}, {20, 1, false}, {30, 0, true}};
+  for (auto& c : cases) {
+    auto& ex = RunAt(c.layer);
+    int before = ex.RebornCount;
+    Views().HideView("LayerEnd");
+    Views().HideView("GameEnd");
+    WinLayer();
+    EXPECT_EQ(ex.RebornCount - before, c.rebirthsGained) << "layer " << c.layer;
+    EXPECT_EQ(Views().IsShown("GameEnd"), c.gameEnd) << "layer " << c.layer;
+    EXPECT_EQ(Views().IsShown("LayerEnd"), !c.gameEnd) << "layer " << c.layer;
+    EXPECT_TRUE(ex.HandCardList.empty()) << "layer " << c.layer;  // the hand is discarded first
+    BattleMgr::Dipose();
+  }
+}
+
+TEST_F(RunFlowTest, TheOfferHoldsThreeCardsAndAtMostTreacountDistinctTreasures) {
+  struct Case {
+    int layer;
+    size_t minTreasures, maxTreasures;
+  };
+  // Layer 3 asks for none; layer 4 for nine, of which three are eligible.
+  for (auto& c : {Case{1, 1, 1}, Case{3, 0, 0}, Case{4, 1, 3}}) {
+    RunAt(c.layer);
+    WinLayer();
+    auto offer = Offer();
+    EXPECT_EQ(offer.cards.size(), 3u) << c.layer;
+    EXPECT_GE(offer.treasures.size(), c.minTreasures) << c.layer;
+    EXPECT_LE(offer.treasures.size(), c.maxTreasures) << c.layer;
+    auto sorted = offer.treasures;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << c.layer;
+    BattleMgr::Dipose();
+  }
+}
+
+TEST_F(RunFlowTest, TheNextButtonWarnsOnceOnlyWhenTreasuresAreLeftUntaken) {
+  struct Case {
+    bool offered, taken;
+    std::vector<bool> presses;  // whether each press goes on
+  };
+  const Case cases[] = {
+      {true, false, {false, true, true}},
+      {true, true, {true}},
+      {false, false, {true}},  // no treasure offered: the first press goes on
+  };
+  for (auto& c : cases) {
+    RunFlow::NextGate gate;
+    Logs();
+    for (size_t i = 0; i < c.presses.size(); ++i) EXPECT_EQ(gate.Press(c.offered, c.taken), c.presses[i]) << i;
+    EXPECT_EQ(Logs().find("tip: Take a treasure first") != std::string::npos, c.offered && !c.taken);
+  }
+}
+
+TEST_F(RunFlowTest, TheRewardIsPaidOnlyWhenGoingOnAndTheNextLayerIsSaved) {
+  auto& ex = RunAt(4);
+  int reward = BattleMgr::Inst().Bdata->RewardGold();
+  ASSERT_GT(reward, 0);
+  int gold = ex.Gold();
+  WinLayer();
+  EXPECT_EQ(ex.Gold(), gold);
+  ASSERT_TRUE(RunFlow::NextLayer());
+  EXPECT_EQ(GameData::Player->Role->Exdata->Gold(), gold + reward);
+  EXPECT_EQ(BattleMgr::Inst().Bdata->BattleLayer, 5);
+  EXPECT_FALSE(Views().IsShown("LayerEnd"));
+  Json saved = Json::parse(SavedText());
+  EXPECT_EQ(saved["Player"]["Role"]["GameLayer"], 5);
+  EXPECT_EQ(saved["Player"]["Role"]["Exdata"]["Gold"], gold + reward);
+  BattleMgr::Dipose();
+  EXPECT_FALSE(RunFlow::NextLayer());  // outside a battle: refused, logged
+  EXPECT_NE(Logs().find("next layer: no battle"), std::string::npos);
+}
+
+TEST_F(RunFlowTest, ContinuingEntersTheSavedLayerAnew) {
+  RunAt(7);
+  BattleMgr::Inst().Bdata->CloseList.clear();  // this layer's state is not what comes back
+  Restart();
+  ASSERT_TRUE(RunFlow::ContinueRun());
+  Settle(300);
+  EXPECT_EQ(BattleMgr::Inst().Bdata->BattleLayer, 7);
+  EXPECT_FALSE(BattleMgr::Inst().Bdata->CloseList.empty());
+  GameData::Player->ClearRole();
+  EXPECT_FALSE(RunFlow::ContinueRun());
+}
+
+TEST_F(RunFlowTest, ADeathSpendsARebirthIfThereIsOneAndDecliningEndsTheRun) {
+  for (int rebirths : {1, 0}) {
+    auto& ex = RunAt(2);
+    ex.RebornCount = rebirths;
+    auto role = GameData::Player->Role;
+    role->Attr.SetAttr(AttrConst::Hp, 0, false);
+    role->Attr.IsDead = true;
+    RoleDeadAction::Create();
+    Settle(300);
+    EXPECT_EQ(ex.RebornCount, 0) << rebirths;
+    EXPECT_EQ(Views().IsShown("Reborn"), rebirths == 1) << rebirths;
+    if (rebirths == 1) {
+      RunFlow::DeclineReborn();
+      EXPECT_FALSE(Views().IsShown("Reborn"));
+    }
+    EXPECT_TRUE(Views().IsShown("Dead")) << rebirths;
+    Views().HideView("Dead");
+    BattleMgr::Dipose();
+  }
+}
+
+TEST_F(RunFlowTest, ConfirmingTheDeathReportsClearsAndSavesTheEndedRun) {
+  RankServerProcess server({"--rate", "0"});
+  if (!RankServerProcess::Built()) GTEST_SKIP() << "no pelto-rankd";
+  ASSERT_TRUE(server.Running());
+  platform::Http::Install(platform::MakeCurlHttpClient());
+  RankUtils::SetServerUrl(server.Url());
+  auto& ex = RunAt(6);
+  ex.SetScore(77);
+  size_t cards = ex.AllCardList.size();
+  Views().ShowView("Battle");
+  Views().ShowView("Dead");
+  RunFlow::ConfirmDead();
+  EXPECT_FALSE(GameData::Player->Role);
+  EXPECT_EQ(GameData::Player->RoleId, -1);
+  EXPECT_FALSE(BattleMgr::Exists());
+  EXPECT_FALSE(Views().HasView("Battle"));
+  EXPECT_EQ(Views().ShownViews(), std::vector<std::string>{"Main"});
+  EXPECT_TRUE(Json::parse(SavedText())["Player"]["Role"].is_null());
+  for (int i = 0; i < 500 && platform::Http::Client().InFlight() > 0; ++i) {
+    platform::Http::Client().Wait(10);
+    platform::FrameClock::Inst().Step();
+  }
+  EXPECT_NE(Logs().find("tip: Score sent"), std::string::npos);
+  auto list = RankUtils::DecodeRankList(HttpGetSync(server.Url() + "GetRankList").body);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].RoleUid, GameData::Player->Uid);
+  EXPECT_EQ(list[0].Score, 77);
+  EXPECT_EQ(list[0].GameLayer, 6);
+  EXPECT_EQ(list[0].RoleId, 1);
+  EXPECT_EQ(list[0].CardList.size(), 2 * cards);
+  platform::Http::Install(nullptr);
+}
+
+TEST_F(RunFlowTest, ConfirmingTheGameEndWithTheServerDownStillEndsTheRunQuietly) {
+  platform::Http::Install(platform::MakeCurlHttpClient());
+  RankUtils::SetServerUrl("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/");
+  RunAt(30);
+  WinLayer();
+  ASSERT_TRUE(Views().IsShown("GameEnd"));
+  RunFlow::ConfirmGameEnd();
+  EXPECT_FALSE(GameData::Player->Role);
+  EXPECT_EQ(Views().ShownViews(), std::vector<std::string>{"Main"});
+  for (int i = 0; i < 500 && platform::Http::Client().InFlight() > 0; ++i) {
+    platform::Http::Client().Wait(10);
+    platform::FrameClock::Inst().Step();
+  }
+  std::string logs = Logs();
+  EXPECT_NE(logs.find("HttpPost"), std::string::npos);
+  EXPECT_EQ(logs.find("tip: Score sent"), std::string::npos);  // no confirmation for a failed report
+}
+
+}  // namespace
+}  // namespace pelto::test

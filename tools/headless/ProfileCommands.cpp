@@ -1,0 +1,108 @@
+// The profile's and the run flow's commands: continue, save, winlayer,
+// nextlayer, reborn, confirm; the profile's part of the state line; the HTTP
+// backend and its idle probe.
+#include "Driver.h"
+
+#include "app/AppMain.h"
+#include "battle/BattleMgr.h"
+#include "battle/RunFlow.h"
+#include "battle/StepConst.h"
+#include "platform/Http.h"
+#include "platform/curl/CurlHttpClient.h"
+#include "profile/GameData.h"
+#include "profile/PlayerInfo.h"
+#include "profile/SaveManager.h"
+#include "ui/screens/ViewManager.h"
+#include "units/RoleData.h"
+
+namespace pelto::headless {
+namespace {
+
+void RequireView(const char* cmd, const char* view) {
+  auto* views = AppMain::Inst().ViewMgr();
+  if (!views || !views->IsShown(view)) throw CommandError(std::string(cmd) + ": the view " + view + " is not shown");
+}
+
+void Continue(Driver&, const Args&) {
+  if (!GameData::Player || !GameData::Player->Role) throw CommandError("continue: no saved run");
+  if (BattleMgr::Exists()) BattleMgr::Dipose();
+  RunFlow::ContinueRun();
+}
+
+void Save(Driver&, const Args&) {
+  auto* save = AppMain::Inst().SaveMgr();
+  if (!save || !GameData::User) throw CommandError("save: no profile loaded");
+  if (!save->SaveUser()) throw CommandError("save: the save file could not be written (see logs)");
+}
+
+// Test set-up: the layer ends as if the role had used the open exit.
+void WinLayer(Driver&, const Args&) {
+  if (!BattleMgr::Exists() || !BattleMgr::Inst().Bdata) throw CommandError("winlayer: no battle");
+  BattleMgr::Inst().ChangeStep(StepConst::BattleEnd);
+}
+
+void NextLayer(Driver&, const Args&) {
+  RequireView("nextlayer", "LayerEnd");
+  RunFlow::NextLayer();
+}
+
+void Reborn(Driver&, const Args& a) {
+  if (a.size() < 2 || a[1] != "decline") throw CommandError("reborn: expected 'decline'");
+  RequireView("reborn", "Reborn");
+  RunFlow::DeclineReborn();
+}
+
+void Confirm(Driver&, const Args& a) {
+  if (a.size() < 2) throw CommandError("confirm: expected 'dead' or 'gameend'");
+  if (a[1] == "dead") {
+    RequireView("confirm", "Dead");
+    RunFlow::ConfirmDead();
+  } else if (a[1] == "gameend") {
+    RequireView("confirm", "GameEnd");
+    RunFlow::ConfirmGameEnd();
+  } else {
+    throw CommandError("confirm: expected 'dead' or 'gameend', not " + a[1]);
+  }
+}
+
+void FillProfile(Json& j) {
+  auto& p = GameData::Player;
+  if (!p) {
+    j["profile"] = nullptr;
+    return;
+  }
+  Json infos = Json::array();
+  for (auto& r : p->RoleInfos.RoleInfoList) infos.push_back(Json{{"role", r.RoleId}, {"layers", r.LevelLayer}});
+  j["profile"] = Json{{"uid", p->Uid},
+                      {"name", p->PlayerName()},
+                      {"roleid", p->RoleId},
+                      {"run", p->Role ? Json{{"layer", p->Role->GameLayer}, {"level", p->Role->GameLevel}} : Json()},
+                      {"openroles", p->OpenRoleList},
+                      {"cardlvup", p->CardLvUpList},
+                      {"guides", p->GuideList},
+                      {"roleinfos", infos}};
+}
+
+// While a request is in flight, frames wait for the network a little so that
+// `run` ends with its answer handled, as real time would.
+bool NetIdle() {
+  auto& http = platform::Http::Client();
+  if (http.InFlight() == 0) return true;
+  http.Wait(20);
+  return false;
+}
+
+Registrar reg([](Registry& r) {
+  platform::Http::Install(platform::MakeCurlHttpClient());
+  r.AddCommand("continue", {Continue, true});
+  r.AddCommand("save", {Save, true});
+  r.AddCommand("winlayer", {WinLayer, true});
+  r.AddCommand("nextlayer", {NextLayer, true});
+  r.AddCommand("reborn", {Reborn, true});
+  r.AddCommand("confirm", {Confirm, true});
+  r.AddState(80, FillProfile);
+  r.AddIdleProbe(NetIdle);
+});
+
+}  // namespace
+}  // namespace pelto::headless
