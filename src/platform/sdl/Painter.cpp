@@ -251,7 +251,7 @@ void Painter::DrawText(FontList& fonts, const std::vector<TextSpan>& spans, Text
   style.wrapWidth = style.wrapWidth > 0 ? std::max(1, px(static_cast<float>(style.wrapWidth))) : 0;
   style.lineSpacing = px(static_cast<float>(style.lineSpacing));
   style.outline = style.outline > 0 ? std::max(1, px(static_cast<float>(style.outline))) : 0;
-  const TextCache::Entry* e = nullptr;
+  TextCache::Entry e;
   if (top().grey) {
     std::vector<TextSpan> grey = spans;
     for (TextSpan& g : grey) g.color.r = g.color.g = g.color.b = Luma(g.color);
@@ -260,11 +260,11 @@ void Painter::DrawText(FontList& fonts, const std::vector<TextSpan>& spans, Text
   } else {
     e = texts_.Get(fonts, spans, style);
   }
-  if (!e) return;
-  const float tw = static_cast<float>(e->w) / s, th = static_cast<float>(e->h) / s;
+  if (!e.texture) return;
+  const float tw = static_cast<float>(e.w) * e.scale / s, th = static_cast<float>(e.h) * e.scale / s;
   float ox = style.align == TextStyle::Align::Left ? x : style.align == TextStyle::Align::Center ? x + (w - tw) / 2 : x + w - tw;
   float oy = valign == VAlign::Top ? y : valign == VAlign::Middle ? y + (h - th) / 2 : y + h - th;
-  DrawTexture(e->texture, ox, oy, tw, th, {255, 255, 255, 255});
+  DrawTexture(e.texture, ox, oy, tw, th, {255, 255, 255, 255});
 }
 
 }  // namespace pelto::platform::sdl
