@@ -137,23 +137,9 @@ void TreeDrawer::DrawImage(ui::GImage& img) {
 }
 
 void TreeDrawer::DrawLoader(ui::GLoader& loader) {
+  // A component shown by a loader is its child, drawn with the other children.
   ui::Rect r = loader.ContentRect();
-  if (auto pic = PictureOf(loader.Texture())) {
-    painter_.DrawImage(pic, r.x, r.y, r.w, r.h, ToSdl(loader.Tint()));
-    return;
-  }
-  ui::GObject* comp = loader.Component();
-  if (!comp || comp->Width() <= 0 || comp->Height() <= 0) return;
-  // A component shown by a loader is not in the tree: it is drawn into the content rect.
-  painter_.Push();
-  painter_.Concat(Affine::Translate(r.x, r.y) * Affine::Scale(r.w / comp->Width(), r.h / comp->Height()));
-  ui::Mat2D own = comp->LocalTransform();
-  painter_.Concat(ToAffine(ui::Mat2D::Translate(-comp->X(), -comp->Y()) * own));
-  painter_.MultiplyAlpha(comp->Alpha());
-  painter_.SetGrey(comp->Grayed());
-  DrawOwn(*comp);
-  if (auto* c = dynamic_cast<ui::GComponent*>(comp)) DrawChildren(*c);
-  painter_.Pop();
+  painter_.DrawImage(PictureOf(loader.Texture()), r.x, r.y, r.w, r.h, ToSdl(loader.Tint()));
 }
 
 void TreeDrawer::DrawProgress(ui::GProgressBar& bar) {
