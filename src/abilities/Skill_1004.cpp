@@ -1,11 +1,6 @@
 #include "abilities/Skill_1004.h"
 
 #include "abilities/AbilityLinks.h"
-#include "abilities/SkillUtils.h"
-#include "units/AttrConst.h"
-#include "units/DmgConst.h"
-#include "units/MonsterData.h"
-#include "units/RoleData.h"
 #include "units/RoleUtils.h"
 
 namespace pelto {

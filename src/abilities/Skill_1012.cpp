@@ -8,10 +8,7 @@
 #include "battle/BattleData.h"
 #include "battle/BattleUtil.h"
 #include "config/MonsterTemp.h"
-#include "units/AttrConst.h"
-#include "units/DmgConst.h"
 #include "units/MonsterData.h"
-#include "units/RoleData.h"
 #include "units/UnitConst.h"
 
 namespace pelto {

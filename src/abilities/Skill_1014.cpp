@@ -1,12 +1,9 @@
 #include "abilities/Skill_1014.h"
 
-#include "abilities/AbilityLinks.h"
 #include "abilities/SkillUtils.h"
 #include "actions/UnitChangeAttrAction.h"
 #include "units/AttrConst.h"
-#include "units/DmgConst.h"
 #include "units/MonsterData.h"
-#include "units/RoleData.h"
 
 namespace pelto {
 

@@ -1,11 +1,7 @@
 #include "abilities/Skill_110.h"
 
-#include "abilities/AbilityLinks.h"
-#include "abilities/SkillUtils.h"
 #include "units/AttrConst.h"
-#include "units/DmgConst.h"
-#include "units/MonsterData.h"
-#include "units/RoleData.h"
+#include "units/BattleUnitData.h"
 
 namespace pelto {
 

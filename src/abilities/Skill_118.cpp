@@ -2,8 +2,6 @@
 
 #include "abilities/AbilityLinks.h"
 #include "abilities/SkillUtils.h"
-#include "units/AttrConst.h"
-#include "units/DmgConst.h"
 #include "units/MonsterData.h"
 #include "units/RoleData.h"
 

@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "abilities/AbilityLinks.h"
-#include "abilities/SkillUtils.h"
 #include "battle/MapConst.h"
-#include "units/AttrConst.h"
-#include "units/DmgConst.h"
+#include "units/BattleUnitData.h"
 #include "units/MonsterData.h"
-#include "units/RoleData.h"
 
 namespace pelto {
 

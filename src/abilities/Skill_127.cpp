@@ -1,12 +1,9 @@
 #include "abilities/Skill_127.h"
 
-#include "abilities/AbilityLinks.h"
 #include "abilities/SkillUtils.h"
-#include "units/AttrConst.h"
 #include "units/DmgConst.h"
 #include "units/DmgUtil.h"
 #include "units/MonsterData.h"
-#include "units/RoleData.h"
 
 namespace pelto {
 

@@ -1,12 +1,8 @@
 #include "abilities/Skill_135.h"
 
-#include "abilities/AbilityLinks.h"
-#include "abilities/SkillUtils.h"
 #include "items/RoleExUtils.h"
 #include "units/AttrConst.h"
-#include "units/DmgConst.h"
-#include "units/MonsterData.h"
-#include "units/RoleData.h"
+#include "units/BattleUnitData.h"
 
 namespace pelto {
 

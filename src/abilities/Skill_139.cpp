@@ -1,12 +1,5 @@
 #include "abilities/Skill_139.h"
 
-#include "abilities/AbilityLinks.h"
-#include "abilities/SkillUtils.h"
-#include "units/AttrConst.h"
-#include "units/DmgConst.h"
-#include "units/MonsterData.h"
-#include "units/RoleData.h"
-
 namespace pelto {
 
 bool Skill_139::OnTarget(const SkillActs::Unit& o, const SkillActs::Unit& t) {

@@ -1,9 +1,7 @@
 #include "abilities/Skill_141.h"
 
 #include "abilities/AbilityLinks.h"
-#include "abilities/SkillUtils.h"
-#include "units/AttrConst.h"
-#include "units/DmgConst.h"
+#include "units/BattleUnitData.h"
 #include "units/MonsterData.h"
 #include "units/RoleData.h"
 

@@ -1,13 +1,7 @@
 #include "abilities/Skill_142.h"
 
-#include "abilities/AbilityLinks.h"
 #include "abilities/SkillConst.h"
-#include "abilities/SkillUtils.h"
 #include "items/RoleExUtils.h"
-#include "units/AttrConst.h"
-#include "units/DmgConst.h"
-#include "units/MonsterData.h"
-#include "units/RoleData.h"
 
 namespace pelto {
 

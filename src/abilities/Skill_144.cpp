@@ -1,12 +1,5 @@
 #include "abilities/Skill_144.h"
 
-#include "abilities/AbilityLinks.h"
-#include "abilities/SkillUtils.h"
-#include "units/AttrConst.h"
-#include "units/DmgConst.h"
-#include "units/MonsterData.h"
-#include "units/RoleData.h"
-
 namespace pelto {
 
 bool Skill_144::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {

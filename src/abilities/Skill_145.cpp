@@ -1,15 +1,10 @@
 #include "abilities/Skill_145.h"
 
 #include "abilities/AbilityLinks.h"
-#include "abilities/SkillUtils.h"
 #include "app/RandomUtil.h"
 #include "items/CardData.h"
 #include "items/RoleExData.h"
 #include "items/RoleExUtils.h"
-#include "units/AttrConst.h"
-#include "units/DmgConst.h"
-#include "units/MonsterData.h"
-#include "units/RoleData.h"
 
 namespace pelto {
 

@@ -1,12 +1,6 @@
 #include "abilities/Skill_146.h"
 
-#include "abilities/AbilityLinks.h"
 #include "abilities/SkillConst.h"
-#include "abilities/SkillUtils.h"
-#include "units/AttrConst.h"
-#include "units/DmgConst.h"
-#include "units/MonsterData.h"
-#include "units/RoleData.h"
 
 namespace pelto {
 

@@ -1,10 +1,8 @@
 #include "abilities/Skill_147.h"
 
 #include "abilities/AbilityLinks.h"
-#include "abilities/SkillUtils.h"
 #include "units/AttrConst.h"
-#include "units/DmgConst.h"
-#include "units/MonsterData.h"
+#include "units/BattleUnitData.h"
 #include "units/RoleData.h"
 
 namespace pelto {

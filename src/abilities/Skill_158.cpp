@@ -2,12 +2,10 @@
 
 #include "abilities/AbilityLinks.h"
 #include "abilities/SkillConst.h"
-#include "abilities/SkillUtils.h"
 #include "items/RoleExUtils.h"
 #include "items/TreasureData.h"
 #include "units/AttrConst.h"
-#include "units/DmgConst.h"
-#include "units/MonsterData.h"
+#include "units/BattleUnitData.h"
 #include "units/RoleData.h"
 
 namespace pelto {

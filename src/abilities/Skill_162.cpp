@@ -1,12 +1,5 @@
 #include "abilities/Skill_162.h"
 
-#include "abilities/AbilityLinks.h"
-#include "abilities/SkillUtils.h"
-#include "units/AttrConst.h"
-#include "units/DmgConst.h"
-#include "units/MonsterData.h"
-#include "units/RoleData.h"
-
 namespace pelto {
 
 void Skill_162::OnDue(const SkillActs::Unit& o) {

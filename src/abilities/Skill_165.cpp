@@ -1,10 +1,6 @@
 #include "abilities/Skill_165.h"
 
 #include "abilities/AbilityLinks.h"
-#include "abilities/SkillUtils.h"
-#include "units/AttrConst.h"
-#include "units/DmgConst.h"
-#include "units/MonsterData.h"
 #include "units/RoleData.h"
 
 namespace pelto {

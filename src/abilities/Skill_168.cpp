@@ -1,13 +1,8 @@
 #include "abilities/Skill_168.h"
 
-#include "abilities/AbilityLinks.h"
-#include "abilities/SkillUtils.h"
 #include "config/ElementTemp.h"
 #include "items/ElementData.h"
-#include "units/AttrConst.h"
-#include "units/DmgConst.h"
 #include "units/MonsterData.h"
-#include "units/RoleData.h"
 
 namespace pelto {
 

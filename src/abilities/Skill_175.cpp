@@ -1,12 +1,7 @@
 #include "abilities/Skill_175.h"
 
 #include "abilities/AbilityLinks.h"
-#include "abilities/SkillUtils.h"
 #include "items/RoleExData.h"
-#include "units/AttrConst.h"
-#include "units/DmgConst.h"
-#include "units/MonsterData.h"
-#include "units/RoleData.h"
 
 namespace pelto {
 

@@ -1,12 +1,7 @@
 #include "abilities/Skill_176.h"
 
-#include "abilities/AbilityLinks.h"
-#include "abilities/SkillUtils.h"
 #include "config/MonsterTemp.h"
-#include "units/AttrConst.h"
-#include "units/DmgConst.h"
 #include "units/MonsterData.h"
-#include "units/RoleData.h"
 #include "units/UnitConst.h"
 
 namespace pelto {

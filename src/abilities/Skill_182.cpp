@@ -1,13 +1,10 @@
 #include "abilities/Skill_182.h"
 
-#include "abilities/AbilityLinks.h"
 #include "abilities/BuffConst.h"
 #include "abilities/BuffData.h"
 #include "abilities/SkillUtils.h"
-#include "units/AttrConst.h"
-#include "units/DmgConst.h"
+#include "units/BattleUnitData.h"
 #include "units/MonsterData.h"
-#include "units/RoleData.h"
 
 namespace pelto {
 

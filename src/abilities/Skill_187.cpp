@@ -3,14 +3,9 @@
 #include "abilities/AbilityLinks.h"
 #include "abilities/AbilityViews.h"
 #include "abilities/CardPiles.h"
-#include "abilities/SkillUtils.h"
 #include "items/CardData.h"
 #include "items/RoleExData.h"
 #include "items/RoleExUtils.h"
-#include "units/AttrConst.h"
-#include "units/DmgConst.h"
-#include "units/MonsterData.h"
-#include "units/RoleData.h"
 
 namespace pelto {
 

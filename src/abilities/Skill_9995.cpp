@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "abilities/AbilityLinks.h"
-#include "abilities/SkillUtils.h"
 #include "units/AttrConst.h"
-#include "units/DmgConst.h"
+#include "units/BattleUnitData.h"
 #include "units/MonsterData.h"
-#include "units/RoleData.h"
 
 namespace pelto {
 

@@ -2,13 +2,10 @@
 
 #include <cstdlib>
 
-#include "abilities/AbilityLinks.h"
-#include "abilities/SkillUtils.h"
 #include "units/AttrConst.h"
+#include "units/BattleUnitData.h"
 #include "units/Damage.h"
-#include "units/DmgConst.h"
 #include "units/MonsterData.h"
-#include "units/RoleData.h"
 
 namespace pelto {
 

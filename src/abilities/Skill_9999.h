@@ -4,9 +4,6 @@
 namespace pelto {
 
 // A plain attack.
-class Skill_9999 : public MonAttackSkill {
- protected:
-
-};
+class Skill_9999 : public MonAttackSkill {};
 
 }  // namespace pelto

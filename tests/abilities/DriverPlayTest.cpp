@@ -106,6 +106,30 @@ TEST(DriverPlay, CardsOfEveryKindAgainstFixtureMonsters) {
   EXPECT_EQ(armoured["draw"].get<int>() + armoured["discard"].get<int>(), 6 - 2 + 1);
 }
 
+TEST(DriverPlay, TappingAGoldPileUsesItUnlessItsCellIsLocked) {
+  DriverResult open = RunDriver(std::string(kOpenAll) + "state\n", Args());
+  ASSERT_EQ(open.exitCode, 0) << open.out;
+  Json start = open.LastState();
+  const Json* gold = nullptr;
+  for (const Json& e : start["elements"])
+    if (e["id"] == 4) gold = &e;
+  ASSERT_NE(gold, nullptr);
+  int cell = (*gold)["cell"];
+  bool locked = (*gold)["locked"];
+  DriverResult r = RunDriver(std::string(kOpenAll) + "tap " + std::to_string(cell) + "\nrun\nstate\n", Args());
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  Json after = r.LastState();
+  int gained = after["role"]["gold"].get<int>() - start["role"]["gold"].get<int>();
+  if (locked) {
+    EXPECT_EQ(gained, 0);
+    EXPECT_EQ(after["elements"].size(), start["elements"].size());
+  } else {
+    EXPECT_GE(gained, 4);  // 5 on layer 1, give or take 1
+    EXPECT_LE(gained, 6);
+    EXPECT_EQ(after["elements"].size(), start["elements"].size() - 1);
+  }
+}
+
 TEST(DriverPlay, KillSkillStrikeAndCountInTheStateLine) {
   std::string script = std::string(kOpenAll) + "soul 50\nstrike\nrun\nstate\n";
   DriverResult first = RunDriver(script, Args());

@@ -27,7 +27,7 @@ class InProcessBattle : public testing::Test {
  protected:
   void SetUp() override {
     platform::Log::SetEcho(false);
-    platform::Assets::Inst().SetConfigOverride(test::Fixture("battle-basic"));
+    platform::Assets::Inst().SetConfigOverride(ConfigDir());
     GameRoot::OnCreate();
     AppMain::Inst().ConfigMgr()->ResetForTests();
     platform::FrameClock::Inst().Reset();
@@ -41,6 +41,8 @@ class InProcessBattle : public testing::Test {
     role = GameData::Player->Role;
   }
   void TearDown() override { BattleMgr::Dipose(); }
+  // The tables the battle is played on.
+  virtual std::string ConfigDir() { return test::Fixture("battle-basic"); }
 
   void RunUntilIdle() {
     for (int i = 0; i < 10000; ++i) {

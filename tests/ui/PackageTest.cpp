@@ -9,6 +9,7 @@
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GGraph.h"
 #include "platform/ui/GImage.h"
+#include "platform/ui/GLabel.h"
 #include "platform/ui/GList.h"
 #include "platform/ui/GLoader.h"
 #include "platform/ui/GSlider.h"
@@ -59,6 +60,13 @@ TEST_F(PackageTest, DemoBuildsEveryKindOfObject) {
   EXPECT_FLOAT_EQ(r.x, 16);
   EXPECT_FLOAT_EQ(r.y, 0);
 
+  auto* money = panel->GetChild<GLabel>("money");
+  ASSERT_TRUE(money);
+  EXPECT_EQ(money->Title(), "120");
+  EXPECT_EQ(money->GetChild("title")->Text(), "120");
+  EXPECT_TRUE(money->GetChild<GLoader>("icon")->Texture());
+  money->SetText("7");
+  EXPECT_EQ(money->GetChild("title")->Text(), "7");
   auto* ok = panel->GetChild<GButton>("okbtn");
   EXPECT_EQ(ok->Title(), "OK");
   EXPECT_EQ(ok->GetChild("title")->Text(), "OK");

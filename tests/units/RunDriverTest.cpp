@@ -74,5 +74,22 @@ TEST(RunDriverTest, AFullCounterAttacksOnceAndCarriesTheRestOver) {
   EXPECT_EQ(after["role"]["hp"], 40 - 3 - 3);
 }
 
+TEST(RunDriverTest, ArmourAndTheHandStayBehindAtTheNextLayerButHitPointsCarryOver) {
+  auto r = RunDriver("newrun 1 0\nrun\nattr 4 7\nattr 2 25\nwinlayer\nrun\nstate\nnextlayer\nrun\nstate\n", Args());
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  auto states = r.With("screen");
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[0]["role"]["def"], 7);
+  EXPECT_EQ(states[0]["discard"], 3);  // the layer's end discarded the hand
+  auto next = states[1];
+  EXPECT_EQ(next["layer"], 2);
+  EXPECT_EQ(next["role"]["def"], 0);
+  EXPECT_EQ(next["role"]["hp"], 25);
+  EXPECT_EQ(next["role"]["gold"], 60);  // layer 1 pays 1 / 3 + 10
+  EXPECT_EQ(next["role"]["shoprate"], 40);  // no shop on layer 2 with this seed: the rate grew again
+  EXPECT_EQ(next["discard"], 0);
+  EXPECT_EQ(next["hand"].size() + next["draw"].get<size_t>(), 5u);  // the whole deck was dealt anew
+}
+
 }  // namespace
 }  // namespace pelto::test

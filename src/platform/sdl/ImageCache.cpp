@@ -33,9 +33,15 @@ SDL_Texture* ImageCache::GetScaled(const std::shared_ptr<SdlImage>& image, bool 
   if (!image || w <= 0 || h <= 0) return nullptr;
   Key key{image.get(), grey, w, h};
   if (SDL_Texture* t = Find(scaled_, key, image)) return t;
+  auto asked = askedOnce_.find(key);
+  if (asked == askedOnce_.end() || asked->second < frame_ - 1) {
+    askedOnce_[key] = frame_;
+    return nullptr;
+  }
+  askedOnce_.erase(asked);
   SDL_Surface* src = grey ? image->GreySurface() : image->Surface();
   SurfacePtr scaled = NewArgbSurface(w, h);
-  if (!scaled || SDL_SoftStretchLinear(src, nullptr, scaled.get(), nullptr) != 0) return Get(image, grey);
+  if (!scaled || SDL_SoftStretchLinear(src, nullptr, scaled.get(), nullptr) != 0) return nullptr;
   return Store(scaled_, key, image, scaled.get());
 }
 
@@ -47,6 +53,8 @@ void ImageCache::EndFrame() {
   for (auto it = scaled_.begin(); it != scaled_.end();)
     it = it->second.owner.expired() || frame_ - it->second.lastUsed > kKeepScaledFrames ? scaled_.erase(it)
                                                                                         : std::next(it);
+  for (auto it = askedOnce_.begin(); it != askedOnce_.end();)
+    it = it->second < frame_ - 1 ? askedOnce_.erase(it) : std::next(it);
 }
 
 }  // namespace pelto::platform::sdl

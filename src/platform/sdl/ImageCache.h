@@ -24,7 +24,9 @@ class ImageCache {
 
   // The picture's texture (its grey copy when `grey`), or null.
   SDL_Texture* Get(const std::shared_ptr<SdlImage>& image, bool grey);
-  // The picture smoothly scaled to w x h pixels, made once per size.
+  // The picture smoothly scaled to w x h pixels, made once per size. A size
+  // asked for only once (a scale tween passes through many) gets no copy:
+  // null, and the caller scales as it draws.
   SDL_Texture* GetScaled(const std::shared_ptr<SdlImage>& image, bool grey, int w, int h);
   // Ends a frame: releases textures of pictures nobody holds any more and
   // scaled copies not used lately.
@@ -45,6 +47,7 @@ class ImageCache {
   SDL_Renderer* renderer_;
   std::map<Key, Item> items_;
   std::map<Key, Item> scaled_;
+  std::map<Key, std::int64_t> askedOnce_;  // sizes without a copy yet, by the frame they were asked in
   std::int64_t frame_ = 0;
 };
 

@@ -16,6 +16,8 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer), images_(renderer) {
+  SDL_RendererInfo info;
+  preScale_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   states_.emplace_back();
 }
 
@@ -225,7 +227,7 @@ void Painter::DrawImage(const std::shared_ptr<SdlImage>& image, float x, float y
   const bool grey = top().grey;
   const Affine& t = top().transform;
   SDL_Texture* tex = nullptr;
-  if (t.Upright()) {
+  if (preScale_ && t.Upright()) {
     // Shown at a size of its own: a copy scaled once beats scaling every frame.
     int pw = static_cast<int>(std::lround(t.a * w)), ph = static_cast<int>(std::lround(t.d * h));
     if ((pw != image->Width() || ph != image->Height()) && pw > 0 && ph > 0 && pw <= kMaxScaledSide && ph <= kMaxScaledSide)

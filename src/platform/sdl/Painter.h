@@ -20,6 +20,8 @@ class Painter {
  public:
   static constexpr int kMaxScaledSide = 2048;  // larger pictures are scaled as drawn
 
+  // Pictures are kept pre-scaled only on the software renderer, where
+  // scaling while drawing is what costs.
   explicit Painter(SDL_Renderer* renderer);
 
   // Starts a frame: clears the output, paints the letterbox bars, and maps
@@ -88,6 +90,7 @@ class Painter {
   std::vector<State> states_;
   SDL_Rect output_{0, 0, 0, 0};
   Affine frameBase_;  // design units -> output pixels
+  bool preScale_ = false;
 };
 
 }  // namespace pelto::platform::sdl

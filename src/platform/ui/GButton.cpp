@@ -11,18 +11,6 @@ GButton::GButton() {
   onClick.Add([this] { Clicked(); });
 }
 
-void GButton::SetTitle(const std::string& t) {
-  title_ = t;
-  if (GObject* c = FindChild("title")) c->SetText(t);
-  Touched();
-}
-
-void GButton::SetIcon(const std::string& url) {
-  icon_ = url;
-  if (GObject* c = FindChild("icon")) c->SetIcon(url);
-  Touched();
-}
-
 void GButton::SetSelected(bool v) {
   if (v == selected_) return;
   selected_ = v;
@@ -60,15 +48,7 @@ void GButton::Clicked() {
 }
 
 void GButton::SetupFromPackage() {
-  // The children's editor texts stand unless the button names its own.
-  if (GObject* c = FindChild("title")) {
-    if (title_.empty()) title_ = c->Text();
-    else c->SetText(title_);
-  }
-  if (GObject* c = FindChild("icon")) {
-    if (icon_.empty()) icon_ = c->Icon();
-    else c->SetIcon(icon_);
-  }
+  GLabel::SetupFromPackage();
   UpdateState();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/ui/GComponent.h"
+#include "platform/ui/GLabel.h"
 
 namespace pelto::ui {
 
@@ -9,22 +9,14 @@ class Controller;
 
 enum class ButtonMode { Common, Check, Radio };
 
-// A component that acts as a button. Its title and icon go to the children
-// named "title" and "icon" when it has them; a controller named "button"
+// A label that acts as a button. A controller named "button"
 // follows its state (pages "up", "down", "selectedOver"/"selected" when
 // present). A Check button toggles Selected() on each click; a Radio button
 // selects itself. Clicking plays the click sound (Sound(), scaled by
 // SoundVolumeScale()) through UIConfig's sound player.
-class GButton : public GComponent {
+class GButton : public GLabel {
  public:
   GButton();
-
-  std::string Title() const { return title_; }
-  void SetTitle(const std::string& t);
-  std::string Text() const override { return title_; }
-  void SetText(const std::string& t) override { SetTitle(t); }
-  std::string Icon() const override { return icon_; }
-  void SetIcon(const std::string& url) override;
 
   bool Selected() const { return selected_; }
   void SetSelected(bool v);
@@ -46,7 +38,7 @@ class GButton : public GComponent {
   void SetDown(bool d);
   void UpdateState();
   void Clicked();
-  std::string title_, icon_, sound_;
+  std::string sound_;
   bool selected_ = false, down_ = false, changeStateOnClick_ = true;
   float volumeScale_ = 1;
   ButtonMode mode_ = ButtonMode::Common;

@@ -29,6 +29,10 @@ void GRoot::SetScreenSize(float w, float h) { SetSize(w, h); }
 void GRoot::ShowWindow(GWindow* w) {
   if (!w) return;
   auto keep = w->Self();
+  if (!keep) {
+    platform::Log::Error("UI: window \"" + w->name + "\" is not owned by a shared_ptr and cannot be shown");
+    return;
+  }
   if (w->IsShowing()) {
     AddChild(keep);  // to the top
     return;

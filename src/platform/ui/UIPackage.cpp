@@ -10,6 +10,7 @@
 #include "platform/ui/GButton.h"
 #include "platform/ui/GGraph.h"
 #include "platform/ui/GImage.h"
+#include "platform/ui/GLabel.h"
 #include "platform/ui/GList.h"
 #include "platform/ui/GLoader.h"
 #include "platform/ui/GSlider.h"
@@ -284,7 +285,7 @@ void UIPackage::Parse(const std::string& text) {
 std::shared_ptr<GObject> UIPackage::Impl::BuildComponent(UIPackage& pkg, const std::string& name, int depth) {
   const json& j = components[name];
   Reader r(pkg.file_, "component \"" + name + "\"", j);
-  static const std::map<std::string, int> kKinds = {{"component", 0}, {"button", 1}};
+  static const std::map<std::string, int> kKinds = {{"component", 0}, {"button", 1}, {"label", 2}};
   int kind = r.Enum("type", 0, kKinds);
   std::string url = GetItemURL(pkg.name_, name);
 
@@ -293,8 +294,12 @@ std::shared_ptr<GObject> UIPackage::Impl::BuildComponent(UIPackage& pkg, const s
     if (auto* ext = UIObjectFactory::FindExtension(url)) comp = (*ext)();
     if (comp && kind == 1 && !dynamic_cast<GButton*>(comp.get()))
       LogOnce("UI: the class bound to " + url + " is not a button; it is built without button behaviour");
+    if (comp && kind == 2 && !dynamic_cast<GLabel*>(comp.get()))
+      LogOnce("UI: the class bound to " + url + " is not a label; it is built without title and icon");
   }
-  if (!comp) comp = kind == 1 ? std::make_shared<GButton>() : std::make_shared<GComponent>();
+  if (!comp && kind == 1) comp = std::make_shared<GButton>();
+  if (!comp && kind == 2) comp = std::make_shared<GLabel>();
+  if (!comp) comp = std::make_shared<GComponent>();
   comp->packageName_ = pkg.name_;
   comp->resourceName_ = name;
   comp->name = name;
@@ -355,10 +360,23 @@ std::shared_ptr<GObject> UIPackage::Impl::BuildComponent(UIPackage& pkg, const s
       static const std::map<std::string, ButtonMode> kModes = {
           {"common", ButtonMode::Common}, {"check", ButtonMode::Check}, {"radio", ButtonMode::Radio}};
       b->SetMode(br.Enum("mode", ButtonMode::Common, kModes));
-      b->SetTitle(br.Str("title"));
-      b->SetIcon(br.Str("icon"));
+      // Loaders resolve urls only once the package is registered, not while checking it.
+      std::string title = br.Str("title"), icon = br.Str("icon");
+      if (!validating) {
+        b->SetTitle(title);
+        b->SetIcon(icon);
+      }
       b->SetSound(br.Str("sound"));
       b->SetSoundVolumeScale(br.Num("volume", 1));
+    }
+  }
+  if (kind == 2 && r.Has("label")) {
+    Reader lr = r.Sub(j["label"], r.Where() + " label");
+    std::string title = lr.Str("title"), icon = lr.Str("icon");
+    auto* l = dynamic_cast<GLabel*>(comp.get());
+    if (l && !validating) {
+      l->SetTitle(title);
+      l->SetIcon(icon);
     }
   }
   comp->SetupFromPackage();
@@ -373,10 +391,10 @@ std::shared_ptr<GObject> UIPackage::Impl::MakeNested(UIPackage& pkg, const Reade
   if (validating) {
     // Other packages may load later; only this package's names are checked now.
     if (pkgName == pkg.name_ && !components.contains(src)) r.Fail("src", "no component \"" + src + "\" in this package");
-    auto placeholder = std::make_shared<GComponent>();
-    bool button = pkgName == pkg.name_ && components[src].value("type", "") == "button";
-    if (button) placeholder = std::make_shared<GButton>();
-    return placeholder;
+    std::string kind = pkgName == pkg.name_ ? components[src].value("type", "") : "";
+    if (kind == "button") return std::make_shared<GButton>();
+    if (kind == "label") return std::make_shared<GLabel>();
+    return std::make_shared<GComponent>();
   }
   std::shared_ptr<GObject> obj;
   if (depth + 1 >= kMaxDepth || (pkgName == pkg.name_ && building[src] > 0)) {
