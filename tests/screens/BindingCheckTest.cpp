@@ -130,6 +130,20 @@ TEST(ScreenFlowTest, NewGameRoleAndStartReachLayerOne) {
   EXPECT_EQ(states[3]["role"]["id"], 1);
 }
 
+TEST(ScreenFlowTest, ContinueReentersTheSavedLayerFromTheMenu) {
+  TempDir data;
+  DriverResult first = RunDriver("newrun 1 2\nsave\n", {"--data", data.Path()});
+  ASSERT_EQ(first.exitCode, 0) << first.out;
+  DriverResult second = RunDriver("state\nclick Main congame\nstate\n", {"--data", data.Path()});
+  ASSERT_EQ(second.exitCode, 0) << second.out;
+  auto states = second.With("screen");
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[0]["screen"], nlohmann::ordered_json::parse(R"(["Main"])"));
+  EXPECT_EQ(states[1]["screen"], nlohmann::ordered_json::parse(R"(["Battle"])"));
+  EXPECT_EQ(states[1]["layer"], 1);
+  EXPECT_EQ(states[1]["level"], 2);
+}
+
 TEST(ScreenFlowTest, SettingsOverTheMenuCoverItAndCloseByMaskOrEscape) {
   DriverResult r = RunDriver(
       "click Main set\n"

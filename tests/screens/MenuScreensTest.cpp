@@ -13,6 +13,7 @@
 #include "profile/PlayerInfo.h"
 #include "profile/SaveManager.h"
 #include "ui/screens/BaseUIConfig.h"
+#include "ui/screens/MainPanel.h"
 #include "ui/screens/RoleSelectPanel.h"
 #include "ui/screens/SetPanel.h"
 #include "ui/screens/ViewName.h"
@@ -110,6 +111,29 @@ TEST_F(SetPanelTest, TheMaskClosesWithoutSavingAndKeepsThePopupCached) {
   set = Open();
   EXPECT_DOUBLE_EQ(Child<ui::GSlider>(set, "mbar")->Value(), 50);
   EXPECT_EQ(Child<ui::GTextInput>(set, "name")->Text(), "Aino");
+}
+
+// --- main menu ---
+
+TEST_F(MenuTest, ContinueIsShownExactlyWhenARunIsInProgress) {
+  auto* main = Views().GetView<MainPanel>(ViewName::Main);
+  main->Show();
+  EXPECT_FALSE(Child<ui::GButton>(main, "congame")->Visible());
+  GameData::Player->CreateRole(1, 0, false);
+  main->Hide();
+  main->Show();
+  EXPECT_TRUE(Child<ui::GButton>(main, "congame")->Visible());
+}
+
+TEST_F(MenuTest, TheHelpSheetOpensAndATapOnItClosesIt) {
+  auto* main = Views().GetView<MainPanel>(ViewName::Main);
+  main->Show();
+  auto* sheet = Child<ui::GComponent>(main, "helpcom");
+  EXPECT_FALSE(sheet->Visible());
+  Click(main, "help");
+  EXPECT_TRUE(sheet->Visible());
+  Click(main, "helpcom");
+  EXPECT_FALSE(sheet->Visible());
 }
 
 // --- role selection ---

@@ -2,9 +2,7 @@
 
 #include "app/AppMain.h"
 #include "audio/SoundManager.h"
-#include "battle/BattleData.h"
-#include "battle/BattleMgr.h"
-#include "platform/Log.h"
+#include "battle/RunFlow.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "ui/screens/ComponentBinding.h"
@@ -12,7 +10,6 @@
 #include "ui/screens/SetPanel.h"
 #include "ui/screens/ViewManager.h"
 #include "ui/screens/ViewName.h"
-#include "units/RoleData.h"
 
 namespace pelto {
 namespace {
@@ -59,15 +56,9 @@ void MainPanel::OnShown() {
 }
 
 void MainPanel::clickConGame() {
-  auto role = GameData::Player ? GameData::Player->Role : nullptr;
-  if (!role) {
-    platform::Log::Error("continue: no run in progress");
-    return;
-  }
-  auto bdata = std::make_shared<BattleData>();
-  bdata->Create(role->GameLayer, role->GameLevel);
-  BattleMgr::Inst().EnterBattle(bdata);
-  Dispose();
+  auto keep = Self();
+  // The run flow re-enters the saved layer (logged when there is none).
+  if (RunFlow::ContinueRun()) Dispose();
 }
 
 void MainPanel::clickNewGame() {
