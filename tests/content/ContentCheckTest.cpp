@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -172,13 +172,13 @@ TEST(ContentCheck, BrokenFixturesReportEveryProblem) {
     CheckRun r = Check(Fixture(c.fixture));
     EXPECT_EQ(r.exitCode, 1) << c.fixture;
     for (const std::string& line : c.expected)
-      EXPECT_NE(std::find(r.lines.begin(), r.lines.end(), line), r.lines.end())
-          << c.fixture << " lacks: " << line;
+      EXPECT_NE(std::find(r.lines.begin(), r.lines.end(), line), r.lines.end()) << c.fixture << " lacks: " << line;
   }
   // Every row that names the missing sound 25 is reported, not just the first.
   CheckRun sounds = Check(Fixture("content-missing-sounds"));
-  EXPECT_GT(std::count_if(sounds.lines.begin(), sounds.lines.end(),
-                          [](const std::string& l) { return l.find("sound 25 is not in the music table") != std::string::npos; }),
+  EXPECT_GT(std::count_if(
+                sounds.lines.begin(), sounds.lines.end(),
+                [](const std::string& l) { return l.find("sound 25 is not in the music table") != std::string::npos; }),
             1);
 }
 
@@ -196,9 +196,11 @@ TEST(ContentCheck, TemplatesAreCheckedAgainstTheRegistry) {
 
   std::vector<std::string> expected;
   for (const SkillTemp& s : cfg.SkillConfig.Values())
-    if (s.tempid == 106) expected.push_back("Skill " + std::to_string(s.id) + " tempid: template 106 is not registered");
+    if (s.tempid == 106)
+      expected.push_back("Skill " + std::to_string(s.id) + " tempid: template 106 is not registered");
   for (const BuffTemp& b : cfg.BuffConfig.Values())
-    if (b.tickfun == 105) expected.push_back("buff " + std::to_string(b.id) + " tickfun: behaviour 105 is not registered");
+    if (b.tickfun == 105)
+      expected.push_back("buff " + std::to_string(b.id) + " tickfun: behaviour 105 is not registered");
   ASSERT_GE(expected.size(), 2u);
   EXPECT_EQ(problems, expected);
 }
