@@ -54,7 +54,7 @@ ordered_json LoadShipped(const std::string& name) {
 struct Mutation {
   std::string table;
   std::function<void(ordered_json& rows)> change;
-  std::string expected;  // the one line the checker must print
+  std::string expected;  // what the checker must print, line by line
 };
 
 ordered_json& Row(ordered_json& rows, int id) {
@@ -80,7 +80,7 @@ TEST(ContentCheck, ShippedTablesKeepEveryPromise) {
   EXPECT_EQ(r.lines, std::vector<std::string>{}) << "the shipped tables break promises";
 }
 
-TEST(ContentCheck, EachBrokenPromiseIsOneLine) {
+TEST(ContentCheck, EachBrokenPromiseIsReportedOnItsOwnLine) {
   const std::vector<Mutation> cases = {
       {"battle", Set(29, "moncount", 9),
        "battle 29 moncount: up to 17 units (elements, shop and monsters) on a grid of 16 cells"},
@@ -114,6 +114,8 @@ TEST(ContentCheck, EachBrokenPromiseIsOneLine) {
       {"lang", Set(33, "word", "Round"), "lang 33 word: has no \"$\" for the value it is shown with"},
       {"book", Set(4, "vars", ordered_json::array()), "book 4 vars: use type 4 reads 1 values, has 0"},
       {"treasure", Set(6020, "name", ""), "treasure 6020 name: empty; the game shows it"},
+      {"Skill", Set(6036, "parm", {7, 10}),
+       "lang 7 id: missing: the name of attribute 7\nlang 2007 id: missing: the floating name of attribute 7"},
   };
   for (const Mutation& m : cases) {
     TempDir dir;
@@ -122,7 +124,7 @@ TEST(ContentCheck, EachBrokenPromiseIsOneLine) {
     std::ofstream(dir.Path() + "/" + m.table + ".json") << rows.dump();
     CheckRun r = Check(dir.Path());
     EXPECT_EQ(r.exitCode, 1) << m.expected;
-    EXPECT_EQ(r.lines, std::vector<std::string>{m.expected});
+    EXPECT_EQ(r.lines, Lines(m.expected));
   }
 }
 
