@@ -192,6 +192,31 @@ void BM_DrawFrame540x960(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFrame540x960)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// A popup scaling in (0.5 to 1 over 12 frames, as dialogs open): every text
+// and picture changes size each frame.
+void BM_ScaleInFrame540x960(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  Scene sc = BuildBattleScreen();
+  auto popup = std::make_shared<ui::GComponent>();
+  popup->SetSize(1080, 1920);
+  popup->SetPivot(0.5f, 0.5f);
+  popup->AddChild(sc.root);
+  platform::sdl::FontLibrary fonts;
+  platform::sdl::OffscreenTarget target(540, 960);
+  platform::sdl::Painter painter(target.Renderer());
+  platform::sdl::TreeDrawer drawer(painter, fonts);
+  auto lb = platform::sdl::Letterbox::Fit(540, 960);
+  int frame = 0;
+  for (auto _ : state) {
+    float k = 0.5f + 0.5f * static_cast<float>(frame++ % 13) / 12.0f;
+    popup->SetScale(k, k);
+    drawer.DrawFrame(*popup, lb);
+  }
+  state.counters["rasterised/frame"] =
+      benchmark::Counter(static_cast<double>(painter.Texts().Rasterised()) / frame);
+}
+BENCHMARK(BM_ScaleInFrame540x960)->Unit(benchmark::kMillisecond);
+
 // The first frame of a screen: every string rasterised, every texture made.
 void BM_FirstFrame540x960(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -53,6 +53,8 @@ std::shared_ptr<BattleData> AbilityLinks::Battle() {
 
 bool AbilityLinks::InBattle() { return Battle() != nullptr; }
 
+bool AbilityLinks::HasTimeline() { return BattleMgr::Exists() && BattleMgr::Inst().ActMgr != nullptr; }
+
 std::shared_ptr<BattleUnitData> AbilityLinks::UnitByUid(const std::string& uid) {
   if (uid.empty()) return nullptr;
   if (InBattle()) return BattleUtil::GetBattleUnitByUid(uid);

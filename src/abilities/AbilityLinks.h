@@ -37,6 +37,8 @@ class AbilityLinks {
   // Role attribute k, 0 without a run.
   static int RoleAttr(int k);
   static bool InBattle();
+  // Whether a battle timeline exists to queue actions on.
+  static bool HasTimeline();
   // The current layer's grid state; null outside a battle.
   static std::shared_ptr<BattleData> Battle();
   // The role or a battle monster with that Uid; null when it left.

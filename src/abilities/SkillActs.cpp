@@ -19,13 +19,23 @@
 #include "units/DmgUtil.h"
 #include "units/MonsterData.h"
 #include "units/RoleData.h"
+#include "units/RoleUtils.h"
 #include "units/UnitConst.h"
 
 namespace pelto {
 
+// Between battles (a treasure gained at the start of a run) there is no
+// timeline to queue on: the change is applied at once instead of being lost.
+
 void SkillActs::Hit(const Unit& owner, const Unit& target, int num, int type, bool addatk, HitCallback cb) {
   if (!target) return;
-  UnitHitAction::Create(target, DmgUtil::GetDmg(owner, num, type, DmgConst::Effect_Normal, addatk), std::move(cb));
+  auto dmg = DmgUtil::GetDmg(owner, num, type, DmgConst::Effect_Normal, addatk);
+  if (!AbilityLinks::HasTimeline()) {
+    target->OnHit(dmg);
+    if (cb) cb(target);
+    return;
+  }
+  UnitHitAction::Create(target, dmg, std::move(cb));
 }
 
 void SkillActs::Phys(const Unit& owner, const Unit& target, int n, HitCallback cb) {
@@ -48,19 +58,31 @@ void SkillActs::AllPhys(const Unit& owner, const MonList& list, int n, bool adda
   AllHit(list, DmgUtil::GetDmg(owner, -n, DmgConst::Type_phy, DmgConst::Effect_Normal, addatk));
 }
 
-void SkillActs::Armour(int n) { RoleChangeAttrAction::Create(AttrConst::Def, n, true); }
+void SkillActs::Armour(int n) { Attr(AbilityLinks::Role(), AttrConst::Def, n); }
 
 void SkillActs::Attr(const Unit& unit, int k, int n) {
-  if (!unit) return;
-  if (unit->UnitType == UnitConst::Type_Role)
+  if (!unit || n == 0) return;
+  if (!AbilityLinks::HasTimeline())
+    unit->Attr.ChangeAttr(k, n);
+  else if (unit->UnitType == UnitConst::Type_Role)
     RoleChangeAttrAction::Create(k, n, true);
   else
     UnitChangeAttrAction::Create(unit, k, n, true);
 }
 
-void SkillActs::Soul(int n) { RoleChangeSoulAction::Create(n, -1); }
+void SkillActs::Soul(int n) {
+  if (AbilityLinks::HasTimeline())
+    RoleChangeSoulAction::Create(n, -1);
+  else
+    RoleUtils::AddSoul(n);
+}
 
-void SkillActs::Gold(int n) { RoleGetGoldAction::Create(n, -1); }
+void SkillActs::Gold(int n) {
+  if (AbilityLinks::HasTimeline())
+    RoleGetGoldAction::Create(n, -1);
+  else
+    RoleUtils::AddGold(n, false);
+}
 
 void SkillActs::Draw(int n) {
   for (int i = 0; i < n; ++i) RoleExUtils::PutCard();

@@ -2,17 +2,44 @@
 
 #include "app/AppConst.h"
 #include "app/AppMain.h"
+#include "app/GameLoader.h"
+#include "app/ResourcesManager.h"
+#include "audio/SoundManager.h"
+#include "platform/Audio.h"
 #include "platform/DataFolder.h"
 #include "platform/FrameClock.h"
+#include "platform/ui/UIConfig.h"
 #include "profile/GameData.h"
 #include "services/AdMgr.h"
 #include "services/ChannelAnalytics.h"
 #include "services/StoreSdkMgr.h"
+#include "ui/screens/BaseUIConfig.h"
+#include "ui/screens/MainPanel.h"
+#include "ui/screens/ViewManager.h"
+#include "ui/screens/ViewName.h"
 
 namespace pelto {
 namespace {
 bool started = false;
+
+constexpr const char* kDefaultFont = "Droid Sans,Droid Sans Fallback,SimHei,LTHYSZK,Microsoft YaHei";
+constexpr int kClickSound = 3;
+
+void SetUIDefaults() {
+  GameLoader::Install();
+  ui::UIConfig& cfg = ui::UIConfig::Inst();
+  cfg.defaultFont = kDefaultFont;
+  // The first read of the music table.
+  SoundManager::Clip click = AppMain::Inst().SoundMgr()->GetClipById(kClickSound);
+  cfg.buttonSound = click ? click->resPath : "";
+  cfg.soundPlayer = [](const std::string& url, float scale) {
+    ResourcesManager* res = AppMain::Inst().ResMgr();
+    auto clip = res ? res->Load(url, 0) : nullptr;
+    if (clip) platform::Audio::Inst().PlayOneShot(clip, scale * platform::Audio::Inst().ButtonVolumeScale());
+  };
+  cfg.bringWindowToFrontOnClick = false;
 }
+}  // namespace
 
 bool GameRoot::Started() { return started; }
 
@@ -28,9 +55,12 @@ void GameRoot::OnCreate() {
   AdMgr::Inst().Init();
   // 3. Frame rate.
   platform::FrameClock::Inst().SetTargetFrameRate(AppConst::GameFrameRate);
-  // 4. UI defaults arrive with the UI toolkit.
-  // 5. The saved profile, or a new one; the main menu arrives with the screens.
+  // 4. UI defaults, then the shared packages and their component classes.
+  SetUIDefaults();
+  BaseUIConfig::Init();
+  // 5. The saved profile, or a new one; then the main menu.
   GameData::LoaderUser();
+  if (auto* main = AppMain::Inst().ViewMgr()->GetView<MainPanel>(ViewName::Main)) main->Show();
   // Then the managers' start phase, before the first frame.
   AppMain::Inst().RunStartPhase();
 }

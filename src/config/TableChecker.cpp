@@ -9,6 +9,7 @@
 #include "config/ConfigManager.h"
 #include "config/ContentChecks.h"
 #include "platform/Errors.h"
+#include "ui/screens/BindingCheck.h"
 
 namespace pelto {
 namespace {
@@ -63,6 +64,8 @@ std::vector<std::string> TableChecker::RunAll() {
   CheckDescs(cfg.KillSkillConfig, {"$", "&"}, problems);
   // Template numbers are checked against the factories' own tables.
   ContentChecks::Run(cfg, {SkillCreater::IsRegistered, BuffCreater::IsRegistered}, problems);
+  // Every child, controller and transition the screens bind, in the UI packages.
+  for (auto& p : BindingCheck::Run()) problems.push_back(p);
   // Each area's check is added here as it lands.
   return problems;
 }

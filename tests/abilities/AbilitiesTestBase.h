@@ -105,6 +105,7 @@ class AbilitiesTest : public ::testing::Test {
 
   // Runs the timeline until nothing plays.
   void Settle() {
+    if (!BattleMgr::Exists() || !BattleMgr::Inst().ActMgr) return;
     auto mgr = BattleMgr::Inst().ActMgr;
     for (int i = 0; i < 5000 && mgr->playing; ++i) platform::FrameClock::Inst().Step();
   }

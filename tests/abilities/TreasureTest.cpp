@@ -116,6 +116,16 @@ TEST_F(TreasureTest, DescriptionShowsTheRowNumbersWithoutAttack) {
   EXPECT_EQ(t->GetDesc(), "tr [color=#fdbe46]2[/color] [color=#fdbe46]2[/color] [color=#fdbe46]3[/color]");
 }
 
+TEST_F(TreasureTest, GainBetweenBattlesTakesEffectAtOnce) {
+  BattleMgr::Dipose();  // no timeline: the run has not entered a layer
+  int gold = Ex().Gold();
+  Treasure(17);
+  Treasure(18);
+  EXPECT_EQ(role->Attr.GetAttr(AttrConst::HpMax), 50);
+  EXPECT_EQ(Ex().Gold(), gold + 4);
+  EXPECT_FALSE(Logged("no battle timeline"));
+}
+
 TEST_F(TreasureTest, TreasureWithoutASkillNeverReacts) {
   auto t = TreasureData::CreateById(99);
   EXPECT_EQ(t->TSkill(), nullptr);

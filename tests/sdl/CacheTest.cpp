@@ -57,21 +57,46 @@ TEST_F(CacheTest, AStringIsRasterisedOnceWhileInUseAndDroppedWhenNot) {
   TextCache cache(target.Renderer());
   TextStyle style;
   style.pixelSize = 20;
-  const TextCache::Entry* a = cache.Get(fonts.Default(), {{"Gold 50"}}, style);
+  SDL_Texture* a = cache.Get(fonts.Default(), {{"Gold 50"}}, style).texture;
   ASSERT_NE(a, nullptr);
   for (int i = 0; i < 2 * TextCache::kKeepFrames; ++i) {
-    EXPECT_EQ(cache.Get(fonts.Default(), {{"Gold 50"}}, style), a);
+    EXPECT_EQ(cache.Get(fonts.Default(), {{"Gold 50"}}, style).texture, a);
     cache.EndFrame();
   }
   EXPECT_EQ(cache.Rasterised(), 1);
   // Another colour, size or text is another texture.
   cache.Get(fonts.Default(), {{"Gold 50", {255, 0, 0, 255}}}, style);
-  style.pixelSize = 21;
-  cache.Get(fonts.Default(), {{"Gold 50"}}, style);
+  cache.Get(fonts.Default(), {{"Gold 51"}}, style);
   EXPECT_EQ(cache.Rasterised(), 3);
-  EXPECT_EQ(cache.Get(fonts.Default(), {{""}}, style), nullptr);  // nothing to draw
+  EXPECT_EQ(cache.Get(fonts.Default(), {{""}}, style).texture, nullptr);  // nothing to draw
   for (int i = 0; i < TextCache::kKeepFrames + 60; ++i) cache.EndFrame();
   EXPECT_EQ(cache.Size(), 0u);
+}
+
+TEST_F(CacheTest, AStringGrowingFrameByFrameIsDrawnFromFewRastersUntilItsSizeHolds) {
+  FontLibrary fonts;
+  TextCache cache(target.Renderer());
+  TextStyle style;
+  style.pixelSize = 10;
+  auto first = cache.Get(fonts.Default(), {{"+25"}}, style);  // new text: its real size at once
+  EXPECT_FLOAT_EQ(first.scale, 1);
+  cache.EndFrame();
+  // Growing from 11 to 30 pixels over 20 frames: drawn from the 16 and 32 pixel rasters.
+  for (int px = 11; px <= 30; ++px) {
+    style.pixelSize = px;
+    auto e = cache.Get(fonts.Default(), {{"+25"}}, style);
+    ASSERT_NE(e.texture, nullptr);
+    EXPECT_LE(e.scale, 1.0f) << px;
+    EXPECT_NEAR(e.h * e.scale, first.h * px / 10.0f, 3.0f) << px;  // shown at the asked size
+    cache.EndFrame();
+  }
+  EXPECT_EQ(cache.Rasterised(), 3);
+  // The size holds: from the next frame on it is drawn at its real size.
+  cache.Get(fonts.Default(), {{"+25"}}, style);
+  cache.EndFrame();
+  auto settled = cache.Get(fonts.Default(), {{"+25"}}, style);
+  EXPECT_FLOAT_EQ(settled.scale, 1);
+  EXPECT_EQ(cache.Rasterised(), 4);
 }
 
 }  // namespace

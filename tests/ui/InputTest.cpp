@@ -140,6 +140,20 @@ TEST_F(TouchTest, NoClickAfterMovingAwayOrEndingElsewhere) {
   EXPECT_EQ(ends, 3);
 }
 
+TEST_F(TouchTest, ALostReleaseEndsTheOldTouchWithoutAClick) {
+  auto btn = Box("btn", {0, 0, 100, 100}, &GRoot::Inst());
+  int clicks = 0, ends = 0;
+  btn->onClick.Add([&] { ++clicks; });
+  btn->onTouchEnd.Add([&] { ++ends; });
+  InputSim::TouchDown({50, 50});
+  InputSim::TouchDown({60, 60});  // the release of the first never came
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(clicks, 0);
+  InputSim::TouchUp({60, 60});
+  EXPECT_EQ(ends, 2);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(TouchTest, TouchesAreTrackedByIdAndMouseIsTouchZero) {
   auto a = Box("a", {0, 0, 100, 100}, &GRoot::Inst());
   auto b = Box("b", {200, 0, 100, 100}, &GRoot::Inst());

@@ -60,6 +60,9 @@ TEST_F(WindowTest, HooksRunInOrderAndInitOnlyOnce) {
   EXPECT_FALSE(w->IsShowing());
   EXPECT_TRUE(w->IsDisposed());
   EXPECT_EQ(GRoot::Inst().NumChildren(), 0);
+  w->Show();  // refused
+  EXPECT_FALSE(w->IsShowing());
+  EXPECT_EQ(Errors().size(), 1u);
 }
 
 TEST_F(WindowTest, PopupScalesInAfterOnShown) {

@@ -29,7 +29,7 @@ struct GrowthCase {
   int hp, atk, def, maxAct;
 };
 
-// Fixture growth: monHpAdd = monAtkAdd = [10, 20, 30, 40].
+// Fixture growth: monHpAdd = monAtkAdd = [10, 20, 30, 40, -80].
 // Rat: grade 1, hp 10, atk 2, speed 3. Ogre: grade 2, 30/5/4. Dragon: grade 3, 50/6/5.
 TEST_F(MonsterTest, GrowthFollowsGradeLayerAndDifficulty) {
   const GrowthCase cases[] = {
@@ -38,6 +38,10 @@ TEST_F(MonsterTest, GrowthFollowsGradeLayerAndDifficulty) {
       {3, 5, 1, 53, 9, 4, 6},     // 3*4*20+100 = 340 -> +3; speed + difficulty
       {1, 11, 2, 14, 6, 3, 5},    // 1*10*30+100 = 400 -> +4
       {3, 30, 3, 85, 41, 20, 8},  // 3*29*40+100 = 3580 -> +35
+      // Difficulty 4 shrinks monsters (-80): division truncates toward zero.
+      {1, 3, 4, 10, 2, 1, 7},   // -60 / 100 -> 0, not -1
+      {1, 4, 4, 9, 1, 0, 7},    // -140 / 100 -> -1
+      {1, 6, 4, 7, -1, 0, 7},   // -300 / 100 -> -3; armour -1 / 2 -> 0
   };
   for (const auto& c : cases) {
     NewRun(1, c.level);

@@ -297,6 +297,189 @@ def ui_pieces():
     save(bg.resize((1080, 1920), Image.BICUBIC), "Image/UI/background")
 
 
+def vertical(size, top, bottom):
+    """A vertical gradient from `top` to `bottom`."""
+    w, h = size
+    img = Image.new("RGBA", size)
+    d = ImageDraw.Draw(img)
+    for y in range(h):
+        t = y / max(1, h - 1)
+        d.line((0, y, w, y), fill=tuple(round(top[i] * (1 - t) + bottom[i] * t) for i in range(3)) + (255,))
+    return img
+
+
+def glow(size, centre, radius, colour, alpha):
+    """A soft round light on transparency."""
+    layer = Image.new("RGBA", size, (0, 0, 0, 0))
+    x, y = centre
+    ImageDraw.Draw(layer).ellipse((x - radius, y - radius, x + radius, y + radius), fill=colour + (alpha,))
+    return layer.filter(ImageFilter.GaussianBlur(radius // 2))
+
+
+def text_font(size):
+    return ImageFont.truetype(TEXT_FONT, size)
+
+
+def framed_panel(w, h, inner=(58, 48, 78), outer=(22, 18, 32), rim=(214, 178, 108), radius=48):
+    """A dark panel with a gold rim and an inner line, drawn at its final size."""
+    small = radial((max(2, w // 4), max(2, h // 4)), inner, outer).resize((w, h), Image.BICUBIC)
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    img.paste(small, (0, 0), rounded_mask((w, h), radius))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((5, 5, w - 6, h - 6), radius=radius - 4, outline=rim + (255,), width=8)
+    d.rounded_rectangle((22, 22, w - 23, h - 23), radius=radius - 16, outline=rim + (90,), width=3)
+    for cx, cy in ((30, 30), (w - 31, 30), (30, h - 31), (w - 31, h - 31)):
+        d.regular_polygon((cx, cy, 16), 4, rotation=45, fill=rim + (255,))
+    return img
+
+
+def menu_background():
+    """The main menu: a vaulted hall, a lit doorway and the 4 x 4 floor of the game."""
+    w, h = 540, 960
+    img = vertical((w, h), (34, 24, 52), (8, 6, 14))
+    d = ImageDraw.Draw(img)
+    for i in range(70):
+        s = stable_hash("menustar%d" % i)
+        x, y, r = s % w, (s // w) % 420, 1 + (s // 7000) % 2
+        d.ellipse((x - r, y - r, x + r, y + r), fill=(220, 210, 255, 90 + (s // 13) % 120))
+    # The doorway and its warm light.
+    img.alpha_composite(glow((w, h), (270, 560), 230, (255, 170, 80), 120))
+    door = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    dd = ImageDraw.Draw(door)
+    dd.rectangle((150, 430, 390, 760), fill=(18, 12, 22, 255))
+    dd.ellipse((150, 310, 390, 550), fill=(18, 12, 22, 255))
+    dd.rectangle((176, 450, 364, 760), fill=(255, 196, 110, 255))
+    dd.ellipse((176, 336, 364, 524), fill=(255, 196, 110, 255))
+    img.alpha_composite(door)
+    img.alpha_composite(glow((w, h), (270, 520), 90, (255, 240, 200), 200))
+    # Stone pillars either side.
+    for x0 in (40, 420):
+        d.rectangle((x0, 300, x0 + 80, 780), fill=(46, 38, 58, 255))
+        for y in range(300, 780, 40):
+            d.line((x0, y, x0 + 80, y), fill=(30, 24, 38, 255), width=3)
+        d.rectangle((x0 - 10, 286, x0 + 90, 306), fill=(70, 58, 84, 255))
+        img.alpha_composite(glow((w, h), (x0 + 40, 270), 40, (255, 140, 40), 200))
+        d.polygon(((x0 + 30, 280), (x0 + 40, 246), (x0 + 50, 280)), fill=(255, 200, 90, 255))
+    # The floor: four rows of four slabs in perspective, lit from the door.
+    horizon, bottom = 760, 960
+    for row in range(4):
+        t0, t1 = row / 4, (row + 1) / 4
+        y0 = horizon + (bottom - horizon) * (t0 ** 1.3)
+        y1 = horizon + (bottom - horizon) * (t1 ** 1.3)
+        for col in range(4):
+            def xat(c, t):
+                half = 140 + 190 * t
+                return 270 - half + 2 * half * c / 4
+            pts = ((xat(col, t0) + 3, y0 + 2), (xat(col + 1, t0) - 3, y0 + 2), (xat(col + 1, t1) - 3, y1 - 2), (xat(col, t1) + 3, y1 - 2))
+            shade = 60 + row * 10 + (9 if (row + col) % 2 else 0)
+            d.polygon(pts, fill=(shade, shade - 8, shade + 10, 255), outline=(120, 100, 80, 255))
+    img.alpha_composite(glow((w, h), (270, 800), 160, (255, 170, 80), 60))
+    # Vignette.
+    vig = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(vig).ellipse((-120, -80, w + 120, h + 80), fill=255)
+    vig = vig.filter(ImageFilter.GaussianBlur(70))
+    dark = Image.new("RGBA", (w, h), (0, 0, 0, 255))
+    dark.putalpha(vig.point(lambda a: 255 - a))
+    img.alpha_composite(dark)
+    return img.resize((1080, 1920), Image.BICUBIC)
+
+
+def title_logo():
+    """The game's name in carved gold with a small grid emblem."""
+    w, h = 960, 420
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    font = text_font(210)
+    text = "PELTO"
+    mask = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(mask).text((w // 2, 190), text, font=font, anchor="mm", fill=255)
+    shadow = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    shadow.putalpha(mask.filter(ImageFilter.GaussianBlur(12)).point(lambda a: min(255, a * 2)))
+    img.alpha_composite(shadow, (0, 10))
+    outline = mask.filter(ImageFilter.MaxFilter(15))
+    rim = Image.new("RGBA", (w, h), (60, 30, 10, 255))
+    rim.putalpha(outline)
+    img.alpha_composite(rim)
+    gold = vertical((w, h), (255, 236, 150), (200, 110, 30))
+    gold.putalpha(mask)
+    img.alpha_composite(gold)
+    shine = Image.new("RGBA", (w, h), (255, 255, 255, 0))
+    band = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(band).rectangle((0, 95, w, 150), fill=90)
+    shine.putalpha(Image.composite(band, Image.new("L", (w, h), 0), mask))
+    img.alpha_composite(shine)
+    # Subtitle on a dark ribbon.
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((170, 318, 790, 392), radius=36, fill=(30, 18, 40, 220), outline=(214, 178, 108, 255), width=4)
+    d.text((w // 2, 355), "DESCEND  THE  GRID", font=text_font(40), anchor="mm", fill=(250, 230, 190, 255))
+    return img
+
+
+def ribbon(w=760, h=140):
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.polygon(((0, 30), (80, 30), (80, h - 10), (0, h - 10), (36, (h + 20) // 2)), fill=(120, 30, 36, 255))
+    d.polygon(((w, 30), (w - 80, 30), (w - 80, h - 10), (w, h - 10), (w - 36, (h + 20) // 2)), fill=(120, 30, 36, 255))
+    body = vertical((w - 120, h - 30), (206, 62, 58), (140, 34, 36))
+    img.paste(body, (60, 10), rounded_mask((w - 120, h - 30), 18))
+    d.rounded_rectangle((60, 10, w - 61, h - 21), radius=18, outline=(250, 214, 140, 255), width=5)
+    return img
+
+
+def round_button(colour_top, colour_bottom, size=150):
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    body = vertical((size, size), colour_top, colour_bottom)
+    m = Image.new("L", (size, size), 0)
+    ImageDraw.Draw(m).ellipse((4, 4, size - 5, size - 5), fill=255)
+    img.paste(body, (0, 0), m)
+    ImageDraw.Draw(img).ellipse((4, 4, size - 5, size - 5), outline=(255, 236, 190, 255), width=6)
+    return img
+
+
+def arrow(direction, size=130):
+    img = round_button((120, 90, 160), (60, 40, 90), size)
+    d = ImageDraw.Draw(img)
+    c = size // 2
+    pts = ((c - 18, c - 30), (c + 24, c), (c - 18, c + 30)) if direction > 0 else ((c + 18, c - 30), (c - 24, c), (c + 18, c + 30))
+    d.polygon(pts, fill=(255, 236, 190, 255))
+    return img
+
+
+def role_frame(size=220, selected=False):
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    if selected:
+        img.alpha_composite(glow((size, size), (size // 2, size // 2), size // 2 - 6, (255, 210, 100), 230))
+        d.rounded_rectangle((6, 6, size - 7, size - 7), radius=34, outline=(255, 226, 140, 255), width=10)
+    else:
+        d.rounded_rectangle((6, 6, size - 7, size - 7), radius=34, outline=(200, 170, 110, 255), width=7)
+    return img
+
+
+def inset(w, h, radius=28):
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((0, 0, w - 1, h - 1), radius=radius, fill=(12, 8, 20, 170), outline=(140, 116, 80, 200), width=3)
+    return img
+
+
+def screen_pieces():
+    """Pictures of the menu, role selection and settings screens."""
+    save(menu_background(), "Image/UI/menu_bg")
+    save(title_logo(), "Image/UI/title")
+    save(framed_panel(960, 1700), "Image/UI/panel_tall")
+    save(framed_panel(900, 1000), "Image/UI/panel_set")
+    save(framed_panel(900, 1240), "Image/UI/panel_help")
+    save(ribbon(), "Image/UI/ribbon")
+    save(round_button((230, 170, 60), (150, 90, 20)), "Image/UI/btn_round")
+    save(arrow(-1), "Image/UI/arrow_l")
+    save(arrow(1), "Image/UI/arrow_r")
+    save(role_frame(), "Image/UI/frame_role")
+    save(role_frame(selected=True), "Image/UI/frame_role_sel")
+    save(inset(860, 200), "Image/UI/inset_wide")
+    save(inset(400, 420), "Image/UI/inset_tall")
+    save(inset(700, 90, 20), "Image/UI/inset_field")
+
+
 def main():
     for path in (EMOJI_FONT, TEXT_FONT):
         if not os.path.exists(path):
@@ -306,6 +489,7 @@ def main():
     effects()
     money()
     ui_pieces()
+    screen_pieces()
     made = table_pictures()
     print("drew %d table pictures and the fixed set under %s" % (len(made), ASSETS))
 

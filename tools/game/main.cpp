@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 
+#include "app/AppMain.h"
 #include "app/GameRoot.h"
 #include "platform/Errors.h"
 #include "platform/FrameClock.h"
@@ -20,6 +21,7 @@
 #include "platform/sdl/TreeDrawer.h"
 #include "platform/ui/GRoot.h"
 #include "platform/ui/GTextInput.h"
+#include "ui/screens/ViewManager.h"
 
 namespace {
 
@@ -43,7 +45,10 @@ ui::GTextInput* FocusedInput() { return dynamic_cast<ui::GTextInput*>(ui::GRoot:
 // Typing goes to the focused text input. Returns false when the player quits.
 bool HandleKey(const SDL_KeyboardEvent& k) {
   switch (k.keysym.sym) {
-    case SDLK_ESCAPE: return false;
+    case SDLK_ESCAPE:
+      // Closes the top popup; the window's close button quits.
+      if (ViewManager* views = AppMain::Inst().ViewMgr()) views->EscapeTop();
+      return true;
     case SDLK_BACKSPACE:
       if (auto* in = FocusedInput()) in->DeleteBackward();
       return true;

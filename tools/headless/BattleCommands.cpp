@@ -16,6 +16,7 @@
 #include "items/TreasureData.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
+#include "ui/screens/ViewManager.h"
 #include "units/RoleData.h"
 
 namespace pelto::headless {
@@ -45,6 +46,11 @@ void NewRun(Driver&, const Args& a) {
   }
   if (!Cfg().RoleConfig.ContainsKey(role)) throw CommandError("newrun: no role " + a[1]);
   if (BattleMgr::Exists()) BattleMgr::Dipose();
+  // The player has left the main menu and the role selection behind.
+  if (auto* views = AppMain::Inst().ViewMgr()) {
+    views->DisposeView("Main");
+    views->DisposeView("RoleSelect");
+  }
   LayerFlow::StartRun(role, level, bonus);
 }
 

@@ -241,17 +241,17 @@ void Painter::DrawImage(const std::shared_ptr<SdlImage>& image, float x, float y
   DrawTexture(tex, x, y, w, h, tint);
 }
 
-void Painter::DrawText(FontList& fonts, const std::vector<TextSpan>& spans, TextStyle style, float x, float y,
+SDL_FRect Painter::DrawText(FontList& fonts, const std::vector<TextSpan>& spans, TextStyle style, float x, float y,
                        float w, float h, VAlign valign) {
-  if (spans.empty() || top().alpha <= 0 || ClippedAway()) return;
+  if (spans.empty() || top().alpha <= 0 || ClippedAway()) return {x, y, 0, 0};
   const float s = top().transform.UniformScale();
-  if (s <= 0) return;
+  if (s <= 0) return {x, y, 0, 0};
   auto px = [s](float v) { return static_cast<int>(std::lround(v * s)); };
   style.pixelSize = std::max(1, px(static_cast<float>(style.pixelSize)));
   style.wrapWidth = style.wrapWidth > 0 ? std::max(1, px(static_cast<float>(style.wrapWidth))) : 0;
   style.lineSpacing = px(static_cast<float>(style.lineSpacing));
   style.outline = style.outline > 0 ? std::max(1, px(static_cast<float>(style.outline))) : 0;
-  const TextCache::Entry* e = nullptr;
+  TextCache::Entry e;
   if (top().grey) {
     std::vector<TextSpan> grey = spans;
     for (TextSpan& g : grey) g.color.r = g.color.g = g.color.b = Luma(g.color);
@@ -260,11 +260,12 @@ void Painter::DrawText(FontList& fonts, const std::vector<TextSpan>& spans, Text
   } else {
     e = texts_.Get(fonts, spans, style);
   }
-  if (!e) return;
-  const float tw = static_cast<float>(e->w) / s, th = static_cast<float>(e->h) / s;
+  if (!e.texture) return {x, y, 0, 0};
+  const float tw = static_cast<float>(e.w) * e.scale / s, th = static_cast<float>(e.h) * e.scale / s;
   float ox = style.align == TextStyle::Align::Left ? x : style.align == TextStyle::Align::Center ? x + (w - tw) / 2 : x + w - tw;
   float oy = valign == VAlign::Top ? y : valign == VAlign::Middle ? y + (h - th) / 2 : y + h - th;
-  DrawTexture(e->texture, ox, oy, tw, th, {255, 255, 255, 255});
+  DrawTexture(e.texture, ox, oy, tw, th, {255, 255, 255, 255});
+  return {ox, oy, tw, th};
 }
 
 }  // namespace pelto::platform::sdl

@@ -58,9 +58,10 @@ class Painter {
   void DrawImage(const std::shared_ptr<SdlImage>& image, float x, float y, float w, float h,
                  SDL_Color tint = {255, 255, 255, 255});
   // A text laid out in the local box (w, h): `style.pixelSize` and
-  // `style.wrapWidth` are in local units here and scaled to pixels.
+  // `style.wrapWidth` are in local units here and scaled to pixels. Returns
+  // the local rectangle the text took (empty when nothing was drawn).
   enum class VAlign { Top, Middle, Bottom };
-  void DrawText(FontList& fonts, const std::vector<TextSpan>& spans, TextStyle style, float x, float y, float w,
+  SDL_FRect DrawText(FontList& fonts, const std::vector<TextSpan>& spans, TextStyle style, float x, float y, float w,
                 float h, VAlign valign = VAlign::Top);
 
   TextCache& Texts() { return texts_; }

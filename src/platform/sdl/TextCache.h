@@ -15,11 +15,17 @@ namespace pelto::platform::sdl {
 // layout. Rasterising is the costly part of drawing text, and most strings
 // stay the same from frame to frame; a string unused for a few seconds is
 // dropped.
+//
+// A string whose size changes from frame to frame (a scale tween) would be
+// rasterised anew every frame; while it does, it is drawn from a copy at the
+// next size of a coarse ladder (powers of two) scaled down, and rasterised
+// at its real size once the size holds.
 class TextCache {
  public:
   struct Entry {
-    SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;
+    SDL_Texture* texture = nullptr;  // null: nothing to draw
+    int w = 0, h = 0;                // texture size in pixels
+    float scale = 1;                 // pixels shown per texture pixel
   };
   static constexpr std::int64_t kKeepFrames = 300;
 
@@ -27,7 +33,7 @@ class TextCache {
 
   // The texture of a string in a font list, made on first use; null when
   // there is nothing to draw.
-  const Entry* Get(FontList& fonts, const std::vector<TextSpan>& spans, const TextStyle& style);
+  Entry Get(FontList& fonts, const std::vector<TextSpan>& spans, const TextStyle& style);
   // Ends a drawn frame: strings not used lately are released.
   void EndFrame();
 
@@ -40,9 +46,18 @@ class TextCache {
     Entry entry;
     std::int64_t lastUsed = 0;
   };
-  static std::string Key(const FontList& fonts, const std::vector<TextSpan>& spans, const TextStyle& style);
+  // Sizes a string (keyed without its size) was drawn at, this frame and the last.
+  struct SizesSeen {
+    std::int64_t frame = -1;
+    std::vector<int> last, now;
+  };
+  static std::string TextKey(const FontList& fonts, const std::vector<TextSpan>& spans, const TextStyle& style);
+  static std::string SizeKey(const TextStyle& style);
+  bool SizeIsChanging(const std::string& textKey, int pixelSize);
+  Item& Make(std::string key, FontList& fonts, const std::vector<TextSpan>& spans, const TextStyle& style);
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Item> items_;
+  std::unordered_map<std::string, SizesSeen> sizes_;
   std::int64_t frame_ = 0;
   int rasterised_ = 0;
 };

@@ -12,6 +12,8 @@
 #include "platform/ui/GSlider.h"
 #include "platform/ui/GTextField.h"
 #include "platform/ui/GTextInput.h"
+#include "platform/FrameClock.h"
+#include "platform/ui/GRoot.h"
 #include "platform/ui/UIConfig.h"
 
 namespace pelto::platform::sdl {
@@ -135,23 +137,9 @@ void TreeDrawer::DrawImage(ui::GImage& img) {
 }
 
 void TreeDrawer::DrawLoader(ui::GLoader& loader) {
+  // A component shown by a loader is its child, drawn with the other children.
   ui::Rect r = loader.ContentRect();
-  if (auto pic = PictureOf(loader.Texture())) {
-    painter_.DrawImage(pic, r.x, r.y, r.w, r.h, ToSdl(loader.Tint()));
-    return;
-  }
-  ui::GObject* comp = loader.Component();
-  if (!comp || comp->Width() <= 0 || comp->Height() <= 0) return;
-  // A component shown by a loader is not in the tree: it is drawn into the content rect.
-  painter_.Push();
-  painter_.Concat(Affine::Translate(r.x, r.y) * Affine::Scale(r.w / comp->Width(), r.h / comp->Height()));
-  ui::Mat2D own = comp->LocalTransform();
-  painter_.Concat(ToAffine(ui::Mat2D::Translate(-comp->X(), -comp->Y()) * own));
-  painter_.MultiplyAlpha(comp->Alpha());
-  painter_.SetGrey(comp->Grayed());
-  DrawOwn(*comp);
-  if (auto* c = dynamic_cast<ui::GComponent*>(comp)) DrawChildren(*c);
-  painter_.Pop();
+  painter_.DrawImage(PictureOf(loader.Texture()), r.x, r.y, r.w, r.h, ToSdl(loader.Tint()));
 }
 
 void TreeDrawer::DrawProgress(ui::GProgressBar& bar) {
@@ -176,14 +164,12 @@ void TreeDrawer::DrawText(ui::GTextField& text) {
   SDL_Color own = ToSdl(text.TextColor());
   auto* input = dynamic_cast<ui::GTextInput*>(&text);
   if (input && input->Text().empty()) {
-    if (input->PromptText().empty()) return;
     own.a = static_cast<Uint8>(own.a / 2);  // the prompt is a faded hint
-    spans.push_back({ui::TextMarkup::Strip(input->PromptText()), own});
+    if (!input->PromptText().empty()) spans.push_back({ui::TextMarkup::Strip(input->PromptText()), own});
   } else {
     spans.reserve(text.Runs().size());
     for (const ui::TextRun& r : text.Runs()) spans.push_back({r.text, r.hasColor ? ToSdl(r.color) : own});
   }
-  if (spans.empty()) return;
   TextStyle style;
   style.pixelSize = text.FontSize();
   style.wrapWidth = text.SingleLine() ? 0 : static_cast<int>(std::ceil(text.Width()));
@@ -191,7 +177,24 @@ void TreeDrawer::DrawText(ui::GTextField& text) {
   style.bold = text.Bold();
   style.outline = text.StrokeSize();
   style.outlineColor = ToSdl(text.StrokeColor());
-  painter_.DrawText(FontsFor(text.Font()), spans, style, 0, 0, text.Width(), text.Height(), ToVAlign(text.VertAlign()));
+  SDL_FRect drawn{0, 0, 0, 0};
+  if (!spans.empty())
+    drawn = painter_.DrawText(FontsFor(text.Font()), spans, style, 0, 0, text.Width(), text.Height(),
+                              ToVAlign(text.VertAlign()));
+  if (input && ui::GRoot::Inst().Focus() == input) DrawCaret(*input, drawn);
+}
+
+void TreeDrawer::DrawCaret(ui::GTextInput& input, const SDL_FRect& drawn) {
+  // Blinks twice a second on game time; sits after the typed text.
+  if (std::fmod(platform::FrameClock::Inst().Time(), 1.0) >= 0.5) return;
+  const float lineH = static_cast<float>(input.FontSize()) * 1.2f;
+  float x = input.Text().empty() ? 0 : drawn.x + drawn.w;
+  if (input.Text().empty() && input.Align() != ui::AlignType::Left)
+    x = input.Align() == ui::AlignType::Center ? input.Width() / 2 : input.Width();
+  float y = input.Text().empty() ? 0 : drawn.y + drawn.h - lineH;
+  if (input.Text().empty() && input.VertAlign() != ui::VertAlignType::Top)
+    y = (input.VertAlign() == ui::VertAlignType::Middle ? (input.Height() - lineH) / 2 : input.Height() - lineH);
+  painter_.FillRect(x, y, std::max(2.0f, lineH / 16), lineH, ToSdl(input.TextColor()));
 }
 
 }  // namespace pelto::platform::sdl

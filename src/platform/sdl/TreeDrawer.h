@@ -18,6 +18,7 @@ class GImage;
 class GLoader;
 class GProgressBar;
 class GTextField;
+class GTextInput;
 }  // namespace pelto::ui
 
 namespace pelto::platform::sdl {
@@ -45,6 +46,7 @@ class TreeDrawer {
   void DrawLoader(ui::GLoader& loader);
   void DrawProgress(ui::GProgressBar& bar);
   void DrawText(ui::GTextField& text);
+  void DrawCaret(ui::GTextInput& input, const SDL_FRect& drawn);
   FontList& FontsFor(const std::string& names);  // empty: the toolkit's default font
   std::shared_ptr<SdlImage> PictureOf(const std::shared_ptr<platform::Asset>& a);
   std::set<std::string> undecodable_;

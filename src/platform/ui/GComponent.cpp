@@ -1,9 +1,7 @@
 #include "platform/ui/GComponent.h"
 
 #include <algorithm>
-#include <set>
-
-#include "platform/Log.h"
+#include "platform/ui/LogOnce.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/Transition.h"
 
@@ -12,13 +10,10 @@ namespace pelto::ui {
 namespace {
 // Each missing (package, component, name) is reported once.
 void LogMissingOnce(const std::string& kind, const GObject& owner, const std::string& name) {
-  static std::set<std::string> logged;
-  std::string key = kind + "|" + owner.PackageName() + "|" + owner.ResourceName() + "|" + name;
-  if (!logged.insert(key).second) return;
   std::string where = owner.PackageName().empty()
                           ? "component \"" + owner.name + "\""
                           : "package \"" + owner.PackageName() + "\" component \"" + owner.ResourceName() + "\"";
-  platform::Log::Error("UI: no " + kind + " \"" + name + "\" in " + where);
+  LogErrorOnce("UI: no " + kind + " \"" + name + "\" in " + where);
 }
 }  // namespace
 

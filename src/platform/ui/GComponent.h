@@ -82,6 +82,7 @@ class GComponent : public GObject {
 
  protected:
   friend class UIPackage;
+  friend class PackageBuilder;
   friend class GObject;
   void ChildOrderChanged();
   // The toolkit's own step after a package build, before OnConstruct.

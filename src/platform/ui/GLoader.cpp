@@ -1,18 +1,9 @@
 #include "platform/ui/GLoader.h"
 
-#include <set>
-
-#include "platform/Log.h"
+#include "platform/ui/LogOnce.h"
 #include "platform/ui/UIPackage.h"
 
 namespace pelto::ui {
-
-namespace {
-void LogOnce(const std::string& text) {
-  static std::set<std::string> logged;
-  if (logged.insert(text).second) platform::Log::Error(text);
-}
-}  // namespace
 
 GLoader::GLoader() = default;
 GLoader::~GLoader() = default;
@@ -50,17 +41,17 @@ void GLoader::LoadContent() {
     component_ = p->CreateComponent(item);
     if (component_) AddChild(component_);
   } else {
-    LogOnce("UI: loader \"" + name + "\": nothing at " + url_);
+    LogErrorOnce("UI: loader \"" + name + "\": nothing at " + url_);
   }
   UpdateLayout();
 }
 
 void GLoader::LoadExternal() {
-  LogOnce("UI: loader \"" + name + "\": no loader extension to load " + url_);
+  LogErrorOnce("UI: loader \"" + name + "\": no loader extension to load " + url_);
 }
 
 void GLoader::OnExternalLoaded(std::shared_ptr<platform::Asset> texture) {
-  if (!texture) LogOnce("UI: loader \"" + name + "\": cannot load " + url_);
+  if (!texture) LogErrorOnce("UI: loader \"" + name + "\": cannot load " + url_);
   texture_ = std::move(texture);
   UpdateLayout();
   Touched();

@@ -156,6 +156,7 @@ class GObject : public std::enable_shared_from_this<GObject> {
  protected:
   friend class GComponent;
   friend class UIPackage;
+  friend class PackageBuilder;
   void Touched();  // bumps the revisions
   void TransformChanged();
   virtual void OnSizeChanged() {}

@@ -28,6 +28,10 @@ void GRoot::SetScreenSize(float w, float h) { SetSize(w, h); }
 
 void GRoot::ShowWindow(GWindow* w) {
   if (!w) return;
+  if (w->IsDisposed()) {
+    platform::Log::Error("UI: window \"" + w->name + "\" is disposed and cannot be shown");
+    return;
+  }
   auto keep = w->Self();
   if (!keep) {
     platform::Log::Error("UI: window \"" + w->name + "\" is not owned by a shared_ptr and cannot be shown");
@@ -67,7 +71,11 @@ void GRoot::DispatchUp(GObject* from, EventListener GObject::*ev, EventContext& 
 }
 
 void GRoot::TouchBegin(int touchId, Vec2 global) {
-  if (touches_.count(touchId)) TouchEnd(touchId, global);
+  if (auto old = touches_.find(touchId); old != touches_.end()) {
+    // A touch that never ended (a lost release) ends here, without a click.
+    old->second.dragged = true;
+    TouchEnd(touchId, old->second.pos);
+  }
   Touch t;
   t.pos = t.beginPos = global;
   GObject* target = HitTest(global);

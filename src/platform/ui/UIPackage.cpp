@@ -2,22 +2,12 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
-#include <set>
 
 #include "platform/Errors.h"
 #include "platform/Log.h"
-#include "platform/ui/Controller.h"
-#include "platform/ui/GButton.h"
-#include "platform/ui/GGraph.h"
-#include "platform/ui/GImage.h"
-#include "platform/ui/GLabel.h"
-#include "platform/ui/GList.h"
-#include "platform/ui/GLoader.h"
-#include "platform/ui/GSlider.h"
-#include "platform/ui/GTextInput.h"
-#include "platform/ui/Gear.h"
-#include "platform/ui/Transition.h"
-#include "platform/ui/UIObjectFactory.h"
+#include "platform/ui/LogOnce.h"
+#include "platform/ui/PackageBuilder.h"
+#include "platform/ui/PackageReader.h"
 
 namespace pelto::ui {
 
@@ -25,117 +15,16 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int kMaxDepth = 16;  // nested components deeper than this are a loop
 const std::string kUrlPrefix = "ui://";
-
-void LogOnce(const std::string& text) {
-  static std::set<std::string> logged;
-  if (logged.insert(text).second) platform::Log::Error(text);
-}
 
 std::map<std::string, std::unique_ptr<UIPackage>>& Registry() {
   static std::map<std::string, std::unique_ptr<UIPackage>> packages;
   return packages;
 }
 
-// Reads typed fields of one JSON object; a wrong type or value throws a
-// ContentError naming the file, the place in it and the field.
-class Reader {
- public:
-  Reader(const std::string& file, std::string where, const json& j) : file_(file), where_(std::move(where)), j_(j) {
-    if (!j_.is_object()) Fail("", "is not an object");
-  }
-
-  [[noreturn]] void Fail(const std::string& field, const std::string& why) const {
-    std::string at = where_;
-    if (!field.empty()) at += (at.empty() ? "" : " ") + std::string("field \"") + field + "\"";
-    throw platform::ContentError(file_ + ": " + at + ": " + why);
-  }
-  const std::string& Where() const { return where_; }
-  const std::string& File() const { return file_; }
-  const json& Json() const { return j_; }
-  bool Has(const char* k) const { return j_.contains(k); }
-
-  float Num(const char* k, float def) const {
-    if (!Has(k)) return def;
-    if (!j_[k].is_number()) Fail(k, "must be a number");
-    return j_[k].get<float>();
-  }
-  int Int(const char* k, int def) const {
-    if (!Has(k)) return def;
-    if (!j_[k].is_number_integer()) Fail(k, "must be a whole number");
-    return j_[k].get<int>();
-  }
-  bool Bool(const char* k, bool def) const {
-    if (!Has(k)) return def;
-    if (!j_[k].is_boolean()) Fail(k, "must be true or false");
-    return j_[k].get<bool>();
-  }
-  std::string Str(const char* k, const std::string& def = {}) const {
-    if (!Has(k)) return def;
-    if (!j_[k].is_string()) Fail(k, "must be a string");
-    return j_[k].get<std::string>();
-  }
-  std::string ReqStr(const char* k) const {
-    if (!Has(k)) Fail(k, "is missing");
-    return Str(k);
-  }
-  Vec2 Pair(const char* k, Vec2 def) const {
-    if (!Has(k)) return def;
-    return PairOf(j_[k], k);
-  }
-  Vec2 PairOf(const json& v, const char* k) const {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) Fail(k, "must be [number, number]");
-    return {v[0].get<float>(), v[1].get<float>()};
-  }
-  Color Col(const char* k, Color def) const {
-    if (!Has(k)) return def;
-    return ColOf(j_[k], k);
-  }
-  Color ColOf(const json& v, const char* k) const {
-    auto c = v.is_string() ? Color::Parse(v.get<std::string>()) : std::nullopt;
-    if (!c) Fail(k, "must be a colour \"#rrggbb\" or \"#aarrggbb\"");
-    return *c;
-  }
-  template <class E>
-  E Enum(const char* k, E def, const std::map<std::string, E>& names) const {
-    if (!Has(k)) return def;
-    std::string s = Str(k);
-    auto it = names.find(s);
-    if (it == names.end()) Fail(k, "unknown value \"" + s + "\"");
-    return it->second;
-  }
-  Reader Sub(const json& j, const std::string& where) const { return Reader(file_, where, j); }
-
- private:
-  const std::string& file_;
-  std::string where_;
-  const json& j_;
-};
-
-const std::map<std::string, AlignType> kAlign = {
-    {"left", AlignType::Left}, {"center", AlignType::Center}, {"right", AlignType::Right}};
-const std::map<std::string, VertAlignType> kVAlign = {
-    {"top", VertAlignType::Top}, {"middle", VertAlignType::Middle}, {"bottom", VertAlignType::Bottom}};
-
 }  // namespace
 
-// The JSON of the package, kept to build components from.
-struct UIPackage::Impl {
-  json components;
-  bool validating = false;  // building only to check the file: no game classes, no nesting
-  std::map<std::string, int> building;  // components being built (loop guard)
-
-  std::shared_ptr<GObject> BuildComponent(UIPackage& pkg, const std::string& name, int depth);
-  std::shared_ptr<GObject> BuildChild(UIPackage& pkg, GComponent& owner, const Reader& r, int depth);
-  void SetCommon(GObject& o, const Reader& r);
-  void SetGears(GObject& o, GComponent& owner, const Reader& r);
-  std::unique_ptr<Transition> ReadTransition(GComponent& owner, const Reader& r);
-  std::shared_ptr<GObject> MakeNested(UIPackage& pkg, const Reader& r, int depth);
-};
-
-UIPackage::UIPackage(std::string name, std::string file)
-    : impl_(std::make_unique<Impl>()), name_(std::move(name)), file_(std::move(file)) {}
+UIPackage::UIPackage(std::string name, std::string file) : name_(std::move(name)), file_(std::move(file)) {}
 UIPackage::~UIPackage() = default;
 
 UIPackage* UIPackage::AddPackage(const std::string& resPath) {
@@ -167,6 +56,8 @@ std::string UIPackage::GetItemURL(const std::string& pkg, const std::string& nam
   return kUrlPrefix + pkg + "/" + name;
 }
 
+bool UIPackage::IsURL(const std::string& s) { return s.rfind(kUrlPrefix, 0) == 0; }
+
 bool UIPackage::ParseURL(const std::string& url, std::string& pkg, std::string& name) {
   if (url.rfind(kUrlPrefix, 0) != 0) return false;
   size_t slash = url.find('/', kUrlPrefix.size());
@@ -179,7 +70,7 @@ bool UIPackage::ParseURL(const std::string& url, std::string& pkg, std::string& 
 std::shared_ptr<GObject> UIPackage::CreateObject(const std::string& pkg, const std::string& name) {
   UIPackage* p = GetByName(pkg);
   if (!p) {
-    LogOnce("UI: package \"" + pkg + "\" is not loaded (asked for component \"" + name + "\")");
+    LogErrorOnce("UI: package \"" + pkg + "\" is not loaded (asked for component \"" + name + "\")");
     return nullptr;
   }
   return p->CreateComponent(name);
@@ -188,7 +79,7 @@ std::shared_ptr<GObject> UIPackage::CreateObject(const std::string& pkg, const s
 std::shared_ptr<GObject> UIPackage::CreateObjectFromURL(const std::string& url) {
   std::string pkg, name;
   if (!ParseURL(url, pkg, name)) {
-    LogOnce("UI: \"" + url + "\" is not a package url");
+    LogErrorOnce("UI: \"" + url + "\" is not a package url");
     return nullptr;
   }
   return CreateObject(pkg, name);
@@ -197,22 +88,22 @@ std::shared_ptr<GObject> UIPackage::CreateObjectFromURL(const std::string& url) 
 std::shared_ptr<platform::Asset> UIPackage::GetImageByURL(const std::string& url) {
   std::string pkg, name;
   if (!ParseURL(url, pkg, name)) {
-    LogOnce("UI: \"" + url + "\" is not a package url");
+    LogErrorOnce("UI: \"" + url + "\" is not a package url");
     return nullptr;
   }
   UIPackage* p = GetByName(pkg);
   if (!p) {
-    LogOnce("UI: package \"" + pkg + "\" is not loaded (asked for image \"" + name + "\")");
+    LogErrorOnce("UI: package \"" + pkg + "\" is not loaded (asked for image \"" + name + "\")");
     return nullptr;
   }
   if (!p->GetImage(name)) {
-    LogOnce("UI: package \"" + pkg + "\" has no image \"" + name + "\"");
+    LogErrorOnce("UI: package \"" + pkg + "\" has no image \"" + name + "\"");
     return nullptr;
   }
   return p->LoadImage(name);
 }
 
-bool UIPackage::HasComponent(const std::string& name) const { return impl_->components.contains(name); }
+bool UIPackage::HasComponent(const std::string& name) const { return builder_ && builder_->HasComponent(name); }
 
 const PackageImage* UIPackage::GetImage(const std::string& name) const {
   auto it = images_.find(name);
@@ -226,7 +117,7 @@ std::shared_ptr<platform::Asset> UIPackage::LoadImage(const std::string& name) {
   auto asset = platform::Assets::Inst().Load(img->resPath);
   if (!asset) {
     // The layout still holds: a picture of the declared size with nothing to draw.
-    LogOnce("UI: package \"" + name_ + "\" image \"" + name + "\": no picture at " + img->resPath);
+    LogErrorOnce("UI: package \"" + name_ + "\" image \"" + name + "\": no picture at " + img->resPath);
     asset = std::make_shared<platform::Asset>();
     asset->kind = platform::Asset::Kind::Texture;
     asset->resPath = img->resPath;
@@ -241,14 +132,14 @@ std::shared_ptr<platform::Asset> UIPackage::LoadImage(const std::string& name) {
 
 std::shared_ptr<GObject> UIPackage::CreateComponent(const std::string& name) {
   if (!HasComponent(name)) {
-    LogOnce("UI: package \"" + name_ + "\" has no component \"" + name + "\"");
+    LogErrorOnce("UI: package \"" + name_ + "\" has no component \"" + name + "\"");
     return nullptr;
   }
   return Build(name, 0);
 }
 
 std::shared_ptr<GObject> UIPackage::Build(const std::string& componentName, int depth) {
-  return impl_->BuildComponent(*this, componentName, depth);
+  return builder_->Build(componentName, depth);
 }
 
 void UIPackage::Parse(const std::string& text) {
@@ -258,435 +149,20 @@ void UIPackage::Parse(const std::string& text) {
   } catch (const json::parse_error& e) {
     throw platform::ContentError(file_ + ": not valid JSON: " + e.what());
   }
-  Reader r(file_, "", doc);
+  PackageReader r(file_, "", doc);
   if (r.Has("package") && r.Str("package") != name_)
     r.Fail("package", "names \"" + r.Str("package") + "\" but the file is \"" + name_ + "\"");
   if (r.Has("images")) {
     if (!doc["images"].is_object()) r.Fail("images", "must be an object");
     for (auto& [name, v] : doc["images"].items()) {
-      Reader ir = r.Sub(v, "image \"" + name + "\"");
+      PackageReader ir = r.Sub(v, "image \"" + name + "\"");
       images_[name] = {name, ir.ReqStr("file"), ir.Int("width", 0), ir.Int("height", 0)};
     }
   }
   if (!r.Has("components") || !doc["components"].is_object()) r.Fail("components", "must be an object");
-  impl_->components = doc["components"];
-  // Build each component once with the toolkit's own classes, so a bad field
-  // is found now, naming the file, rather than when a screen opens.
-  impl_->validating = true;
-  try {
-    for (auto& [name, v] : impl_->components.items()) impl_->BuildComponent(*this, name, 0);
-  } catch (...) {
-    impl_->validating = false;
-    throw;
-  }
-  impl_->validating = false;
-}
-
-std::shared_ptr<GObject> UIPackage::Impl::BuildComponent(UIPackage& pkg, const std::string& name, int depth) {
-  const json& j = components[name];
-  Reader r(pkg.file_, "component \"" + name + "\"", j);
-  static const std::map<std::string, int> kKinds = {{"component", 0}, {"button", 1}, {"label", 2}};
-  int kind = r.Enum("type", 0, kKinds);
-  std::string url = GetItemURL(pkg.name_, name);
-
-  std::shared_ptr<GComponent> comp;
-  if (!validating) {
-    if (auto* ext = UIObjectFactory::FindExtension(url)) comp = (*ext)();
-    if (comp && kind == 1 && !dynamic_cast<GButton*>(comp.get()))
-      LogOnce("UI: the class bound to " + url + " is not a button; it is built without button behaviour");
-    if (comp && kind == 2 && !dynamic_cast<GLabel*>(comp.get()))
-      LogOnce("UI: the class bound to " + url + " is not a label; it is built without title and icon");
-  }
-  if (!comp && kind == 1) comp = std::make_shared<GButton>();
-  if (!comp && kind == 2) comp = std::make_shared<GLabel>();
-  if (!comp) comp = std::make_shared<GComponent>();
-  comp->packageName_ = pkg.name_;
-  comp->resourceName_ = name;
-  comp->name = name;
-  Vec2 size = r.Pair("size", {0, 0});
-  comp->SetSize(size.x, size.y);
-  Vec2 pivot = r.Pair("pivot", {0, 0});
-  comp->SetPivot(pivot.x, pivot.y, r.Bool("anchor", false));
-  comp->SetOpaque(r.Bool("opaque", true));
-  comp->SetClipChildren(r.Bool("clip", false));
-
-  if (r.Has("controllers")) {
-    if (!j["controllers"].is_array()) r.Fail("controllers", "must be a list");
-    for (auto& cj : j["controllers"]) {
-      Reader cr = r.Sub(cj, r.Where() + " controller");
-      std::string cname = cr.ReqStr("name");
-      std::vector<std::string> pages;
-      if (cj.contains("pages") && cj["pages"].is_number_integer()) {
-        for (int i = 0; i < cj["pages"].get<int>(); ++i) pages.push_back(std::to_string(i));
-      } else if (cj.contains("pages") && cj["pages"].is_array()) {
-        for (auto& p : cj["pages"]) {
-          if (!p.is_string()) cr.Fail("pages", "must be page names or a page count");
-          pages.push_back(p.get<std::string>());
-        }
-      } else {
-        cr.Fail("pages", "must be page names or a page count");
-      }
-      if (pages.empty()) cr.Fail("pages", "controller \"" + cname + "\" needs at least one page");
-      auto c = std::make_unique<Controller>(cname, pages);
-      int sel = cr.Int("selected", 0);
-      if (sel < 0 || sel >= static_cast<int>(pages.size())) cr.Fail("selected", "is not a page");
-      c->SetSelectedIndex(sel);
-      comp->AddController(std::move(c));
-    }
-  }
-
-  ++building[name];
-  struct Guard {
-    std::map<std::string, int>& m;
-    std::string n;
-    ~Guard() { --m[n]; }
-  } guard{building, name};
-  if (r.Has("children")) {
-    if (!j["children"].is_array()) r.Fail("children", "must be a list");
-    int i = 0;
-    for (auto& cj : j["children"]) {
-      Reader cr = r.Sub(cj, r.Where() + " child " + std::to_string(i++));
-      auto child = BuildChild(pkg, *comp, cr, depth);
-      comp->AddChild(child);
-    }
-  }
-  if (r.Has("transitions")) {
-    if (!j["transitions"].is_array()) r.Fail("transitions", "must be a list");
-    for (auto& tj : j["transitions"]) comp->AddTransition(ReadTransition(*comp, r.Sub(tj, r.Where() + " transition")));
-  }
-  if (kind == 1 && r.Has("button")) {
-    Reader br = r.Sub(j["button"], r.Where() + " button");
-    if (auto* b = dynamic_cast<GButton*>(comp.get())) {
-      static const std::map<std::string, ButtonMode> kModes = {
-          {"common", ButtonMode::Common}, {"check", ButtonMode::Check}, {"radio", ButtonMode::Radio}};
-      b->SetMode(br.Enum("mode", ButtonMode::Common, kModes));
-      // Loaders resolve urls only once the package is registered, not while checking it.
-      std::string title = br.Str("title"), icon = br.Str("icon");
-      if (!validating) {
-        b->SetTitle(title);
-        b->SetIcon(icon);
-      }
-      b->SetSound(br.Str("sound"));
-      b->SetSoundVolumeScale(br.Num("volume", 1));
-    }
-  }
-  if (kind == 2 && r.Has("label")) {
-    Reader lr = r.Sub(j["label"], r.Where() + " label");
-    std::string title = lr.Str("title"), icon = lr.Str("icon");
-    auto* l = dynamic_cast<GLabel*>(comp.get());
-    if (l && !validating) {
-      l->SetTitle(title);
-      l->SetIcon(icon);
-    }
-  }
-  comp->SetupFromPackage();
-  comp->ApplyAllControllers();
-  if (!validating) comp->OnConstruct();
-  return comp;
-}
-
-std::shared_ptr<GObject> UIPackage::Impl::MakeNested(UIPackage& pkg, const Reader& r, int depth) {
-  std::string src = r.ReqStr("src");
-  std::string pkgName = r.Str("pkg", pkg.name_);
-  if (validating) {
-    // Other packages may load later; only this package's names are checked now.
-    if (pkgName == pkg.name_ && !components.contains(src)) r.Fail("src", "no component \"" + src + "\" in this package");
-    std::string kind = pkgName == pkg.name_ ? components[src].value("type", "") : "";
-    if (kind == "button") return std::make_shared<GButton>();
-    if (kind == "label") return std::make_shared<GLabel>();
-    return std::make_shared<GComponent>();
-  }
-  std::shared_ptr<GObject> obj;
-  if (depth + 1 >= kMaxDepth || (pkgName == pkg.name_ && building[src] > 0)) {
-    LogOnce("UI: component \"" + src + "\" of package \"" + pkgName + "\" contains itself");
-  } else if (pkgName == pkg.name_) {
-    obj = BuildComponent(pkg, src, depth + 1);
-  } else if (UIPackage* other = GetByName(pkgName); other && other->HasComponent(src)) {
-    obj = other->Build(src, depth + 1);
-  } else {
-    LogOnce("UI: no component \"" + src + "\" in package \"" + pkgName + "\" (used by package \"" + pkg.name_ + "\")");
-  }
-  // Something stands in its place, so the rest of the screen still binds.
-  return obj ? obj : std::make_shared<GComponent>();
-}
-
-std::shared_ptr<GObject> UIPackage::Impl::BuildChild(UIPackage& pkg, GComponent& owner, const Reader& r, int depth) {
-  std::string type = r.ReqStr("type");
-  const json& j = r.Json();
-  std::shared_ptr<GObject> obj;
-  if (type == "text" || type == "input") {
-    auto t = type == "input" ? std::make_shared<GTextInput>() : std::make_shared<GTextField>();
-    if (auto* in = dynamic_cast<GTextInput*>(t.get())) {
-      in->SetPromptText(r.Str("prompt"));
-      in->SetMaxLength(r.Int("maxLength", 0));
-    } else {
-      t->SetMarkup(r.Bool("markup", true));
-    }
-    t->SetFontSize(r.Int("fontSize", 24));
-    t->SetFont(r.Str("font"));
-    t->SetTextColor(r.Col("color", {0, 0, 0, 255}));
-    t->SetAlign(r.Enum("align", AlignType::Left, kAlign));
-    t->SetVertAlign(r.Enum("valign", VertAlignType::Top, kVAlign));
-    t->SetSingleLine(r.Bool("singleLine", type == "input"));
-    t->SetBold(r.Bool("bold", false));
-    if (r.Has("stroke")) {
-      const json& s = j["stroke"];
-      if (!s.is_array() || s.size() != 2 || !s[0].is_number_integer()) r.Fail("stroke", "must be [size, \"#rrggbb\"]");
-      t->SetStroke(s[0].get<int>(), r.ColOf(s[1], "stroke"));
-    }
-    t->SetText(r.Str("text"));
-    obj = t;
-  } else if (type == "image") {
-    auto img = std::make_shared<GImage>();
-    std::string src = r.ReqStr("src");
-    std::string url = src.rfind(kUrlPrefix, 0) == 0 ? src : GetItemURL(pkg.name_, src);
-    std::string ipkg, iname;
-    ParseURL(url, ipkg, iname);
-    if (ipkg == pkg.name_ && !pkg.GetImage(iname)) r.Fail("src", "no image \"" + iname + "\" in this package");
-    if (!validating) img->SetUrl(url);
-    img->SetTint(r.Col("tint", {}));
-    obj = img;
-    if (!r.Has("size") && !validating && img->Texture())
-      img->SetSize(static_cast<float>(img->Texture()->width), static_cast<float>(img->Texture()->height));
-  } else if (type == "graph") {
-    auto g = std::make_shared<GGraph>();
-    static const std::map<std::string, GraphShape> kShapes = {{"empty", GraphShape::Empty},
-                                                              {"rect", GraphShape::Rect},
-                                                              {"roundRect", GraphShape::RoundRect},
-                                                              {"ellipse", GraphShape::Ellipse}};
-    g->SetShape(r.Enum("shape", GraphShape::Rect, kShapes));
-    g->SetFillColor(r.Col("fill", {}));
-    if (r.Has("line")) {
-      const json& l = j["line"];
-      if (!l.is_array() || l.size() != 2 || !l[0].is_number()) r.Fail("line", "must be [size, \"#rrggbb\"]");
-      g->SetLine(l[0].get<float>(), r.ColOf(l[1], "line"));
-    }
-    g->SetCornerRadius(r.Num("radius", 0));
-    obj = g;
-  } else if (type == "loader") {
-    auto l = validating ? std::make_shared<GLoader>() : UIObjectFactory::NewLoader();
-    static const std::map<std::string, LoaderFill> kFill = {{"none", LoaderFill::None},
-                                                            {"scale", LoaderFill::Scale},
-                                                            {"matchHeight", LoaderFill::ScaleMatchHeight},
-                                                            {"matchWidth", LoaderFill::ScaleMatchWidth},
-                                                            {"free", LoaderFill::ScaleFree}};
-    l->SetFill(r.Enum("fill", LoaderFill::None, kFill));
-    l->SetAlign(r.Enum("align", AlignType::Left, kAlign), r.Enum("valign", VertAlignType::Top, kVAlign));
-    l->SetTint(r.Col("tint", {}));
-    obj = l;
-  } else if (type == "list") {
-    auto list = std::make_shared<GList>();
-    std::string item = r.Str("defaultItem");
-    if (!item.empty() && item.rfind(kUrlPrefix, 0) != 0) {
-      if (!components.contains(item)) r.Fail("defaultItem", "no component \"" + item + "\" in this package");
-      item = GetItemURL(pkg.name_, item);
-    }
-    list->SetDefaultItem(item);
-    static const std::map<std::string, ListLayout> kLayouts = {{"column", ListLayout::SingleColumn},
-                                                               {"row", ListLayout::SingleRow},
-                                                               {"flowH", ListLayout::FlowHorizontal},
-                                                               {"flowV", ListLayout::FlowVertical}};
-    static const std::map<std::string, ListSelectionMode> kModes = {{"single", ListSelectionMode::Single},
-                                                                    {"multiple", ListSelectionMode::Multiple},
-                                                                    {"none", ListSelectionMode::None}};
-    list->SetLayout(r.Enum("layout", ListLayout::SingleColumn, kLayouts));
-    list->SetGaps(r.Int("lineGap", 0), r.Int("columnGap", 0));
-    list->SetLineItemCount(r.Int("lineItems", 0));
-    list->SetSelectionMode(r.Enum("selection", ListSelectionMode::Single, kModes));
-    list->SetClipChildren(r.Bool("clip", true));
-    obj = list;
-  } else if (type == "progress" || type == "slider") {
-    auto bar = type == "slider" ? std::make_shared<GSlider>() : std::make_shared<GProgressBar>();
-    bar->SetMin(r.Num("min", 0));
-    bar->SetMax(r.Num("max", 100));
-    bar->SetValue(r.Num("value", 0));
-    static const std::map<std::string, ProgressTitle> kTitles = {{"none", ProgressTitle::None},
-                                                                 {"percent", ProgressTitle::Percent},
-                                                                 {"valueAndMax", ProgressTitle::ValueAndMax},
-                                                                 {"value", ProgressTitle::Value},
-                                                                 {"max", ProgressTitle::Max}};
-    bar->SetTitleType(r.Enum("title", ProgressTitle::None, kTitles));
-    bar->SetColors(r.Col("barColor", bar->BarColor()), r.Col("backColor", bar->BackColor()));
-    if (auto* s = dynamic_cast<GSlider*>(bar.get())) {
-      s->SetWholeNumbers(r.Bool("wholeNumbers", false));
-      s->SetGripColor(r.Col("gripColor", s->GripColor()));
-    }
-    obj = bar;
-  } else if (type == "component") {
-    obj = MakeNested(pkg, r, depth);
-  } else {
-    r.Fail("type", "unknown object type \"" + type + "\"");
-  }
-  SetCommon(*obj, r);
-  if (type == "list" && !validating) {
-    auto* list = static_cast<GList*>(obj.get());
-    list->SetNumItems(r.Int("items", 0));
-  } else if (type == "list") {
-    r.Int("items", 0);
-  }
-  if (type == "loader" && !validating) obj->SetIcon(r.Str("url"));
-  else if (type == "loader") r.Str("url");
-  if (type == "component") {
-    if (r.Has("title")) obj->SetText(r.Str("title"));
-    if (r.Has("icon")) obj->SetIcon(r.Str("icon"));
-    if (r.Has("selected"))
-      if (auto* b = dynamic_cast<GButton*>(obj.get())) b->SetSelected(r.Bool("selected", false));
-    if (r.Has("pages")) {
-      if (!j["pages"].is_object()) r.Fail("pages", "must map controller names to pages");
-      auto* c = dynamic_cast<GComponent*>(obj.get());
-      for (auto& [cname, page] : j["pages"].items()) {
-        if (!page.is_number_integer()) r.Fail("pages", "page of \"" + cname + "\" must be a whole number");
-        if (validating || !c) continue;
-        if (Controller* ctl = c->FindController(cname)) ctl->SetSelectedIndex(page.get<int>());
-        else LogOnce("UI: " + pkg.file_ + ": " + r.Where() + ": nested component has no controller \"" + cname + "\"");
-      }
-    }
-  }
-  SetGears(*obj, owner, r);
-  return obj;
-}
-
-void UIPackage::Impl::SetCommon(GObject& o, const Reader& r) {
-  o.name = r.Str("name");
-  Vec2 xy = r.Pair("xy", {0, 0});
-  o.SetXY(xy.x, xy.y);
-  if (r.Has("size")) {
-    Vec2 s = r.Pair("size", {0, 0});
-    o.SetSize(s.x, s.y);
-  }
-  Vec2 pivot = r.Pair("pivot", {o.PivotX(), o.PivotY()});
-  o.SetPivot(pivot.x, pivot.y, r.Bool("anchor", o.PivotAsAnchor()));
-  Vec2 scale = r.Pair("scale", {1, 1});
-  o.SetScale(scale.x, scale.y);
-  o.SetRotation(r.Num("rotation", 0));
-  o.SetAlpha(r.Num("alpha", 1));
-  o.SetVisible(r.Bool("visible", true));
-  o.SetTouchable(r.Bool("touchable", true));
-  o.SetGrayed(r.Bool("grayed", false));
-  o.SetSortingOrder(r.Int("sortingOrder", 0));
-  o.SetDraggable(r.Bool("draggable", false));
-}
-
-void UIPackage::Impl::SetGears(GObject& o, GComponent& owner, const Reader& r) {
-  if (!r.Has("gears")) return;
-  const json& gj = r.Json()["gears"];
-  if (!gj.is_object()) r.Fail("gears", "must be an object");
-  for (auto& [kindName, spec] : gj.items()) {
-    Reader g = r.Sub(spec, r.Where() + " gear \"" + kindName + "\"");
-    std::string ctl = g.ReqStr("controller");
-    if (!owner.FindController(ctl)) g.Fail("controller", "no controller \"" + ctl + "\" in the component");
-    const json& pages = spec.contains("pages") ? spec["pages"] : json();
-    auto pageNum = [&](const std::string& key) {
-      try {
-        size_t used = 0;
-        int p = std::stoi(key, &used);
-        if (used == key.size()) return p;
-      } catch (const std::exception&) {
-      }
-      g.Fail("pages", "\"" + key + "\" is not a page number");
-    };
-    auto needObject = [&] {
-      if (!pages.is_object()) g.Fail("pages", "must map page numbers to values");
-    };
-    if (kindName == "display") {
-      auto gear = std::make_unique<GearDisplay>(ctl);
-      if (!pages.is_array()) g.Fail("pages", "must be a list of page numbers");
-      for (auto& p : pages) {
-        if (!p.is_number_integer()) g.Fail("pages", "must be a list of page numbers");
-        gear->pages.insert(p.get<int>());
-      }
-      o.SetGear(GearKind::Display, std::move(gear));
-    } else if (kindName == "xy") {
-      needObject();
-      auto gear = std::make_unique<GearXY>(ctl);
-      for (auto& [k, v] : pages.items()) gear->values[pageNum(k)] = g.PairOf(v, "pages");
-      o.SetGear(GearKind::XY, std::move(gear));
-    } else if (kindName == "size") {
-      needObject();
-      auto gear = std::make_unique<GearSize>(ctl);
-      for (auto& [k, v] : pages.items()) {
-        if (!v.is_array() || (v.size() != 2 && v.size() != 4)) g.Fail("pages", "sizes are [w, h] or [w, h, scaleX, scaleY]");
-        for (auto& n : v)
-          if (!n.is_number()) g.Fail("pages", "sizes are numbers");
-        GearSizeValue sv{v[0].get<float>(), v[1].get<float>(), 1, 1};
-        if (v.size() == 4) sv.scaleX = v[2].get<float>(), sv.scaleY = v[3].get<float>();
-        gear->values[pageNum(k)] = sv;
-      }
-      o.SetGear(GearKind::Size, std::move(gear));
-    } else if (kindName == "look") {
-      needObject();
-      auto gear = std::make_unique<GearLook>(ctl);
-      gear->CaptureDefault(o);
-      for (auto& [k, v] : pages.items()) {
-        Reader lr = g.Sub(v, g.Where() + " page " + k);
-        gear->values[pageNum(k)] = {lr.Num("alpha", o.Alpha()), lr.Num("rotation", o.Rotation()),
-                                    lr.Bool("grayed", o.Grayed()), lr.Bool("touchable", o.Touchable())};
-      }
-      o.SetGear(GearKind::Look, std::move(gear));
-    } else if (kindName == "text" || kindName == "icon") {
-      needObject();
-      std::map<int, std::string> values;
-      for (auto& [k, v] : pages.items()) {
-        if (!v.is_string()) g.Fail("pages", "values must be strings");
-        values[pageNum(k)] = v.get<std::string>();
-      }
-      if (kindName == "text") {
-        auto gear = std::make_unique<GearText>(ctl);
-        gear->values = std::move(values);
-        o.SetGear(GearKind::Text, std::move(gear));
-      } else {
-        auto gear = std::make_unique<GearIcon>(ctl);
-        gear->values = std::move(values);
-        o.SetGear(GearKind::Icon, std::move(gear));
-      }
-    } else {
-      r.Fail("gears", "unknown gear \"" + kindName + "\"");
-    }
-  }
-}
-
-std::unique_ptr<Transition> UIPackage::Impl::ReadTransition(GComponent& owner, const Reader& r) {
-  std::string name = r.ReqStr("name");
-  if (!r.Has("items") || !r.Json()["items"].is_array()) r.Fail("items", "must be a list");
-  static const std::map<std::string, TransitionProp> kProps = {
-      {"xy", TransitionProp::XY},       {"size", TransitionProp::Size},       {"scale", TransitionProp::Scale},
-      {"alpha", TransitionProp::Alpha}, {"rotation", TransitionProp::Rotation}, {"visible", TransitionProp::Visible},
-      {"page", TransitionProp::Page}};
-  std::vector<TransitionItem> items;
-  int i = 0;
-  for (auto& ij : r.Json()["items"]) {
-    Reader ir = r.Sub(ij, r.Where() + " \"" + name + "\" item " + std::to_string(i++));
-    TransitionItem it;
-    it.time = ir.Num("time", 0);
-    if (it.time < 0) ir.Fail("time", "must not be negative");
-    it.target = ir.Str("target");
-    if (!ir.Has("prop")) ir.Fail("prop", "is missing");
-    it.prop = ir.Enum("prop", TransitionProp::XY, kProps);
-    if (it.prop == TransitionProp::Page) {
-      if (!owner.FindController(it.target)) ir.Fail("target", "no controller \"" + it.target + "\" in the component");
-    } else if (!it.target.empty() && !owner.FindChild(it.target)) {
-      ir.Fail("target", "no child \"" + it.target + "\" in the component");
-    }
-    if (!ir.Has("value")) ir.Fail("value", "is missing");
-    const json& v = ij["value"];
-    if (v.is_number()) {
-      it.value[0] = v.get<float>();
-    } else if (v.is_boolean()) {
-      it.value[0] = v.get<bool>() ? 1.0f : 0.0f;
-    } else if (v.is_array() && !v.empty() && v.size() <= 4) {
-      for (size_t k = 0; k < v.size(); ++k) {
-        if (!v[k].is_number()) ir.Fail("value", "must be numbers");
-        it.value[k] = v[k].get<float>();
-      }
-    } else {
-      ir.Fail("value", "must be a number, true/false or a list of up to 4 numbers");
-    }
-    it.tween = ir.Bool("tween", false);
-    if (ir.Has("ease") && !ParseEase(ir.Str("ease"), it.ease)) ir.Fail("ease", "unknown ease \"" + ir.Str("ease") + "\"");
-    it.label = ir.Str("label");
-    items.push_back(it);
-  }
-  return std::make_unique<Transition>(name, std::move(items));
+  builder_ = std::make_unique<PackageBuilder>(*this, doc["components"]);
+  // A bad field is found now, naming the file, rather than when a screen opens.
+  builder_->CheckAll();
 }
 
 }  // namespace pelto::ui

@@ -3,14 +3,13 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/Assets.h"
 
 namespace pelto::ui {
 
 class GObject;
 class GComponent;
+class PackageBuilder;
 
 // A picture of a package: its resource path and size.
 struct PackageImage {
@@ -40,6 +39,8 @@ class UIPackage {
   static std::shared_ptr<GObject> CreateObjectFromURL(const std::string& url);
   // "ui://<pkg>/<name>".
   static std::string GetItemURL(const std::string& pkg, const std::string& name);
+  // True for "ui://..." (a package url), false for outside paths.
+  static bool IsURL(const std::string& s);
   // Splits a package url; false for anything else.
   static bool ParseURL(const std::string& url, std::string& pkg, std::string& name);
   // The picture of a package image url (loaded through platform::Assets and
@@ -57,8 +58,8 @@ class UIPackage {
   UIPackage(std::string name, std::string file);
 
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  friend class PackageBuilder;
+  std::unique_ptr<PackageBuilder> builder_;
   std::string name_, file_;
   std::map<std::string, PackageImage> images_;
   std::map<std::string, std::shared_ptr<platform::Asset>> loadedImages_;

@@ -2,11 +2,24 @@
 
 #include "config/DescUtils.h"
 #include "config/LangTemp.h"
+#include "platform/ui/GObject.h"
+#include "platform/ui/UIPackage.h"
 
 namespace pelto {
 
 std::string UIUtils::GetTextColor(int n) { return DescUtils::Highlight(n); }
 
 std::string UIUtils::GetAttrText(int key) { return LangTemp::Get(key); }
+
+void UIUtils::SetPackageItemExtension(const std::string& pkg, const std::string& obj,
+                                      ui::UIObjectFactory::ComponentCreator create) {
+  ui::UIObjectFactory::SetPackageItemExtension(ui::UIPackage::GetItemURL(pkg, obj), std::move(create));
+}
+
+std::string UIUtils::GetUIImageUrl(const std::string& pkg, const std::string& obj) {
+  return ui::UIPackage::GetItemURL(pkg, obj);
+}
+
+ui::Vec2 UIUtils::GetUIGlobalPos(const ui::GObject& obj) { return obj.GlobalPosition(); }
 
 }  // namespace pelto

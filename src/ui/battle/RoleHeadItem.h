@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/ui/GButton.h"
+#include "platform/ui/GLoader.h"
+
+namespace pelto {
+
+class ComponentBinding;
+
+// A role's portrait ("Base"/"RoleHead"): the picture, a frame page per role
+// (c1 = id - 1) and the locked look (c2: 0 unlocked, 1 locked). A button, so
+// a role list shows its selection.
+class RoleHeadItem : public ui::GButton {
+ public:
+  static const ComponentBinding& Binding();
+  void OnConstruct() override;
+
+  int RoleId = 0;
+  bool IsOpen = false;
+
+  // The open argument is not used: the role table says whether it is open.
+  void SetData(int id, bool open = true);
+  void refresh();
+
+ private:
+  ui::GLoader* headloader = nullptr;
+  ui::Controller* c1 = nullptr;
+  ui::Controller* c2 = nullptr;
+};
+
+}  // namespace pelto

@@ -1,0 +1,86 @@
+#include "ui/screens/MainPanel.h"
+
+#include "app/AppMain.h"
+#include "audio/SoundManager.h"
+#include "battle/RunFlow.h"
+#include "profile/GameData.h"
+#include "profile/PlayerInfo.h"
+#include "ui/screens/ComponentBinding.h"
+#include "ui/screens/RoleSelectPanel.h"
+#include "ui/screens/SetPanel.h"
+#include "ui/screens/ViewManager.h"
+#include "ui/screens/ViewName.h"
+
+namespace pelto {
+namespace {
+constexpr int kMenuMusic = 1;
+}
+
+const ComponentBinding& MainPanel::Binding() {
+  using B = ComponentBinding;
+  static const B b{"Main", "MainPanel",
+                   {B::Child("congame", &MainPanel::congamebtn), B::Child("newgame", &MainPanel::newgamebtn),
+                    B::Child("handbook", &MainPanel::handbookbtn), B::Child("rank", &MainPanel::rankbtn),
+                    B::Child("set", &MainPanel::setbtn), B::Child("help", &MainPanel::helpbtn),
+                    B::Child("helpcom", &MainPanel::helpcom)}};
+  return b;
+}
+
+MainPanel::MainPanel() {
+  panelName = ViewName::Main;
+  pkgName = Binding().Package();
+  objName = Binding().Component();
+  ShowType = ShowPage;
+  CreateUI();
+}
+
+void MainPanel::OnInit() {
+  BasePanel::OnInit();
+  Binding().Apply(*this, *ContentPane());
+  auto on = [](ui::GObject* o, void (MainPanel::*fn)(), MainPanel* self) {
+    if (o) o->onClick.Add([self, fn] { (self->*fn)(); });
+  };
+  on(congamebtn, &MainPanel::clickConGame, this);
+  on(newgamebtn, &MainPanel::clickNewGame, this);
+  on(handbookbtn, &MainPanel::clickHandBook, this);
+  on(rankbtn, &MainPanel::clickRank, this);
+  on(setbtn, &MainPanel::clickSet, this);
+  on(helpbtn, &MainPanel::clickHelp, this);
+  on(helpcom, &MainPanel::clickHelpCom, this);
+}
+
+void MainPanel::OnShown() {
+  BasePanel::OnShown();
+  if (congamebtn) congamebtn->SetVisible(GameData::Player && GameData::Player->Role);
+  if (SoundManager* sound = AppMain::Inst().SoundMgr()) sound->PlayBackGroundById(kMenuMusic, true, false);
+}
+
+void MainPanel::clickConGame() {
+  auto keep = Self();
+  // The run flow re-enters the saved layer (logged when there is none).
+  if (RunFlow::ContinueRun()) Dispose();
+}
+
+void MainPanel::clickNewGame() {
+  ViewManager* views = AppMain::Inst().ViewMgr();
+  if (auto* select = views->GetView<RoleSelectPanel>(ViewName::RoleSelect)) select->Show();
+  Dispose();
+}
+
+void MainPanel::clickHandBook() { AppMain::Inst().ViewMgr()->ShowView(ViewName::HandBook); }
+
+void MainPanel::clickRank() { AppMain::Inst().ViewMgr()->ShowView(ViewName::Rank); }
+
+void MainPanel::clickSet() {
+  if (auto* set = AppMain::Inst().ViewMgr()->GetView<SetPanel>(ViewName::Set)) set->Show();
+}
+
+void MainPanel::clickHelp() {
+  if (helpcom) helpcom->SetVisible(true);
+}
+
+void MainPanel::clickHelpCom() {
+  if (helpcom) helpcom->SetVisible(false);
+}
+
+}  // namespace pelto

@@ -1,0 +1,41 @@
+#include "ui/screens/PanelTable.h"
+
+#include "ui/screens/MainPanel.h"
+#include "ui/screens/RoleSelectPanel.h"
+#include "ui/screens/SetPanel.h"
+#include "ui/screens/ViewManager.h"
+#include "ui/screens/ViewName.h"
+
+namespace pelto {
+namespace {
+
+// A panel with a data operation `ShowWithData(const std::any&)` gets the
+// data ShowView was given (and shows itself); any other is simply shown.
+template <class T>
+PanelEntry Panel(const char* view) {
+  return {view, &T::Binding, [name = std::string(view)](ViewManager& views, const std::any& data) {
+            T* panel = views.GetView<T>(name);
+            if (!panel) return;
+            if constexpr (requires { panel->ShowWithData(data); }) panel->ShowWithData(data);
+            else panel->Show();
+          }};
+}
+
+}  // namespace
+
+const std::vector<PanelEntry>& PanelTable::All() {
+  static const std::vector<PanelEntry> table = {
+      Panel<MainPanel>(ViewName::Main),
+      Panel<RoleSelectPanel>(ViewName::RoleSelect),
+      Panel<SetPanel>(ViewName::Set),
+  };
+  return table;
+}
+
+const PanelEntry* PanelTable::Find(const std::string& view) {
+  for (const PanelEntry& e : All())
+    if (e.view == view) return &e;
+  return nullptr;
+}
+
+}  // namespace pelto

@@ -1,0 +1,28 @@
+#pragma once
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pelto {
+
+class ComponentBinding;
+class ViewManager;
+
+// One registered view: the binding table of its panel class (package,
+// component and bound names) and how ShowView opens it with its data.
+struct PanelEntry {
+  std::string view;
+  const ComponentBinding& (*binding)();
+  std::function<void(ViewManager&, const std::any&)> open;
+};
+
+// The views that have a panel class. A view name not listed here is shown
+// without a panel (logged) by ViewManager::ShowView.
+class PanelTable {
+ public:
+  static const std::vector<PanelEntry>& All();
+  static const PanelEntry* Find(const std::string& view);
+};
+
+}  // namespace pelto

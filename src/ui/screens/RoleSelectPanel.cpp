@@ -1,0 +1,138 @@
+#include "ui/screens/RoleSelectPanel.h"
+
+#include <algorithm>
+
+#include "app/AppMain.h"
+#include "battle/LayerFlow.h"
+#include "config/ConfigManager.h"
+#include "config/LangTemp.h"
+#include "profile/GameData.h"
+#include "profile/PlayerInfo.h"
+#include "services/AdMgr.h"
+#include "ui/battle/RoleHeadItem.h"
+#include "ui/screens/ComponentBinding.h"
+#include "ui/screens/MainPanel.h"
+#include "ui/screens/TipDialog.h"
+#include "ui/screens/TreasureItem.h"
+#include "ui/screens/ViewManager.h"
+#include "ui/screens/ViewName.h"
+
+namespace pelto {
+namespace {
+constexpr int kAdStartBuff = 1;   // the ad reward kind of a role start
+constexpr int kLockedTipWord = 9;  // "this role is locked"
+}  // namespace
+
+const ComponentBinding& RoleSelectPanel::Binding() {
+  using B = ComponentBinding;
+  using P = RoleSelectPanel;
+  static const B b{"RoleSelect", "RoleSelectPanel",
+                   {B::Child("rolelist", &P::roleglist), B::Child("startbtn", &P::startbtn),
+                    B::Child("head", &P::roleHead), B::Child("name", &P::nametext), B::Child("hp", &P::hptext),
+                    B::Child("card", &P::cardtext), B::Child("treasure", &P::titem), B::Child("soul", &P::soultext),
+                    B::Child("prebtn", &P::prebtn), B::Child("nextbtn", &P::nextbtn), B::Ctrl("c1", &P::diffcon),
+                    B::Child("adbtn", &P::adbtn)}};
+  return b;
+}
+
+RoleSelectPanel::RoleSelectPanel() {
+  panelName = ViewName::RoleSelect;
+  pkgName = Binding().Package();
+  objName = Binding().Component();
+  ShowType = ShowPopup;
+  CreateUI();
+}
+
+void RoleSelectPanel::OnInit() {
+  BasePanel::OnInit();
+  Binding().Apply(*this, *ContentPane());
+  for (const RoleTemp& row : ConfigManager::Registered().RoleConfig.Values()) roleIdList.push_back(row.id);
+  if (roleglist) {
+    roleglist->itemRenderer = [this](int index, ui::GObject* item) {
+      if (auto* head = dynamic_cast<RoleHeadItem*>(item)) head->SetData(roleIdList[index]);
+    };
+    roleglist->onClickItem.Add([this](ui::EventContext& ctx) {
+      if (auto* item = std::any_cast<ui::GObject*>(&ctx.data)) clickRoleItem(*item);
+    });
+  }
+  if (prebtn) prebtn->onClick.Add([this] { clickPre(); });
+  if (nextbtn) nextbtn->onClick.Add([this] { clickNext(); });
+  if (startbtn) startbtn->onClick.Add([this] { clickOk(); });
+  if (adbtn) adbtn->onClick.Add([this] { clickAdStart(); });
+}
+
+void RoleSelectPanel::OnShown() {
+  BasePanel::OnShown();
+  setLevel(0);
+  if (!roleglist) return;
+  roleglist->SetNumItems(static_cast<int>(roleIdList.size()));
+  if (roleglist->NumItems() == 0) return;
+  roleglist->SetSelectedIndex(0);
+  clickRoleItem(roleglist->GetChildAt(0));
+}
+
+bool RoleSelectPanel::OnEscape() {
+  if (auto* main = AppMain::Inst().ViewMgr()->GetView<MainPanel>(ViewName::Main)) main->Show();
+  Dispose();
+  return true;
+}
+
+void RoleSelectPanel::clickRoleItem(ui::GObject* item) {
+  auto* head = dynamic_cast<RoleHeadItem*>(item);
+  if (!head) return;
+  if (head->RoleId == selectRoleId || !head->IsOpen) {
+    // The list has already moved its highlight: put it back on the chosen role.
+    auto at = std::find(roleIdList.begin(), roleIdList.end(), selectRoleId);
+    if (roleglist && at != roleIdList.end()) roleglist->SetSelectedIndex(static_cast<int>(at - roleIdList.begin()));
+    else if (roleglist) roleglist->ClearSelection();
+    return;
+  }
+  selectRoleId = head->RoleId;
+  refreshInfos();
+}
+
+void RoleSelectPanel::setLevel(int level) {
+  curLevel = level;
+  if (diffcon) diffcon->SetSelectedIndex(curLevel);
+}
+
+void RoleSelectPanel::clickPre() { setLevel((curLevel + LevelCount - 1) % LevelCount); }
+
+void RoleSelectPanel::clickNext() { setLevel((curLevel + 1) % LevelCount); }
+
+void RoleSelectPanel::refreshInfos() {
+  const RoleTemp* row = ConfigManager::Registered().RoleConfig.Get(selectRoleId);
+  if (!row) return;
+  if (nametext) nametext->SetText(row->name);
+  if (roleHead) roleHead->SetData(selectRoleId);
+  if (hptext) hptext->SetText(std::to_string(row->hp));
+  if (cardtext) cardtext->SetText(std::to_string(row->cardnum));
+  if (soultext) soultext->SetText(std::to_string(row->soul));
+  if (titem) titem->SetData(row->treasure);
+}
+
+bool RoleSelectPanel::checkStart() {
+  const auto* open = GameData::Player ? &GameData::Player->OpenRoleList : nullptr;
+  if (open && std::find(open->begin(), open->end(), selectRoleId) != open->end()) return true;
+  TipDialog::CreateTipDialog(LangTemp::Get(kLockedTipWord));
+  return false;
+}
+
+void RoleSelectPanel::clickOk() {
+  if (checkStart()) enterBattle(false);
+}
+
+void RoleSelectPanel::clickAdStart() {
+  if (checkStart()) AdMgr::Inst().ShowRewardAd(kAdStartBuff);
+}
+
+void RoleSelectPanel::AdEnter() { enterBattle(true); }
+
+void RoleSelectPanel::enterBattle(bool addbuff) {
+  auto keep = Self();
+  // The run flow: analytics, the run's role in the profile, then layer 1.
+  LayerFlow::StartRun(selectRoleId, curLevel, addbuff);
+  Dispose();
+}
+
+}  // namespace pelto

@@ -1,0 +1,109 @@
+// The screens' side of the driver: `click VIEW PATH`, `escape` (the Escape
+// key of the window) and the state line's "screen" (the shown views, bottom
+// to top) and "roleselect" (the role selection's role and difficulty).
+#include <algorithm>
+#include <cctype>
+
+#include "Driver.h"
+#include "app/AppMain.h"
+#include "platform/ui/GList.h"
+#include "platform/ui/GRoot.h"
+#include "platform/ui/InputSim.h"
+#include "ui/screens/RoleSelectPanel.h"
+#include "ui/screens/ViewManager.h"
+#include "ui/screens/ViewName.h"
+
+namespace pelto::headless {
+namespace {
+
+bool IsIndex(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// Child names joined by "/"; a number under a list is the item at that index.
+ui::GObject* Resolve(ui::GComponent& from, const std::string& path) {
+  ui::GObject* at = &from;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    auto* comp = dynamic_cast<ui::GComponent*>(at);
+    if (!comp) throw CommandError("click: \"" + part + "\" is under an object without children in \"" + path + "\"");
+    auto* list = dynamic_cast<ui::GList*>(comp);
+    if (list && IsIndex(part)) {
+      int index = std::stoi(part);
+      if (index >= list->NumItems())
+        throw CommandError("click: list \"" + list->name + "\" has " + std::to_string(list->NumItems()) +
+                           " items, no item " + part);
+      at = list->GetChildAt(index);
+    } else {
+      at = comp->FindChild(part);
+      if (!at) throw CommandError("click: no child \"" + part + "\" in \"" + path + "\"");
+    }
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return at;
+}
+
+bool Reaches(ui::GObject* hit, const ui::GObject& obj) {
+  for (ui::GObject* o = hit; o; o = o->Parent())
+    if (o == &obj) return true;
+  return false;
+}
+
+// Presses and releases through the real touch dispatch, at the object's
+// centre or, when something lies on top there (a full-screen mask under its
+// panel), at the first uncovered point of a grid over the object.
+void Tap(ui::GObject& obj, const std::string& path) {
+  for (const ui::GObject* o = &obj; o; o = o->Parent()) {
+    if (!o->IsShown()) throw CommandError("click: \"" + path + "\" is hidden");
+    if (!o->Touchable()) throw CommandError("click: \"" + path + "\" takes no touches");
+  }
+  ui::Vec2 centre = ui::InputSim::CenterOf(obj);
+  ui::GObject* onCentre = ui::GRoot::Inst().HitTest(centre);
+  if (Reaches(onCentre, obj)) return ui::InputSim::Tap(centre);
+  constexpr int kGrid = 8;
+  for (int gy = 0; gy <= kGrid; ++gy)
+    for (int gx = 0; gx <= kGrid; ++gx) {
+      float fx = (0.02f + 0.96f * gx / kGrid) * obj.Width(), fy = (0.02f + 0.96f * gy / kGrid) * obj.Height();
+      ui::Vec2 p = obj.LocalToGlobal({fx, fy});
+      if (Reaches(ui::GRoot::Inst().HitTest(p), obj)) return ui::InputSim::Tap(p);
+    }
+  throw CommandError("click: \"" + path + "\" is covered by \"" + (onCentre ? onCentre->name : std::string("nothing")) +
+                     "\"");
+}
+
+void Click(Driver&, const Args& a) {
+  if (a.size() < 3) throw CommandError("click: VIEW and PATH are needed");
+  ViewManager* views = AppMain::Inst().ViewMgr();
+  BasePanel* panel = views ? views->FindView(a[1]) : nullptr;
+  if (!panel || !views->IsShown(a[1])) throw CommandError("click: view " + a[1] + " is not shown");
+  if (!panel->ContentPane()) throw CommandError("click: view " + a[1] + " has no content");
+  auto keep = panel->Self();
+  Tap(*Resolve(*panel->ContentPane(), a[2]), a[2]);
+}
+
+void Escape(Driver&, const Args&) {
+  if (ViewManager* views = AppMain::Inst().ViewMgr()) views->EscapeTop();
+}
+
+void Screen(Json& j) {
+  ViewManager* views = AppMain::Inst().IsStarted() ? AppMain::Inst().ViewMgr() : nullptr;
+  j["screen"] = views ? Json(views->ShownViews()) : Json::array();
+  // The role selection's choice while it is shown.
+  auto* select = views ? dynamic_cast<RoleSelectPanel*>(views->FindView(ViewName::RoleSelect)) : nullptr;
+  if (select && views->IsShown(ViewName::RoleSelect))
+    j["roleselect"] = Json{{"role", select->SelectRoleId()}, {"level", select->CurLevel()}};
+  else
+    j["roleselect"] = nullptr;
+}
+
+Registrar reg([](Registry& r) {
+  r.AddCommand("click", {Click, true});
+  r.AddCommand("escape", {Escape, true});
+  r.AddState(0, Screen);
+});
+
+}  // namespace
+}  // namespace pelto::headless
