@@ -6,6 +6,7 @@
 #include "battle/BattleScreen.h"
 #include "config/LangTemp.h"
 #include "platform/Log.h"
+#include "ui/screens/TipDialog.h"
 #include "ui/screens/ViewManager.h"
 
 namespace pelto {
@@ -55,7 +56,10 @@ void AbilityViews::HideCardRange() { BattleScreen::Missing("HideCardRange"); }
 
 void AbilityViews::Tip(int langId) { TipText(LangTemp::Get(langId)); }
 
-void AbilityViews::TipText(const std::string& text) { platform::Log::Info("tip: " + text); }
+void AbilityViews::TipText(const std::string& text) {
+  platform::Log::Info("tip: " + text);
+  TipDialog::CreateTipDialog(text);
+}
 
 std::string AbilityViews::Word(int langId, const std::string& value) {
   return value.empty() ? LangTemp::Get(langId) : LangTemp::Format(langId, value);

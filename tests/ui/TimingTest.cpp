@@ -256,6 +256,44 @@ TEST_F(TransitionTest, PlayingAgainRestartsAndUnknownLabelsAreLogged) {
   EXPECT_NE(errors[0].find("nolabel"), std::string::npos);
 }
 
+TEST_F(TransitionTest, HooksFireWhenTheirKeyframeIsReached) {
+  std::vector<std::pair<std::string, long>> hits;
+  auto frame = [] { return static_cast<long>(platform::FrameClock::Inst().FrameCount()); };
+  t0->SetHook("from", [&] { hits.emplace_back("from", frame()); });
+  t0->SetHook("end", [&] { hits.emplace_back("end", frame()); });
+  t0->Play(2, 0, {});
+  Frames(130);
+  using Hit = std::pair<std::string, long>;
+  EXPECT_EQ(hits, (std::vector<Hit>{{"from", 0}, {"end", 60}, {"from", 60}, {"end", 120}}));
+}
+
+TEST_F(TransitionTest, BuiltInCodeWithVisibleAndRotationKeys) {
+  auto box = std::make_shared<GComponent>();
+  auto dot = std::make_shared<GObject>();
+  dot->name = "dot";
+  box->AddChild(dot);
+  std::vector<TransitionItem> items = {
+      {0, "dot", TransitionProp::Visible, {0, 0, 0, 0}, false, EaseType::Linear, ""},
+      {0.25f, "dot", TransitionProp::Visible, {1, 0, 0, 0}, false, EaseType::Linear, ""},
+      {0, "dot", TransitionProp::Rotation, {0, 0, 0, 0}, true, EaseType::Linear, ""},
+      {0.5f, "dot", TransitionProp::Rotation, {90, 0, 0, 0}, false, EaseType::Linear, ""},
+  };
+  Transition* t = box->AddTransition(std::make_unique<Transition>("spin", items));
+  t->Play();
+  EXPECT_FALSE(dot->Visible());
+  Frames(14);
+  EXPECT_FALSE(dot->Visible());
+  Frames(1);
+  EXPECT_TRUE(dot->Visible());
+  EXPECT_NEAR(dot->Rotation(), 45, 1e-3);
+  dot->SetVisible(false);  // the game's own change between keyframes stands
+  Frames(5);
+  EXPECT_FALSE(dot->Visible());
+  Frames(10);
+  EXPECT_FLOAT_EQ(dot->Rotation(), 90);
+  EXPECT_FALSE(t->Playing());
+}
+
 TEST_F(TransitionTest, CompletionMayDisposeTheOwner) {
   auto card = std::dynamic_pointer_cast<GComponent>(UIPackage::CreateObject("Demo", "Card"));
   Transition* hit = card->GetTransition("hit");
