@@ -14,7 +14,7 @@ void Refuse(httplib::Response& res, int status, const std::string& why) {
 }
 }  // namespace
 
-RankServer::RankServer(const ServerOptions& opt) : opt_(opt), store_(opt.db), limiter_(opt.rate) {
+RankServer::RankServer(const ServerOptions& opt) : opt_(opt), store_(opt.db, opt.top), limiter_(opt.rate) {
   int threads = opt.threads > 0 ? opt.threads : static_cast<int>(std::max(4u, std::thread::hardware_concurrency()));
   http_.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
   http_.set_tcp_nodelay(true);
@@ -56,7 +56,7 @@ void RankServer::Report(const httplib::Request& req, httplib::Response& res) {
   auto data = ParseReport(req.body, why);
   if (!data) return Refuse(res, 400, why);
   bool changedTop = false;
-  auto outcome = store_.Report(*data, opt_.top, changedTop);
+  auto outcome = store_.Report(*data, changedTop);
   if (changedTop) {
     std::lock_guard lock(cacheMu_);
     cache_.reset();

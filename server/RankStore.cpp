@@ -16,7 +16,7 @@ struct Reset {
 };
 }  // namespace
 
-RankStore::RankStore(const std::string& path) {
+RankStore::RankStore(const std::string& path, int top) : top_(top) {
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
       SQLITE_OK)
     Fail("cannot open " + path);
@@ -35,7 +35,7 @@ RankStore::RankStore(const std::string& path) {
       "INSERT INTO rank(role_uid, score, seq, data) VALUES(?1, ?2, ?3, ?4) "
       "ON CONFLICT(role_uid) DO UPDATE SET score = excluded.score, seq = excluded.seq, data = excluded.data "
       "WHERE excluded.score > rank.score");
-  top_ = Prepare("SELECT data FROM rank ORDER BY score DESC, seq ASC LIMIT ?1");
+  topStmt_ = Prepare("SELECT data FROM rank ORDER BY score DESC, seq ASC LIMIT ?1");
   nth_ = Prepare("SELECT score FROM rank ORDER BY score DESC, seq ASC LIMIT 1 OFFSET ?1");
   count_ = Prepare("SELECT COUNT(*) FROM rank");
   sqlite3_stmt* maxSeq = Prepare("SELECT COALESCE(MAX(seq), 0) FROM rank");
@@ -46,6 +46,7 @@ RankStore::RankStore(const std::string& path) {
     best_[reinterpret_cast<const char*>(sqlite3_column_text(scores, 0))] = sqlite3_column_int(scores, 1);
   sqlite3_finalize(scores);
   checkpointer_ = std::thread([this, path] { Checkpoints(path); });
+  writer_ = std::thread([this] { Writes(); });
 }
 
 void RankStore::Checkpoints(std::string path) {
@@ -66,9 +67,14 @@ RankStore::~RankStore() {
     std::lock_guard lock(stopMu_);
     stop_ = true;
   }
+  {
+    std::lock_guard lock(queueMu_);  // the writer sees stop_ under its own lock
+  }
   stopCv_.notify_all();
+  queueCv_.notify_all();
+  if (writer_.joinable()) writer_.join();
   if (checkpointer_.joinable()) checkpointer_.join();
-  for (auto* s : {upsert_, top_, nth_, count_}) sqlite3_finalize(s);
+  for (auto* s : {upsert_, topStmt_, nth_, count_}) sqlite3_finalize(s);
   sqlite3_close(db_);
 }
 
@@ -93,44 +99,96 @@ long long RankStore::Threshold(int top) {
   return sqlite3_step(nth_) == SQLITE_ROW ? sqlite3_column_int64(nth_, 0) : LLONG_MIN;
 }
 
-RankStore::Outcome RankStore::Report(const RankData& data, int top, bool& changedTop) {
+struct RankStore::Pending {
+  const RankData* data = nullptr;
+  std::string text;
+  Outcome outcome = Outcome::Kept;
+  bool changedTop = false;
+  bool done = false;
+  std::string error;
+};
+
+RankStore::Outcome RankStore::Report(const RankData& data, bool& changedTop) {
   changedTop = false;
   {
     std::lock_guard known(bestMu_);
     auto it = best_.find(data.RoleUid);
     if (it != best_.end() && data.Score <= it->second) return Outcome::Kept;
   }
-  std::string text = nlohmann::ordered_json(data).dump();
+  Pending p;
+  p.data = &data;
+  p.text = nlohmann::ordered_json(data).dump();
+  std::unique_lock lock(queueMu_);
+  queue_.push_back(&p);
+  queueCv_.notify_one();
+  doneCv_.wait(lock, [&] { return p.done; });
+  if (!p.error.empty()) throw StoreError(p.error);
+  changedTop = p.changedTop;
+  return p.outcome;
+}
+
+void RankStore::Writes() {
+  std::unique_lock lock(queueMu_);
+  for (;;) {
+    queueCv_.wait(lock, [this] {
+      std::lock_guard stop(stopMu_);
+      return !queue_.empty() || stop_;
+    });
+    if (queue_.empty()) return;
+    std::vector<Pending*> batch;
+    batch.swap(queue_);
+    lock.unlock();
+    WriteBatch(batch);
+    lock.lock();
+    for (auto* p : batch) p->done = true;
+    doneCv_.notify_all();
+  }
+}
+
+void RankStore::WriteBatch(std::vector<Pending*>& batch) {
   std::lock_guard lock(mu_);
-  {
-    Reset r{upsert_};
-    sqlite3_bind_text(upsert_, 1, data.RoleUid.data(), static_cast<int>(data.RoleUid.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(upsert_, 2, data.Score);
-    sqlite3_bind_int64(upsert_, 3, seq_ + 1);
-    sqlite3_bind_text(upsert_, 4, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(upsert_) != SQLITE_DONE) Fail("cannot store a report");
+  long long seq = seq_;
+  try {
+    Exec("BEGIN IMMEDIATE");
+    for (auto* p : batch) {
+      Reset r{upsert_};
+      const RankData& d = *p->data;
+      sqlite3_bind_text(upsert_, 1, d.RoleUid.data(), static_cast<int>(d.RoleUid.size()), SQLITE_STATIC);
+      sqlite3_bind_int(upsert_, 2, d.Score);
+      sqlite3_bind_int64(upsert_, 3, seq + 1);
+      sqlite3_bind_text(upsert_, 4, p->text.data(), static_cast<int>(p->text.size()), SQLITE_STATIC);
+      if (sqlite3_step(upsert_) != SQLITE_DONE) Fail("cannot store a report");
+      if (sqlite3_changes(db_) == 0) continue;  // beaten meanwhile by another report
+      ++seq;
+      p->outcome = Outcome::Stored;
+    }
+    Exec("COMMIT");
+  } catch (const StoreError& e) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    for (auto* p : batch) p->error = e.what();
+    return;
   }
-  if (sqlite3_changes(db_) == 0) return Outcome::Kept;  // beaten meanwhile by another report
-  ++seq_;
-  {
-    std::lock_guard known(bestMu_);
-    int& best = best_[data.RoleUid];
-    best = std::max(best, data.Score);
-  }
+  seq_ = seq;
   // A new or better entry alters the list exactly when it now ranks inside it.
-  changedTop = data.Score >= Threshold(top);
-  return Outcome::Stored;
+  long long threshold = Threshold(top_);
+  std::lock_guard known(bestMu_);
+  for (auto* p : batch) {
+    if (p->outcome != Outcome::Stored) continue;
+    int& best = best_[p->data->RoleUid];
+    best = std::max(best, p->data->Score);
+    p->changedTop = p->data->Score >= threshold;
+  }
 }
 
 std::vector<RankData> RankStore::Top(int top) {
   std::lock_guard lock(mu_);
-  Reset r{top_};
-  sqlite3_bind_int(top_, 1, top);
+  Reset r{topStmt_};
+  sqlite3_bind_int(topStmt_, 1, top);
   std::vector<RankData> out;
   int rc;
-  while ((rc = sqlite3_step(top_)) == SQLITE_ROW) {
-    auto* p = reinterpret_cast<const char*>(sqlite3_column_text(top_, 0));
-    auto j = nlohmann::ordered_json::parse(p, p + sqlite3_column_bytes(top_, 0), nullptr, false);
+  while ((rc = sqlite3_step(topStmt_)) == SQLITE_ROW) {
+    auto* p = reinterpret_cast<const char*>(sqlite3_column_text(topStmt_, 0));
+    auto j = nlohmann::ordered_json::parse(p, p + sqlite3_column_bytes(topStmt_, 0), nullptr, false);
     try {
       out.push_back(j.get<RankData>());
     } catch (const nlohmann::json::exception&) {

@@ -20,21 +20,24 @@ class StoreError : public std::runtime_error {
 
 // The entries, one best per RoleUid, in an SQLite database (WAL). Every
 // statement is prepared once and takes bound parameters only. Safe to call
-// from several threads: one connection behind one lock. The WAL is folded
-// back into the database by a thread of its own, so no report waits for the
-// disk syncs of a checkpoint.
+// from several threads: one connection behind one lock. Reports that may
+// change an entry are written by one writer thread, all those waiting in one
+// transaction; the WAL is folded back into the database by a thread of its
+// own, so no report waits for the disk syncs of a checkpoint.
 class RankStore {
  public:
   enum class Outcome { Stored, Kept };
 
-  explicit RankStore(const std::string& path);  // throws StoreError
+  // `top`: the length of the served list.
+  RankStore(const std::string& path, int top);  // throws StoreError
   ~RankStore();
   RankStore(const RankStore&) = delete;
   RankStore& operator=(const RankStore&) = delete;
 
   // Stores `r` when its RoleUid is new or its score beats the stored one.
   // `changedTop` tells whether the best `top` entries may have changed.
-  Outcome Report(const RankData& r, int top, bool& changedTop);
+  // Throws StoreError when the database refuses the write.
+  Outcome Report(const RankData& r, bool& changedTop);
   // The best `top` entries, best score first; equal scores in the order reached.
   std::vector<RankData> Top(int top);
   int Count();
@@ -46,11 +49,14 @@ class RankStore {
   // Score of the `top`-th entry, or INT_MIN when there are fewer.
   long long Threshold(int top);
   void Checkpoints(std::string path);
+  struct Pending;
+  void Writes();
+  void WriteBatch(std::vector<Pending*>& batch);
 
   std::mutex mu_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
-  sqlite3_stmt* top_ = nullptr;
+  sqlite3_stmt* topStmt_ = nullptr;
   sqlite3_stmt* nth_ = nullptr;
   sqlite3_stmt* count_ = nullptr;
   long long seq_ = 0;
@@ -58,6 +64,13 @@ class RankStore {
   // answered without a write transaction.
   std::mutex bestMu_;
   std::unordered_map<std::string, int> best_;
+
+  int top_ = 100;
+  std::mutex queueMu_;
+  std::condition_variable queueCv_;  // the writer waits for work
+  std::condition_variable doneCv_;   // reporters wait for their batch
+  std::vector<Pending*> queue_;
+  std::thread writer_;
 
   std::mutex stopMu_;
   std::condition_variable stopCv_;

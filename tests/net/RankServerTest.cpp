@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <map>
+#include <thread>
 
 #include "RankServerProcess.h"
 #include "net/RankUtils.h"
@@ -70,6 +72,37 @@ TEST(RankServer, EqualScoresRankInTheOrderReachedAndTopCutsTheList) {
   // A better score enters the cached list at once.
   HttpPostSync(s.Url() + "ReportRankData", Body(Entry("third", 51)));
   EXPECT_EQ(Uids(List(s)), (std::vector<std::string>{"third", "first"}));
+}
+
+TEST(RankServer, ConcurrentReportsKeepExactlyTheBestScoreOfEachPlayer) {
+  RankServerProcess s({"--rate", "0", "--top", "10"});
+  REQUIRE_SERVER(s);
+  HttpGetSync(s.Url() + "GetRankList");  // the HTTP library is set up before the threads start
+  auto player = [](int i) { return std::string(1, static_cast<char>('a' + i % 5)); };
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&s, &player, t] {
+      for (int i = 0; i < 40; ++i) {
+        int score = (i * 37 + t * 11) % 200;
+        HttpPostSync(s.Url() + "ReportRankData", Body(Entry(player(i), score)));
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  std::map<std::string, int> best;
+  for (int t = 0; t < 8; ++t)
+    for (int i = 0; i < 40; ++i) {
+      int& b = best[player(i)];
+      b = std::max(b, (i * 37 + t * 11) % 200);
+    }
+  auto list = List(s);
+  ASSERT_EQ(list.size(), 5u);
+  for (size_t i = 0; i < list.size(); ++i) {
+    EXPECT_EQ(list[i].Score, best[list[i].RoleUid]) << list[i].RoleUid;
+    if (i > 0) {
+      EXPECT_GE(list[i - 1].Score, list[i].Score);
+    }
+  }
 }
 
 TEST(RankServer, TheBoardOutlivesARestart) {

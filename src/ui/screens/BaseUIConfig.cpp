@@ -8,19 +8,8 @@
 #include "ui/screens/BindingCheck.h"
 #include "ui/screens/TipDialog.h"
 #include "ui/screens/TreasureItem.h"
-#include "ui/screens/UIUtils.h"
 
 namespace pelto {
-namespace {
-
-template <class T>
-ComponentClass Bind(const char* pkg, const char* component) {
-  ComponentClass c{pkg, component, [] { return std::make_shared<T>(); }, nullptr};
-  if constexpr (requires { T::Binding(); }) c.binding = &T::Binding;
-  return c;
-}
-
-}  // namespace
 
 // The shared packages and their classes. Packages and classes join these
 // tables as their screens are built (MapGrid, Tips, LayerEnd and Guide come
@@ -32,10 +21,10 @@ const std::vector<std::string>& BaseUIConfig::SharedPackages() {
 
 const std::vector<ComponentClass>& BaseUIConfig::Components() {
   static const std::vector<ComponentClass> table = {
-      Bind<TipDialog>("Base", "TipDialog"),
-      Bind<TreasureItem>("Base", "TreasureItem"),
-      Bind<RoleHeadItem>("Base", "RoleHead"),
-      Bind<TreasureGrid>("Base", "TreasureGrid"),
+      ComponentClass::Of<TipDialog>("Base", "TipDialog"),
+      ComponentClass::Of<TreasureItem>("Base", "TreasureItem"),
+      ComponentClass::Of<RoleHeadItem>("Base", "RoleHead"),
+      ComponentClass::Of<TreasureGrid>("Base", "TreasureGrid"),
   };
   return table;
 }
@@ -44,7 +33,7 @@ void BaseUIConfig::Init() {
   ResourcesManager* res = AppMain::Inst().ResMgr();
   for (const std::string& pkg : SharedPackages())
     if (res) res->AddUIPackage(pkg);
-  for (const ComponentClass& c : Components()) UIUtils::SetPackageItemExtension(c.pkg, c.component, c.create);
+  ComponentClass::RegisterAll(Components());
   std::vector<std::string> problems = BindingCheck::Run();
   if (problems.empty()) return;
   std::string text;

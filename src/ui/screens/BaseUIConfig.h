@@ -2,19 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/UIObjectFactory.h"
+#include "ui/screens/ComponentClass.h"
 
 namespace pelto {
-
-class ComponentBinding;
-
-// A component of a shared package brought alive as a game class.
-struct ComponentClass {
-  std::string pkg;
-  std::string component;
-  ui::UIObjectFactory::ComponentCreator create;
-  const ComponentBinding& (*binding)() = nullptr;  // what the class binds, when it binds by name
-};
 
 // The component registry of the shared packages, set up once at start-up.
 class BaseUIConfig {

@@ -7,7 +7,6 @@
 #include "ui/screens/BaseUIConfig.h"
 #include "ui/screens/ComponentBinding.h"
 #include "ui/screens/PanelTable.h"
-#include "ui/screens/UIUtils.h"
 
 namespace pelto {
 namespace {
@@ -48,11 +47,17 @@ std::vector<std::string> BindingCheck::Run() {
       problems.push_back("GameUI/" + pkg + ": " + e.what());
     }
   }
-  for (const ComponentClass& c : BaseUIConfig::Components())
-    UIUtils::SetPackageItemExtension(c.pkg, c.component, c.create);
-  for (const ComponentClass& c : BaseUIConfig::Components())
-    if (c.binding) CheckOne(c.binding(), badPackages, problems);
-  for (const PanelEntry& e : PanelTable::All()) CheckOne(e.binding(), badPackages, problems);
+  auto checkClasses = [&](const std::vector<ComponentClass>& classes) {
+    ComponentClass::RegisterAll(classes);
+    for (const ComponentClass& c : classes)
+      if (c.binding) CheckOne(c.binding(), badPackages, problems);
+  };
+  checkClasses(BaseUIConfig::Components());
+  for (const PanelEntry& e : PanelTable::All()) {
+    // A panel's own classes are bound before its content is built, as in CreateUI.
+    if (e.itemClasses) checkClasses(e.itemClasses());
+    CheckOne(e.binding(), badPackages, problems);
+  }
   return problems;
 }
 

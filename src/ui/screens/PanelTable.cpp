@@ -1,5 +1,6 @@
 #include "ui/screens/PanelTable.h"
 
+#include "ui/screens/ComponentClass.h"
 #include "ui/screens/MainPanel.h"
 #include "ui/screens/RoleSelectPanel.h"
 #include "ui/screens/SetPanel.h"
@@ -13,12 +14,14 @@ namespace {
 // data ShowView was given (and shows itself); any other is simply shown.
 template <class T>
 PanelEntry Panel(const char* view) {
-  return {view, &T::Binding, [name = std::string(view)](ViewManager& views, const std::any& data) {
-            T* panel = views.GetView<T>(name);
-            if (!panel) return;
-            if constexpr (requires { panel->ShowWithData(data); }) panel->ShowWithData(data);
-            else panel->Show();
-          }};
+  PanelEntry e{view, &T::Binding, nullptr, [name = std::string(view)](ViewManager& views, const std::any& data) {
+                 T* panel = views.GetView<T>(name);
+                 if (!panel) return;
+                 if constexpr (requires { panel->ShowWithData(data); }) panel->ShowWithData(data);
+                 else panel->Show();
+               }};
+  if constexpr (requires { T::ItemClasses(); }) e.itemClasses = &T::ItemClasses;
+  return e;
 }
 
 }  // namespace

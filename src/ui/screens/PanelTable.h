@@ -7,13 +7,17 @@
 namespace pelto {
 
 class ComponentBinding;
+struct ComponentClass;
 class ViewManager;
 
 // One registered view: the binding table of its panel class (package,
-// component and bound names) and how ShowView opens it with its data.
+// component and bound names), the component classes of its own package (what
+// its setItemExtension registers, when it lists them as ItemClasses()) and how
+// ShowView opens it with its data.
 struct PanelEntry {
   std::string view;
   const ComponentBinding& (*binding)();
+  const std::vector<ComponentClass>& (*itemClasses)() = nullptr;
   std::function<void(ViewManager&, const std::any&)> open;
 };
 

@@ -1,0 +1,107 @@
+// The menu screens through the driver: click, escape and the state line.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "DriverRun.h"
+
+namespace pelto::test {
+namespace {
+using ::testing::HasSubstr;
+
+TEST(ScreenFlowTest, NewGameRoleAndStartReachLayerOne) {
+  DriverResult r = RunDriver(
+      "state\n"
+      "click Main newgame\n"
+      "state\n"
+      "click RoleSelect nextbtn\n"
+      "click RoleSelect rolelist/0\n"
+      "state\n"
+      "click RoleSelect startbtn\n"
+      "state\n");
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  auto states = r.With("screen");
+  ASSERT_EQ(states.size(), 4u);
+  EXPECT_EQ(states[0]["screen"], nlohmann::ordered_json::parse(R"(["Main"])"));
+  EXPECT_EQ(r.lines[0].begin().key(), "screen") << "screen comes first in the state line";
+  EXPECT_EQ(states[1]["screen"], nlohmann::ordered_json::parse(R"(["RoleSelect"])"));
+  EXPECT_EQ(states[1]["roleselect"], nlohmann::ordered_json::parse(R"({"role":1,"level":0})"));
+  EXPECT_EQ(states[2]["roleselect"], nlohmann::ordered_json::parse(R"({"role":1,"level":1})"));
+  EXPECT_EQ(states[3]["screen"], nlohmann::ordered_json::parse(R"(["Battle"])"));
+  EXPECT_EQ(states[3]["roleselect"], nullptr);
+  EXPECT_EQ(states[3]["layer"], 1);
+  EXPECT_EQ(states[3]["level"], 1);
+  EXPECT_EQ(states[3]["role"]["id"], 1);
+}
+
+TEST(ScreenFlowTest, ContinueReentersTheSavedLayerFromTheMenu) {
+  TempDir data;
+  DriverResult first = RunDriver("newrun 1 2\nsave\n", {"--data", data.Path()});
+  ASSERT_EQ(first.exitCode, 0) << first.out;
+  DriverResult second = RunDriver("state\nclick Main congame\nstate\n", {"--data", data.Path()});
+  ASSERT_EQ(second.exitCode, 0) << second.out;
+  auto states = second.With("screen");
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[0]["screen"], nlohmann::ordered_json::parse(R"(["Main"])"));
+  EXPECT_EQ(states[1]["screen"], nlohmann::ordered_json::parse(R"(["Battle"])"));
+  EXPECT_EQ(states[1]["layer"], 1);
+  EXPECT_EQ(states[1]["level"], 2);
+}
+
+TEST(ScreenFlowTest, SettingsOverTheMenuCoverItAndCloseByMaskOrEscape) {
+  DriverResult r = RunDriver(
+      "click Main set\n"
+      "frames 12\n"
+      "state\n"
+      "click Set mask\n"
+      "state\n"
+      "click Main set\n"
+      "escape\n"
+      "state\n"
+      "click Main set\n"
+      "click Main newgame\n");
+  ASSERT_EQ(r.exitCode, 1) << r.out;
+  auto states = r.With("screen");
+  ASSERT_EQ(states.size(), 3u);
+  EXPECT_EQ(states[0]["screen"], nlohmann::ordered_json::parse(R"(["Main","Set"])"));
+  EXPECT_EQ(states[1]["screen"], nlohmann::ordered_json::parse(R"(["Main"])"));
+  EXPECT_EQ(states[2]["screen"], nlohmann::ordered_json::parse(R"(["Main"])"));
+  // With the popup up, the menu's button lies under its mask.
+  auto errors = r.With("error");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0]["error"].get<std::string>(), HasSubstr("click: \"newgame\" is covered by"));
+  EXPECT_EQ(errors[0]["line"], 10);
+}
+
+TEST(ScreenFlowTest, EscapeOnTheRoleSelectionGoesBackToAFreshMenu) {
+  DriverResult r = RunDriver("click Main newgame\nescape\nstate\nescape\nstate\nclick Main newgame\nstate\n");
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  auto states = r.With("screen");
+  ASSERT_EQ(states.size(), 3u);
+  EXPECT_EQ(states[0]["screen"], nlohmann::ordered_json::parse(R"(["Main"])"));
+  EXPECT_EQ(states[1]["screen"], nlohmann::ordered_json::parse(R"(["Main"])")) << "Escape leaves the menu page";
+  EXPECT_EQ(states[2]["screen"], nlohmann::ordered_json::parse(R"(["RoleSelect"])"));
+  EXPECT_EQ(states[2]["roleselect"]["role"], 1);
+}
+
+TEST(ScreenFlowTest, ClickRefusesWhatIsNotThere) {
+  struct Case {
+    std::string script, error;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"click RoleSelect startbtn\n", "click: view RoleSelect is not shown"},
+           {"click Main nosuch\n", "click: no child \"nosuch\" in \"nosuch\""},
+           {"click Main congame\n", "click: \"congame\" is hidden"},
+           {"click Main newgame\nclick RoleSelect rolelist/9\n", "click: list \"rolelist\" has 4 items, no item 9"},
+           {"click Main\n", "click: VIEW and PATH are needed"},
+       }) {
+    DriverResult r = RunDriver(c.script);
+    EXPECT_EQ(r.exitCode, 1) << c.script;
+    ASSERT_EQ(r.With("error").size(), 1u) << r.out;
+    EXPECT_EQ(r.With("error")[0]["error"], c.error) << c.script;
+  }
+}
+
+}  // namespace
+}  // namespace pelto::test
