@@ -28,9 +28,11 @@
 
 namespace pelto {
 namespace {
+// Never destroyed at exit: a battle left open would otherwise unhook its
+// timeline from a timer service that static destruction has already ended.
 std::unique_ptr<BattleMgr>& Slot() {
-  static std::unique_ptr<BattleMgr> inst;
-  return inst;
+  static auto* inst = new std::unique_ptr<BattleMgr>();
+  return *inst;
 }
 }  // namespace
 

@@ -13,10 +13,10 @@ namespace {
 
 // ---- what the rules fix about the data --------------------------------------
 
-constexpr int kDifficulties = 3;   // runs are played on difficulty 0, 1 or 2
-constexpr int kCells = 16;         // the 4 x 4 grid
-constexpr int kShopDraws = 3;      // the shop offers three treasures
-constexpr int kFirstKillSkill = 4; // every run starts waiting on this kill skill
+constexpr int kDifficulties = 3;    // runs are played on difficulty 0, 1 or 2
+constexpr int kCells = 16;          // the 4 x 4 grid
+constexpr int kShopDraws = 3;       // the shop offers three treasures
+constexpr int kFirstKillSkill = 4;  // every run starts waiting on this kill skill
 constexpr int kFallbackCard = 1200;
 
 // Element ids the game creates by number.
@@ -27,8 +27,10 @@ constexpr int kFixedSounds[] = {1, 2, 3, 8, 9, 10, 12, 14, 19, 20, 21};
 
 // Words the game shows by number (attribute names, guide texts and the
 // difficulty names are added from the data and the difficulty count).
-constexpr int kFixedWords[] = {9,  10, 14, 17, 18, 19, 22,   24,   25,   26,   27,   28,   29,   30,   31,   32,
-                               33, 34, 35, 36, 37, 41, 1000, 1001, 1002, 1003, 1004, 1005, 1006, 1008, 10001};
+// clang-format off
+constexpr int kFixedWords[] = {9, 10, 14, 17, 18, 19, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 41,
+                               1000, 1001, 1002, 1003, 1004, 1005, 1006, 1008, 10001};
+// clang-format on
 // Words whose "$" is replaced by a value; without one the value is lost.
 constexpr int kWordsWithValue[] = {22, 29, 30, 31, 33, 35, 100, 101, 102};
 // Attribute keys the rules themselves read; their names are shown when they change.
@@ -46,7 +48,8 @@ bool TickHasTicker(int t) { return RoleCanTick(t) || MonsterCanTick(t); }
 // an element, a number or a grid only works on the ticks that carry one.
 bool ReadsGrid(int t) {
   return (t >= 106 && t <= 110) || t == 112 || t == 113 || t == 117 || t == 119 || t == 123 || t == 130 ||
-         (t >= 132 && t <= 143) || t == 153 || t == 157 || t == 176 || t == 177 || (t >= 179 && t <= 186) || t == 188 || t == 189;
+         (t >= 132 && t <= 143) || t == 153 || t == 157 || t == 176 || t == 177 || (t >= 179 && t <= 186) || t == 188 ||
+         t == 189;
 }
 bool ReadsCard(int t) { return t == 160 || t == 161 || t == 163 || t == 164 || t == 1009 || t == 1010; }
 bool ReadsElement(int t) { return t == 168; }
@@ -57,28 +60,23 @@ constexpr int kSummon = 1012;
 bool IsAttackTemplate(int t) { return t >= 9995 && t <= 9999; }
 bool IsMonsterTemplate(int t) { return (t >= 501 && t <= 503) || (t >= 1000 && t <= 1015) || IsAttackTemplate(t); }
 
-// Templates whose parameters name attribute keys: the indices of those keys.
-std::vector<int> AttrParams(int tempid) {
-  switch (tempid) {
-    case 102: case 111: case 125: case 165: return {1};
-    case 103: case 104: return {0};
-    case 137: case 159: case 162: return {1};
-    case 169: return {3};
-    case 1010: return {2};
-    default: return {};
-  }
-}
+// Templates with a parameter that names an attribute key: template -> its index.
+const std::map<int, std::size_t> kAttrParam = {{102, 1}, {103, 0}, {104, 0}, {111, 1}, {125, 1}, {137, 1},
+                                               {159, 1}, {162, 1}, {165, 1}, {169, 3}, {1010, 2}};
 
 // Behaviour numbers of the buff rows the game names.
 const std::map<int, int> kNamedBuffs = {{1, 101}, {2, 102}, {3, 103}, {4, 104}, {5, 103}};
 
 // Element use types and the parameters each reads.
-const std::map<int, std::size_t> kUseTypeVars = {
-    {0, 0}, {1, 1}, {2, 0}, {3, 0}, {4, 2}, {5, 1}, {6, 1}, {7, 4}, {8, 1}, {9, 1}, {10, 1}, {101, 0},
-    {301, 3}, {302, 2}, {303, 3}, {304, 4}, {401, 0}, {501, 1}, {502, 1}, {1000, 0}};
+const std::map<int, std::size_t> kUseTypeVars = {{0, 0},   {1, 1},   {2, 0},   {3, 0},   {4, 2},   {5, 1},   {6, 1},
+                                                 {7, 4},   {8, 1},   {9, 1},   {10, 1},  {101, 0}, {301, 3}, {302, 2},
+                                                 {303, 3}, {304, 4}, {401, 0}, {501, 1}, {502, 1}, {1000, 0}};
 bool IsEquipment(int usetype) { return usetype >= 301 && usetype <= 304; }
 // Use types after which the element must go (or grey out): used again, they pay again.
-bool IsConsumable(int usetype) { return usetype == 1 || (usetype >= 4 && usetype <= 10) || usetype == 101 || IsEquipment(usetype) || usetype == 501 || usetype == 502 || usetype == 1000; }
+bool IsConsumable(int usetype) {
+  return usetype == 1 || (usetype >= 4 && usetype <= 10) || usetype == 101 || IsEquipment(usetype) || usetype == 501 ||
+         usetype == 502 || usetype == 1000;
+}
 bool IsDrawnType(int type) { return type == 1 || type == 2 || type == 3 || type == 5; }
 
 std::string Str(int v) { return std::to_string(v); }
@@ -101,8 +99,8 @@ class Checker {
       : cfg_(cfg), reg_(reg), out_(out) {}
 
   void Run() {
-    const GameTemp* game = cfg_.GameConfig.ContainsKey(GameTemp::InstId) ? cfg_.GameConfig.Get(GameTemp::InstId)
-                                                                         : nullptr;
+    const GameTemp* game =
+        cfg_.GameConfig.ContainsKey(GameTemp::InstId) ? cfg_.GameConfig.Get(GameTemp::InstId) : nullptr;
     maxLayer_ = game ? game->maxlayer : 0;
     IndexSkillUses();
     if (game) Game(*game);
@@ -200,7 +198,8 @@ class Checker {
   // remainder (at least one) and a shop.
   int MostElements(const BattleTemp& b, int layer) const {
     int fixed = 0;
-    for (const ElementTemp& e : cfg_.ElementConfig.Values()) fixed += e.type == 0 && !e.layer.empty() && e.layer[0] == 0;
+    for (const ElementTemp& e : cfg_.ElementConfig.Values())
+      fixed += e.type == 0 && !e.layer.empty() && e.layer[0] == 0;
     int c1 = ElementCandidates(1, layer), c2 = ElementCandidates(2, layer), c3 = ElementCandidates(3, layer),
         c5 = ElementCandidates(5, layer);
     int most = 0;
@@ -275,8 +274,8 @@ class Checker {
       if (!SkillExists(m.atkskill))
         Report("monster", m.id, "atkskill", "skill " + Str(m.atkskill) + " does not exist");
       else if (int t = cfg_.SkillConfig.Get(m.atkskill)->tempid; !IsAttackTemplate(t))
-        Report("monster", m.id, "atkskill", "skill " + Str(m.atkskill) + " uses template " + Str(t) +
-                                                 ", not an attack template (9995-9999)");
+        Report("monster", m.id, "atkskill",
+               "skill " + Str(m.atkskill) + " uses template " + Str(t) + ", not an attack template (9995-9999)");
       for (int s : m.skill) {
         if (s == 0) continue;
         for (int d = 0; d < kDifficulties; ++d) {
@@ -326,18 +325,21 @@ class Checker {
       if (reg_.skillTemplate && !reg_.skillTemplate(s.tempid))
         Report("Skill", s.id, "tempid", "template " + Str(s.tempid) + " is not registered");
       if (s.contick != 0 && s.contick != 1) Report("Skill", s.id, "contick", "must be 0 or 1");
-      if (s.tickBy < 0 || s.tickBy > kTickMax) Report("Skill", s.id, "tickBy", "tick type " + Str(s.tickBy) + " does not exist");
-      if (s.grouptype == 5 && s.level < 1) Report("Skill", s.id, "level", "a map skill needs its band (1 for layers 1-10, ...)");
+      if (s.tickBy < 0 || s.tickBy > kTickMax)
+        Report("Skill", s.id, "tickBy", "tick type " + Str(s.tickBy) + " does not exist");
+      if (s.grouptype == 5 && s.level < 1)
+        Report("Skill", s.id, "level", "a map skill needs its band (1 for layers 1-10, ...)");
       Placeholders("Skill", s.id, s.desc, s.parm.size(), "$");
-      for (int i : AttrParams(s.tempid))
-        if (i < static_cast<int>(s.parm.size())) NeedAttr(s.parm[i]);
+      if (auto a = kAttrParam.find(s.tempid); a != kAttrParam.end() && a->second < s.parm.size())
+        NeedAttr(s.parm[a->second]);
       if (s.tempid == 1000)
         for (std::size_t i = 1; i + 1 < s.parm.size(); i += 2) NeedAttr(s.parm[i]);
       bool carried = treasureSkills_.count(s.id) || monsterSkills_.count(s.id);
       if (treasureSkills_.count(s.id)) Trigger(s, true);
       if (monsterSkills_.count(s.id)) Trigger(s, false);
       if (carried && IsAttackTemplate(s.tempid))
-        Report("Skill", s.id, "tempid", "an attack template (" + Str(s.tempid) + ") only works as a monster's atkskill");
+        Report("Skill", s.id, "tempid",
+               "an attack template (" + Str(s.tempid) + ") only works as a monster's atkskill");
       if ((treasureSkills_.count(s.id) || cardSkills_.count(s.id)) && IsMonsterTemplate(s.tempid))
         Report("Skill", s.id, "tempid", "template " + Str(s.tempid) + " is a monster's, not the role's");
     }
@@ -356,7 +358,9 @@ class Checker {
       Report("Skill", s.id, "contick",
              "1 on tick " + Str(t) + ", whose ticker is never the " + owner + ": it never fires");
     auto needs = [&](bool ok, const std::string& what) {
-      if (!ok) Report("Skill", s.id, "tickBy", "template " + Str(temp) + " reads " + what + ", which tick " + Str(t) + " does not carry");
+      if (!ok)
+        Report("Skill", s.id, "tickBy",
+               "template " + Str(temp) + " reads " + what + ", which tick " + Str(t) + " does not carry");
     };
     if (ReadsCard(temp)) needs(t == kTickUseCard, "the card played (tick 13)");
     if (ReadsElement(temp)) needs(t == kTickUseEle, "the element used (tick 16)");
@@ -405,7 +409,8 @@ class Checker {
         Report("card", 0, "level",
                "the shop draws three cards of level " + Str(level) + " but the pool holds " +
                    Str(int(byLevel[level].size())));
-    if (pooled.size() < 3) Report("card", 0, "num", "the layer end offers three different cards; the pool holds " + Str(int(pooled.size())));
+    if (pooled.size() < 3)
+      Report("card", 0, "num", "the layer end offers three different cards; the pool holds " + Str(int(pooled.size())));
     // Card elements draw by the layer number as the card level.
     if (const ElementTemp* e = cfg_.ElementConfig.ContainsKey(kCardEle) ? cfg_.ElementConfig.Get(kCardEle) : nullptr;
         e && IsDrawnType(e->type) && e->layer.size() == 2)
@@ -438,10 +443,12 @@ class Checker {
         Report("killskill", k.id, "ticktype", "must be 1 (at the strike) or 0 (on every card played)");
       std::size_t need = (k.tick == 1 || k.tick == 3) ? 3 : 2;
       if (k.vars.size() < need)
-        Report("killskill", k.id, "vars", "kind " + Str(k.tick) + " reads " + Str(int(need)) + " values, has " + Str(int(k.vars.size())));
+        Report("killskill", k.id, "vars",
+               "kind " + Str(k.tick) + " reads " + Str(int(need)) + " values, has " + Str(int(k.vars.size())));
       int buff = k.tick == 1 ? 9 : k.tick == 3 ? 10 : 0;
       if (buff && !cfg_.BuffConfig.ContainsKey(buff))
-        Report("killskill", k.id, "tick", "kind " + Str(k.tick) + " grants buff " + Str(buff) + ", which does not exist");
+        Report("killskill", k.id, "tick",
+               "kind " + Str(k.tick) + " grants buff " + Str(buff) + ", which does not exist");
       if (buff && k.vars.size() >= 2 && cfg_.BuffConfig.ContainsKey(buff) && cfg_.BuffConfig.Get(buff)->tickfun == 103)
         NeedAttr(k.vars[1]);
       NeedSound("killskill", k.id, "tickmusic", k.tickmusic);
@@ -465,11 +472,13 @@ class Checker {
     for (const BuffTemp& b : cfg_.BuffConfig.Values()) {
       if (reg_.buffBehaviour && !reg_.buffBehaviour(b.tickfun))
         Report("buff", b.id, "tickfun", "behaviour " + Str(b.tickfun) + " is not registered");
-      if (b.addtype != 0 && b.addtype != 1) Report("buff", b.id, "addtype", "must be 0 or 1, or the buff is never kept");
+      if (b.addtype != 0 && b.addtype != 1)
+        Report("buff", b.id, "addtype", "must be 0 or 1, or the buff is never kept");
       if (b.removetype != 0 && b.removetype != 1) Report("buff", b.id, "removetype", "must be 0 or 1");
       if (b.contick != 0 && b.contick != 1) Report("buff", b.id, "contick", "must be 0 or 1, or the buff never acts");
       if (b.icon.empty()) Report("buff", b.id, "icon", "empty; \"0\" means no icon");
-      if (b.ticktype < 0 || b.ticktype > kTickMax) Report("buff", b.id, "ticktype", "tick type " + Str(b.ticktype) + " does not exist");
+      if (b.ticktype < 0 || b.ticktype > kTickMax)
+        Report("buff", b.id, "ticktype", "tick type " + Str(b.ticktype) + " does not exist");
       if ((b.tickfun == 106 || b.tickfun == 107) && b.ticktype != kTickUseCard)
         Report("buff", b.id, "ticktype", "behaviour " + Str(b.tickfun) + " reads the card played (tick 13)");
       if (b.tickfun == 104 && b.ticktype != kTickHit && b.ticktype != kTickAttack)
@@ -492,7 +501,8 @@ class Checker {
     RequireElement(kGold, 4, "the gold pile");
     RequireElement(kShop, 401, "the shop");
     RequireElement(kCardEle, 1000, "the card element");
-    if (const ElementTemp* door = cfg_.ElementConfig.ContainsKey(kCloseDoor) ? cfg_.ElementConfig.Get(kCloseDoor) : nullptr;
+    if (const ElementTemp* door =
+            cfg_.ElementConfig.ContainsKey(kCloseDoor) ? cfg_.ElementConfig.Get(kCloseDoor) : nullptr;
         door && (door->type != 0 || door->layer.empty() || door->layer[0] != 0))
       Report("element", kCloseDoor, "type", "the closed exit must stand on every layer (type 0, layer from 0)");
     for (const ElementTemp& e : cfg_.ElementConfig.Values()) Element(e);
@@ -504,11 +514,13 @@ class Checker {
       Report("element", e.id, "usetype", "use type " + Str(e.usetype) + " does nothing");
     } else if (e.vars.size() < vars->second) {
       Report("element", e.id, "vars",
-             "use type " + Str(e.usetype) + " reads " + Str(int(vars->second)) + " values, has " + Str(int(e.vars.size())));
+             "use type " + Str(e.usetype) + " reads " + Str(int(vars->second)) + " values, has " +
+                 Str(int(e.vars.size())));
     }
     if ((e.usetype == 4 && e.id != kGold) || (e.usetype == 1000 && e.id != kCardEle))
       Report("element", e.id, "usetype",
-             "use type " + Str(e.usetype) + " needs the value only element " + Str(e.usetype == 4 ? kGold : kCardEle) + " is given");
+             "use type " + Str(e.usetype) + " needs the value only element " + Str(e.usetype == 4 ? kGold : kCardEle) +
+                 " is given");
     if (e.id == kGold && e.vars.size() >= 2 && e.vars[0] > e.vars[1])
       Report("element", e.id, "vars", "the gold range " + ListText(e.vars) + " runs backwards");
     if (IsEquipment(e.usetype) && !e.vars.empty()) {
@@ -523,7 +535,8 @@ class Checker {
     if (e.type == 3 && e.hidetype == 1)
       Report("element", e.id, "hidetype", "a type-3 element must stay on the grid (0 or 2) while the reveal walk runs");
     if (e.type == 3 && !IsEquipment(e.usetype))
-      Report("element", e.id, "type", "type 3 acts again every time its cell unlocks; only equipment (301-304) takes that back");
+      Report("element", e.id, "type",
+             "type 3 acts again every time its cell unlocks; only equipment (301-304) takes that back");
     if (IsDrawnType(e.type) && (e.layer.size() != 2 || e.layer[0] > e.layer[1]))
       Report("element", e.id, "layer", "must be a [from, to] layer range, is " + ListText(e.layer));
     if (e.rate < 0) Report("element", e.id, "rate", "must not be negative");
@@ -539,9 +552,11 @@ class Checker {
     for (const BookTemp& b : cfg_.BookConfig.Values()) {
       rates += std::max(0, b.rate);
       std::size_t need = (b.usetype == 6 || b.usetype == 7) ? 2 : (b.usetype >= 2 && b.usetype <= 4) ? 1 : 0;
-      if (b.usetype < 1 || b.usetype > 7) Report("book", b.id, "usetype", "use type " + Str(b.usetype) + " does nothing (1-7)");
+      if (b.usetype < 1 || b.usetype > 7)
+        Report("book", b.id, "usetype", "use type " + Str(b.usetype) + " does nothing (1-7)");
       if (b.vars.size() < need)
-        Report("book", b.id, "vars", "use type " + Str(b.usetype) + " reads " + Str(int(need)) + " values, has " + Str(int(b.vars.size())));
+        Report("book", b.id, "vars",
+               "use type " + Str(b.usetype) + " reads " + Str(int(need)) + " values, has " + Str(int(b.vars.size())));
       else if (need == 2)
         NeedAttr(b.vars[0]);
       if (b.rate < 0) Report("book", b.id, "rate", "must not be negative");

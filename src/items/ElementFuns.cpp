@@ -12,6 +12,7 @@
 #include "actions/UnitHitAction.h"
 #include "app/RandomUtil.h"
 #include "battle/BattleMgr.h"
+#include "battle/StepConst.h"
 #include "config/ElementTemp.h"
 #include "items/BookFuns.h"
 #include "items/ElementData.h"
@@ -28,7 +29,6 @@ namespace pelto {
 namespace {
 constexpr int kLasting = std::numeric_limits<int>::max();
 constexpr int kNoMonsterWord = 10;
-constexpr int kLayerEndStep = 6;
 
 int V(const ElementTemp& t, size_t i) { return i < t.vars.size() ? t.vars[i] : 0; }
 
@@ -50,7 +50,7 @@ bool Use(const std::shared_ptr<ElementData>& ele, const ElementTemp& t) {
       AbilityViews::ShowMoneyTip(ele);
       return false;
     case 2:
-      BattleMgr::Inst().ChangeStep(kLayerEndStep);
+      if (BattleMgr::Exists()) BattleMgr::Inst().ChangeStep(StepConst::BattleEnd);
       return true;
     case 4: {
       int g = ele->ExVar + AbilityLinks::Layer() / 5;

@@ -7,8 +7,8 @@ class CardData;
 class TreasureData;
 
 // The run model's calls into screens, sound and the save store, each through
-// the manager that owns it. The kill-skill widget and the save store's
-// SaveUser are not there yet: those calls are logged once and do nothing.
+// the manager that owns it. The kill-skill widget is not there yet: that call
+// is logged once and does nothing.
 class RunCalls {
  public:
   static void ShowAddCard(const std::shared_ptr<CardData>& card);            // view "AddCard"

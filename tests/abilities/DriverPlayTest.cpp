@@ -130,6 +130,24 @@ TEST(DriverPlay, TappingAGoldPileUsesItUnlessItsCellIsLocked) {
   }
 }
 
+TEST(DriverPlay, ClearingTheLayerOpensTheDoorAndTheDoorEndsTheLayer) {
+  DriverResult open = RunDriver(std::string(kOpenAll) + "state\n", Args());
+  ASSERT_EQ(open.exitCode, 0) << open.out;
+  Hand hand{open.LastState()["hand"].get<std::vector<int>>()};
+  std::string script = std::string(kOpenAll) + "attr 3 100\n" + hand.Play(115, 0) + "state\n";
+  DriverResult cleared = RunDriver(script, Args());
+  ASSERT_EQ(cleared.exitCode, 0) << cleared.out;
+  Json s = cleared.LastState();
+  EXPECT_TRUE(s["monsters"].empty());
+  int door = -1;
+  for (const Json& e : s["elements"])
+    if (e["id"] == 3) door = e["cell"];
+  ASSERT_NE(door, -1);
+  DriverResult left = RunDriver(script + "tap " + std::to_string(door) + "\nrun\nstate\n", Args());
+  ASSERT_EQ(left.exitCode, 0) << left.out;
+  EXPECT_EQ(left.LastState()["step"], 6);
+}
+
 TEST(DriverPlay, KillSkillStrikeAndCountInTheStateLine) {
   std::string script = std::string(kOpenAll) + "soul 50\nstrike\nrun\nstate\n";
   DriverResult first = RunDriver(script, Args());

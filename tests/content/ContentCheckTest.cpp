@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,7 +54,7 @@ ordered_json LoadShipped(const std::string& name) {
 struct Mutation {
   std::string table;
   std::function<void(ordered_json& rows)> change;
-  std::string expected;  // the one line the checker must print
+  std::string expected;  // what the checker must print, line by line
 };
 
 ordered_json& Row(ordered_json& rows, int id) {
@@ -80,7 +80,7 @@ TEST(ContentCheck, ShippedTablesKeepEveryPromise) {
   EXPECT_EQ(r.lines, std::vector<std::string>{}) << "the shipped tables break promises";
 }
 
-TEST(ContentCheck, EachBrokenPromiseIsOneLine) {
+TEST(ContentCheck, EachBrokenPromiseIsReportedOnItsOwnLine) {
   const std::vector<Mutation> cases = {
       {"battle", Set(29, "moncount", 9),
        "battle 29 moncount: up to 17 units (elements, shop and monsters) on a grid of 16 cells"},
@@ -114,6 +114,8 @@ TEST(ContentCheck, EachBrokenPromiseIsOneLine) {
       {"lang", Set(33, "word", "Round"), "lang 33 word: has no \"$\" for the value it is shown with"},
       {"book", Set(4, "vars", ordered_json::array()), "book 4 vars: use type 4 reads 1 values, has 0"},
       {"treasure", Set(6020, "name", ""), "treasure 6020 name: empty; the game shows it"},
+      {"Skill", Set(6036, "parm", {7, 10}),
+       "lang 7 id: missing: the name of attribute 7\nlang 2007 id: missing: the floating name of attribute 7"},
   };
   for (const Mutation& m : cases) {
     TempDir dir;
@@ -122,7 +124,7 @@ TEST(ContentCheck, EachBrokenPromiseIsOneLine) {
     std::ofstream(dir.Path() + "/" + m.table + ".json") << rows.dump();
     CheckRun r = Check(dir.Path());
     EXPECT_EQ(r.exitCode, 1) << m.expected;
-    EXPECT_EQ(r.lines, std::vector<std::string>{m.expected});
+    EXPECT_EQ(r.lines, Lines(m.expected));
   }
 }
 
@@ -172,13 +174,13 @@ TEST(ContentCheck, BrokenFixturesReportEveryProblem) {
     CheckRun r = Check(Fixture(c.fixture));
     EXPECT_EQ(r.exitCode, 1) << c.fixture;
     for (const std::string& line : c.expected)
-      EXPECT_NE(std::find(r.lines.begin(), r.lines.end(), line), r.lines.end())
-          << c.fixture << " lacks: " << line;
+      EXPECT_NE(std::find(r.lines.begin(), r.lines.end(), line), r.lines.end()) << c.fixture << " lacks: " << line;
   }
   // Every row that names the missing sound 25 is reported, not just the first.
   CheckRun sounds = Check(Fixture("content-missing-sounds"));
-  EXPECT_GT(std::count_if(sounds.lines.begin(), sounds.lines.end(),
-                          [](const std::string& l) { return l.find("sound 25 is not in the music table") != std::string::npos; }),
+  EXPECT_GT(std::count_if(
+                sounds.lines.begin(), sounds.lines.end(),
+                [](const std::string& l) { return l.find("sound 25 is not in the music table") != std::string::npos; }),
             1);
 }
 
@@ -196,9 +198,11 @@ TEST(ContentCheck, TemplatesAreCheckedAgainstTheRegistry) {
 
   std::vector<std::string> expected;
   for (const SkillTemp& s : cfg.SkillConfig.Values())
-    if (s.tempid == 106) expected.push_back("Skill " + std::to_string(s.id) + " tempid: template 106 is not registered");
+    if (s.tempid == 106)
+      expected.push_back("Skill " + std::to_string(s.id) + " tempid: template 106 is not registered");
   for (const BuffTemp& b : cfg.BuffConfig.Values())
-    if (b.tickfun == 105) expected.push_back("buff " + std::to_string(b.id) + " tickfun: behaviour 105 is not registered");
+    if (b.tickfun == 105)
+      expected.push_back("buff " + std::to_string(b.id) + " tickfun: behaviour 105 is not registered");
   ASSERT_GE(expected.size(), 2u);
   EXPECT_EQ(problems, expected);
 }

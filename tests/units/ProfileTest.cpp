@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "UnitsTestBase.h"
 #include "items/CardData.h"
 #include "profile/GameAnaData.h"
@@ -56,6 +58,13 @@ TEST_F(ProfileTest, UpgradingACardTwiceListsItTwiceAndDealsItUpgraded) {
   EXPECT_TRUE(Logged("该卡牌已经升级 101"));
   EXPECT_EQ(GameData::Player->CardLvUpList, (std::vector<int>{101, 101}));
   EXPECT_TRUE(CardData::CreateById(101)->IsLvUp);
+}
+
+TEST_F(ProfileTest, UpgradingACardSavesTheProfile) {
+  const std::string file = dataDir.Path() + "/Save/User.s";
+  ASSERT_FALSE(std::filesystem::exists(file));
+  PlayerUtil::AddCardLvUp(102);
+  EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 TEST_F(ProfileTest, GuideStepsAreRemovedOnce) {

@@ -17,6 +17,7 @@
 #include "config/ConfigManager.h"
 #include "items/RoleExData.h"
 #include "platform/Assets.h"
+#include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
@@ -32,6 +33,7 @@ class UnitsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!AppMain::Inst().ConfigMgr()) AppMain::Inst().StartUp();
+    platform::DataFolder::Set(dataDir.Path());  // saves go to a folder of this test
     platform::Assets::Inst().SetConfigOverride(Fixture("units-basic"));
     AppMain::Inst().ConfigMgr()->ResetForTests();
     BattleMgr::Dipose();
@@ -89,6 +91,7 @@ class UnitsTest : public ::testing::Test {
   }
 
   std::vector<std::string> events;
+  TempDir dataDir;
 };
 
 }  // namespace pelto::test
