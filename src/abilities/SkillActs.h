@@ -8,6 +8,7 @@
 namespace pelto {
 
 class BattleUnitData;
+class BuffData;
 class CardData;
 class Damage;
 class ElementData;
@@ -42,7 +43,7 @@ class SkillActs {
   static void Gold(int n);
   static void Draw(int n);
   // A new buff row id on unit; null when it cannot be made.
-  static std::shared_ptr<class BuffData> AddBuff(const Unit& unit, int buffId, int times, std::vector<int> vars);
+  static std::shared_ptr<BuffData> AddBuff(const Unit& unit, int buffId, int times, std::vector<int> vars);
 
   // The unit on the boxed grid index of obj (role or monster); null if none.
   static Unit Target(const TickObj& obj);

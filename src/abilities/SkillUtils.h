@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/RandomUtil.h"
+
 namespace pelto {
 
 class BattleUnitData;
@@ -32,8 +34,6 @@ class SkillUtils {
 };
 
 }  // namespace pelto
-
-#include "app/RandomUtil.h"
 
 template <typename T>
 std::vector<T> pelto::SkillUtils::RandomPick(std::vector<T> list, int k) {
