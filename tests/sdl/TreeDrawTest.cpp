@@ -205,6 +205,13 @@ TEST(ShotCommand, APackageComponentShownWithUishowIsInTheShot) {
   SurfacePtr a(IMG_Load(before.c_str())), b(IMG_Load(after.c_str()));
   ASSERT_TRUE(a && b);
   EXPECT_GT(Differing(a.get(), b.get()), 540 * 960 / 4);  // the panel covers the screen
+  // The demo's card tilted by -12 degrees about its bottom centre covers design
+  // (145, 1700), left of where it would stand upright.
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(b.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  Uint32 px = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + 850 * argb->pitch)[72];
+  EXPECT_NEAR(static_cast<int>((px >> 16) & 0xFF), 0xf0, 4);
+  EXPECT_NEAR(static_cast<int>((px >> 8) & 0xFF), 0xe0, 4);
+  EXPECT_NEAR(static_cast<int>(px & 0xFF), 0xc0, 4);
   auto missing = test::RunDriver("uishow Demo NoSuchComponent\n");
   EXPECT_EQ(missing.exitCode, 1);
   auto noPackage = test::RunDriver("uishow NoSuchPackage Panel\n");
