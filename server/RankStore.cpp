@@ -24,6 +24,7 @@ RankStore::RankStore(const std::string& path, int top) : top_(top) {
   Exec("PRAGMA journal_mode=WAL");
   Exec("PRAGMA synchronous=NORMAL");
   Exec("PRAGMA wal_autocheckpoint=0");
+  Exec("PRAGMA journal_size_limit=4194304");  // the WAL file shrinks back after a checkpoint
   Exec(
       "CREATE TABLE IF NOT EXISTS rank ("
       " role_uid TEXT PRIMARY KEY NOT NULL,"
@@ -56,9 +57,16 @@ void RankStore::Checkpoints(std::string path) {
     return;
   }
   sqlite3_busy_timeout(db, 1000);
-  std::unique_lock lock(stopMu_);
-  while (!stopCv_.wait_for(lock, std::chrono::milliseconds(500), [this] { return stop_; }))
+  // A connection that has read nothing has not opened the WAL, and its
+  // checkpoints would do nothing.
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  for (;;) {
+    {
+      std::unique_lock lock(stopMu_);
+      if (stopCv_.wait_for(lock, std::chrono::milliseconds(500), [this] { return stop_.load(); })) break;
+    }
     sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  }
   sqlite3_close(db);
 }
 
@@ -130,10 +138,7 @@ RankStore::Outcome RankStore::Report(const RankData& data, bool& changedTop) {
 void RankStore::Writes() {
   std::unique_lock lock(queueMu_);
   for (;;) {
-    queueCv_.wait(lock, [this] {
-      std::lock_guard stop(stopMu_);
-      return !queue_.empty() || stop_;
-    });
+    queueCv_.wait(lock, [this] { return !queue_.empty() || stop_; });
     if (queue_.empty()) return;
     std::vector<Pending*> batch;
     batch.swap(queue_);

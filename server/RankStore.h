@@ -1,6 +1,7 @@
 #pragma once
 #include <sqlite3.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -74,7 +75,7 @@ class RankStore {
 
   std::mutex stopMu_;
   std::condition_variable stopCv_;
-  bool stop_ = false;
+  std::atomic<bool> stop_{false};
   std::thread checkpointer_;
 };
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <chrono>
+#include <filesystem>
 #include <map>
 #include <thread>
 
@@ -103,6 +105,20 @@ TEST(RankServer, ConcurrentReportsKeepExactlyTheBestScoreOfEachPlayer) {
       EXPECT_GE(list[i - 1].Score, list[i].Score);
     }
   }
+}
+
+TEST(RankServer, TheWriteAheadLogIsFoldedBackIntoTheDatabase) {
+  RankServerProcess s({"--rate", "0"});
+  REQUIRE_SERVER(s);
+  for (int i = 0; i < 300; ++i) {
+    std::string uid = "w";
+    uid += std::to_string(i);
+    HttpPostSync(s.Url() + "ReportRankData", Body(Entry(uid, i)));
+  }
+  // The checkpoint thread moves the pages into the database file itself.
+  auto dbSize = [&] { return std::filesystem::file_size(s.Db()); };
+  for (int i = 0; i < 100 && dbSize() < 64 * 1024; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_GE(dbSize(), 64u * 1024);
 }
 
 TEST(RankServer, TheBoardOutlivesARestart) {

@@ -76,6 +76,19 @@ TEST_F(ControllerTest, ChangesAreAnnouncedAndBadPagesRefused) {
   EXPECT_EQ(card->GetChild("name")->Text(), "Strike");
 }
 
+TEST_F(ControllerTest, AListenerMayDestroyTheOwnerMidDelivery) {
+  UIPackage::AddPackage("GameUI/Demo");
+  auto card = std::dynamic_pointer_cast<GComponent>(UIPackage::CreateObject("Demo", "Card"));
+  std::weak_ptr<GComponent> watch = card;
+  bool later = false;
+  Controller* c1 = card->GetController("c1");
+  c1->onChanged.Add([&] { card.reset(); });  // the last owner: the controller goes with it
+  c1->onChanged.Add([&] { later = true; });
+  c1->SetSelectedIndex(1);
+  EXPECT_TRUE(watch.expired());
+  EXPECT_FALSE(later);
+}
+
 TEST_F(ControllerTest, ButtonStateDrivesItsButtonController) {
   UIPackage::AddPackage("GameUI/Demo");
   auto panel = std::dynamic_pointer_cast<GComponent>(UIPackage::CreateObject("Demo", "DemoPanel"));

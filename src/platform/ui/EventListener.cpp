@@ -20,10 +20,18 @@ void EventListener::Remove(int handle) {
 
 void EventListener::Clear() { entries_.clear(); }
 
+EventListener::~EventListener() {
+  if (alive_) *alive_ = false;
+}
+
 void EventListener::Call(EventContext& ctx) {
+  if (entries_.empty()) return;
+  if (!alive_) alive_ = std::make_shared<bool>(true);
+  auto alive = alive_;
   // Copies: a listener may remove itself or its object during the call.
   std::vector<Entry> snapshot = entries_;
   for (auto& e : snapshot) {
+    if (!*alive) return;
     bool stillThere = std::any_of(entries_.begin(), entries_.end(),
                                   [&](const Entry& x) { return x.handle == e.handle; });
     if (!stillThere) continue;

@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/ui/Geom.h"
@@ -28,6 +29,11 @@ class EventListener {
   using Callback = std::function<void(EventContext&)>;
   using SimpleCallback = std::function<void()>;
 
+  EventListener() = default;
+  ~EventListener();
+  EventListener(const EventListener&) = delete;
+  EventListener& operator=(const EventListener&) = delete;
+
   int Add(Callback cb);
   int Add(SimpleCallback cb);
   void Remove(int handle);
@@ -42,6 +48,9 @@ class EventListener {
   };
   std::vector<Entry> entries_;
   int nextHandle_ = 1;
+  // Made on the first call; false once the listener is gone, so a callback
+  // that destroys the listener's owner ends the delivery safely.
+  std::shared_ptr<bool> alive_;
 };
 
 }  // namespace pelto::ui

@@ -58,7 +58,10 @@ GObject* GList::AddItemFromPool(const std::string& url) {
 
 void GList::HookItem(GObject* item) {
   if (auto* b = dynamic_cast<GButton*>(item)) b->SetChangeStateOnClick(false);
-  item->onClick.Add([this, item] { ItemClicked(item); });
+  // The item may outlive the list (the game can keep it): reach the list weakly.
+  item->onClick.Add([list = weak_from_this(), item] {
+    if (auto l = list.lock()) static_cast<GList*>(l.get())->ItemClicked(item);
+  });
 }
 
 void GList::RemoveChildToPool(GObject* item) {

@@ -14,14 +14,15 @@ float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 }  // namespace
 
 GRoot& GRoot::Inst() {
-  static std::shared_ptr<GRoot> root = [] {
+  // Never destroyed: windows may outlive the statics that would tear it down.
+  static auto* root = new std::shared_ptr<GRoot>([] {
     std::shared_ptr<GRoot> r(new GRoot());
     r->name = "GRoot";
     r->SetOpaque(false);
     r->SetSize(UIConfig::Inst().designWidth, UIConfig::Inst().designHeight);
     return r;
-  }();
-  return *root;
+  }());
+  return **root;
 }
 
 void GRoot::SetScreenSize(float w, float h) { SetSize(w, h); }

@@ -12,8 +12,9 @@ constexpr float kEps = 1e-5f;
 }
 
 Timers& Timers::Inst() {
-  static Timers timers;
-  return timers;
+  // Never destroyed: components destroyed at exit still unhook their transitions.
+  static Timers* timers = new Timers();
+  return *timers;
 }
 
 Timers::Timers() { Attach(); }
