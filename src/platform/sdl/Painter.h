@@ -8,6 +8,7 @@
 #include "platform/sdl/FontList.h"
 #include "platform/sdl/ImageCache.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/RotatedCache.h"
 #include "platform/sdl/TextCache.h"
 
 namespace pelto::platform::sdl {
@@ -66,6 +67,7 @@ class Painter {
 
   TextCache& Texts() { return texts_; }
   ImageCache& Images() { return images_; }
+  RotatedCache& Turned() { return turned_; }
   SDL_Renderer* Renderer() const { return renderer_; }
 
  private:
@@ -79,7 +81,8 @@ class Painter {
   const State& top() const { return states_.back(); }
   State& top() { return states_.back(); }
   SDL_Color Shade(SDL_Color c) const;  // alpha and grey of the current state applied
-  void DrawTexture(SDL_Texture* tex, float x, float y, float w, float h, SDL_Color tint);
+  // `sourceId` names the pixels for the turned-copy cache (0: not cacheable).
+  void DrawTexture(SDL_Texture* tex, float x, float y, float w, float h, SDL_Color tint, std::uint64_t sourceId = 0);
   void ApplyClip();
   SDL_FRect OutputBounds(float x, float y, float w, float h) const;
   std::vector<SDL_Vertex> verts_;  // reused for polygons
@@ -88,6 +91,7 @@ class Painter {
   SDL_Renderer* renderer_;
   TextCache texts_;
   ImageCache images_;
+  RotatedCache turned_;
   std::vector<State> states_;
   SDL_Rect output_{0, 0, 0, 0};
   Affine frameBase_;  // design units -> output pixels
