@@ -22,7 +22,6 @@ GameWindow::GameWindow(const std::string& title) {
   if (!renderer_) throw ContentError(std::string("cannot make a renderer: ") + SDL_GetError());
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
-    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   }
 }
