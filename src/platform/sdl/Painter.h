@@ -42,9 +42,6 @@ class Painter {
   // undone by the matching Pop.
   void ClipTo(float x, float y, float w, float h);
 
-  const Affine& Transform() const { return top().transform; }
-  float Alpha() const { return top().alpha; }
-  bool Grey() const { return top().grey; }
   bool ClippedAway() const { return top().clip && (top().clipRect.w <= 0 || top().clipRect.h <= 0); }
 
   // True when a local rectangle lies wholly outside the current clip.
@@ -66,7 +63,6 @@ class Painter {
                 float h, VAlign valign = VAlign::Top);
 
   TextCache& Texts() { return texts_; }
-  ImageCache& Images() { return images_; }
   RotatedCache& Turned() { return turned_; }
   SDL_Renderer* Renderer() const { return renderer_; }
 
