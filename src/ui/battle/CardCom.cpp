@@ -46,10 +46,28 @@ void CardCom::Init() {
 
 void CardCom::OnAdd(const GEvent& e) {
   if (auto* card = e.Param<std::shared_ptr<CardData>>()) addCard(*card);
+  Sync();
 }
 
 void CardCom::OnRemove(const GEvent& e) {
   if (auto* card = e.Param<std::shared_ptr<CardData>>()) removeCard(*card);
+  Sync();
+}
+
+void CardCom::Sync() {
+  auto* hand = Hand();
+  if (!hand) return;
+  // Views of cards the hand no longer holds go; cards without a view get one.
+  std::vector<std::shared_ptr<CardData>> unmatched = *hand;
+  std::vector<CardItem*> stale;
+  for (CardItem* item : cardList) {
+    auto it = std::find(unmatched.begin(), unmatched.end(), item->Card);
+    if (it == unmatched.end()) stale.push_back(item);
+    else unmatched.erase(it);
+  }
+  if (stale.empty() && unmatched.empty()) return;
+  for (CardItem* item : stale) removeCard(item->Card);
+  for (auto& card : unmatched) addCard(card);
 }
 
 void CardCom::addCard(const std::shared_ptr<CardData>& card) {

@@ -8,6 +8,7 @@
 #include "platform/ui/GTextField.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/Tweener.h"
+#include "platform/ui/UIObjectFactory.h"
 #include "units/Damage.h"
 
 namespace pelto {
@@ -55,7 +56,7 @@ void Rise(const std::shared_ptr<ui::GObject>& fx, ui::Vec2 at) {
 }  // namespace
 
 void BattleEffects::Flash(const ui::GObject& owner, const std::string& url) {
-  auto img = std::make_shared<ui::GLoader>();
+  auto img = ui::UIObjectFactory::NewLoader();
   img->SetSize(170, 170);
   img->SetFill(ui::LoaderFill::Scale);
   img->SetUrl(url);
@@ -90,7 +91,7 @@ void BattleEffects::FloatText(ui::Vec2 global, const std::string& text, const st
 }
 
 void BattleEffects::Fly(int kind, ui::Vec2 from, ui::Vec2 to) {
-  auto img = std::make_shared<ui::GLoader>();
+  auto img = ui::UIObjectFactory::NewLoader();
   img->SetSize(72, 72);
   img->SetFill(ui::LoaderFill::Scale);
   img->SetUrl(kind == 0 ? "Image/Money/money_0" : "Image/UI/icon_soul");
