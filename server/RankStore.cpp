@@ -6,6 +6,8 @@
 
 namespace pelto::rankd {
 namespace {
+constexpr int kCheckpointFrames = 1000;  // 4 MiB of 4 KiB pages
+
 // Resets a statement when the scope ends, whatever happened.
 struct Reset {
   sqlite3_stmt* s;
@@ -24,13 +26,12 @@ RankStore::RankStore(const std::string& path, int top) : top_(top) {
   Exec("PRAGMA journal_mode=WAL");
   Exec("PRAGMA synchronous=NORMAL");
   Exec("PRAGMA wal_autocheckpoint=0");
-  Exec("PRAGMA journal_size_limit=4194304");  // the WAL file shrinks back after a checkpoint
   Exec(
       "CREATE TABLE IF NOT EXISTS rank ("
       " role_uid TEXT PRIMARY KEY NOT NULL,"
       " score INTEGER NOT NULL,"
       " seq INTEGER NOT NULL,"
-      " data TEXT NOT NULL)");
+      " data TEXT NOT NULL) WITHOUT ROWID");
   Exec("CREATE INDEX IF NOT EXISTS rank_order ON rank(score DESC, seq ASC)");
   upsert_ = Prepare(
       "INSERT INTO rank(role_uid, score, seq, data) VALUES(?1, ?2, ?3, ?4) "
@@ -46,42 +47,20 @@ RankStore::RankStore(const std::string& path, int top) : top_(top) {
   while (sqlite3_step(scores) == SQLITE_ROW)
     best_[reinterpret_cast<const char*>(sqlite3_column_text(scores, 0))] = sqlite3_column_int(scores, 1);
   sqlite3_finalize(scores);
-  checkpointer_ = std::thread([this, path] { Checkpoints(path); });
+  sqlite3_wal_hook(db_, [](void* self, sqlite3*, const char*, int frames) {
+    static_cast<RankStore*>(self)->walFrames_ = frames;
+    return SQLITE_OK;
+  }, this);
   writer_ = std::thread([this] { Writes(); });
-}
-
-void RankStore::Checkpoints(std::string path) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-    sqlite3_close(db);
-    return;
-  }
-  sqlite3_busy_timeout(db, 1000);
-  // A connection that has read nothing has not opened the WAL, and its
-  // checkpoints would do nothing.
-  sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-  for (;;) {
-    {
-      std::unique_lock lock(stopMu_);
-      if (stopCv_.wait_for(lock, std::chrono::milliseconds(500), [this] { return stop_.load(); })) break;
-    }
-    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-  }
-  sqlite3_close(db);
 }
 
 RankStore::~RankStore() {
   {
-    std::lock_guard lock(stopMu_);
+    std::lock_guard lock(queueMu_);
     stop_ = true;
   }
-  {
-    std::lock_guard lock(queueMu_);  // the writer sees stop_ under its own lock
-  }
-  stopCv_.notify_all();
   queueCv_.notify_all();
   if (writer_.joinable()) writer_.join();
-  if (checkpointer_.joinable()) checkpointer_.join();
   for (auto* s : {upsert_, topStmt_, nth_, count_}) sqlite3_finalize(s);
   sqlite3_close(db_);
 }
@@ -147,7 +126,20 @@ void RankStore::Writes() {
     lock.lock();
     for (auto* p : batch) p->done = true;
     doneCv_.notify_all();
+    if (walFrames_ > kCheckpointFrames) {
+      // Between batches no write is under way, so the whole log is copied
+      // back and the next write starts it from its beginning: it stays small.
+      lock.unlock();
+      Checkpoint();
+      lock.lock();
+    }
   }
+}
+
+void RankStore::Checkpoint() {
+  std::lock_guard lock(mu_);
+  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK)
+    walFrames_ = 0;
 }
 
 void RankStore::WriteBatch(std::vector<Pending*>& batch) {

@@ -23,8 +23,8 @@ class StoreError : public std::runtime_error {
 // statement is prepared once and takes bound parameters only. Safe to call
 // from several threads: one connection behind one lock. Reports that may
 // change an entry are written by one writer thread, all those waiting in one
-// transaction; the WAL is folded back into the database by a thread of its
-// own, so no report waits for the disk syncs of a checkpoint.
+// transaction; the same thread folds the WAL back into the database between
+// batches (SQLite's own checkpoints are off: they would run inside a commit).
 class RankStore {
  public:
   enum class Outcome { Stored, Kept };
@@ -49,7 +49,7 @@ class RankStore {
   [[noreturn]] void Fail(const std::string& what);
   // Score of the `top`-th entry, or INT_MIN when there are fewer.
   long long Threshold(int top);
-  void Checkpoints(std::string path);
+  void Checkpoint();
   struct Pending;
   void Writes();
   void WriteBatch(std::vector<Pending*>& batch);
@@ -67,16 +67,13 @@ class RankStore {
   std::unordered_map<std::string, int> best_;
 
   int top_ = 100;
+  std::atomic<int> walFrames_{0};  // frames in the WAL, set by SQLite's hook
   std::mutex queueMu_;
   std::condition_variable queueCv_;  // the writer waits for work
   std::condition_variable doneCv_;   // reporters wait for their batch
   std::vector<Pending*> queue_;
   std::thread writer_;
-
-  std::mutex stopMu_;
-  std::condition_variable stopCv_;
-  std::atomic<bool> stop_{false};
-  std::thread checkpointer_;
+  bool stop_ = false;  // under queueMu_
 };
 
 }  // namespace pelto::rankd

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DriverRun.h"
+#include "abilities/BuffCreater.h"
 #include "abilities/SkillCreater.h"
 #include "app/AppMain.h"
 #include "config/ConfigManager.h"
@@ -239,6 +240,10 @@ TEST(ContentCoverage, EveryRegisteredTemplateIsUsed) {
   for (int t : SkillCreater::RegisteredIds())
     if (!used.count(t)) unused.push_back(t);
   EXPECT_EQ(unused, std::vector<int>{1007});
+
+  std::set<int> behaviours;
+  for (const BuffTemp& b : cfg.BuffConfig.Values()) behaviours.insert(b.tickfun);
+  for (int f : BuffCreater::RegisteredIds()) EXPECT_TRUE(behaviours.count(f)) << "no buff row uses behaviour " << f;
 }
 
 }  // namespace

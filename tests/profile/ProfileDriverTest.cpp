@@ -89,5 +89,14 @@ TEST(ProfileDriverTest, SaveWritesTheFileAndAnInterruptedSessionResumesAtTheLaye
   EXPECT_NE(second.LastState()["role"]["gold"], 999);
 }
 
+TEST(ProfileDriverTest, ASaveThatCannotBeWrittenIsAnErrorNotASuccess) {
+  TempDir data;
+  std::ofstream(data.Path() + "/Save") << "a file where the save folder belongs";
+  auto r = RunDriver("newrun 1 0\nrun\nsave\n", Args(data));
+  EXPECT_EQ(r.exitCode, 1);
+  ASSERT_FALSE(r.lines.empty());
+  EXPECT_NE(r.lines.back()["error"].get<std::string>().find("could not be written"), std::string::npos) << r.out;
+}
+
 }  // namespace
 }  // namespace pelto::test

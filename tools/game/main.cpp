@@ -79,7 +79,7 @@ class GameLoop {
       if (pending > clock.kStep) pending = 0;  // too far behind: drop time rather than spiral
       drawer_.DrawFrame(ui::GRoot::Inst(), window_.CurrentLetterbox());
       SDL_RenderPresent(window_.Renderer());
-      if (window_.Software()) PaceFrame(now);  // no vsync to wait on
+      if (!window_.VSync()) PaceFrame(now);
     }
   }
 
