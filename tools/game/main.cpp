@@ -9,6 +9,9 @@
 
 #include "app/AppMain.h"
 #include "app/GameRoot.h"
+#include "battle/BattleMgr.h"
+#include "platform/Audio.h"
+#include "platform/DataFolder.h"
 #include "platform/Errors.h"
 #include "platform/FrameClock.h"
 #include "platform/Http.h"
@@ -16,6 +19,7 @@
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlImage.h"
 #include "platform/sdl/TouchInput.h"
 #include "platform/sdl/TreeDrawer.h"
@@ -48,6 +52,10 @@ bool HandleKey(const SDL_KeyboardEvent& k) {
     case SDLK_ESCAPE:
       // Closes the top popup; the window's close button quits.
       if (ViewManager* views = AppMain::Inst().ViewMgr()) views->EscapeTop();
+      return true;
+    case SDLK_SPACE:
+      // Ends the round as the end-of-round button does (only while it is enabled).
+      if (!FocusedInput() && BattleMgr::Exists()) BattleMgr::Inst().PressEndRound();
       return true;
     case SDLK_BACKSPACE:
       if (auto* in = FocusedInput()) in->DeleteBackward();
@@ -124,7 +132,14 @@ int main(int, char**) {
   try {
     platform::sdl::SdlImage::InstallDecoder();
     GameLoop loop;
+    // The player's profile and settings live in the platform's per-user folder.
+    if (char* pref = SDL_GetPrefPath("Pelto", "Pelto")) {
+      platform::DataFolder::Set(pref);
+      SDL_free(pref);
+    }
     platform::Http::Install(platform::MakeCurlHttpClient());
+    // No sound device: the game plays silently.
+    platform::Audio::Inst().SetBackend(platform::sdl::SdlAudio::Open());
     GameRoot::OnCreate();
     loop.Run();
   } catch (const platform::ContentError& e) {
@@ -134,6 +149,7 @@ int main(int, char**) {
     platform::sdl::GameWindow::ShowError("Pelto stopped", e.what());
     return 1;
   }
+  platform::Audio::Inst().SetBackend(nullptr);  // the mixer closes before SDL does
   SDL_Quit();
   return 0;
 }
