@@ -25,6 +25,7 @@ RankStore::RankStore(const std::string& path, int top) : top_(top) {
   Exec("PRAGMA journal_mode=WAL");
   Exec("PRAGMA synchronous=NORMAL");
   Exec("PRAGMA wal_autocheckpoint=0");
+  Exec("PRAGMA cache_size=-65536");  // up to 64 MiB of pages: a board of 100,000 players stays in memory
   Exec(
       "CREATE TABLE IF NOT EXISTS rank ("
       " role_uid TEXT PRIMARY KEY NOT NULL,"
