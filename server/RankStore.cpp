@@ -1,7 +1,6 @@
 #include "RankStore.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 
 namespace pelto::rankd {
@@ -39,7 +38,6 @@ RankStore::RankStore(const std::string& path, int top) : top_(top) {
       "WHERE excluded.score > rank.score");
   topStmt_ = Prepare("SELECT data FROM rank ORDER BY score DESC, seq ASC LIMIT ?1");
   nth_ = Prepare("SELECT score FROM rank ORDER BY score DESC, seq ASC LIMIT 1 OFFSET ?1");
-  count_ = Prepare("SELECT COUNT(*) FROM rank");
   sqlite3_stmt* maxSeq = Prepare("SELECT COALESCE(MAX(seq), 0) FROM rank");
   if (sqlite3_step(maxSeq) == SQLITE_ROW) seq_ = sqlite3_column_int64(maxSeq, 0);
   sqlite3_finalize(maxSeq);
@@ -61,7 +59,7 @@ RankStore::~RankStore() {
   }
   queueCv_.notify_all();
   if (writer_.joinable()) writer_.join();
-  for (auto* s : {upsert_, topStmt_, nth_, count_}) sqlite3_finalize(s);
+  for (auto* s : {upsert_, topStmt_, nth_}) sqlite3_finalize(s);
   sqlite3_close(db_);
 }
 
@@ -194,12 +192,6 @@ std::vector<RankData> RankStore::Top(int top) {
   }
   if (rc != SQLITE_DONE) Fail("cannot read the list");
   return out;
-}
-
-int RankStore::Count() {
-  std::lock_guard lock(mu_);
-  Reset r{count_};
-  return sqlite3_step(count_) == SQLITE_ROW ? sqlite3_column_int(count_, 0) : 0;
 }
 
 }  // namespace pelto::rankd
