@@ -25,6 +25,7 @@ RankStore::RankStore(const std::string& path, int top) : top_(top) {
   Exec("PRAGMA journal_mode=WAL");
   Exec("PRAGMA synchronous=NORMAL");
   Exec("PRAGMA wal_autocheckpoint=0");
+  Exec("PRAGMA cache_size=-65536");  // up to 64 MiB of pages: a board of 100,000 players stays in memory
   Exec(
       "CREATE TABLE IF NOT EXISTS rank ("
       " role_uid TEXT PRIMARY KEY NOT NULL,"
@@ -91,6 +92,7 @@ struct RankStore::Pending {
   bool changedTop = false;
   bool done = false;
   std::string error;
+  std::condition_variable cv;  // wakes only this reporter
 };
 
 RankStore::Outcome RankStore::Report(const RankData& data, bool& changedTop) {
@@ -106,7 +108,7 @@ RankStore::Outcome RankStore::Report(const RankData& data, bool& changedTop) {
   std::unique_lock lock(queueMu_);
   queue_.push_back(&p);
   queueCv_.notify_one();
-  doneCv_.wait(lock, [&] { return p.done; });
+  p.cv.wait(lock, [&] { return p.done; });
   if (!p.error.empty()) throw StoreError(p.error);
   changedTop = p.changedTop;
   return p.outcome;
@@ -122,8 +124,10 @@ void RankStore::Writes() {
     lock.unlock();
     WriteBatch(batch);
     lock.lock();
-    for (auto* p : batch) p->done = true;
-    doneCv_.notify_all();
+    for (auto* p : batch) {
+      p->done = true;
+      p->cv.notify_one();
+    }
     if (walFrames_ > kCheckpointFrames) {
       // Between batches no write is under way, so the whole log is copied
       // back and the next write starts it from its beginning: it stays small.

@@ -68,7 +68,6 @@ class RankStore {
   std::atomic<int> walFrames_{0};  // frames in the WAL, set by SQLite's hook
   std::mutex queueMu_;
   std::condition_variable queueCv_;  // the writer waits for work
-  std::condition_variable doneCv_;   // reporters wait for their batch
   std::vector<Pending*> queue_;
   std::thread writer_;
   bool stop_ = false;  // under queueMu_
