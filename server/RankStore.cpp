@@ -1,11 +1,12 @@
 #include "RankStore.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 
 namespace pelto::rankd {
 namespace {
+constexpr int kCheckpointFrames = 1000;  // 4 MiB of 4 KiB pages
+
 // Resets a statement when the scope ends, whatever happened.
 struct Reset {
   sqlite3_stmt* s;
@@ -24,13 +25,13 @@ RankStore::RankStore(const std::string& path, int top) : top_(top) {
   Exec("PRAGMA journal_mode=WAL");
   Exec("PRAGMA synchronous=NORMAL");
   Exec("PRAGMA wal_autocheckpoint=0");
-  Exec("PRAGMA journal_size_limit=4194304");  // the WAL file shrinks back after a checkpoint
+  Exec("PRAGMA cache_size=-65536");  // up to 64 MiB of pages: a board of 100,000 players stays in memory
   Exec(
       "CREATE TABLE IF NOT EXISTS rank ("
       " role_uid TEXT PRIMARY KEY NOT NULL,"
       " score INTEGER NOT NULL,"
       " seq INTEGER NOT NULL,"
-      " data TEXT NOT NULL)");
+      " data TEXT NOT NULL) WITHOUT ROWID");
   Exec("CREATE INDEX IF NOT EXISTS rank_order ON rank(score DESC, seq ASC)");
   upsert_ = Prepare(
       "INSERT INTO rank(role_uid, score, seq, data) VALUES(?1, ?2, ?3, ?4) "
@@ -38,7 +39,6 @@ RankStore::RankStore(const std::string& path, int top) : top_(top) {
       "WHERE excluded.score > rank.score");
   topStmt_ = Prepare("SELECT data FROM rank ORDER BY score DESC, seq ASC LIMIT ?1");
   nth_ = Prepare("SELECT score FROM rank ORDER BY score DESC, seq ASC LIMIT 1 OFFSET ?1");
-  count_ = Prepare("SELECT COUNT(*) FROM rank");
   sqlite3_stmt* maxSeq = Prepare("SELECT COALESCE(MAX(seq), 0) FROM rank");
   if (sqlite3_step(maxSeq) == SQLITE_ROW) seq_ = sqlite3_column_int64(maxSeq, 0);
   sqlite3_finalize(maxSeq);
@@ -46,43 +46,21 @@ RankStore::RankStore(const std::string& path, int top) : top_(top) {
   while (sqlite3_step(scores) == SQLITE_ROW)
     best_[reinterpret_cast<const char*>(sqlite3_column_text(scores, 0))] = sqlite3_column_int(scores, 1);
   sqlite3_finalize(scores);
-  checkpointer_ = std::thread([this, path] { Checkpoints(path); });
+  sqlite3_wal_hook(db_, [](void* self, sqlite3*, const char*, int frames) {
+    static_cast<RankStore*>(self)->walFrames_ = frames;
+    return SQLITE_OK;
+  }, this);
   writer_ = std::thread([this] { Writes(); });
-}
-
-void RankStore::Checkpoints(std::string path) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-    sqlite3_close(db);
-    return;
-  }
-  sqlite3_busy_timeout(db, 1000);
-  // A connection that has read nothing has not opened the WAL, and its
-  // checkpoints would do nothing.
-  sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-  for (;;) {
-    {
-      std::unique_lock lock(stopMu_);
-      if (stopCv_.wait_for(lock, std::chrono::milliseconds(500), [this] { return stop_.load(); })) break;
-    }
-    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-  }
-  sqlite3_close(db);
 }
 
 RankStore::~RankStore() {
   {
-    std::lock_guard lock(stopMu_);
+    std::lock_guard lock(queueMu_);
     stop_ = true;
   }
-  {
-    std::lock_guard lock(queueMu_);  // the writer sees stop_ under its own lock
-  }
-  stopCv_.notify_all();
   queueCv_.notify_all();
   if (writer_.joinable()) writer_.join();
-  if (checkpointer_.joinable()) checkpointer_.join();
-  for (auto* s : {upsert_, topStmt_, nth_, count_}) sqlite3_finalize(s);
+  for (auto* s : {upsert_, topStmt_, nth_}) sqlite3_finalize(s);
   sqlite3_close(db_);
 }
 
@@ -114,6 +92,7 @@ struct RankStore::Pending {
   bool changedTop = false;
   bool done = false;
   std::string error;
+  std::condition_variable cv;  // wakes only this reporter
 };
 
 RankStore::Outcome RankStore::Report(const RankData& data, bool& changedTop) {
@@ -129,7 +108,7 @@ RankStore::Outcome RankStore::Report(const RankData& data, bool& changedTop) {
   std::unique_lock lock(queueMu_);
   queue_.push_back(&p);
   queueCv_.notify_one();
-  doneCv_.wait(lock, [&] { return p.done; });
+  p.cv.wait(lock, [&] { return p.done; });
   if (!p.error.empty()) throw StoreError(p.error);
   changedTop = p.changedTop;
   return p.outcome;
@@ -145,9 +124,24 @@ void RankStore::Writes() {
     lock.unlock();
     WriteBatch(batch);
     lock.lock();
-    for (auto* p : batch) p->done = true;
-    doneCv_.notify_all();
+    for (auto* p : batch) {
+      p->done = true;
+      p->cv.notify_one();
+    }
+    if (walFrames_ > kCheckpointFrames) {
+      // Between batches no write is under way, so the whole log is copied
+      // back and the next write starts it from its beginning: it stays small.
+      lock.unlock();
+      Checkpoint();
+      lock.lock();
+    }
   }
+}
+
+void RankStore::Checkpoint() {
+  std::lock_guard lock(mu_);
+  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK)
+    walFrames_ = 0;
 }
 
 void RankStore::WriteBatch(std::vector<Pending*>& batch) {
@@ -202,12 +196,6 @@ std::vector<RankData> RankStore::Top(int top) {
   }
   if (rc != SQLITE_DONE) Fail("cannot read the list");
   return out;
-}
-
-int RankStore::Count() {
-  std::lock_guard lock(mu_);
-  Reset r{count_};
-  return sqlite3_step(count_) == SQLITE_ROW ? sqlite3_column_int(count_, 0) : 0;
 }
 
 }  // namespace pelto::rankd

@@ -4,10 +4,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
-#include <unordered_map>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "net/RankData.h"
@@ -23,8 +23,8 @@ class StoreError : public std::runtime_error {
 // statement is prepared once and takes bound parameters only. Safe to call
 // from several threads: one connection behind one lock. Reports that may
 // change an entry are written by one writer thread, all those waiting in one
-// transaction; the WAL is folded back into the database by a thread of its
-// own, so no report waits for the disk syncs of a checkpoint.
+// transaction; the same thread folds the WAL back into the database between
+// batches (SQLite's own checkpoints are off: they would run inside a commit).
 class RankStore {
  public:
   enum class Outcome { Stored, Kept };
@@ -41,15 +41,14 @@ class RankStore {
   Outcome Report(const RankData& r, bool& changedTop);
   // The best `top` entries, best score first; equal scores in the order reached.
   std::vector<RankData> Top(int top);
-  int Count();
 
  private:
   sqlite3_stmt* Prepare(const char* sql);
   void Exec(const char* sql);
   [[noreturn]] void Fail(const std::string& what);
-  // Score of the `top`-th entry, or INT_MIN when there are fewer.
+  // Score of the `top`-th entry, or LLONG_MIN when there are fewer.
   long long Threshold(int top);
-  void Checkpoints(std::string path);
+  void Checkpoint();
   struct Pending;
   void Writes();
   void WriteBatch(std::vector<Pending*>& batch);
@@ -59,7 +58,6 @@ class RankStore {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* topStmt_ = nullptr;
   sqlite3_stmt* nth_ = nullptr;
-  sqlite3_stmt* count_ = nullptr;
   long long seq_ = 0;
   // Best score per RoleUid, as stored: most reports do not beat it and are
   // answered without a write transaction.
@@ -67,16 +65,12 @@ class RankStore {
   std::unordered_map<std::string, int> best_;
 
   int top_ = 100;
+  std::atomic<int> walFrames_{0};  // frames in the WAL, set by SQLite's hook
   std::mutex queueMu_;
   std::condition_variable queueCv_;  // the writer waits for work
-  std::condition_variable doneCv_;   // reporters wait for their batch
   std::vector<Pending*> queue_;
   std::thread writer_;
-
-  std::mutex stopMu_;
-  std::condition_variable stopCv_;
-  std::atomic<bool> stop_{false};
-  std::thread checkpointer_;
+  bool stop_ = false;  // under queueMu_
 };
 
 }  // namespace pelto::rankd

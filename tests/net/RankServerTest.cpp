@@ -107,18 +107,19 @@ TEST(RankServer, ConcurrentReportsKeepExactlyTheBestScoreOfEachPlayer) {
   }
 }
 
-TEST(RankServer, TheWriteAheadLogIsFoldedBackIntoTheDatabase) {
+TEST(RankServer, TheWriteAheadLogStaysSmallUnderSteadyWrites) {
   RankServerProcess s({"--rate", "0"});
   REQUIRE_SERVER(s);
-  for (int i = 0; i < 300; ++i) {
+  // Each new entry adds a few pages to the log; without checkpoints 900 of
+  // them would leave a log of about 10 MiB.
+  for (int i = 0; i < 900; ++i) {
     std::string uid = "w";
     uid += std::to_string(i);
-    HttpPostSync(s.Url() + "ReportRankData", Body(Entry(uid, i)));
+    ASSERT_EQ(HttpPostSync(s.Url() + "ReportRankData", Body(Entry(uid, i))).status, 200);
   }
-  // The checkpoint thread moves the pages into the database file itself.
-  auto dbSize = [&] { return std::filesystem::file_size(s.Db()); };
-  for (int i = 0; i < 100 && dbSize() < 64 * 1024; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_GE(dbSize(), 64u * 1024);
+  EXPECT_LT(std::filesystem::file_size(s.Db() + "-wal"), 6u << 20);
+  EXPECT_GT(std::filesystem::file_size(s.Db()), 64u << 10);  // the pages went into the database itself
+  EXPECT_EQ(List(s).size(), 100u);
 }
 
 TEST(RankServer, TheBoardOutlivesARestart) {

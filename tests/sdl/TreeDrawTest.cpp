@@ -14,7 +14,9 @@
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/TreeDrawer.h"
 #include "platform/ui/GComponent.h"
+#include "platform/sdl/SdlImage.h"
 #include "platform/ui/GGraph.h"
+#include "platform/ui/GImage.h"
 #include "platform/ui/GTextField.h"
 
 namespace pelto::platform::sdl {
@@ -129,6 +131,54 @@ TEST_F(TreeDrawTest, NestedRotationScaleAlphaAndGreyCompose) {
   EXPECT_EQ(g.r, g.g);
   EXPECT_EQ(g.g, g.b);
   EXPECT_GT(g.r, 40);
+}
+
+TEST_F(TreeDrawTest, ATurnedPictureKeptBetweenFramesLooksAsWhenTurnedAfresh) {
+  // A card fanned in a hand: turned, faded, with a text on it.
+  auto card = std::make_shared<ui::GComponent>();
+  card->SetXY(300, 600);
+  card->SetSize(400, 560);
+  card->SetPivot(0.5f, 1.0f);
+  card->SetRotation(-14);
+  card->SetAlpha(0.8f);
+  auto pic = NewArgbSurface(200, 280);
+  for (int y = 0; y < pic->h; ++y)
+    for (int x = 0; x < pic->w; ++x)
+      reinterpret_cast<Uint32*>(static_cast<Uint8*>(pic->pixels) + y * pic->pitch)[x] =
+          0xFF000000u | static_cast<Uint32>(x) << 16 | static_cast<Uint32>(y % 256) << 8 | 0x40;
+  auto asset = std::make_shared<platform::Asset>();
+  asset->kind = platform::Asset::Kind::Texture;
+  asset->handle = std::make_shared<SdlImage>(std::move(pic));
+  auto img = std::make_shared<ui::GImage>();
+  img->SetSize(400, 560);
+  img->SetTexture(asset);
+  card->AddChild(img);
+  auto text = std::make_shared<ui::GTextField>();
+  text->SetXY(20, 20);
+  text->SetSize(360, 60);
+  text->SetFontSize(40);
+  text->SetTextColor({255, 255, 255, 255});
+  text->SetText("火球 Fireball");
+  card->AddChild(text);
+  root->AddChild(card);
+  TreeDrawer drawer(painter, fonts);
+  auto lb = Letterbox::Fit(540, 960);
+  drawer.DrawFrame(*root, lb);  // turned as drawn
+  SurfacePtr fresh(SDL_ConvertSurfaceFormat(target.Surface(), SDL_PIXELFORMAT_ARGB8888, 0));
+  drawer.DrawFrame(*root, lb);
+  drawer.DrawFrame(*root, lb);  // from the kept copies
+  ASSERT_GT(painter.Turned().Size(), 0u);
+  int far = 0, inked = 0;
+  for (int y = 0; y < 960; ++y)
+    for (int x = 0; x < 540; ++x) {
+      Uint32 a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(fresh->pixels) + y * fresh->pitch)[x];
+      SDL_Color b = At(x, y);
+      int dr = std::abs(static_cast<int>((a >> 16) & 0xFF) - b.r), dg = std::abs(static_cast<int>((a >> 8) & 0xFF) - b.g);
+      if (dr > 48 || dg > 48) ++far;
+      if (!IsBackground(x, y)) ++inked;
+    }
+  EXPECT_GT(inked, 200 * 280 / 2);
+  EXPECT_LT(far, inked / 50);  // edges may differ by a pixel, nothing more
 }
 
 TEST_F(TreeDrawTest, ClippingComponentsHideWhatLiesOutsideThem) {

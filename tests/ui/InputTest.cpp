@@ -204,12 +204,15 @@ TEST_F(TouchTest, ClickPathReportsWhatStopsTheClick) {
   EXPECT_EQ(InputSim::ClickPath(*screen, "frame/ok"), "");
   EXPECT_EQ(clicks, 1);
   EXPECT_NE(InputSim::ClickPath(*screen, "frame/nope").find("no child"), std::string::npos);
+  auto spot = Graph("spot", {150, 125, 20, 20}, screen.get());  // over the button's centre only
+  EXPECT_EQ(InputSim::ClickPath(*screen, "frame/ok"), "");
+  EXPECT_EQ(clicks, 2);
   auto mask = Graph("mask", {0, 0, 1080, 1920}, screen.get());
-  EXPECT_NE(InputSim::ClickPath(*screen, "frame/ok").find("covered by \"mask\""), std::string::npos);
+  EXPECT_EQ(InputSim::ClickPath(*screen, "frame/ok"), "\"frame/ok\" is covered by \"mask\"");
   mask->RemoveFromParent();
   frame->SetVisible(false);
   EXPECT_NE(InputSim::ClickPath(*screen, "frame/ok").find("hidden"), std::string::npos);
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicks, 2);
 }
 
 class DragDropTest : public UiTest {};

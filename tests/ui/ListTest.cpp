@@ -71,6 +71,15 @@ TEST_F(ListTest, SingleSelectionFollowsClicks) {
   EXPECT_EQ(list->SelectedIndex(), -1);
 }
 
+TEST_F(ListTest, ClickPathNumbersListItems) {
+  list->SetNumItems(3);
+  EXPECT_EQ(InputSim::ClickPath(*panel, "list/2"), "");
+  EXPECT_EQ(list->SelectedIndex(), 2);
+  EXPECT_EQ(InputSim::ClickPath(*panel, "list/5"), "list \"list\" has 3 items, no item 5");
+  EXPECT_EQ(InputSim::ClickPath(*panel, "list/1/title/x"), "\"x\" is under an object without children in \"list/1/title/x\"");
+  EXPECT_EQ(clicked, std::vector<int>{2});
+}
+
 TEST_F(ListTest, MultipleSelectionTogglesAndNoneKeepsNothing) {
   list->SetNumItems(3);
   list->SetSelectionMode(ListSelectionMode::Multiple);

@@ -134,6 +134,19 @@ TEST_F(TweenTest, ScaleAndFadeOfOneDurationEndTogether) {
   EXPECT_EQ(GTween::Count(), 0);
 }
 
+TEST_F(TweenTest, ANewTweenOfAPropertyReplacesTheRunningOne) {
+  auto o = Obj();
+  bool firstDone = false;
+  o->TweenMove({100, 0}, 0.5f)->OnComplete([&] { firstDone = true; });
+  o->TweenFade(0.5f, 0.5f);
+  Frames(10);
+  o->TweenMove({0, 100}, 0.2f)->SetEase(EaseType::Linear);  // the hand laid out again
+  Frames(30);
+  EXPECT_FALSE(firstDone);
+  EXPECT_EQ(o->XY(), (Vec2{0, 100}));
+  EXPECT_FLOAT_EQ(o->Alpha(), 0.5f);  // other properties keep their tweens
+}
+
 TEST_F(TweenTest, DisposedTargetStopsItsTweensWithoutCallback) {
   auto o = Obj();
   bool done = false;

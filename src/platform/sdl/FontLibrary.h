@@ -15,7 +15,6 @@ class FontLibrary {
   explicit FontLibrary(std::string fontDir = FontList::DefaultDir(), std::string defaultNames = FontList::DefaultNames())
       : dir_(std::move(fontDir)), defaultNames_(std::move(defaultNames)) {}
 
-  void SetDefaultNames(const std::string& names) { defaultNames_ = names; }
   // Throws platform::ContentError when the default list has no usable face;
   // any other list that has none falls back to the default one (logged).
   FontList& Get(const std::string& names);

@@ -20,7 +20,6 @@ class GameWindow {
 
   SDL_Window* Window() const { return window_.get(); }
   SDL_Renderer* Renderer() const { return renderer_.get(); }
-  bool Software() const { return software_; }
   // Presenting waits for the display's refresh; without it the loop paces itself.
   bool VSync() const { return vsync_; }
   // The design area's place in the window's pixels, as of now.
@@ -33,7 +32,6 @@ class GameWindow {
  private:
   WindowPtr window_;
   RendererPtr renderer_;
-  bool software_ = false;
   bool vsync_ = false;
 };
 

@@ -15,7 +15,8 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 }
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer), images_(renderer) {
+Painter::Painter(SDL_Renderer* renderer)
+    : renderer_(renderer), texts_(renderer), images_(renderer), turned_(renderer) {
   SDL_RendererInfo info;
   preScale_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   states_.emplace_back();
@@ -56,6 +57,7 @@ void Painter::EndFrame() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
   images_.EndFrame();
+  turned_.EndFrame();
 }
 
 void Painter::Push() { states_.push_back(top()); }
@@ -135,7 +137,8 @@ void Painter::FillRect(float x, float y, float w, float h, SDL_Color color) {
   DrawTexture(nullptr, x, y, w, h, color);
 }
 
-void Painter::DrawTexture(SDL_Texture* tex, float x, float y, float w, float h, SDL_Color tint) {
+void Painter::DrawTexture(SDL_Texture* tex, float x, float y, float w, float h, SDL_Color tint,
+                          std::uint64_t sourceId) {
   SDL_Color c = Shade(tint);
   if (c.a == 0 || ClippedAway()) return;
   const Affine& t = top().transform;
@@ -157,6 +160,19 @@ void Painter::DrawTexture(SDL_Texture* tex, float x, float y, float w, float h, 
     t.Apply(x + w / 2, y + h / 2, cx, cy);
     SDL_FRect r{cx - sx * w / 2, cy - sy * h / 2, sx * w, sy * h};
     double degrees = std::atan2(t.b, t.a) * 180.0 / 3.14159265358979;
+    if (preScale_ && sourceId != 0) {
+      auto turned = turned_.Get(sourceId, tex, static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h)),
+                                degrees);
+      if (turned.madeNow) ApplyClip();  // making it switched the render target
+      if (turned.texture) {
+        SDL_SetTextureColorMod(turned.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(turned.texture, c.a);
+        SDL_FRect box{std::round(cx - turned.w / 2.0f), std::round(cy - turned.h / 2.0f), static_cast<float>(turned.w),
+                      static_cast<float>(turned.h)};
+        SDL_RenderCopyF(renderer_, turned.texture, nullptr, &box);
+        return;
+      }
+    }
     SDL_RenderCopyExF(renderer_, tex, nullptr, &r, degrees, nullptr, SDL_FLIP_NONE);
     return;
   }
@@ -235,10 +251,11 @@ void Painter::DrawImage(const std::shared_ptr<SdlImage>& image, float x, float y
   }
   if (!tex) tex = images_.Get(image, grey);
   if (!tex) return;
-  // Opaque pictures drawn fully opaque are copied, not blended.
-  bool copy = image->Opaque() && Shade(tint).a == 255;
+  // Opaque pictures drawn upright and fully opaque are copied, not blended
+  // (turned, their corners are transparent).
+  bool copy = image->Opaque() && Shade(tint).a == 255 && t.Upright();
   SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  DrawTexture(tex, x, y, w, h, tint);
+  DrawTexture(tex, x, y, w, h, tint, image->SourceId(grey));
 }
 
 SDL_FRect Painter::DrawText(FontList& fonts, const std::vector<TextSpan>& spans, TextStyle style, float x, float y,
@@ -264,7 +281,7 @@ SDL_FRect Painter::DrawText(FontList& fonts, const std::vector<TextSpan>& spans,
   const float tw = static_cast<float>(e.w) * e.scale / s, th = static_cast<float>(e.h) * e.scale / s;
   float ox = style.align == TextStyle::Align::Left ? x : style.align == TextStyle::Align::Center ? x + (w - tw) / 2 : x + w - tw;
   float oy = valign == VAlign::Top ? y : valign == VAlign::Middle ? y + (h - th) / 2 : y + h - th;
-  DrawTexture(e.texture, ox, oy, tw, th, {255, 255, 255, 255});
+  DrawTexture(e.texture, ox, oy, tw, th, {255, 255, 255, 255}, e.scale == 1 ? e.id : 0);
   return {ox, oy, tw, th};
 }
 

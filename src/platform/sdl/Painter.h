@@ -8,6 +8,7 @@
 #include "platform/sdl/FontList.h"
 #include "platform/sdl/ImageCache.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/RotatedCache.h"
 #include "platform/sdl/TextCache.h"
 
 namespace pelto::platform::sdl {
@@ -41,9 +42,6 @@ class Painter {
   // undone by the matching Pop.
   void ClipTo(float x, float y, float w, float h);
 
-  const Affine& Transform() const { return top().transform; }
-  float Alpha() const { return top().alpha; }
-  bool Grey() const { return top().grey; }
   bool ClippedAway() const { return top().clip && (top().clipRect.w <= 0 || top().clipRect.h <= 0); }
 
   // True when a local rectangle lies wholly outside the current clip.
@@ -65,7 +63,7 @@ class Painter {
                 float h, VAlign valign = VAlign::Top);
 
   TextCache& Texts() { return texts_; }
-  ImageCache& Images() { return images_; }
+  RotatedCache& Turned() { return turned_; }
   SDL_Renderer* Renderer() const { return renderer_; }
 
  private:
@@ -79,7 +77,8 @@ class Painter {
   const State& top() const { return states_.back(); }
   State& top() { return states_.back(); }
   SDL_Color Shade(SDL_Color c) const;  // alpha and grey of the current state applied
-  void DrawTexture(SDL_Texture* tex, float x, float y, float w, float h, SDL_Color tint);
+  // `sourceId` names the pixels for the turned-copy cache (0: not cacheable).
+  void DrawTexture(SDL_Texture* tex, float x, float y, float w, float h, SDL_Color tint, std::uint64_t sourceId = 0);
   void ApplyClip();
   SDL_FRect OutputBounds(float x, float y, float w, float h) const;
   std::vector<SDL_Vertex> verts_;  // reused for polygons
@@ -88,6 +87,7 @@ class Painter {
   SDL_Renderer* renderer_;
   TextCache texts_;
   ImageCache images_;
+  RotatedCache turned_;
   std::vector<State> states_;
   SDL_Rect output_{0, 0, 0, 0};
   Affine frameBase_;  // design units -> output pixels

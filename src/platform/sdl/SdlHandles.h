@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace pelto::platform::sdl {
@@ -20,6 +21,15 @@ using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
 using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
+
+// Ids for pixel sources (pictures, rendered strings) that stay unique for the
+// whole run, unlike addresses, which a freed object's successor may reuse.
+inline std::uint64_t NewSourceIds(int count) {
+  static std::uint64_t next = 1;
+  std::uint64_t first = next;
+  next += static_cast<std::uint64_t>(count);
+  return first;
+}
 
 // A transparent 32-bit surface with straight alpha, the layout every picture
 // and text raster of the backend uses.

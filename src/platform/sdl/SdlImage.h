@@ -11,7 +11,7 @@ namespace pelto::platform::sdl {
 // (ImageCache); the grey copy, for disabled looks, is made on first use.
 class SdlImage {
  public:
-  explicit SdlImage(SurfacePtr s) : surface_(std::move(s)) {}
+  explicit SdlImage(SurfacePtr s) : surface_(std::move(s)), id_(NewSourceIds(2)) {}
 
   // Decodes a PNG or JPEG with SDL_image; null (and a logged line) when the
   // file cannot be read.
@@ -23,6 +23,8 @@ class SdlImage {
   SDL_Surface* GreySurface();
   // Every pixel fully opaque: such pictures are copied without blending.
   bool Opaque();
+  // Unique for the run: the picture's, and its grey copy's.
+  std::uint64_t SourceId(bool grey) const { return id_ + (grey ? 1 : 0); }
   int Width() const { return surface_->w; }
   int Height() const { return surface_->h; }
 
@@ -30,6 +32,7 @@ class SdlImage {
   SurfacePtr surface_;
   SurfacePtr grey_;
   int opaque_ = -1;  // unknown until asked
+  std::uint64_t id_;
 };
 
 }  // namespace pelto::platform::sdl

@@ -67,7 +67,7 @@ TextCache::Item& TextCache::Make(std::string key, FontList& fonts, const std::ve
     if (item.texture) {
       SDL_SetTextureBlendMode(item.texture.get(), SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(item.texture.get(), SDL_ScaleModeLinear);
-      item.entry = {item.texture.get(), s->w, s->h, 1};
+      item.entry = {item.texture.get(), s->w, s->h, 1, NewSourceIds(1)};
     }
   }
   return items_.emplace(std::move(key), std::move(item)).first->second;

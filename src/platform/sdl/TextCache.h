@@ -26,6 +26,7 @@ class TextCache {
     SDL_Texture* texture = nullptr;  // null: nothing to draw
     int w = 0, h = 0;                // texture size in pixels
     float scale = 1;                 // pixels shown per texture pixel
+    std::uint64_t id = 0;            // unique for the run (NewSourceIds)
   };
   static constexpr std::int64_t kKeepFrames = 300;
 

@@ -164,24 +164,28 @@ void GObject::StopDrag() { GRoot::Inst().EndDrag(this); }
 bool GObject::Dragging() const { return GRoot::Inst().IsDragging(this); }
 
 std::shared_ptr<Tweener> GObject::TweenMove(Vec2 end, float duration) {
+  GTween::Kill(this, TweenProp::XY);  // a new target replaces the old one
   auto t = GTween::To(XY(), end, duration);
   t->SetTarget(this, TweenProp::XY);
   return t;
 }
 
 std::shared_ptr<Tweener> GObject::TweenScale(Vec2 end, float duration) {
+  GTween::Kill(this, TweenProp::Scale);  // a new target replaces the old one
   auto t = GTween::To(Vec2{scaleX_, scaleY_}, end, duration);
   t->SetTarget(this, TweenProp::Scale);
   return t;
 }
 
 std::shared_ptr<Tweener> GObject::TweenFade(float end, float duration) {
+  GTween::Kill(this, TweenProp::Alpha);  // a new target replaces the old one
   auto t = GTween::To(alpha_, end, duration);
   t->SetTarget(this, TweenProp::Alpha);
   return t;
 }
 
 std::shared_ptr<Tweener> GObject::TweenRotate(float end, float duration) {
+  GTween::Kill(this, TweenProp::Rotation);  // a new target replaces the old one
   auto t = GTween::To(rotation_, end, duration);
   t->SetTarget(this, TweenProp::Rotation);
   return t;

@@ -126,7 +126,8 @@ class GObject : public std::enable_shared_from_this<GObject> {
   void StopDrag();
   bool Dragging() const;
 
-  // --- tweens (see GTween; each returns the running tween) ---
+  // --- tweens (see GTween; each returns the running tween and replaces a
+  // running tween of the same property, whose callback then does not run) ---
   std::shared_ptr<Tweener> TweenMove(Vec2 end, float duration);
   std::shared_ptr<Tweener> TweenScale(Vec2 end, float duration);
   std::shared_ptr<Tweener> TweenFade(float end, float duration);

@@ -22,9 +22,13 @@ class InputSim {
   static void Drag(Vec2 from, Vec2 to, int steps = 4, int touchId = 0);
   // The global centre of an object.
   static Vec2 CenterOf(const GObject& obj);
-  // Taps the child at a "/"-separated path under `from`. Returns "" when the
-  // tap reached the child (or one of its children), otherwise why not: the
-  // path is missing, the child is hidden, or another object is on top.
+  // The object at a "/"-separated path of child names under `from`; a number
+  // under a list is the item at that index. Null with the reason in `why`.
+  static GObject* Resolve(GComponent& from, const std::string& path, std::string& why);
+  // Taps the object at a path (see Resolve) at its centre or, when something
+  // lies on top there, at the first uncovered point of a grid over it.
+  // Returns "" when the tap reached it (or one of its children), otherwise
+  // why not: the path is missing, it is hidden or untouchable, or covered.
   static std::string ClickPath(GComponent& from, const std::string& path);
   // Types into the focused text input; false when none has the focus.
   static bool Type(const std::string& utf8);

@@ -1,0 +1,285 @@
+#include "platform/Assets.h"
+#include "ScriptedPlayer.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace pelto::test {
+namespace {
+using Json = nlohmann::ordered_json;
+
+Json Table(const std::string& name) {
+  std::ifstream f(platform::Assets::DefaultRoot() + "/Config/" + name);
+  return Json::parse(f, nullptr, false);
+}
+
+// What the player needs to know of the shipped tables.
+struct Rules {
+  std::map<int, int> cardFun, cardUsed;  // by card id: funtype, usedtype
+  std::set<int> doors, sealed, shops, tapUse;  // element ids: open and sealed exits, shops, used by a tap
+  int handMax = 0;
+
+  Rules() {
+    for (auto& c : Table("card.json")) {
+      cardFun[c["id"]] = c.value("funtype", 0);
+      cardUsed[c["id"]] = c.value("usedtype", 0);
+    }
+    for (auto& e : Table("element.json")) {
+      int id = e["id"];
+      if (e.value("usetype", 0) == 2) doors.insert(id);
+      if (e.value("type", -1) == 0) sealed.insert(id);
+      if (e.value("usetype", 0) >= 401 && e.value("usetype", 0) < 500) shops.insert(id);
+      if (e.value("opentype", 0) == 1) tapUse.insert(id);
+    }
+    handMax = Table("game.json")[0].value("handcardmax", 0);
+  }
+};
+
+const Rules& Tables() {
+  static const Rules rules;
+  return rules;
+}
+
+bool Shown(const Json& s, const std::string& view) {
+  for (auto& v : s["screen"])
+    if (v == view) return true;
+  return false;
+}
+
+std::vector<Json> LiveMonsters(const Json& s) {
+  std::vector<Json> out;
+  for (auto& m : s["monsters"])
+    if (m["shown"].get<bool>() && !m["dead"].get<bool>()) out.push_back(m);
+  return out;
+}
+
+class Player {
+ public:
+  explicit Player(const RunPlan& plan)
+      : plan_(plan), session_({"--seed", std::to_string(plan.seed)}) {}
+
+  RunReport Play() {
+    Json s = Do("newrun " + std::to_string(plan_.role) + " " + std::to_string(plan_.level));
+    s = Do("run");
+    report_.outcome = "budget";
+    while (!s.is_null() && static_cast<int>(session_.commands.size()) < plan_.maxCommands) {
+      Check(s);
+      if (!Move(s)) break;
+      s = last_;
+    }
+    if (s.is_null() && report_.outcome == "budget") report_.outcome = "stopped";
+    report_.exitCode = session_.Finish();
+    report_.errors = session_.errors;
+    report_.out = session_.out;
+    report_.commands = session_.commands;
+    return report_;
+  }
+
+ private:
+  Json Do(const std::string& command) {
+    last_ = session_.Do(command);
+    return last_;
+  }
+
+  // A command and the frames it starts.
+  bool Then(const std::string& command) {
+    if (!Do(command).is_null()) Do("run");
+    return true;
+  }
+
+  void Violation(const Json& s, const std::string& what) {
+    std::ostringstream w;
+    w << "command " << session_.commands.size() << " (" << session_.commands.back() << "), layer " << s["layer"]
+      << " round " << s["round"] << ": " << what;
+    report_.violations.push_back(w.str());
+  }
+
+  void Check(const Json& s) {
+    if (s["layer"].is_number()) report_.maxLayer = std::max(report_.maxLayer, s["layer"].get<int>());
+    const Json& r = s["role"];
+    if (!r.is_object()) return;
+    int hp = r["hp"], hpmax = r["hpmax"], soul = r["soul"], soulmax = r["soulmax"];
+    if (hp < 0 || hp > hpmax) Violation(s, "hp " + std::to_string(hp) + " outside 0.." + std::to_string(hpmax));
+    if (r["gold"].get<int>() < 0) Violation(s, "gold " + r["gold"].dump() + " below 0");
+    if (soul < 0 || soul > soulmax) Violation(s, "soul " + std::to_string(soul) + " outside 0.." + std::to_string(soulmax));
+    int hand = static_cast<int>(s["hand"].size()), draw = s["draw"], discard = s["discard"];
+    int deck = static_cast<int>(s["deck"].size());
+    if (hand > Tables().handMax) Violation(s, "hand of " + std::to_string(hand) + " cards");
+    if (hand == Tables().handMax) exactPiles_ = false;  // a refused draw leaves the piles
+    if (exactPiles_ && hand + draw + discard != deck)
+      Violation(s, "piles " + std::to_string(hand) + "+" + std::to_string(draw) + "+" + std::to_string(discard) +
+                       " do not make the deck of " + std::to_string(deck));
+    if (draw + discard > deck) Violation(s, "draw and discard piles hold more cards than the deck");
+    for (auto& c : s["locked"])
+      if (std::find(s["closed"].begin(), s["closed"].end(), c) != s["closed"].end())
+        Violation(s, "cell " + c.dump() + " is both closed and locked");
+    for (auto& m : s["monsters"])
+      if (m["hp"].get<int>() < 0 || m["act"].get<int>() < 0) Violation(s, "monster " + m.dump() + " below 0");
+  }
+
+  // One decision; false when the run is over for this player.
+  bool Move(const Json& s) {
+    if (!s["choice"].is_null()) return Then(s["choice"]["cards"].empty() ? "choose" : "choose 0");
+    if (Shown(s, "Reborn")) return Then("reborn decline");
+    if (Shown(s, "Dead")) return EndOnDeath();
+    if (Shown(s, "GameEnd")) {
+      report_.outcome = "gameend";
+      Do("confirm gameend");
+      return false;
+    }
+    if (Shown(s, "LayerEnd")) return NextLayer(s);
+    if (s["step"] != 3 || s["playing"].get<bool>()) {
+      Json after = Do("run");
+      if (!after.is_null() && after["step"] == s["step"] && after["playing"] == s["playing"] && after["step"] != 3 &&
+          !Shown(after, "LayerEnd") && !Shown(after, "Dead") && !Shown(after, "GameEnd") && !Shown(after, "Reborn"))
+        Violation(after, "the game waits at step " + after["step"].dump() + " with nothing to do");
+      return !after.is_null() && ++stalls_ < 20;
+    }
+    stalls_ = 0;
+    if (!s["monsters"].empty()) layerHadMonsters_ = true;
+    if (s["monsters"].empty() && layerHadMonsters_) return UseDoor(s);
+    const Json& role = s["role"];
+    if (role["soul"] == role["soulmax"] && role["killskill"].is_null() && !LiveMonsters(s).empty())
+      return Then("strike");
+    if (PlayHand(s)) return true;
+    if (OpenCell(s)) return true;
+    if (PickUp(s)) return true;
+    if (report_.turns >= plan_.maxTurns) {
+      report_.outcome = "turns";
+      return false;
+    }
+    ++report_.turns;
+    openedThisTurn_ = false;
+    Do("endturn");
+    Do("run");
+    return true;
+  }
+
+  bool PlayHand(const Json& s) {
+    auto mons = LiveMonsters(s);
+    if (mons.empty()) return false;
+    auto weakest = *std::min_element(mons.begin(), mons.end(),
+                                     [](const Json& a, const Json& b) { return a["hp"] < b["hp"]; });
+    int cell = weakest["cell"];
+    std::vector<int> hand = s["hand"].get<std::vector<int>>();
+    for (size_t i = 0; i < hand.size(); ++i) {
+      Json after = Do("play " + std::to_string(i) + " " + std::to_string(cell));
+      if (after.is_null()) return true;
+      after = Do("run");
+      if (after.is_null()) return true;
+      if (after["hand"].get<std::vector<int>>() != hand || !after["choice"].is_null()) {
+        if (Tables().cardUsed.count(hand[i]) && Tables().cardUsed.at(hand[i]) != 0) exactPiles_ = false;
+        if (!after["choice"].is_null()) exactPiles_ = false;  // choices may copy cards into the hand
+        return true;
+      }
+    }
+    return false;
+  }
+
+  bool OpenCell(const Json& s) {
+    if (openedThisTurn_ && !LiveMonsters(s).empty()) return false;
+    for (auto& c : s["closed"]) {
+      if (std::find(s["locked"].begin(), s["locked"].end(), c) != s["locked"].end()) continue;
+      openedThisTurn_ = true;
+      Json after = Do("tap " + c.dump());
+      if (!after.is_null()) Do("run");
+      return true;
+    }
+    return false;
+  }
+
+  bool PickUp(const Json& s) {
+    for (auto& e : s["elements"]) {
+      int id = e["id"];
+      if (!e["shown"].get<bool>() || e["used"].get<bool>() || e["locked"].get<bool>()) continue;
+      if (!Tables().tapUse.count(id) || Tables().doors.count(id) || Tables().shops.count(id)) continue;
+      if (tried_.count(e["uid"].get<std::string>())) continue;
+      tried_.insert(e["uid"].get<std::string>());
+      Do("tap " + e["cell"].dump());
+      Do("run");
+      exactPiles_ = false;  // cards found or drawn by elements
+      return true;
+    }
+    return false;
+  }
+
+  bool UseDoor(const Json& s) {
+    int door = -1;
+    bool doorShown = false;
+    for (auto& e : s["elements"]) {
+      if (Tables().doors.count(e["id"])) door = e["cell"], doorShown = e["shown"];
+      if (Tables().sealed.count(e["id"])) Violation(s, "the exit is still sealed after the last kill");
+    }
+    if (door < 0) {
+      Violation(s, "every monster is dead but no door is open; elements " + s["elements"].dump());
+      return false;
+    }
+    if (!doorShown) {  // the door lies under a closed cell: open the way to it
+      if (OpenCell(s)) return true;
+      Violation(s, "the door at cell " + std::to_string(door) + " cannot be reached");
+      return false;
+    }
+    ++report_.doorsChecked;
+    Json after = Do("tap " + std::to_string(door));
+    if (!after.is_null()) after = Do("run");
+    if (after.is_null()) return false;
+    if (!Shown(after, "LayerEnd") && !Shown(after, "GameEnd")) {
+      Violation(after, "the door did not end the layer");
+      return false;
+    }
+    return true;
+  }
+
+  bool NextLayer(const Json& s) {
+    int layer = s["layer"];
+    Json after = Do("nextlayer");
+    if (!after.is_null() && Shown(after, "LayerEnd")) after = Do("nextlayer");  // the skipped-treasure warning
+    if (!after.is_null()) after = Do("run");
+    if (after.is_null()) return false;
+    ++report_.layersEntered;
+    if (after["layer"] != layer + 1) Violation(after, "the next button led to layer " + after["layer"].dump());
+    if (after["step"] != 3 || after["round"] != 1) Violation(after, "the new layer does not wait in round 1");
+    layerHadMonsters_ = false;
+    exactPiles_ = true;
+    tried_.clear();
+    return true;
+  }
+
+  bool EndOnDeath() {
+    report_.outcome = "dead";
+    Json after = Do("confirm dead");
+    if (after.is_null()) return false;
+    after = Do("run");
+    if (after.is_null()) return false;
+    if (!Shown(after, "Main")) Violation(after, "confirming the death does not show the main menu");
+    if (!after["role"].is_null() || !after["profile"]["run"].is_null()) Violation(after, "the dead run is not cleared");
+    return false;
+  }
+
+  RunPlan plan_;
+  DriverSession session_;
+  RunReport report_;
+  Json last_;
+  bool exactPiles_ = true;
+  bool layerHadMonsters_ = false;
+  bool openedThisTurn_ = false;
+  int stalls_ = 0;
+  std::set<std::string> tried_;
+};
+}  // namespace
+
+std::string RunReport::Describe() const {
+  std::ostringstream d;
+  d << "outcome " << outcome << ", exit " << exitCode << ", layer " << maxLayer << ", turns " << turns << ", "
+    << commands.size() << " commands";
+  for (auto& e : errors) d << "\n  error: " << e.dump();
+  for (size_t i = 0; i < violations.size() && i < 5; ++i) d << "\n  " << violations[i];
+  return d.str();
+}
+
+RunReport PlayRun(const RunPlan& plan) { return Player(plan).Play(); }
+
+}  // namespace pelto::test

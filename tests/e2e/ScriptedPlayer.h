@@ -1,0 +1,37 @@
+#pragma once
+// A simple player of the shipped game: opens cells, plays its hand onto the
+// weakest revealed monster, picks up what lies open, strikes with a full soul
+// gauge, ends its turn, walks through the door and on to the next layer, and
+// declines the rebirth. After every move it checks what must always hold.
+#include <string>
+#include <vector>
+
+#include "DriverSession.h"
+
+namespace pelto::test {
+
+struct RunReport {
+  int exitCode = -1;
+  std::vector<nlohmann::ordered_json> errors;  // the driver's error lines
+  std::vector<std::string> violations;         // broken rules, with where
+  std::string outcome;                         // "dead", "gameend", "turns", "budget", "stopped"
+  int maxLayer = 0;
+  int turns = 0;             // end-turn presses
+  int doorsChecked = 0;      // layers seen cleared with the door open
+  int layersEntered = 0;     // layer changes seen through the next button
+  std::string out;           // the driver's standard output
+  std::vector<std::string> commands;
+  std::string Describe() const;  // the figures and the first problems
+};
+
+struct RunPlan {
+  int seed = 1;
+  int role = 1;
+  int level = 0;
+  int maxTurns = 40;       // end-turn presses before the player stops
+  int maxCommands = 4000;  // every command counts
+};
+
+RunReport PlayRun(const RunPlan& plan);
+
+}  // namespace pelto::test
