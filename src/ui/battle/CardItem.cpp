@@ -40,6 +40,7 @@ const ComponentBinding& CardItem::Binding() {
   using B = ComponentBinding;
   static const B b{"Base", "CardItem",
                    {B::Child("name", &CardItem::name), B::Child("desc", &CardItem::desc),
+                    B::Child("pic", &CardItem::pic),
                     B::Child("fire", &CardItem::fire), B::Ctrl("c1", &CardItem::c1), B::Ctrl("c2", &CardItem::c2)}};
   return b;
 }
@@ -54,6 +55,7 @@ void CardItem::SetData(const std::shared_ptr<CardData>& card) {
   const CardTemp* t = card->Temp();
   if (name && t) name->SetText(t->name);
   if (t) SetPage(c1, t->type - 1);
+  if (t) SetPicture(*t);
   OnChangeAttr();
 }
 
@@ -66,6 +68,13 @@ void CardItem::SetDataById(int id, bool lvup) {
   SetPage(c2, lvup ? 1 : 0);
   if (fire) fire->SetTitle(lvup ? t->lvact : t->act);
   SetPage(c1, t->type - 1);
+  SetPicture(*t);
+}
+
+void CardItem::SetPicture(const CardTemp& t) {
+  if (!pic) return;
+  const SkillTemp* skill = ConfigManager::Registered().SkillConfig.Get(t.skillid);
+  pic->SetUrl(skill && !skill->icon.empty() ? "Image/Skill/" + skill->icon : "");
 }
 
 void CardItem::OnChangeAttr() {

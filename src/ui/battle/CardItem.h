@@ -2,11 +2,13 @@
 #include <memory>
 
 #include "platform/ui/GComponent.h"
+#include "platform/ui/GLoader.h"
 #include "platform/ui/GTextField.h"
 
 namespace pelto {
 
 class CardData;
+struct CardTemp;
 class ComponentBinding;
 
 // A card's cost (the fire item) or a soul amount (the soul item).
@@ -33,12 +35,18 @@ class CardItem : public ui::GComponent {
   void SetDataById(int id, bool lvup);
   void OnChangeAttr();
 
+ private:
+  // The card's picture: the icon of the skill it casts.
+  void SetPicture(const CardTemp& t);
+ public:
+
   std::shared_ptr<CardData> Card;
   int CardId = 0;
 
  private:
   ui::GTextField* name = nullptr;
   ui::GTextField* desc = nullptr;
+  ui::GLoader* pic = nullptr;
   FireItem* fire = nullptr;
   ui::Controller* c1 = nullptr;
   ui::Controller* c2 = nullptr;
