@@ -1,7 +1,6 @@
 #include "RankStore.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 
 namespace pelto::rankd {
@@ -26,6 +25,7 @@ RankStore::RankStore(const std::string& path, int top) : top_(top) {
   Exec("PRAGMA journal_mode=WAL");
   Exec("PRAGMA synchronous=NORMAL");
   Exec("PRAGMA wal_autocheckpoint=0");
+  Exec("PRAGMA cache_size=-65536");  // up to 64 MiB of pages: a board of 100,000 players stays in memory
   Exec(
       "CREATE TABLE IF NOT EXISTS rank ("
       " role_uid TEXT PRIMARY KEY NOT NULL,"
@@ -39,7 +39,6 @@ RankStore::RankStore(const std::string& path, int top) : top_(top) {
       "WHERE excluded.score > rank.score");
   topStmt_ = Prepare("SELECT data FROM rank ORDER BY score DESC, seq ASC LIMIT ?1");
   nth_ = Prepare("SELECT score FROM rank ORDER BY score DESC, seq ASC LIMIT 1 OFFSET ?1");
-  count_ = Prepare("SELECT COUNT(*) FROM rank");
   sqlite3_stmt* maxSeq = Prepare("SELECT COALESCE(MAX(seq), 0) FROM rank");
   if (sqlite3_step(maxSeq) == SQLITE_ROW) seq_ = sqlite3_column_int64(maxSeq, 0);
   sqlite3_finalize(maxSeq);
@@ -61,7 +60,7 @@ RankStore::~RankStore() {
   }
   queueCv_.notify_all();
   if (writer_.joinable()) writer_.join();
-  for (auto* s : {upsert_, topStmt_, nth_, count_}) sqlite3_finalize(s);
+  for (auto* s : {upsert_, topStmt_, nth_}) sqlite3_finalize(s);
   sqlite3_close(db_);
 }
 
@@ -93,6 +92,7 @@ struct RankStore::Pending {
   bool changedTop = false;
   bool done = false;
   std::string error;
+  std::condition_variable cv;  // wakes only this reporter
 };
 
 RankStore::Outcome RankStore::Report(const RankData& data, bool& changedTop) {
@@ -108,7 +108,7 @@ RankStore::Outcome RankStore::Report(const RankData& data, bool& changedTop) {
   std::unique_lock lock(queueMu_);
   queue_.push_back(&p);
   queueCv_.notify_one();
-  doneCv_.wait(lock, [&] { return p.done; });
+  p.cv.wait(lock, [&] { return p.done; });
   if (!p.error.empty()) throw StoreError(p.error);
   changedTop = p.changedTop;
   return p.outcome;
@@ -124,8 +124,10 @@ void RankStore::Writes() {
     lock.unlock();
     WriteBatch(batch);
     lock.lock();
-    for (auto* p : batch) p->done = true;
-    doneCv_.notify_all();
+    for (auto* p : batch) {
+      p->done = true;
+      p->cv.notify_one();
+    }
     if (walFrames_ > kCheckpointFrames) {
       // Between batches no write is under way, so the whole log is copied
       // back and the next write starts it from its beginning: it stays small.
@@ -194,12 +196,6 @@ std::vector<RankData> RankStore::Top(int top) {
   }
   if (rc != SQLITE_DONE) Fail("cannot read the list");
   return out;
-}
-
-int RankStore::Count() {
-  std::lock_guard lock(mu_);
-  Reset r{count_};
-  return sqlite3_step(count_) == SQLITE_ROW ? sqlite3_column_int(count_, 0) : 0;
 }
 
 }  // namespace pelto::rankd

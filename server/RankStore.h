@@ -4,10 +4,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
-#include <unordered_map>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "net/RankData.h"
@@ -41,13 +41,12 @@ class RankStore {
   Outcome Report(const RankData& r, bool& changedTop);
   // The best `top` entries, best score first; equal scores in the order reached.
   std::vector<RankData> Top(int top);
-  int Count();
 
  private:
   sqlite3_stmt* Prepare(const char* sql);
   void Exec(const char* sql);
   [[noreturn]] void Fail(const std::string& what);
-  // Score of the `top`-th entry, or INT_MIN when there are fewer.
+  // Score of the `top`-th entry, or LLONG_MIN when there are fewer.
   long long Threshold(int top);
   void Checkpoint();
   struct Pending;
@@ -59,7 +58,6 @@ class RankStore {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* topStmt_ = nullptr;
   sqlite3_stmt* nth_ = nullptr;
-  sqlite3_stmt* count_ = nullptr;
   long long seq_ = 0;
   // Best score per RoleUid, as stored: most reports do not beat it and are
   // answered without a write transaction.
@@ -70,7 +68,6 @@ class RankStore {
   std::atomic<int> walFrames_{0};  // frames in the WAL, set by SQLite's hook
   std::mutex queueMu_;
   std::condition_variable queueCv_;  // the writer waits for work
-  std::condition_variable doneCv_;   // reporters wait for their batch
   std::vector<Pending*> queue_;
   std::thread writer_;
   bool stop_ = false;  // under queueMu_

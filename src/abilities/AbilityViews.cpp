@@ -50,9 +50,15 @@ void AbilityViews::ShowShop(const std::shared_ptr<ElementData>& ele) {
 
 void AbilityViews::ShowMoneyTip(const std::shared_ptr<ElementData>& ele) { Show("MoneyTip", ele); }
 
-void AbilityViews::ShowCardRange(const std::vector<int>& cells) { BattleScreen::Missing("ShowCardRange"); }
+void AbilityViews::ShowCardRange(const std::vector<int>& cells) {
+  if (BattleScreen* screen = BattleScreen::Get()) screen->ShowCardRange(cells);
+  else BattleScreen::Missing("ShowCardRange");
+}
 
-void AbilityViews::HideCardRange() { BattleScreen::Missing("HideCardRange"); }
+void AbilityViews::HideCardRange() {
+  if (BattleScreen* screen = BattleScreen::Get()) screen->HideCardRange();
+  else BattleScreen::Missing("HideCardRange");
+}
 
 void AbilityViews::Tip(int langId) { TipText(LangTemp::Get(langId)); }
 

@@ -20,7 +20,9 @@ void UnitShowSkillNameAction::Init() {
 
 void UnitShowSkillNameAction::PlayTick() {
   BaseAction::PlayTick();
-  BattleScreen::Missing("PlaySkillNameOnGrid");
+  BattleScreen* screen = BattleScreen::Get();
+  if (!screen) return BattleScreen::Missing("PlaySkillNameOnGrid");
+  if (Unit) screen->PlaySkillNameOnGrid(Unit->PosIndex, Name);
 }
 
 }  // namespace pelto

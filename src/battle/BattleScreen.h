@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/Vector2.h"
 
@@ -45,6 +46,13 @@ class BattleScreen {
   virtual void SetEndBtnEnabled(bool on) = 0;
   // Screen-root position of the view on a cell (-1: the role's head).
   virtual std::optional<Vector2> UnitItemPos(int index) = 0;
+  // The targeting marks of a picked-up card.
+  virtual void ShowCardRange(const std::vector<int>& cells) = 0;
+  virtual void HideCardRange() = 0;
+  // A skill's name floating over its cell.
+  virtual void PlaySkillNameOnGrid(int gridIndex, const std::string& name) = 0;
+  // The kill-skill button redraws its remaining count.
+  virtual void UpdateKillCount() = 0;
 };
 
 }  // namespace pelto

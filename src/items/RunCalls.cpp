@@ -5,6 +5,7 @@
 
 #include "abilities/AbilityViews.h"
 #include "app/AppMain.h"
+#include "battle/BattleScreen.h"
 #include "audio/SoundManager.h"
 #include "platform/Log.h"
 #include "profile/SaveManager.h"
@@ -26,7 +27,10 @@ void Show(const std::string& name, std::any data) {
 void RunCalls::ShowAddCard(const std::shared_ptr<CardData>& card) { Show("AddCard", card); }
 void RunCalls::ShowAddTreasure(const std::shared_ptr<TreasureData>& treasure) { Show("AddTreasure", treasure); }
 void RunCalls::ShowTip(int langId) { AbilityViews::Tip(langId); }
-void RunCalls::RefreshKillSkillCount() { Missing("kill-skill widget"); }
+void RunCalls::RefreshKillSkillCount() {
+  if (BattleScreen* screen = BattleScreen::Get()) screen->UpdateKillCount();
+  else Missing("kill-skill widget");
+}
 void RunCalls::PlayEffect(int soundId) {
   if (SoundManager* sound = AppMain::Inst().SoundMgr()) sound->PlayEffectById(soundId);
 }

@@ -54,6 +54,8 @@ bool HasExt(const std::string& file, const char* const* begin, const char* const
 }
 }  // namespace
 
+std::string Assets::DefaultRoot() { return PELTO_ASSET_DIR; }
+
 Assets& Assets::Inst() {
   static Assets assets;
   return assets;

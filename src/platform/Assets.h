@@ -27,6 +27,8 @@ class Assets {
   using Decoder = std::function<std::shared_ptr<void>(const std::string& file)>;
 
   static Assets& Inst();
+  // The assets the build ships (the source tree's assets folder).
+  static std::string DefaultRoot();
 
   void SetRoot(const std::string& dir) { root_ = dir; }
   const std::string& Root() const { return root_; }
@@ -46,7 +48,7 @@ class Assets {
   void SetAudioDecoder(Decoder d) { audioDecoder_ = std::move(d); }
 
  private:
-  std::string root_ = PELTO_ASSET_DIR;
+  std::string root_ = DefaultRoot();
   std::string configOverride_;
   Decoder imageDecoder_;
   Decoder audioDecoder_;

@@ -30,7 +30,7 @@ class SoundManagerTest : public ::testing::Test {
   }
   void TearDown() override {
     AppMain::Inst().ResetForTests();
-    platform::Assets::Inst().SetRoot(PELTO_ASSET_DIR);
+    platform::Assets::Inst().SetRoot(platform::Assets::DefaultRoot());
   }
   SoundManager& Sound() { return *AppMain::Inst().SoundMgr(); }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Assets.h"
 #include "DriverRun.h"
 
 namespace pelto::test {
@@ -8,7 +9,7 @@ namespace {
 // The shipped tables: a full set that also keeps the content promises --check
 // tests (the realistic fixture is sized like the game but is not a consistent
 // game, so it serves loading and benchmarks only).
-const std::string kFullSet = PELTO_ASSET_DIR;
+const std::string kFullSet = platform::Assets::DefaultRoot();
 
 TEST(TableCheckTest, AFullSetOfTablesLoads) {
   auto r = RunDriver("", {"--check", "--assets", kFullSet});

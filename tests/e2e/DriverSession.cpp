@@ -15,7 +15,7 @@ namespace pelto::test {
 DriverSession::DriverSession(const std::vector<std::string>& args) {
   // A driver that stopped after an error must not kill the test on write.
   std::signal(SIGPIPE, SIG_IGN);
-  std::vector<std::string> argv{PELTO_HEADLESS_BIN};
+  std::vector<std::string> argv{HeadlessBin()};
   argv.insert(argv.end(), args.begin(), args.end());
   if (std::find(args.begin(), args.end(), "--data") == args.end()) {
     argv.push_back("--data");

@@ -1,3 +1,4 @@
+#include "platform/Assets.h"
 #include "ScriptedPlayer.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json Table(const std::string& name) {
-  std::ifstream f(std::string(PELTO_ASSET_DIR) + "/Config/" + name);
+  std::ifstream f(platform::Assets::DefaultRoot() + "/Config/" + name);
   return Json::parse(f, nullptr, false);
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "platform/Assets.h"
 #include "DriverRun.h"
 
 namespace pelto::test {
@@ -20,7 +21,7 @@ using ::testing::HasSubstr;
 class MutatedAssets {
  public:
   MutatedAssets(const std::string& package, const std::function<void(json&)>& change) {
-    fs::path shipped = PELTO_ASSET_DIR;
+    fs::path shipped = platform::Assets::DefaultRoot();
     for (auto& e : fs::directory_iterator(shipped))
       if (e.path().filename() != "GameUI") fs::create_directory_symlink(e.path(), Root() / e.path().filename());
     fs::create_directory(Root() / "GameUI");

@@ -96,6 +96,15 @@ TEST_F(FontFallbackTest, WrappingBreaksLatinAtSpacesAndChineseAnywhere) {
   EXPECT_LE(latin->w, style.wrapWidth);
   EXPECT_GT(chinese->h, one->h);
   EXPECT_LE(chinese->w, style.wrapWidth);
+  // A word longer than the line is cut rather than left sticking out.
+  SurfacePtr longWord = raster.Render({{"alphaalphaalpha"}}, style);
+  ASSERT_TRUE(longWord);
+  EXPECT_LE(longWord->w, style.wrapWidth);
+  EXPECT_EQ(longWord->h, 3 * one->h);
+  // Latin after Chinese goes to the next line whole.
+  SurfacePtr mixed = raster.Render({{"中文alpha"}}, style), cjkLine = raster.Render({{"中"}}, style);
+  ASSERT_TRUE(mixed && cjkLine);
+  EXPECT_EQ(mixed->h, 2 * cjkLine->h);  // lines as tall as the tallest face used
 }
 
 TEST(FontListNames, UnknownNamesAreSkippedAndAListOfNoneIsAContentError) {

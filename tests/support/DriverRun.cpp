@@ -38,7 +38,7 @@ DriverResult RunDriver(const std::string& script, const std::vector<std::string>
   TempDir dir;
   std::string scriptPath = dir.Path() + "/script.txt";
   std::ofstream(scriptPath) << script;
-  std::string cmd = Quote(PELTO_HEADLESS_BIN);
+  std::string cmd = Quote(HeadlessBin());
   for (auto& a : args) cmd += " " + Quote(a);
   cmd += " --script " + Quote(scriptPath) + " 2>/dev/null";
   DriverResult r;
@@ -57,6 +57,8 @@ DriverResult RunDriver(const std::string& script, const std::vector<std::string>
   }
   return r;
 }
+
+std::string HeadlessBin() { return PELTO_HEADLESS_BIN; }
 
 std::string Fixture(const std::string& name) { return std::string(PELTO_TEST_FIXTURES) + "/" + name; }
 

@@ -19,6 +19,9 @@ struct DriverResult {
 // input. A temporary --data folder is used unless args name one.
 DriverResult RunDriver(const std::string& script, const std::vector<std::string>& args = {});
 
+// The built pelto-headless.
+std::string HeadlessBin();
+
 // The path of a fixture folder under tests/fixtures.
 std::string Fixture(const std::string& name);
 

@@ -191,6 +191,7 @@ def table_pictures():
         ("buff", "icon", "Image/Buff", "Buff", "round", 96),
         ("treasure", "image", "Image/Treasure", "Treasure", "square", 160),
         ("treasure", "image", "Image/Card", "Card", "square", 256),
+        ("killskill", "image", "Image/Kill", "Skill", "round", 160),
     ]
     for table, field, folder, family, shape, size in specs:
         for row in load_table(table):

@@ -56,7 +56,6 @@ def table(name):
 
 
 CARDS, ELEMENTS = table("card"), table("element")
-POPUP_BUTTONS = ["okbtn", "nextbtn", "close", "closebtn", "okbtn2"]
 
 
 def neighbours(cell):
@@ -66,11 +65,11 @@ def neighbours(cell):
             yield x + dx + 4 * (y + dy)
 
 
-def battle_move(g, s):
+def battle_move(g, s, tried):
     shown = [m for m in s["monsters"] if m["shown"] and not m["dead"]]
     closed, locked = set(s["closed"]), set(s["locked"])
     for e in s["elements"]:
-        if not e["shown"] or e["used"] or e["cell"] in locked:
+        if not e["shown"] or e["used"] or e["cell"] in locked or tried.get(e["uid"], 0) >= 2:
             continue
         t = ELEMENTS[e["id"]]
         if e["id"] == 3 and shown:
@@ -79,6 +78,7 @@ def battle_move(g, s):
             continue
         if t["usetype"] in (401,):  # the shop: look, buy nothing
             continue
+        tried[e["uid"]] = tried.get(e["uid"], 0) + 1
         g.do("tap %d" % e["cell"])
         return "element"
     if shown and s["hand"]:
@@ -99,31 +99,53 @@ def battle_move(g, s):
     return "end"
 
 
-def popup(g, top):
-    if top == "LayerEnd":
-        for path in ("list/0", "trealist/0", "nextbtn", "nextbtn"):
-            g.do("click LayerEnd %s" % path)
-        return
-    if top == "CardGet":
-        g.do("click CardGet list/0")
-        return
-    if top == "Shop":
-        g.do("click Shop okbtn")
-        return
-    for b in POPUP_BUTTONS:
-        g.send("click %s %s" % (top, b))
-    g.send("run")
+# What the bot presses on each popup, in order; a popup it meets again on the
+# same layer gets the next press. A click on a child that is missing ends the
+# driver, so only the children each screen always has are named.
+POPUP_PRESSES = {
+    "LayerEnd": ["list/0", "trealist/0", "nextbtn", "nextbtn"],
+    "CardGet": ["list/0", "close"],
+    "AddCard": ["okbtn"],
+    "AddTreasure": ["okbtn"],
+    "CardShow": ["okbtn"],
+    "Shop": ["okbtn"],
+    "EleTip": ["okbtn", "okbtn2"],
+    "MoneyTip": ["okbtn"],
+    "Reborn": ["dead"],
+    "Dead": ["okbtn"],
+    "GameEnd": ["okbtn"],
+}
+
+
+# Counted once per layer; every other popup counts its presses afresh each time
+# it comes to the top.
+PER_LAYER = {"LayerEnd"}
+
+
+def popup(g, top, pressed):
+    presses = POPUP_PRESSES.get(top)
+    if not presses:
+        return False
+    if pressed.get("top") != top and top not in PER_LAYER:
+        pressed[top] = 0
+    pressed["top"] = top
+    n = pressed.get(top, 0)
+    pressed[top] = n + 1
+    g.do("click %s %s" % (top, presses[min(n, len(presses) - 1)]))
+    return True
 
 
 def play(binary, seed, role, level, config, max_moves=4000):
     g = Game(binary, seed, config)
     g.do("newrun %d %d" % (role, level))
-    best, last = 0, None
+    best, last, pressed, tried = 0, None, {}, {}
     for _ in range(max_moves):
         s = g.state()
         if "error" in s:
             break
         if s.get("layer"):
+            if s["layer"] > best:
+                pressed = {}
             best = max(best, s["layer"])
             last = s
         screens = s.get("screen") or []
@@ -131,10 +153,12 @@ def play(binary, seed, role, level, config, max_moves=4000):
             break
         top = screens[-1] if screens else ""
         if top != "Battle":
-            popup(g, top)
+            if not popup(g, top, pressed):
+                break
             continue
+        pressed["top"] = top
         if s["step"] == 3 and not s["playing"]:
-            battle_move(g, s)
+            battle_move(g, s, tried)
         else:
             g.do("run")
     g.close()

@@ -59,12 +59,6 @@ void Tap(Driver&, const Args& a) {
   Battle("tap").ClickGrid(cell);
 }
 
-// The grid views show a long press; without them it shows nothing.
-void LongPress(Driver&, const Args& a) {
-  Cell(a, 1);
-  Battle("longpress");
-}
-
 void Play(Driver&, const Args& a) {
   int index = Driver::Int(a, 1, "hand index");
   int cell = Cell(a, 2);
@@ -126,7 +120,6 @@ bool BattleIdle() {
 Registrar reg([](Registry& r) {
   r.AddCommand("newrun", {NewRun, true});
   r.AddCommand("tap", {Tap, true});
-  r.AddCommand("longpress", {LongPress, true});
   r.AddCommand("play", {Play, true});
   r.AddCommand("endturn", {EndTurn, true});
   r.AddCommand("give", {Give, true});

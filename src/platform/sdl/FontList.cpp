@@ -6,6 +6,7 @@
 #include <iterator>
 #include <set>
 
+#include "platform/Assets.h"
 #include "platform/Errors.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlLibs.h"
@@ -66,7 +67,7 @@ std::string FontList::FileForName(const std::string& name) {
 
 const char* FontList::DefaultNames() { return "Droid Sans,Droid Sans Fallback,SimHei,LTHYSZK,Microsoft YaHei"; }
 
-std::string FontList::DefaultDir() { return std::string(PELTO_ASSET_DIR) + "/fonts"; }
+std::string FontList::DefaultDir() { return platform::Assets::DefaultRoot() + "/fonts"; }
 
 FontList::FontList(const std::string& names, const std::string& fontDir) {
   SdlLibs::Ensure();

@@ -90,19 +90,18 @@ std::vector<TextRaster::Line> TextRaster::Layout(const std::vector<TextSpan>& sp
       TTF_GlyphMetrics32(fonts_.Font(face, style.pixelSize, 0, style.bold), cp, nullptr, nullptr, nullptr, nullptr, &adv);
       Line& line = lines.back();
       if (style.wrapWidth > 0 && width + adv > style.wrapWidth && !line.empty() && cp != U' ') {
-        bool atBreak = lastBreak >= 0 || BreaksAnywhere(cp) || BreaksAnywhere(line.back().cp);
-        if (atBreak) {
-          Line next;
-          if (lastBreak >= 0 && !BreaksAnywhere(cp)) {
-            next.assign(line.begin() + lastBreak + 1, line.end());
-            line.resize(lastBreak + 1);
-          }
-          while (!line.empty() && line.back().cp == U' ') line.pop_back();
-          lines.push_back(std::move(next));
-          width = 0;
-          for (const Glyph& g : lines.back()) width += g.advance;
-          lastBreak = -1;
+        // Back to the last space for a Latin word; right here before an
+        // ideograph, or inside a word longer than the whole line.
+        Line next;
+        if (lastBreak >= 0 && !BreaksAnywhere(cp)) {
+          next.assign(line.begin() + lastBreak + 1, line.end());
+          line.resize(lastBreak + 1);
         }
+        while (!line.empty() && line.back().cp == U' ') line.pop_back();
+        lines.push_back(std::move(next));
+        width = 0;
+        for (const Glyph& g : lines.back()) width += g.advance;
+        lastBreak = -1;
       }
       Line& cur = lines.back();
       if (cp == U' ' && cur.empty() && lines.size() > 1 && style.wrapWidth > 0) continue;  // no leading space after a wrap

@@ -140,8 +140,11 @@ std::shared_ptr<GObject> PackageBuilder::Build(const std::string& name, int dept
     }
   }
   comp->SetupFromPackage();
+  // A validating build only checks names: gears would load pictures (and log
+  // them missing) before the package is even registered.
+  if (validating_) return comp;
   comp->ApplyAllControllers();
-  if (!validating_) comp->OnConstruct();
+  comp->OnConstruct();
   return comp;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
+#include <memory>
 #include "platform/ui/GButton.h"
 #include "platform/ui/GLoader.h"
 
 namespace pelto {
 
 class ComponentBinding;
+class Damage;
 
 // A role's portrait ("Base"/"RoleHead"): the picture, a frame page per role
 // (c1 = id - 1) and the locked look (c2: 0 unlocked, 1 locked). A button, so
@@ -20,6 +22,11 @@ class RoleHeadItem : public ui::GButton {
   // The open argument is not used: the role table says whether it is open.
   void SetData(int id, bool open = true);
   void refresh();
+  // The hit display on the portrait: armour changes flash the defence, other
+  // hits float their number and flash a heal or a wound.
+  void OnHit(const std::shared_ptr<Damage>& dmg);
+  // A floating attribute change for keys below 100.
+  void OnChangeAttrs(int key, int value);
 
  private:
   ui::GLoader* headloader = nullptr;

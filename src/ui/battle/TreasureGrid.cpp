@@ -1,9 +1,17 @@
 #include "ui/battle/TreasureGrid.h"
 
+#include "app/AppMain.h"
+#include "app/EventNames.h"
+#include "audio/SoundManager.h"
 #include "config/ConfigManager.h"
+#include "items/TreasureData.h"
+#include "platform/ui/Transition.h"
 #include "ui/screens/ComponentBinding.h"
 
 namespace pelto {
+namespace {
+constexpr int kTreasureSound = 20;
+}
 
 const ComponentBinding& TreasureGrid::Binding() {
   static const ComponentBinding b{"Base", "TreasureGrid",
@@ -13,7 +21,38 @@ const ComponentBinding& TreasureGrid::Binding() {
   return b;
 }
 
-void TreasureGrid::OnConstruct() { Binding().Apply(*this, *this); }
+void TreasureGrid::OnConstruct() {
+  Binding().Apply(*this, *this);
+  EventCenter::Inst().AddEventListener(EventNames::TickTreasure, GEventCallBack(this, &TreasureGrid::OnTick));
+}
+
+void TreasureGrid::Dispose() {
+  EventCenter::Inst().RemoveEventListener(EventNames::TickTreasure, GEventCallBack(this, &TreasureGrid::OnTick));
+  GComponent::Dispose();
+}
+
+void TreasureGrid::SetData(const std::shared_ptr<TreasureData>& t) {
+  TData = t;
+  if (!t) return;
+  TreasureId = t->TreasureId;
+  const TreasureTemp* row = t->Temp();
+  if (itemLoader) itemLoader->SetUrl(row ? "Image/Treasure/" + row->image : "");
+  UpdateCount();
+}
+
+void TreasureGrid::UpdateCount() {
+  if (!count || !TData) return;
+  int n = TData->GetTickCount();
+  count->SetVisible(true);
+  count->SetText(n != 0 ? std::to_string(n) : "");
+}
+
+void TreasureGrid::OnTick(const GEvent& e) {
+  auto* t = e.Param<std::shared_ptr<TreasureData>>();
+  if (!t || !TData || *t != TData) return;
+  if (SoundManager* sound = AppMain::Inst().SoundMgr()) sound->PlayEffectById(kTreasureSound);
+  if (t0) t0->Play();
+}
 
 void TreasureGrid::SetDataById(int id) {
   TreasureId = id;

@@ -3,8 +3,16 @@
 #include "app/AppMain.h"
 #include "app/ResourcesManager.h"
 #include "platform/Errors.h"
+#include "ui/battle/AttrItem.h"
+#include "ui/battle/BuffItem.h"
+#include "ui/battle/CardItem.h"
+#include "ui/battle/ElementGrid.h"
+#include "ui/battle/MapGrid.h"
+#include "ui/battle/MoneyItem.h"
+#include "ui/battle/MonsterGrid.h"
 #include "ui/battle/RoleHeadItem.h"
 #include "ui/battle/TreasureGrid.h"
+#include "ui/battle/UnitHead.h"
 #include "ui/screens/BindingCheck.h"
 #include "ui/screens/TipDialog.h"
 #include "ui/screens/TreasureItem.h"
@@ -15,7 +23,7 @@ namespace pelto {
 // tables as their screens are built (MapGrid, Tips, LayerEnd and Guide come
 // with the battle screen and the dialogs).
 const std::vector<std::string>& BaseUIConfig::SharedPackages() {
-  static const std::vector<std::string> packages = {"Base"};
+  static const std::vector<std::string> packages = {"Base", "MapGrid"};
   return packages;
 }
 
@@ -25,6 +33,17 @@ const std::vector<ComponentClass>& BaseUIConfig::Components() {
       ComponentClass::Of<TreasureItem>("Base", "TreasureItem"),
       ComponentClass::Of<RoleHeadItem>("Base", "RoleHead"),
       ComponentClass::Of<TreasureGrid>("Base", "TreasureGrid"),
+      ComponentClass::Of<CardItem>("Base", "CardItem"),
+      ComponentClass::Of<FireItem>("Base", "FireItem"),
+      ComponentClass::Of<FireItem>("Base", "SoulItem"),
+      ComponentClass::Of<AttrItem>("Base", "AttrItem"),
+      ComponentClass::Of<BuffItem>("Base", "BuffItem"),
+      ComponentClass::Of<MoneyItem>("Base", "MoneyItem"),
+      ComponentClass::Of<MapGrid>("MapGrid", "MapGridItem"),
+      ComponentClass::Of<MonsterGrid>("MapGrid", "MonsterGrid"),
+      ComponentClass::Of<ElementGrid>("MapGrid", "ElementGrid"),
+      ComponentClass::Of<LockGrid>("MapGrid", "LockGrid"),
+      ComponentClass::Of<UnitHead>("MapGrid", "UnitHead"),
   };
   return table;
 }

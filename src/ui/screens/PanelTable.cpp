@@ -1,6 +1,7 @@
 #include "ui/screens/PanelTable.h"
 
 #include "ui/screens/ComponentClass.h"
+#include "ui/battle/BattlePanel.h"
 #include "ui/screens/MainPanel.h"
 #include "ui/screens/RoleSelectPanel.h"
 #include "ui/screens/SetPanel.h"
@@ -31,6 +32,7 @@ const std::vector<PanelEntry>& PanelTable::All() {
       Panel<MainPanel>(ViewName::Main),
       Panel<RoleSelectPanel>(ViewName::RoleSelect),
       Panel<SetPanel>(ViewName::Set),
+      Panel<BattlePanel>(ViewName::Battle),
   };
   return table;
 }

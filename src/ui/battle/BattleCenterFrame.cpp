@@ -1,0 +1,219 @@
+#include "ui/battle/BattleCenterFrame.h"
+
+#include <algorithm>
+
+#include "app/EventNames.h"
+#include "battle/BattleData.h"
+#include "battle/BattleMgr.h"
+#include "battle/BattleRound.h"
+#include "battle/MapConst.h"
+#include "config/ElementTemp.h"
+#include "config/LangTemp.h"
+#include "items/ElementData.h"
+#include "platform/ui/UIPackage.h"
+#include "ui/battle/ElementGrid.h"
+#include "ui/battle/MapGrid.h"
+#include "ui/battle/MonsterGrid.h"
+#include "ui/battle/RangeGridCom.h"
+#include "ui/screens/ComponentBinding.h"
+#include "units/MonsterData.h"
+
+namespace pelto {
+namespace {
+constexpr int kRoundWord = 33;
+BattleData* Layer() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata.get() : nullptr; }
+
+template <class T>
+T* Create(const char* pkg, const char* name, ui::GComponent* layer) {
+  auto obj = ui::UIPackage::CreateObject(pkg, name);
+  auto* view = dynamic_cast<T*>(obj.get());
+  if (!view || !layer) return nullptr;
+  view->SetPivot(0.5f, 0.5f, true);
+  view->SetTouchable(false);  // taps and drops belong to the cells underneath
+  layer->AddChild(obj);
+  return view;
+}
+}  // namespace
+
+const ComponentBinding& BattleCenterFrame::Binding() {
+  using B = ComponentBinding;
+  static const B b{"Battle", "MainBattleCenterFrame",
+                   {B::Child("maplist", &BattleCenterFrame::maplist), B::Child("round", &BattleCenterFrame::round),
+                    B::Child("rangecom", &BattleCenterFrame::rangecom),
+                    B::Child("unitlayer", &BattleCenterFrame::unitlayer),
+                    B::Child("effectlayer", &BattleCenterFrame::effectlayer),
+                    B::Child("hudlayer", &BattleCenterFrame::hudlayer)}};
+  return b;
+}
+
+const std::vector<BattleCenterFrame::Listener>& BattleCenterFrame::Listeners() {
+  static const std::vector<Listener> list = {
+      {EventNames::UpdateGridOpen, &BattleCenterFrame::OnGridOpen},
+      {EventNames::UpdateGridLock, &BattleCenterFrame::OnGridLock},
+      {EventNames::AddEle, &BattleCenterFrame::OnAddEle},
+      {EventNames::AddMon, &BattleCenterFrame::OnAddMon},
+      {EventNames::EleUsed, &BattleCenterFrame::OnEleUsed},
+      {EventNames::DelMon, &BattleCenterFrame::OnDelMon},
+      {EventNames::EleDel, &BattleCenterFrame::OnEleDel},
+      {EventNames::UpdateMonAct, &BattleCenterFrame::OnMonAct},
+      {EventNames::UpdateRound, &BattleCenterFrame::OnRound},
+      {EventNames::TickBuff, &BattleCenterFrame::OnTickBuff},
+  };
+  return list;
+}
+
+void BattleCenterFrame::OnConstruct() {
+  Binding().Apply(*this, *this);
+  if (!maplist) return;
+  maplist->SetNumItems(MapConst::GridCount);
+  for (int i = 0; i < maplist->NumItems(); ++i)
+    if (auto* cell = dynamic_cast<MapGrid*>(maplist->GetChildAt(i))) cell->SetData(i);
+}
+
+void BattleCenterFrame::Dispose() {
+  if (listening)
+    for (const Listener& l : Listeners()) EventCenter::Inst().RemoveEventListener(l.event, GEventCallBack(this, l.fn));
+  listening = false;
+  monList.clear();
+  eleList.clear();
+  lockList.clear();
+  GComponent::Dispose();
+}
+
+void BattleCenterFrame::Init() {
+  BattleData* bdata = Layer();
+  if (!bdata) return;
+  for (auto& mon : bdata->MonList) AddMonsterView(mon);
+  for (auto& ele : bdata->EleList) AddElementView(ele);
+  OnGridOpen(GEvent{});
+  OnGridLock(GEvent{});
+  OnRound(GEvent{});
+  if (listening) return;
+  listening = true;
+  for (const Listener& l : Listeners()) EventCenter::Inst().AddEventListener(l.event, GEventCallBack(this, l.fn));
+}
+
+MapGrid* BattleCenterFrame::GetGridByIndex(int index) const {
+  if (!maplist || index < 0 || index >= maplist->NumItems()) return nullptr;
+  return dynamic_cast<MapGrid*>(maplist->GetChildAt(index));
+}
+
+ui::GComponent* BattleCenterFrame::GetUnitUIByData(const BaseUnitData& unit) const {
+  for (auto* v : eleList)
+    if (v->EleData && v->EleData->Uid == unit.Uid) return v;
+  for (auto* v : monList)
+    if (v->MonData && v->MonData->Uid == unit.Uid) return v;
+  return nullptr;
+}
+
+ui::GComponent* BattleCenterFrame::GetUnitUIByIndex(int pos) const {
+  for (auto* v : eleList)
+    if (v->EleData && v->EleData->PosIndex == pos) return v;
+  for (auto* v : monList)
+    if (v->MonData && v->MonData->PosIndex == pos) return v;
+  return nullptr;
+}
+
+MonsterGrid* BattleCenterFrame::MonsterView(const MonsterData& mon) const {
+  for (auto* v : monList)
+    if (v->MonData.get() == &mon) return v;
+  return nullptr;
+}
+
+void BattleCenterFrame::ShowCells(const std::vector<int>& cells) {
+  if (rangecom) rangecom->ShowCells(cells);
+}
+
+void BattleCenterFrame::HideRange() {
+  if (rangecom) rangecom->Hide();
+}
+
+int BattleCenterFrame::MarkedCells() const { return rangecom ? rangecom->ShownCount() : 0; }
+
+void BattleCenterFrame::AddMonsterView(const std::shared_ptr<MonsterData>& mon) {
+  if (auto* view = Create<MonsterGrid>("MapGrid", "MonsterGrid", unitlayer)) {
+    view->SetData(mon);
+    monList.push_back(view);
+  }
+}
+
+void BattleCenterFrame::AddElementView(const std::shared_ptr<ElementData>& ele) {
+  if (auto* view = Create<ElementGrid>("MapGrid", "ElementGrid", unitlayer)) {
+    view->SetData(ele);
+    eleList.push_back(view);
+  }
+}
+
+template <class T>
+void BattleCenterFrame::RemoveView(std::vector<T*>& views, const BaseUnitData* unit) {
+  auto it = std::find_if(views.begin(), views.end(), [&](T* v) { return GetUnitUIByData(*unit) == v; });
+  if (it == views.end()) return;
+  T* view = *it;
+  views.erase(it);
+  if (view->Parent()) view->Parent()->RemoveChild(view, true);
+}
+
+void BattleCenterFrame::OnGridOpen(const GEvent&) {
+  for (int i = 0; i < MapConst::GridCount; ++i)
+    if (MapGrid* cell = GetGridByIndex(i)) cell->SetData(i);
+  for (auto* v : monList) v->CheckShow();
+  for (auto* v : eleList) v->CheckShow();
+}
+
+void BattleCenterFrame::OnGridLock(const GEvent&) {
+  for (auto* marker : lockList) marker->SetData(-1);
+  BattleData* bdata = Layer();
+  if (!bdata) return;
+  for (size_t i = 0; i < bdata->LockList.size(); ++i) {
+    if (i == lockList.size()) {
+      auto* marker = Create<LockGrid>("MapGrid", "LockGrid", hudlayer);
+      if (!marker) return;
+      lockList.push_back(marker);
+    }
+    lockList[i]->SetData(bdata->LockList[i]);
+  }
+}
+
+void BattleCenterFrame::OnAddEle(const GEvent& e) {
+  if (auto* ele = e.Param<std::shared_ptr<ElementData>>()) AddElementView(*ele);
+}
+
+void BattleCenterFrame::OnAddMon(const GEvent& e) {
+  if (auto* mon = e.Param<std::shared_ptr<MonsterData>>()) AddMonsterView(*mon);
+}
+
+void BattleCenterFrame::OnEleUsed(const GEvent& e) {
+  auto* ele = e.Param<std::shared_ptr<ElementData>>();
+  if (!ele || !*ele) return;
+  const ElementTemp* t = (*ele)->Temp();
+  if (!t) return;
+  if (t->hidetype == 1) return RemoveView(eleList, ele->get());
+  if (t->hidetype != 2) return;
+  if (auto* view = GetUnitUIByData(**ele)) view->SetGrayed(true);
+}
+
+void BattleCenterFrame::OnDelMon(const GEvent& e) {
+  if (auto* mon = e.Param<std::shared_ptr<MonsterData>>()) RemoveView(monList, mon->get());
+}
+
+void BattleCenterFrame::OnEleDel(const GEvent& e) {
+  if (auto* ele = e.Param<std::shared_ptr<ElementData>>()) RemoveView(eleList, ele->get());
+}
+
+void BattleCenterFrame::OnMonAct(const GEvent&) {
+  for (auto* v : monList) v->UpdateAct();
+}
+
+void BattleCenterFrame::OnRound(const GEvent&) {
+  if (!round || !BattleMgr::Exists() || !BattleMgr::Inst().Round) return;
+  round->SetText(LangTemp::Format(kRoundWord, BattleMgr::Inst().Round->CurRound));
+}
+
+void BattleCenterFrame::OnTickBuff(const GEvent& e) {
+  const std::string* buffUid = e.Param<std::string>();
+  if (!buffUid) return;
+  for (auto* v : eleList)
+    if (v->EleData && v->EleData->Cache == *buffUid) v->EquipEffect();
+}
+
+}  // namespace pelto

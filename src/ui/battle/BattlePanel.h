@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "app/GEventCenter.h"
+#include "battle/BattleScreen.h"
+#include "ui/screens/BasePanel.h"
+
+namespace pelto {
+
+class BattleCenterFrame;
+class BattleDownFrame;
+class BattleUpFrame;
+class ComponentBinding;
+struct ComponentClass;
+class MoneyItem;
+class MonsterGrid;
+class UnitHead;
+
+// The battle screen: three frames over one layer, and the view operations
+// the battle's actions call.
+class BattlePanel final : public BasePanel, public BattleScreen {
+ public:
+  BattlePanel();
+  static const ComponentBinding& Binding();
+  // The classes of the panel's own package.
+  static const std::vector<ComponentClass>& ItemClasses();
+  // The live battle panel, or null.
+  static BattlePanel* Current();
+
+  void setItemExtension() override;
+  void OnInit() override;
+  void OnShown() override;
+  void Dispose() override;
+
+  void DropCancle();
+
+  // BattleScreen
+  void PlayStepStart(int index) override;
+  void PlayMonAttack(const std::shared_ptr<MonsterData>& mon) override;
+  void MonsterOnHit(const std::shared_ptr<MonsterData>& mon, const std::shared_ptr<Damage>& dmg, bool showNum) override;
+  void RoleOnHit(const std::shared_ptr<Damage>& dmg) override;
+  bool MonsterDead(const std::shared_ptr<MonsterData>& mon) override;
+  void MoveEffect(int kind, Vector2 from) override;
+  void RoleHeadChangeAttrs(int key, int amount) override;
+  void RefreshRoleAttrs() override;
+  bool PlayUnitAttrChange(const std::shared_ptr<BaseUnitData>& unit, int key, int amount) override;
+  void RefreshUnitAttrs(const std::shared_ptr<BaseUnitData>& unit) override;
+  void SetEndBtnEnabled(bool on) override;
+  std::optional<Vector2> UnitItemPos(int index) override;
+  void ShowCardRange(const std::vector<int>& cells) override;
+  void HideCardRange() override;
+  void PlaySkillNameOnGrid(int gridIndex, const std::string& name) override;
+  void UpdateKillCount() override;
+
+  BattleUpFrame* UpFrame = nullptr;
+  BattleCenterFrame* CenterFrame = nullptr;
+  BattleDownFrame* DownFrame = nullptr;
+
+ private:
+  void OnMoney(const GEvent& e);
+  void ShowMoney();
+  MonsterGrid* MonsterView(const std::shared_ptr<MonsterData>& mon) const;
+
+  MoneyItem* moneyitem = nullptr;
+  UnitHead* curAttackMonHead = nullptr;
+  ui::Transition* moneyTrans = nullptr;
+  ui::Transition* monAttackTrans = nullptr;
+  std::weak_ptr<ui::GObject> monAttackGrid;
+};
+
+}  // namespace pelto

@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+
+#include "app/GEventCenter.h"
+#include "platform/ui/GComponent.h"
+#include "platform/ui/GLoader.h"
+#include "platform/ui/GTextField.h"
+
+namespace pelto {
+
+class BuffData;
+class ComponentBinding;
+
+// A buff's icon and, when its row says so, its remaining times.
+class BuffItem : public ui::GComponent {
+ public:
+  static const ComponentBinding& Binding();
+  void OnConstruct() override;
+  void Dispose() override;
+  void SetData(const std::shared_ptr<BuffData>& buff);
+  void refresh();
+
+ private:
+  void OnTimes(const GEvent& e);
+  std::shared_ptr<BuffData> buffdata;
+  ui::GLoader* loader = nullptr;
+  ui::GTextField* num = nullptr;
+};
+
+}  // namespace pelto

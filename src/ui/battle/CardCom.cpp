@@ -1,0 +1,165 @@
+#include "ui/battle/CardCom.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/EventNames.h"
+#include "items/CardData.h"
+#include "items/CardFuns.h"
+#include "items/RoleExData.h"
+#include "platform/ui/DragDropManager.h"
+#include "platform/ui/GTween.h"
+#include "platform/ui/UIPackage.h"
+#include "profile/GameData.h"
+#include "profile/PlayerInfo.h"
+#include "units/RoleData.h"
+#include "ui/battle/CardItem.h"
+
+namespace pelto {
+namespace {
+std::vector<std::shared_ptr<CardData>>* Hand() {
+  auto& player = GameData::Player;
+  if (!player || !player->Role || !player->Role->Exdata) return nullptr;
+  return &player->Role->Exdata->HandCardList;
+}
+}  // namespace
+
+void CardCom::OnConstruct() {
+  auto& events = EventCenter::Inst();
+  events.AddEventListener(EventNames::AddHandCard, GEventCallBack(this, &CardCom::OnAdd));
+  events.AddEventListener(EventNames::RemoveHandCard, GEventCallBack(this, &CardCom::OnRemove));
+}
+
+void CardCom::Dispose() {
+  auto& events = EventCenter::Inst();
+  events.RemoveEventListener(EventNames::AddHandCard, GEventCallBack(this, &CardCom::OnAdd));
+  events.RemoveEventListener(EventNames::RemoveHandCard, GEventCallBack(this, &CardCom::OnRemove));
+  cardList.clear();
+  curCardItem = nullptr;
+  GComponent::Dispose();
+}
+
+void CardCom::Init() {
+  if (auto* hand = Hand())
+    for (auto& card : *hand) addCard(card);
+}
+
+void CardCom::OnAdd(const GEvent& e) {
+  if (auto* card = e.Param<std::shared_ptr<CardData>>()) addCard(*card);
+  Sync();
+}
+
+void CardCom::OnRemove(const GEvent& e) {
+  if (auto* card = e.Param<std::shared_ptr<CardData>>()) removeCard(*card);
+  Sync();
+}
+
+void CardCom::Sync() {
+  auto* hand = Hand();
+  if (!hand) return;
+  // Views of cards the hand no longer holds go; cards without a view get one.
+  std::vector<std::shared_ptr<CardData>> unmatched = *hand;
+  std::vector<CardItem*> stale;
+  for (CardItem* item : cardList) {
+    auto it = std::find(unmatched.begin(), unmatched.end(), item->Card);
+    if (it == unmatched.end()) stale.push_back(item);
+    else unmatched.erase(it);
+  }
+  if (stale.empty() && unmatched.empty()) return;
+  for (CardItem* item : stale) removeCard(item->Card);
+  for (auto& card : unmatched) addCard(card);
+}
+
+void CardCom::addCard(const std::shared_ptr<CardData>& card) {
+  auto obj = ui::UIPackage::CreateObject("Base", "CardItem");
+  auto* item = dynamic_cast<CardItem*>(obj.get());
+  if (!item) return;
+  item->SetPivot(0.5f, 1.f, true);
+  AddChild(obj);
+  item->onTouchBegin.Add([this, item](ui::EventContext& ctx) { clickCard(item, ctx.touchId); });
+  item->SetXY(1080, 400);
+  item->SetScale(0.2f, 0.2f);
+  item->SetData(card);
+  cardList.push_back(item);
+  UpdateCards();
+}
+
+void CardCom::removeCard(const std::shared_ptr<CardData>& card) {
+  auto it = std::find_if(cardList.begin(), cardList.end(), [&](CardItem* c) { return c->Card == card; });
+  if (it == cardList.end()) return;
+  CardItem* item = *it;
+  cardList.erase(it);
+  if (curCardItem == item) curCardItem = nullptr;
+  RemoveChild(item, true);
+  UpdateCards();
+}
+
+CardCom::Slot CardCom::Layout(int i, int n, int w) {
+  int a = std::max(std::min(100, 1080 / (n + 4)), w - 12 * n);
+  int b = n / 2;
+  if (n % 2 == 1) {
+    int c = std::abs(b - i);
+    bool left = i <= b;
+    return {left ? 540 - a * c : 540 + a * c, 300 + 3 * c, left ? -3 * c : 3 * c};
+  }
+  bool left = i < b;
+  int c = std::abs(b - i - (left ? 1 : 0));
+  int d = a * c + a / 2;
+  return {left ? 540 - d : 540 + d, 300 + 3 * c, left ? -3 * c : 3 * c};
+}
+
+void CardCom::UpdateCards() {
+  int n = static_cast<int>(cardList.size());
+  for (int i = 0; i < n; ++i) {
+    CardItem* item = cardList[i];
+    SetChildIndex(item, i);
+    Slot s = Layout(i, n, static_cast<int>(item->Width()));
+    for (auto prop : {ui::TweenProp::Scale, ui::TweenProp::XY, ui::TweenProp::Rotation}) ui::GTween::Kill(item, prop);
+    item->TweenScale({1, 1}, LayoutTime);
+    item->TweenMove({static_cast<float>(s.x), static_cast<float>(s.y)}, LayoutTime);
+    item->TweenRotate(static_cast<float>(s.rotation), LayoutTime);
+  }
+}
+
+void CardCom::OnChangeAttr() {
+  for (CardItem* item : cardList) item->OnChangeAttr();
+}
+
+void CardCom::clickCard(CardItem* item, int touchId) {
+  if (!item || !item->Card || CardDragMgr::Inst().Dragging()) return;
+  SetChildIndex(item, 99);
+  item->SetRotation(0);
+  item->SetScale(1.3f, 1.3f);
+  item->SetVisible(false);
+  curCardItem = item;
+  CardDragMgr::Inst().StartDrag(item->Card, touchId);
+  CardFuns::ShowCardeRange(item->Card);
+}
+
+void CardCom::DropCancle() {
+  if (curCardItem) curCardItem->SetVisible(true);
+  curCardItem = nullptr;
+  CardFuns::CancelCard();
+  UpdateCards();
+}
+
+CardDragMgr& CardDragMgr::Inst() {
+  static CardDragMgr inst;
+  return inst;
+}
+
+bool CardDragMgr::Dragging() const { return agent && agent->Parent(); }
+
+void CardDragMgr::StartDrag(const std::shared_ptr<CardData>& card, int touchId) {
+  if (Dragging()) return;
+  if (!agent) {
+    agent = ui::UIPackage::CreateObject("Base", "CardItem");
+    if (!agent) return;
+    agent->name = "DragCard";
+    agent->SetPivot(0.5f, 1.f, true);
+  }
+  if (auto* face = dynamic_cast<CardItem*>(agent.get())) face->SetData(card);
+  ui::DragDropManager::Inst().StartDrag(agent, std::any(card), touchId);
+}
+
+}  // namespace pelto

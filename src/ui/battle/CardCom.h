@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "app/GEventCenter.h"
+#include "platform/ui/GComponent.h"
+
+namespace pelto {
+
+class CardData;
+class CardItem;
+
+// The hand: one card view per hand card, fanned out around x = 540.
+class CardCom : public ui::GComponent {
+ public:
+  static constexpr float LayoutTime = 0.2f;
+
+  void OnConstruct() override;
+  void Dispose() override;
+
+  void Init();
+  void addCard(const std::shared_ptr<CardData>& card);
+  void removeCard(const std::shared_ptr<CardData>& card);
+  void UpdateCards();
+  void OnChangeAttr();
+  void DropCancle();
+  // Picks up a card view for touch `touchId`: it lifts, the drag agent follows.
+  void clickCard(CardItem* item, int touchId);
+
+  const std::vector<CardItem*>& Cards() const { return cardList; }
+  CardItem* CurCardItem() const { return curCardItem; }
+
+  // Slot of card i of n for a card view of width w: x, y and rotation.
+  struct Slot {
+    int x, y, rotation;
+  };
+  static Slot Layout(int i, int n, int w);
+
+ private:
+  void OnAdd(const GEvent& e);
+  void OnRemove(const GEvent& e);
+  // Keeps one view per hand card even when the hand changed without its
+  // events (a card removed twice, a card put in twice).
+  void Sync();
+
+  std::vector<CardItem*> cardList;
+  CardItem* curCardItem = nullptr;
+};
+
+// The drag agent: one card face that follows the finger while a card is held.
+class CardDragMgr {
+ public:
+  static CardDragMgr& Inst();
+  // Nothing while the agent is already on screen.
+  void StartDrag(const std::shared_ptr<CardData>& card, int touchId);
+  bool Dragging() const;
+
+ private:
+  std::shared_ptr<ui::GObject> agent;
+};
+
+}  // namespace pelto

@@ -1,0 +1,57 @@
+#include "ui/battle/CardNum.h"
+
+#include "abilities/AbilityViews.h"
+#include "app/AppMain.h"
+#include "config/LangTemp.h"
+#include "items/RoleExData.h"
+#include "platform/ui/Controller.h"
+#include "profile/GameData.h"
+#include "profile/PlayerInfo.h"
+#include "ui/screens/ComponentBinding.h"
+#include "ui/screens/ViewManager.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+
+const ComponentBinding& CardNum::Binding() {
+  using B = ComponentBinding;
+  static const B b{"Battle", "CardNum", {B::Ctrl("c1", &CardNum::c1), B::Child("num", &CardNum::num)}};
+  return b;
+}
+
+void CardNum::OnConstruct() {
+  Binding().Apply(*this, *this);
+  onClick.Add([this] {
+    auto& player = GameData::Player;
+    if (!player || !player->Role || !player->Role->Exdata) return;
+    auto& ex = *player->Role->Exdata;
+    // The card-show screen in view mode: a title and the pile, nothing to pick.
+    std::any data = AbilityViews::Choice{LangTemp::Get(btnType == 0 ? 17 : 18),
+                                         btnType == 0 ? ex.UnUseCardList : ex.UsedCardList, nullptr, 0};
+    if (auto* views = AppMain::Inst().ViewMgr()) views->ShowView("CardShow", data);
+  });
+}
+
+void CardNum::SetType(int type) {
+  btnType = type;
+  if (c1) c1->SetSelectedIndex(type);
+}
+
+void CardNum::SetCount(int n) {
+  if (num) num->SetText(std::to_string(n));
+}
+
+const ComponentBinding& RoundBtn::Binding() {
+  using B = ComponentBinding;
+  static const B b{"Battle", "RoundBtn", {B::Child("hp", &RoundBtn::hp)}};
+  return b;
+}
+
+void RoundBtn::OnConstruct() { Binding().Apply(*this, *this); }
+
+void RoundBtn::SetFireNum(int v) {
+  fireNum_ = v;
+  if (hp) hp->SetText(std::to_string(v));
+}
+
+}  // namespace pelto

@@ -1,0 +1,106 @@
+#include "ui/battle/MapGrid.h"
+
+#include <algorithm>
+
+#include "app/AppMain.h"
+#include "battle/BattleData.h"
+#include "battle/BattleMgr.h"
+#include "items/CardFuns.h"
+#include "platform/FrameClock.h"
+#include "platform/ui/Controller.h"
+#include "platform/ui/Timers.h"
+#include "ui/battle/BattlePanel.h"
+#include "items/ElementData.h"
+#include "ui/screens/ComponentBinding.h"
+#include "ui/screens/ViewManager.h"
+#include "units/MonsterData.h"
+
+namespace pelto {
+
+const ComponentBinding& MapGrid::Binding() {
+  using B = ComponentBinding;
+  static const B b{"MapGrid", "MapGridItem", {B::Ctrl("c1", &MapGrid::c1), B::Child("maploader", &MapGrid::maploader)}};
+  return b;
+}
+
+void MapGrid::OnConstruct() {
+  Binding().Apply(*this, *this);
+  onTouchBegin.Add([this] { TouchBegin(); });
+  onTouchEnd.Add([this] { TouchEnd(); });
+  onClick.Add([this] { Click(); });
+  onDrop.Add([this](ui::EventContext& ctx) { Drop(ctx); });
+}
+
+void MapGrid::Dispose() {
+  StopWatch();
+  GComponent::Dispose();
+}
+
+void MapGrid::SetData(int index) {
+  gridIndex = index;
+  bool closed = false;
+  if (BattleMgr::Exists() && BattleMgr::Inst().Bdata) {
+    const auto& list = BattleMgr::Inst().Bdata->CloseList;
+    closed = std::find(list.begin(), list.end(), index) != list.end();
+  }
+  SetOpen(!closed);
+}
+
+void MapGrid::SetOpen(bool open) {
+  if (c1) c1->SetSelectedIndex(open ? 0 : 1);
+  if (maploader) maploader->SetUrl(std::string("Image/Map/map") + (open ? "b" : "a"));
+}
+
+void MapGrid::TouchBegin() {
+  touching = true;
+  showTip = false;
+  touchTime = platform::FrameClock::Inst().Time();
+  StopWatch();
+  watch = ui::Timers::Inst().AddUpdate([this] { CheckLongPress(); });
+}
+
+void MapGrid::TouchEnd() {
+  touching = false;
+  StopWatch();
+}
+
+void MapGrid::StopWatch() {
+  if (watch) ui::Timers::Inst().Remove(watch);
+  watch = 0;
+}
+
+void MapGrid::CheckLongPress() {
+  if (!touching || showTip) return;
+  if (platform::FrameClock::Inst().Time() - touchTime + 1e-6 < LongPressTime) return;
+  showTip = true;
+  StopWatch();
+  LongPress();
+}
+
+void MapGrid::LongPress() {
+  if (!BattleMgr::Exists() || !BattleMgr::Inst().Bdata) return;
+  auto& bdata = *BattleMgr::Inst().Bdata;
+  ViewManager* views = AppMain::Inst().ViewMgr();
+  if (!views) return;
+  for (auto& ele : bdata.EleList)
+    if (ele->PosIndex == gridIndex) return views->ShowView("EleTip", ele);
+  for (auto& mon : bdata.MonList)
+    if (mon->PosIndex == gridIndex) return views->ShowView("MonTip", mon);
+}
+
+void MapGrid::Click() {
+  // The release that ends a long press is not a tap; the next press starts afresh.
+  if (showTip) {
+    showTip = false;
+    return;
+  }
+  if (BattleMgr::Exists()) BattleMgr::Inst().ClickGrid(gridIndex);
+}
+
+void MapGrid::Drop(ui::EventContext& ctx) {
+  ctx.StopPropagation();
+  if (CardFuns::ClickGrid(gridIndex)) return;
+  if (BattlePanel* panel = BattlePanel::Current()) panel->DropCancle();
+}
+
+}  // namespace pelto
