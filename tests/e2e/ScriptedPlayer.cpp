@@ -18,15 +18,12 @@ Json Table(const std::string& name) {
 
 // What the player needs to know of the shipped tables.
 struct Rules {
-  std::map<int, int> cardFun, cardUsed;  // by card id: funtype, usedtype
+  std::map<int, int> cardUsed;  // usedtype by card id
   std::set<int> doors, sealed, shops, tapUse;  // element ids: open and sealed exits, shops, used by a tap
   int handMax = 0;
 
   Rules() {
-    for (auto& c : Table("card.json")) {
-      cardFun[c["id"]] = c.value("funtype", 0);
-      cardUsed[c["id"]] = c.value("usedtype", 0);
-    }
+    for (auto& c : Table("card.json")) cardUsed[c["id"]] = c.value("usedtype", 0);
     for (auto& e : Table("element.json")) {
       int id = e["id"];
       if (e.value("usetype", 0) == 2) doors.insert(id);
