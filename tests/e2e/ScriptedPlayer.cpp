@@ -59,7 +59,13 @@ std::vector<Json> LiveMonsters(const Json& s) {
 class Player {
  public:
   explicit Player(const RunPlan& plan)
-      : plan_(plan), session_({"--seed", std::to_string(plan.seed)}) {}
+      : plan_(plan), session_(Args(plan)) {}
+
+  static std::vector<std::string> Args(const RunPlan& plan) {
+    std::vector<std::string> args{"--seed", std::to_string(plan.seed)};
+    if (!plan.data.empty()) args.insert(args.end(), {"--data", plan.data});
+    return args;
+  }
 
   RunReport Play() {
     Json s = Do("newrun " + std::to_string(plan_.role) + " " + std::to_string(plan_.level));
@@ -71,6 +77,8 @@ class Player {
       s = last_;
     }
     if (s.is_null() && report_.outcome == "budget") report_.outcome = "stopped";
+    report_.last = seen_;
+    if (seen_.is_object()) Check(seen_);
     report_.exitCode = session_.Finish();
     report_.errors = session_.errors;
     report_.out = session_.out;
@@ -81,6 +89,7 @@ class Player {
  private:
   Json Do(const std::string& command) {
     last_ = session_.Do(command);
+    if (!last_.is_null()) seen_ = last_;
     return last_;
   }
 
@@ -245,6 +254,10 @@ class Player {
     layerHadMonsters_ = false;
     exactPiles_ = true;
     tried_.clear();
+    if (after["layer"] == plan_.stopAtLayer) {
+      report_.outcome = "layer";
+      return false;
+    }
     return true;
   }
 
@@ -262,7 +275,8 @@ class Player {
   RunPlan plan_;
   DriverSession session_;
   RunReport report_;
-  Json last_;
+  Json last_;  // the answer to the last command (null once the driver stopped)
+  Json seen_;  // the last state line seen
   bool exactPiles_ = true;
   bool layerHadMonsters_ = false;
   bool openedThisTurn_ = false;

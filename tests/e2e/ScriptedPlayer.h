@@ -14,12 +14,13 @@ struct RunReport {
   int exitCode = -1;
   std::vector<nlohmann::ordered_json> errors;  // the driver's error lines
   std::vector<std::string> violations;         // broken rules, with where
-  std::string outcome;                         // "dead", "gameend", "turns", "budget", "stopped"
+  std::string outcome;                         // "dead", "gameend", "turns", "budget", "stopped", "layer"
   int maxLayer = 0;
   int turns = 0;             // end-turn presses
   int doorsChecked = 0;      // layers seen cleared with the door open
   int layersEntered = 0;     // layer changes seen through the next button
   std::string out;           // the driver's standard output
+  nlohmann::ordered_json last;  // the last state line seen
   std::vector<std::string> commands;
   std::string Describe() const;  // the figures and the first problems
 };
@@ -30,6 +31,8 @@ struct RunPlan {
   int level = 0;
   int maxTurns = 40;       // end-turn presses before the player stops
   int maxCommands = 4000;  // every command counts
+  int stopAtLayer = 0;     // quit as soon as this layer is entered (0: never)
+  std::string data;        // the driver's --data folder (empty: a fresh one)
 };
 
 RunReport PlayRun(const RunPlan& plan);
