@@ -64,6 +64,9 @@ bool IsMonsterTemplate(int t) { return (t >= 501 && t <= 503) || (t >= 1000 && t
 const std::map<int, std::size_t> kAttrParam = {{102, 1}, {103, 0}, {104, 0}, {111, 1}, {125, 1}, {137, 1},
                                                {159, 1}, {162, 1}, {165, 1}, {169, 3}, {1010, 2}};
 
+// Templates that put a buff row on their owner: template -> buff row.
+const std::map<int, int> kGrantedBuff = {{102, 3}, {111, 5}, {165, 5}, {169, 5}, {173, 5}};
+
 // Behaviour numbers of the buff rows the game names.
 const std::map<int, int> kNamedBuffs = {{1, 101}, {2, 102}, {3, 103}, {4, 104}, {5, 103}};
 
@@ -367,6 +370,13 @@ class Checker {
     if (ReadsNumber(temp)) needs(t == kTickNextLayer || t == kTickOpenGrid, "a number (tick 4 or 14)");
     if (ReadsGrid(temp)) needs(t == kTickOpenGrid, "a grid index (tick 14)");
     if (NeedsTicker(temp)) needs(TickHasTicker(t), "its ticker");
+    // Entering a layer ticks before the per-layer reset, which drops every
+    // buff of removetype 1: such a buff granted on tick 4 is gone at once.
+    if (auto b = kGrantedBuff.find(temp); role && t == kTickNextLayer && b != kGrantedBuff.end() &&
+                                          cfg_.BuffConfig.ContainsKey(b->second) &&
+                                          cfg_.BuffConfig.Get(b->second)->removetype == 1)
+      Report("Skill", s.id, "tickBy",
+             "buff " + Str(b->second) + " granted on tick 4 is removed by the layer's reset right after");
     if (Revives(temp)) {
       needs(t == kTickDead, "a death (tick 6)");
       if (t == kTickDead && s.contick != 1)

@@ -5,8 +5,9 @@
 namespace pelto::platform {
 
 FrameClock& FrameClock::Inst() {
-  static FrameClock clock;
-  return clock;
+  // Never destroyed: managers that unhook at exit may outlive any static.
+  static FrameClock* clock = new FrameClock();
+  return *clock;
 }
 
 void FrameClock::Step() {

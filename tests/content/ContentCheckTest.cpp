@@ -100,6 +100,8 @@ TEST(ContentCheck, EachBrokenPromiseIsReportedOnItsOwnLine) {
       {"Skill", Set(4110, "lvparm", {5}), "Skill 4110 lvparm: the upgraded card 1110 needs 2 parameters, lvparm has 1"},
       {"Skill", Set(6014, "tickBy", 1),
        "Skill 6014 tickBy: template 160 reads the card played (tick 13), which tick 1 does not carry"},
+      {"Skill", Set(6023, "tickBy", 4),
+       "Skill 6023 tickBy: buff 5 granted on tick 4 is removed by the layer's reset right after"},
       {"Skill", Set(2030, "tickBy", 1),
        "Skill 2030 contick: 1 on tick 1, whose ticker is never the monster: it never fires"},
       {"Skill", Set(4101, "tempid", 9999), "Skill 4101 tempid: template 9999 is a monster's, not the role's"},

@@ -2,10 +2,9 @@
 """Plays whole runs through pelto-headless with a plain strategy and prints how
 far each got: a first look at the difficulty curve of the shipped tables.
 
-The bot opens cells until a monster shows, plays the card that deals the most
-obvious damage on the weakest revealed monster, uses every element it can,
-takes the first card and treasure each layer offers and ends its turn when it
-has nothing left to play. It is not a good player; it is a steady one, so two
+The bot opens cells until a monster shows, plays its cards on the weakest
+revealed monster, uses the elements a tap uses at once, takes no reward, and
+ends its turn when it has nothing left to play. It is not a good player; it is a steady one, so two
 versions of the tables can be compared by the layers it reaches.
 
 Run: tools/content/balance_bot.py [--bin build/bin/pelto-headless] [--runs 5]
@@ -58,6 +57,9 @@ def table(name):
 CARDS, ELEMENTS = table("card"), table("element")
 
 
+TAP_USES = {2, 3, 4, 5, 6, 8, 9, 10}
+
+
 def neighbours(cell):
     x, y = cell % 4, cell // 4
     for dx, dy in ((0, -1), (1, 0), (0, 1), (-1, 0)):
@@ -74,9 +76,8 @@ def battle_move(g, s, tried):
         t = ELEMENTS[e["id"]]
         if e["id"] == 3 and shown:
             continue
-        if t["type"] == 3 or e["id"] == 1:
-            continue
-        if t["usetype"] in (401,):  # the shop: look, buy nothing
+        # Only what a tap uses at once without a choice to make.
+        if t["opentype"] != 1 or t["usetype"] not in TAP_USES:
             continue
         tried[e["uid"]] = tried.get(e["uid"], 0) + 1
         g.do("tap %d" % e["cell"])
@@ -99,53 +100,25 @@ def battle_move(g, s, tried):
     return "end"
 
 
-# What the bot presses on each popup, in order; a popup it meets again on the
-# same layer gets the next press. A click on a child that is missing ends the
-# driver, so only the children each screen always has are named.
-POPUP_PRESSES = {
-    "LayerEnd": ["list/0", "trealist/0", "nextbtn", "nextbtn"],
-    "CardGet": ["list/0", "close"],
-    "AddCard": ["okbtn"],
-    "AddTreasure": ["okbtn"],
-    "CardShow": ["okbtn"],
-    "Shop": ["okbtn"],
-    "EleTip": ["okbtn", "okbtn2"],
-    "MoneyTip": ["okbtn"],
-    "Reborn": ["dead"],
-    "Dead": ["okbtn"],
-    "GameEnd": ["okbtn"],
+# How the bot leaves each popup that ends a layer or a run. It takes no
+# reward, so it measures the tables against the starting decks.
+POPUP_COMMANDS = {
+    "LayerEnd": "nextlayer",
+    "Reborn": "reborn decline",
+    "Dead": "confirm dead",
+    "GameEnd": "confirm gameend",
 }
-
-
-# Counted once per layer; every other popup counts its presses afresh each time
-# it comes to the top.
-PER_LAYER = {"LayerEnd"}
-
-
-def popup(g, top, pressed):
-    presses = POPUP_PRESSES.get(top)
-    if not presses:
-        return False
-    if pressed.get("top") != top and top not in PER_LAYER:
-        pressed[top] = 0
-    pressed["top"] = top
-    n = pressed.get(top, 0)
-    pressed[top] = n + 1
-    g.do("click %s %s" % (top, presses[min(n, len(presses) - 1)]))
-    return True
 
 
 def play(binary, seed, role, level, config, max_moves=4000):
     g = Game(binary, seed, config)
     g.do("newrun %d %d" % (role, level))
-    best, last, pressed, tried = 0, None, {}, {}
+    best, last, tried, outcome = 0, None, {}, "stopped"
     for _ in range(max_moves):
         s = g.state()
         if "error" in s:
             break
         if s.get("layer"):
-            if s["layer"] > best:
-                pressed = {}
             best = max(best, s["layer"])
             last = s
         screens = s.get("screen") or []
@@ -153,17 +126,20 @@ def play(binary, seed, role, level, config, max_moves=4000):
             break
         top = screens[-1] if screens else ""
         if top != "Battle":
-            if not popup(g, top, pressed):
+            if top not in POPUP_COMMANDS:
+                break
+            outcome = top
+            g.do(POPUP_COMMANDS[top])
+            if top in ("Dead", "GameEnd"):
                 break
             continue
-        pressed["top"] = top
         if s["step"] == 3 and not s["playing"]:
             battle_move(g, s, tried)
         else:
             g.do("run")
     g.close()
     hp = last["role"]["hp"] if last else 0
-    return best, hp
+    return best, hp, outcome
 
 
 def main():
@@ -175,8 +151,8 @@ def main():
     ap.add_argument("--config", default="")
     a = ap.parse_args()
     results = [play(a.bin, seed, a.role, a.level, a.config) for seed in range(1, a.runs + 1)]
-    for seed, (layer, hp) in enumerate(results, 1):
-        print("seed %d: reached layer %d, hp %d" % (seed, layer, hp))
+    for seed, (layer, hp, outcome) in enumerate(results, 1):
+        print("seed %d: reached layer %d, hp %d, %s" % (seed, layer, hp, outcome))
     print("role %d difficulty %d: mean layer %.1f" % (a.role, a.level,
                                                        sum(r[0] for r in results) / len(results)))
 

@@ -51,7 +51,7 @@ ATK, SKL, SPC = 1, 2, 3
 CARDS = [
     # attack cards
     (1101, "Strike", ATK, 1, 1, 1, 2, 30, 1, 0, 106, [5], [7], "Deal $atk0 damage."),
-    (1102, "Hex Bolt", SKL, 1, 1, 1, 2, 32, 1, 0, 107, [4], [6],
+    (1102, "Hex Bolt", SKL, 1, 1, 1, 2, 32, 1, 0, 107, [5], [7],
      "Deal $atk0 magic damage that ignores armour."),
     (1103, "Venom Dart", ATK, 1, 1, 1, 2, 34, 1, 0, 108, [2, 3], [3, 4],
      "Deal $atk0 damage and poison the target for $1."),
@@ -595,11 +595,11 @@ roles = [
          hp=70, treasure=6001, skill=[1101, 4, 1148, 2, 1110, 2, 1140, 1], price=0, cardnum=3,
          soul=50, hitmusic=S["rolehit"], cardhp=2, isopen=1),
     dict(id=2, name="Hexer", image="hexer_witch", desc="Curses and poison; frail, but the soul comes quickly.",
-         hp=55, treasure=6002, skill=[1102, 4, 1103, 2, 1163, 1, 1157, 1, 1148, 1], price=300,
+         hp=60, treasure=6002, skill=[1102, 4, 1103, 2, 1163, 1, 1148, 2], price=300,
          cardnum=3, soul=40, hitmusic=S["rolehit2"], cardhp=2, isopen=0),
     dict(id=3, name="Reaver", image="reaver_axe", desc="Blood for blood: wounds that keep bleeding.",
-         hp=85, treasure=6003, skill=[1101, 3, 1104, 2, 1124, 2, 1153, 2], price=400, cardnum=3,
-         soul=60, hitmusic=S["rolehit"], cardhp=3, isopen=0),
+         hp=90, treasure=6003, skill=[1101, 3, 1104, 1, 1124, 2, 1153, 2, 1110, 2], price=400, cardnum=3,
+         soul=60, hitmusic=S["rolehit"], cardhp=2, isopen=0),
     dict(id=4, name="Wayfarer", image="wayfarer_lamp", desc="Light of foot: more cards, more cells, more soul.",
          hp=65, treasure=6004, skill=[1101, 3, 1113, 2, 1159, 1, 1148, 2, 1136, 1], price=500,
          cardnum=4, soul=45, hitmusic=S["rolehit2"], cardhp=3, isopen=0),
