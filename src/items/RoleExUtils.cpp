@@ -198,7 +198,10 @@ void RoleExUtils::RemoveAllHandCards(bool mustRemove) {
   if (!ex) return;
   if (!mustRemove && ex->IsMustRemoveCard > 0) return;
   size_t n = ex->HandCardList.size();
-  for (size_t i = 0; i < n && !ex->HandCardList.empty(); ++i) RemoveHandCard(ex->HandCardList.front(), false);
+  for (size_t i = 0; i < n && !ex->HandCardList.empty(); ++i) {
+    auto card = ex->HandCardList.front();  // a copy: the removal erases the hand's own entry
+    RemoveHandCard(card, false);
+  }
 }
 
 int RoleExUtils::RemoveHandCardByType(int type) {

@@ -2,6 +2,7 @@
 // save text, and the clean-up of a loaded run.
 #include <algorithm>
 
+#include "abilities/BuffCreater.h"
 #include "abilities/BuffData.h"
 #include "app/AppMain.h"
 #include "platform/Log.h"
@@ -44,9 +45,22 @@ std::string UserInfo::SaveJson() const {
 
 void PlayerInfo::ContinueSet() {
   if (!Role) return;
-  // Buffs come back as plain records without their behaviour: drop them, with
-  // no removal effect.
-  std::erase_if(Role->BuffList, [](const std::shared_ptr<BuffData>& b) { return !b || b->AllLong == 0; });
+  // Buffs come back as plain records without their behaviour and are dropped.
+  // What a buff did to the attributes is still in the saved attributes (the
+  // save on entering a layer holds the last layer's equipment), so each is
+  // rebuilt from its row and removed the normal way, which undoes it.
+  std::vector<std::shared_ptr<BuffData>> dropped;
+  std::erase_if(Role->BuffList, [&](const std::shared_ptr<BuffData>& b) {
+    if (b && b->AllLong != 0) return false;
+    if (b) dropped.push_back(b);
+    return true;
+  });
+  for (const auto& saved : dropped) {
+    auto live = BuffCreater::Inst().CreateBuff(saved->BuffId);
+    if (!live) continue;
+    live->InitBuff(Role, saved->BuffVars, saved->AllLong);
+    live->RemoveTick(TickObj{});
+  }
 }
 
 bool SaveManager::SaveUser() {
