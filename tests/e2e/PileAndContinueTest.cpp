@@ -1,4 +1,6 @@
-// Faults found by playing the shipped game; these fail until they are fixed.
+// Whole-run rules found broken by playing the shipped game: the piles keep
+// every card through the round's end, and a continued run keeps no bonus of
+// a buff the save dropped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,10 +21,10 @@ std::map<int, int> Count(const std::vector<int>& ids) {
 // Ending the turn without playing: three rounds deal the whole deck of nine,
 // the next three deal the reshuffled discard pile, which must be the same
 // nine cards.
-TEST(KnownFaults, TheUnplayedHandGoesToTheDiscardPileCardForCard) {
+TEST(RunIntegrity, TheUnplayedHandGoesToTheDiscardPileCardForCard) {
   for (int seed : {1, 2, 3}) {
     DriverSession d({"--seed", std::to_string(seed)});
-    Json s = d.Do("newrun 3 0");
+    Json s = d.Do("newrun 1 0");  // the Warden: nine cards, three a round
     s = d.Do("run");
     std::vector<int> firstDeal, secondDeal;
     for (int round = 1; round <= 6 && !s.is_null(); ++round) {
@@ -32,6 +34,7 @@ TEST(KnownFaults, TheUnplayedHandGoesToTheDiscardPileCardForCard) {
       s = d.Do("run");
     }
     ASSERT_FALSE(s.is_null());
+    ASSERT_EQ(s["deck"].size(), 9u) << "the test needs a deck of three rounds";
     auto deck = Count(s["deck"].get<std::vector<int>>());
     EXPECT_EQ(Count(firstDeal), deck) << "seed " << seed;
     EXPECT_EQ(Count(secondDeal), deck) << "seed " << seed;
@@ -42,7 +45,7 @@ TEST(KnownFaults, TheUnplayedHandGoesToTheDiscardPileCardForCard) {
 // Equipment lent on layer 1 gives +2 attack while it lies there; on layer 2
 // it is gone. Continuing the run saved on entering layer 2 must not bring
 // the bonus back without the equipment.
-TEST(KnownFaults, AContinuedRunDoesNotKeepTheLastLayersEquipmentBonus) {
+TEST(RunIntegrity, AContinuedRunDoesNotKeepTheLastLayersEquipmentBonus) {
   TempDir data;
   Json live;
   {
