@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DriverRun.h"
+#include "ModelTestEnv.h"
 #include "app/AppConst.h"
 #include "app/AppMain.h"
 #include "app/GEventCenter.h"
@@ -34,31 +35,15 @@ namespace pelto::test {
 class ProfileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!AppMain::Inst().ConfigMgr()) AppMain::Inst().StartUp();
-    platform::Assets::Inst().SetConfigOverride(Fixture("profile-run"));
-    AppMain::Inst().ConfigMgr()->ResetForTests();
-    platform::DataFolder::Set(dir.Path());
-    platform::Prefs::Inst().Reload();
-    BattleMgr::Dipose();
+    env.Start("profile-run", dir.Path(), 11);
+    platform::Prefs::Inst().Reload();  // the preferences of this test's data folder
     for (auto name : Views().ShownViews()) Views().DisposeView(name);
-    EventCenter::Inst().Clear();
-    EventCenter::Inst().SetObserver([this](const std::string& key) { events.push_back(key); });
-    platform::Log::SetEcho(false);
-    platform::Log::SetCapture(true);
-    platform::Log::TakeCaptured();
-    RandomUtil::Seed(11);
-    GameData::CreateUser();
     events.clear();
   }
 
   void TearDown() override {
-    EventCenter::Inst().SetObserver(nullptr);
-    BattleMgr::Dipose();
-    GameData::Player.reset();
-    GameData::User.reset();
+    env.Stop();
     platform::Http::Install(nullptr);
-    platform::Log::SetCapture(false);
-    platform::Log::SetEcho(true);
   }
 
   static ViewManager& Views() { return *AppMain::Inst().ViewMgr(); }
@@ -94,7 +79,8 @@ class ProfileTest : public ::testing::Test {
   }
 
   TempDir dir;
-  std::vector<std::string> events;
+  ModelTestEnv env;
+  std::vector<std::string>& events = env.events;  // event names since SetUp
 };
 
 }  // namespace pelto::test

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DriverRun.h"
+#include "ModelTestEnv.h"
 #include "actions/ActionMgr.h"
 #include "app/AppMain.h"
 #include "app/GEventCenter.h"
@@ -31,30 +32,8 @@ namespace pelto::test {
 // needs them, so the rules are seen without the step machine running.
 class UnitsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!AppMain::Inst().ConfigMgr()) AppMain::Inst().StartUp();
-    platform::DataFolder::Set(dataDir.Path());  // saves go to a folder of this test
-    platform::Assets::Inst().SetConfigOverride(Fixture("units-basic"));
-    AppMain::Inst().ConfigMgr()->ResetForTests();
-    BattleMgr::Dipose();
-    EventCenter::Inst().Clear();
-    EventCenter::Inst().SetObserver([this](const std::string& key) { events.push_back(key); });
-    platform::Log::SetEcho(false);
-    platform::Log::SetCapture(true);
-    platform::Log::TakeCaptured();
-    RandomUtil::Seed(7);
-    GameData::CreateUser();
-    events.clear();
-  }
-
-  void TearDown() override {
-    EventCenter::Inst().SetObserver(nullptr);
-    BattleMgr::Dipose();
-    GameData::Player.reset();
-    GameData::User.reset();
-    platform::Log::SetCapture(false);
-    platform::Log::SetEcho(true);
-  }
+  void SetUp() override { env.Start("units-basic", dataDir.Path(), 7); }
+  void TearDown() override { env.Stop(); }
 
   // A new run as role selection starts it; events and logs start empty.
   std::shared_ptr<RoleData> NewRun(int roleId = 1, int level = 0, bool bonus = false) {
@@ -90,7 +69,8 @@ class UnitsTest : public ::testing::Test {
     return false;
   }
 
-  std::vector<std::string> events;
+  ModelTestEnv env;
+  std::vector<std::string>& events = env.events;  // event names since SetUp
   TempDir dataDir;
 };
 
