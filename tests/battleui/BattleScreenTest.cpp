@@ -41,6 +41,7 @@ void ExpectViewMatchesModel(const Json& s, const std::string& where) {
   ASSERT_TRUE(s.contains("view") && s["view"].is_object()) << where;
   const Json& v = s["view"];
   EXPECT_EQ(v["hand"], s["hand"]) << where;
+  EXPECT_EQ(v["shownCards"], s["hand"].size()) << where << ": a card left hidden after its drag";
   EXPECT_EQ(v["closed"], s["closed"]) << where;
   std::map<std::string, Json> views;
   for (auto& m : v["monsters"]) views[m["uid"].get<std::string>()] = m;
@@ -86,15 +87,15 @@ TEST(BattleScreenTest, ViewsFollowTheModelThroughAPlayedSession) {
   EXPECT_LT(last["hp"].get<int>(), last["hpmax"].get<int>());
 }
 
-TEST(BattleScreenTest, ARefusedDropReturnsTheCardAndPressesStayUsable) {
+TEST(BattleScreenTest, RefusedAndOutsideDropsReturnTheCardAndPressesStayUsable) {
   // Cell 0 stays closed: a card dropped there is refused and goes back.
   auto r = test::RunDriver(
       "start\nclick Main newgame\nclick RoleSelect startbtn\nrun\nstate\n"
-      "drag 0 0\nrun\nstate\nlongpress 0\nstate\ntap 0\nrun\nstate\n",
+      "drag 0 0\nrun\nstate\nlongpress 0\nstate\ntap 0\nrun\nstate\ndrag 1 out\nrun\nstate\n",
       {"--seed", "5"});
   ASSERT_EQ(r.exitCode, 0) << r.out;
   auto states = r.With("screen");
-  ASSERT_EQ(states.size(), 4u);
+  ASSERT_EQ(states.size(), 5u);
   EXPECT_EQ(states[1]["hand"], states[0]["hand"]);
   EXPECT_EQ(states[1]["view"]["hand"], states[0]["hand"]);
   EXPECT_EQ(states[1]["view"]["marked"], 0);
@@ -102,6 +103,9 @@ TEST(BattleScreenTest, ARefusedDropReturnsTheCardAndPressesStayUsable) {
   // the cell still opens on the next tap.
   EXPECT_EQ(states[3]["closed"].size() < states[2]["closed"].size(), true);
   ExpectViewMatchesModel(states[3], "after the tap");
+  // A card dropped outside every cell goes back to the hand too.
+  EXPECT_EQ(states[4]["hand"], states[3]["hand"]);
+  ExpectViewMatchesModel(states[4], "after a drop outside the grid");
 }
 
 }  // namespace

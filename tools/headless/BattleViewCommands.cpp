@@ -1,6 +1,7 @@
 // What the battle screen shows, for checking it against the model: the
-// state line's "view" member, `drag HAND CELL` (a card dragged through the
-// real touch input) and `longpress CELL` on the cell views.
+// state line's "view" member, `drag HAND CELL|out` (a card dragged through
+// the real touch input; "out" drops it outside every cell) and `longpress
+// CELL` on the cell views.
 #include "Driver.h"
 
 #include "battle/BattleData.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/GTextField.h"
 #include "ui/battle/BattleCenterFrame.h"
 #include "ui/battle/BattleDownFrame.h"
+#include "ui/battle/BattleUpFrame.h"
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/CardCom.h"
 #include "ui/battle/CardItem.h"
@@ -34,12 +36,14 @@ ui::Vec2 CentreOf(const ui::GObject& o) { return o.LocalToGlobal({o.Width() * 0.
 void Drag(Driver& d, const Args& a) {
   BattlePanel& panel = Panel("drag");
   int index = Driver::Int(a, 1, "hand index");
-  int cell = Cell(a, 2);
+  // "out" drops the card on the top frame, outside every cell.
+  bool outside = a.size() > 2 && a[2] == "out";
+  int cell = outside ? -1 : Cell(a, 2);
   const auto& cards = panel.DownFrame->Hand()->Cards();
   if (index < 0 || index >= static_cast<int>(cards.size()))
     throw CommandError("drag: no hand card view " + a[1] + " (the hand shows " + std::to_string(cards.size()) + ")");
-  MapGrid* target = panel.CenterFrame->GetGridByIndex(cell);
-  if (!target) throw CommandError("drag: no cell view " + a[2]);
+  ui::GObject* target = outside ? static_cast<ui::GObject*>(panel.UpFrame) : panel.CenterFrame->GetGridByIndex(cell);
+  if (!target) throw CommandError("drag: no target view " + a[2]);
   // Press on the visible middle of the card, move in steps, release over the cell.
   CardItem* card = cards[index];
   ui::Vec2 from = card->LocalToGlobal({card->Width() * 0.5f, card->Height() * 0.3f});
@@ -69,8 +73,13 @@ void Fill(Json& j) {
   }
   Json view = Json::object();
   Json hand = Json::array();
-  for (CardItem* c : panel->DownFrame->Hand()->Cards()) hand.push_back(c->CardId);
+  int shownCards = 0;
+  for (CardItem* c : panel->DownFrame->Hand()->Cards()) {
+    hand.push_back(c->CardId);
+    shownCards += c->Visible() ? 1 : 0;
+  }
   view["hand"] = hand;
+  view["shownCards"] = shownCards;  // a card held by a drag is hidden until it lands
   Json closed = Json::array();
   for (int i = 0; i < MapConst::GridCount; ++i)
     if (MapGrid* g = panel->CenterFrame->GetGridByIndex(i); g && g->GetController("c1")->SelectedIndex() == 1)
