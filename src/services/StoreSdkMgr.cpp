@@ -1,6 +1,7 @@
 #include "services/StoreSdkMgr.h"
 
 #include "platform/Log.h"
+#include "platform/Prefs.h"
 
 namespace pelto {
 
@@ -9,6 +10,9 @@ StoreSdkMgr& StoreSdkMgr::Inst() {
   return inst;
 }
 
-void StoreSdkMgr::Init() { platform::Log::Info("StoreSdkMgr started"); }
+void StoreSdkMgr::Init() {
+  gameIdentifier = platform::Prefs::Inst().GetString(kClientIdKey, kDefaultClientId);
+  platform::Log::Info("StoreSdkMgr started");
+}
 
 }  // namespace pelto

@@ -10,7 +10,11 @@ class StoreSdkMgr {
   static StoreSdkMgr& Inst();
   void Init();
 
-  std::string gameIdentifier = "PELTO0000000000000";  // the store client id, a setting
+  // The store's client id comes from the preference "Pelto_StoreClientId"
+  // (this default when unset), never from the code alone.
+  static constexpr const char* kClientIdKey = "Pelto_StoreClientId";
+  static constexpr const char* kDefaultClientId = "PELTO0000000000000";
+  std::string gameIdentifier = kDefaultClientId;
   bool useTimeLimit = true;
   bool usePaymentLimit = true;
   bool showSwitchAccount = false;
