@@ -254,7 +254,7 @@ def money():
 def ui_pieces():
     """Pictures the UI packages use: card faces, icons, buttons, panels."""
     card_colours = {"attack": ((170, 52, 44), (70, 16, 14)), "skill": ((44, 100, 170), (14, 32, 70)),
-                    "special": ((130, 60, 170), (44, 16, 70))}
+                    "power": ((130, 60, 170), (44, 16, 70))}
     for kind, (inner, outer) in card_colours.items():
         w, h = 220, 300
         face = Image.new("RGBA", (w, h), (0, 0, 0, 0))

@@ -33,7 +33,7 @@ int Cell(const Args& a, size_t i) { return Driver::IntIn(a, i, "cell", 0, MapCon
 
 ui::Vec2 CentreOf(const ui::GObject& o) { return o.LocalToGlobal({o.Width() * 0.5f, o.Height() * 0.5f}); }
 
-void Drag(Driver& d, const Args& a) {
+void Drag(Driver&, const Args& a) {
   BattlePanel& panel = Panel("drag");
   int index = Driver::Int(a, 1, "hand index");
   // "out" drops the card on the top frame, outside every cell.
@@ -53,7 +53,6 @@ void Drag(Driver& d, const Args& a) {
   for (int step = 1; step <= 4; ++step) {
     float t = step / 4.f;
     root.TouchMove(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-    d.StepFrame();
   }
   root.TouchEnd(0, to);
 }

@@ -334,11 +334,11 @@ void PackageBuilder::SetGears(GObject& o, GComponent& owner, const PackageReader
   if (!r.Has("gears")) return;
   const json& gj = r.Json()["gears"];
   if (!gj.is_object()) r.Fail("gears", "must be an object");
-  for (auto& [kindName, spec] : gj.items()) {
-    PackageReader g = r.Sub(spec, r.Where() + " gear \"" + kindName + "\"");
+  for (auto& [kindName, gearJson] : gj.items()) {
+    PackageReader g = r.Sub(gearJson, r.Where() + " gear \"" + kindName + "\"");
     std::string ctl = g.ReqStr("controller");
     if (!owner.FindController(ctl)) g.Fail("controller", "no controller \"" + ctl + "\" in the component");
-    const json& pages = spec.contains("pages") ? spec["pages"] : json();
+    const json& pages = gearJson.contains("pages") ? gearJson["pages"] : json();
     auto pageNum = [&](const std::string& key) {
       try {
         size_t used = 0;

@@ -1,5 +1,6 @@
 #include "ui/battle/BattleCenterFrame.h"
 
+#include "abilities/AbilityLinks.h"
 #include <algorithm>
 
 #include "app/EventNames.h"
@@ -21,7 +22,6 @@
 namespace pelto {
 namespace {
 constexpr int kRoundWord = 33;
-BattleData* Layer() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata.get() : nullptr; }
 
 template <class T>
 T* Create(const char* pkg, const char* name, ui::GComponent* layer) {
@@ -81,7 +81,7 @@ void BattleCenterFrame::Dispose() {
 }
 
 void BattleCenterFrame::Init() {
-  BattleData* bdata = Layer();
+  auto bdata = AbilityLinks::Battle();
   if (!bdata) return;
   for (auto& mon : bdata->MonList) AddMonsterView(mon);
   for (auto& ele : bdata->EleList) AddElementView(ele);
@@ -162,7 +162,7 @@ void BattleCenterFrame::OnGridOpen(const GEvent&) {
 
 void BattleCenterFrame::OnGridLock(const GEvent&) {
   for (auto* marker : lockList) marker->SetData(-1);
-  BattleData* bdata = Layer();
+  auto bdata = AbilityLinks::Battle();
   if (!bdata) return;
   for (size_t i = 0; i < bdata->LockList.size(); ++i) {
     if (i == lockList.size()) {

@@ -1,5 +1,6 @@
 #include "ui/battle/BattleDownFrame.h"
 
+#include "abilities/AbilityLinks.h"
 #include "app/AppMain.h"
 #include "app/EventNames.h"
 #include "battle/BattleMgr.h"
@@ -23,13 +24,6 @@
 #include "units/UnitUtils.h"
 
 namespace pelto {
-namespace {
-std::shared_ptr<RoleData> Role() {
-  auto& player = GameData::Player;
-  return player ? player->Role : nullptr;
-}
-}  // namespace
-
 const ComponentBinding& BattleDownFrame::Binding() {
   using B = ComponentBinding;
   static const B b{"Battle", "MainBattleDownFrame",
@@ -83,7 +77,7 @@ void BattleDownFrame::Init() {
   if (cardcom) cardcom->Init();
   if (killcom) killcom->Init();
   if (cardbtn) cardbtn->SetEnabled(false);
-  if (auto role = Role(); role && head) head->SetData(role->UnitId);
+  if (auto role = AbilityLinks::Role(); role && head) head->SetData(role->UnitId);
   OnEndFire(GEvent{});
 }
 
@@ -94,7 +88,7 @@ void BattleDownFrame::Refresh() {
 }
 
 void BattleDownFrame::RefreshAttrs() {
-  auto role = Role();
+  auto role = AbilityLinks::Role();
   if (!role) return;
   auto& a = role->Attr;
   if (hpbar) {
@@ -106,7 +100,7 @@ void BattleDownFrame::RefreshAttrs() {
 }
 
 void BattleDownFrame::RefreshTreasures() {
-  auto role = Role();
+  auto role = AbilityLinks::Role();
   if (!role || !role->Exdata || !tlist) return;
   tlist->RemoveChildrenToPool();
   for (auto& t : role->Exdata->TreasureList)
@@ -114,7 +108,7 @@ void BattleDownFrame::RefreshTreasures() {
 }
 
 void BattleDownFrame::RefreshBuffs() {
-  auto role = Role();
+  auto role = AbilityLinks::Role();
   if (!role || !bufflist) return;
   shownBuffs = UnitUtils::GetShowBuffList(role->BuffList);
   bufflist->RemoveChildrenToPool();
@@ -135,14 +129,14 @@ ui::GObject* BattleDownFrame::TreasureIcon(int index) const {
 
 bool BattleDownFrame::IsRole(const GEvent& e) {
   const std::string* uid = e.Param<std::string>();
-  auto role = Role();
+  auto role = AbilityLinks::Role();
   return uid && role && *uid == role->Uid;
 }
 
 void BattleDownFrame::OnTreasure(const GEvent&) { RefreshTreasures(); }
 
 void BattleDownFrame::OnCardNum(const GEvent&) {
-  auto role = Role();
+  auto role = AbilityLinks::Role();
   if (!role || !role->Exdata) return;
   if (unuse) unuse->SetCount(static_cast<int>(role->Exdata->UnUseCardList.size()));
   if (used) used->SetCount(static_cast<int>(role->Exdata->UsedCardList.size()));

@@ -1,5 +1,6 @@
 #include "ui/battle/BattleUpFrame.h"
 
+#include "abilities/AbilityLinks.h"
 #include "abilities/AbilityViews.h"
 #include "app/AppMain.h"
 #include "app/EventNames.h"
@@ -21,12 +22,6 @@ namespace pelto {
 namespace {
 constexpr int kLayerWord = 100;
 constexpr int kNoMapSkillWord = 28;
-
-RoleExData* Run() {
-  auto& player = GameData::Player;
-  return player && player->Role ? player->Role->Exdata.get() : nullptr;
-}
-BattleData* Layer() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata.get() : nullptr; }
 }  // namespace
 
 const ComponentBinding& BattleUpFrame::Binding() {
@@ -46,8 +41,8 @@ void BattleUpFrame::OnConstruct() {
     });
   if (mapskill) mapskill->onClick.Add([this] { ClickMapSkill(); });
   Refresh();
-  if (GameData::Player && GameData::Player->Role && c1) {
-    int level = GameData::Player->Role->GameLevel;
+  if (auto role = AbilityLinks::Role(); role && c1) {
+    int level = role->GameLevel;
     if (level >= 0 && level < c1->PageCount()) c1->SetSelectedIndex(level);
   }
   auto& events = EventCenter::Inst();
@@ -65,7 +60,7 @@ void BattleUpFrame::Dispose() {
 void BattleUpFrame::Refresh() {
   OnGold(GEvent{});
   OnScore(GEvent{});
-  BattleData* bdata = Layer();
+  auto bdata = AbilityLinks::Battle();
   if (!bdata) return;
   if (layer) layer->SetText(LangTemp::Format(kLayerWord + bdata->BattleLevel, std::to_string(bdata->BattleLayer)));
   std::string icon;
@@ -75,15 +70,15 @@ void BattleUpFrame::Refresh() {
 }
 
 void BattleUpFrame::OnGold(const GEvent&) {
-  if (RoleExData* run = Run(); run && golditem) golditem->SetData(run->Gold(), 0);
+  if (RoleExData* run = AbilityLinks::Run(); run && golditem) golditem->SetData(run->Gold(), 0);
 }
 
 void BattleUpFrame::OnScore(const GEvent&) {
-  if (RoleExData* run = Run(); run && score) score->SetText(std::to_string(run->Score()));
+  if (RoleExData* run = AbilityLinks::Run(); run && score) score->SetText(std::to_string(run->Score()));
 }
 
 void BattleUpFrame::ClickMapSkill() {
-  BattleData* bdata = Layer();
+  auto bdata = AbilityLinks::Battle();
   if (!bdata || bdata->MapSkillId <= 0) {
     AbilityViews::Tip(kNoMapSkillWord);
     return;

@@ -1,5 +1,6 @@
 #include "ui/battle/CardCom.h"
 
+#include "abilities/AbilityLinks.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -18,9 +19,8 @@
 namespace pelto {
 namespace {
 std::vector<std::shared_ptr<CardData>>* Hand() {
-  auto& player = GameData::Player;
-  if (!player || !player->Role || !player->Role->Exdata) return nullptr;
-  return &player->Role->Exdata->HandCardList;
+  RoleExData* run = AbilityLinks::Run();
+  return run ? &run->HandCardList : nullptr;
 }
 }  // namespace
 
@@ -46,28 +46,10 @@ void CardCom::Init() {
 
 void CardCom::OnAdd(const GEvent& e) {
   if (auto* card = e.Param<std::shared_ptr<CardData>>()) addCard(*card);
-  Sync();
 }
 
 void CardCom::OnRemove(const GEvent& e) {
   if (auto* card = e.Param<std::shared_ptr<CardData>>()) removeCard(*card);
-  Sync();
-}
-
-void CardCom::Sync() {
-  auto* hand = Hand();
-  if (!hand) return;
-  // Views of cards the hand no longer holds go; cards without a view get one.
-  std::vector<std::shared_ptr<CardData>> unmatched = *hand;
-  std::vector<CardItem*> stale;
-  for (CardItem* item : cardList) {
-    auto it = std::find(unmatched.begin(), unmatched.end(), item->Card);
-    if (it == unmatched.end()) stale.push_back(item);
-    else unmatched.erase(it);
-  }
-  if (stale.empty() && unmatched.empty()) return;
-  for (CardItem* item : stale) removeCard(item->Card);
-  for (auto& card : unmatched) addCard(card);
 }
 
 void CardCom::addCard(const std::shared_ptr<CardData>& card) {

@@ -39,9 +39,6 @@ class CardCom : public ui::GComponent {
  private:
   void OnAdd(const GEvent& e);
   void OnRemove(const GEvent& e);
-  // Keeps one view per hand card even when the hand changed without its
-  // events (a card removed twice, a card put in twice).
-  void Sync();
 
   std::vector<CardItem*> cardList;
   CardItem* curCardItem = nullptr;

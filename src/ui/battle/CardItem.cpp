@@ -1,5 +1,6 @@
 #include "ui/battle/CardItem.h"
 
+#include "abilities/AbilityLinks.h"
 #include <algorithm>
 
 #include "config/CardTemp.h"
@@ -16,10 +17,6 @@ namespace pelto {
 namespace {
 void SetPage(ui::Controller* c, int page) {
   if (c && page >= 0 && page < c->PageCount()) c->SetSelectedIndex(page);
-}
-int RoleMpCut() {
-  if (!GameData::Player || !GameData::Player->Role) return 0;
-  return GameData::Player->Role->Attr.GetAttr(AttrConst::MpCut);
 }
 }  // namespace
 
@@ -79,7 +76,7 @@ void CardItem::SetPicture(const CardTemp& t) {
 
 void CardItem::OnChangeAttr() {
   if (!Card) return;
-  if (fire) fire->SetTitle(std::max(0, Card->ActNum() - RoleMpCut()));
+  if (fire) fire->SetTitle(std::max(0, Card->ActNum() - AbilityLinks::RoleAttr(AttrConst::MpCut)));
   if (desc) desc->SetText(Card->Desc());
 }
 

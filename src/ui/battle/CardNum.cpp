@@ -1,5 +1,6 @@
 #include "ui/battle/CardNum.h"
 
+#include "abilities/AbilityLinks.h"
 #include "abilities/AbilityViews.h"
 #include "app/AppMain.h"
 #include "config/LangTemp.h"
@@ -22,9 +23,9 @@ const ComponentBinding& CardNum::Binding() {
 void CardNum::OnConstruct() {
   Binding().Apply(*this, *this);
   onClick.Add([this] {
-    auto& player = GameData::Player;
-    if (!player || !player->Role || !player->Role->Exdata) return;
-    auto& ex = *player->Role->Exdata;
+    RoleExData* run = AbilityLinks::Run();
+    if (!run) return;
+    auto& ex = *run;
     // The card-show screen in view mode: a title and the pile, nothing to pick.
     std::any data = AbilityViews::Choice{LangTemp::Get(btnType == 0 ? 17 : 18),
                                          btnType == 0 ? ex.UnUseCardList : ex.UsedCardList, nullptr, 0};

@@ -1,5 +1,6 @@
 #include "ui/battle/KillSkillCom.h"
 
+#include "abilities/AbilityLinks.h"
 #include "abilities/KillSkillData.h"
 #include "app/AppMain.h"
 #include "app/EventNames.h"
@@ -15,11 +16,6 @@
 namespace pelto {
 namespace {
 constexpr int kUntilStopped = 2147483647;
-RoleExData* Run() {
-  auto& player = GameData::Player;
-  if (!player || !player->Role) return nullptr;
-  return player->Role->Exdata.get();
-}
 }  // namespace
 
 const ComponentBinding& KillItem::Binding() {
@@ -48,7 +44,7 @@ void KillItem::SetCurId(int id) {
 }
 
 void KillItem::SyncId() {
-  RoleExData* run = Run();
+  RoleExData* run = AbilityLinks::Run();
   if (run && run->NextKillId() != curid) SetCurId(run->NextKillId());
 }
 
@@ -58,7 +54,7 @@ void KillItem::ChangeTitle() {
   SyncId();
   if (!num) return;
   num->SetVisible(true);
-  RoleExData* run = Run();
+  RoleExData* run = AbilityLinks::Run();
   num->SetText(run && run->KillSkill ? std::to_string(run->KillSkill->TickCount()) : "");
 }
 
@@ -94,7 +90,7 @@ void KillSkillCom::Dispose() {
 }
 
 void KillSkillCom::OnSoul(const GEvent&) {
-  RoleExData* run = Run();
+  RoleExData* run = AbilityLinks::Run();
   if (!run) return;
   if (bar) {
     bar->SetMax(run->SoulMax());

@@ -1,16 +1,15 @@
 #include "ui/battle/MapGrid.h"
 
-#include <algorithm>
-
+#include "abilities/AbilityLinks.h"
 #include "app/AppMain.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
 #include "items/CardFuns.h"
+#include "items/ElementData.h"
 #include "platform/FrameClock.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/Timers.h"
 #include "ui/battle/BattlePanel.h"
-#include "items/ElementData.h"
 #include "ui/screens/ComponentBinding.h"
 #include "ui/screens/ViewManager.h"
 #include "units/MonsterData.h"
@@ -38,12 +37,7 @@ void MapGrid::Dispose() {
 
 void MapGrid::SetData(int index) {
   gridIndex = index;
-  bool closed = false;
-  if (BattleMgr::Exists() && BattleMgr::Inst().Bdata) {
-    const auto& list = BattleMgr::Inst().Bdata->CloseList;
-    closed = std::find(list.begin(), list.end(), index) != list.end();
-  }
-  SetOpen(!closed);
+  SetOpen(!AbilityLinks::IsClosed(index));
 }
 
 void MapGrid::SetOpen(bool open) {
@@ -78,13 +72,12 @@ void MapGrid::CheckLongPress() {
 }
 
 void MapGrid::LongPress() {
-  if (!BattleMgr::Exists() || !BattleMgr::Inst().Bdata) return;
-  auto& bdata = *BattleMgr::Inst().Bdata;
+  auto bdata = AbilityLinks::Battle();
   ViewManager* views = AppMain::Inst().ViewMgr();
-  if (!views) return;
-  for (auto& ele : bdata.EleList)
+  if (!bdata || !views) return;
+  for (auto& ele : bdata->EleList)
     if (ele->PosIndex == gridIndex) return views->ShowView("EleTip", ele);
-  for (auto& mon : bdata.MonList)
+  for (auto& mon : bdata->MonList)
     if (mon->PosIndex == gridIndex) return views->ShowView("MonTip", mon);
 }
 

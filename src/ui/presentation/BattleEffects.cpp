@@ -14,7 +14,6 @@
 namespace pelto {
 namespace {
 constexpr int kEffectOrder = 100000;
-int live = 0;
 
 ui::Vec2 CentreOf(const ui::GObject& o) { return o.LocalToGlobal({o.Width() * 0.5f, o.Height() * 0.5f}); }
 
@@ -25,10 +24,8 @@ void Place(const std::shared_ptr<ui::GObject>& fx, ui::Vec2 at, float life) {
   fx->SetSortingOrder(kEffectOrder);
   ui::GRoot::Inst().AddChild(fx);
   fx->SetXY(at.x, at.y);
-  ++live;
   std::weak_ptr<ui::GObject> weak = fx;
   ui::Timers::Inst().Add(life, 1, [weak] {
-    --live;
     if (auto o = weak.lock()) {
       o->RemoveFromParent();
       o->Dispose();
@@ -100,7 +97,5 @@ void BattleEffects::Fly(int kind, ui::Vec2 from, ui::Vec2 to) {
   ui::CubicBezier arc{from, {from.x, from.y - 260}, {to.x, to.y - 200}, to};
   img->TweenMove(to, FlyTime)->SetPath(arc).SetEase(ui::EaseType::QuadIn);
 }
-
-int BattleEffects::Live() { return live; }
 
 }  // namespace pelto

@@ -37,8 +37,6 @@ class BattleEffects {
   static void FloatText(ui::Vec2 global, const std::string& text, const std::string& colour);
   // A coin (kind 0) or a soul (kind 1) flying between two global points.
   static void Fly(int kind, ui::Vec2 from, ui::Vec2 to);
-  // Effects on screen now (tests).
-  static int Live();
 
  private:
   static void Flash(const ui::GObject& owner, const std::string& url);
