@@ -1,10 +1,12 @@
-// The battle's commands: newrun, tap, longpress, play, endturn, give, attr,
+// The battle's commands: newrun, layer, tap, longpress, play, endturn, give, attr,
 // gold, soul, money, and the idle probe of `run`.
 #include "Driver.h"
 
 #include "actions/ActionMgr.h"
 #include "app/AppMain.h"
+#include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
+#include "battle/GameManager.h"
 #include "battle/LayerFlow.h"
 #include "battle/MapConst.h"
 #include "battle/StepConst.h"
@@ -52,6 +54,18 @@ void NewRun(Driver&, const Args& a) {
     views->DisposeView("RoleSelect");
   }
   LayerFlow::StartRun(role, level, bonus);
+}
+
+// Test set-up: the run goes straight to layer N at its difficulty, as the
+// next button would enter it, with no reward paid for the layer left.
+void Layer(Driver&, const Args& a) {
+  auto role = RunRole("layer");
+  int layer = Driver::IntIn(a, 1, "layer", 1, GameTemp::Inst().maxlayer);
+  auto next = std::make_shared<BattleData>();
+  next->Create(layer, role->GameLevel);
+  if (auto* game = AppMain::Inst().GameMgr()) game->ClearBattle();
+  else BattleMgr::Dipose();
+  BattleMgr::Inst().EnterBattle(next);
 }
 
 void Tap(Driver&, const Args& a) {
@@ -119,6 +133,7 @@ bool BattleIdle() {
 
 Registrar reg([](Registry& r) {
   r.AddCommand("newrun", {NewRun, true});
+  r.AddCommand("layer", {Layer, true});
   r.AddCommand("tap", {Tap, true});
   r.AddCommand("play", {Play, true});
   r.AddCommand("endturn", {EndTurn, true});
