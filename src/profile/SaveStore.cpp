@@ -173,26 +173,40 @@ bool SaveStore::MoveAside(const std::string& path) {
 }
 
 std::string SaveStore::Read(const Accept& accept) {
-  if (::access(Path().c_str(), F_OK) != 0) return {};
-  std::string why;
-  std::string text = Decode(Path(), accept, why);
-  if (!text.empty()) return text;
-  platform::Log::Error("the save " + Path() + " cannot be loaded: " + why);
-  primaryTrusted_ = MoveAside(Path());
-  if (::access(BackupPath().c_str(), F_OK) != 0) {
-    platform::Log::Error("no backup save; starting a new profile");
+  // lstat, not access: a dangling link is a save that cannot be read, not a first start.
+  struct stat st{};
+  bool hadSave = ::lstat(Path().c_str(), &st) == 0;
+  if (hadSave) {
+    std::string why;
+    std::string text = Decode(Path(), accept, why);
+    if (!text.empty()) return text;
+    platform::Log::Error("the save " + Path() + " cannot be loaded: " + why);
+    primaryTrusted_ = MoveAside(Path());
+  }
+  return RestoreBackup(accept, hadSave);
+}
+
+std::string SaveStore::RestoreBackup(const Accept& accept, bool hadSave) {
+  struct stat st{};
+  if (::lstat(BackupPath().c_str(), &st) != 0) {
+    if (hadSave) platform::Log::Error("no backup save; starting a new profile");
     return {};
   }
-  why.clear();
-  text = Decode(BackupPath(), accept, why);
-  if (!text.empty()) {
-    platform::Log::Error("loaded the backup save " + BackupPath() + "; the last step before it is lost");
-    return text;
+  if (!hadSave) platform::Log::Error("the save " + Path() + " is missing; trying the backup");
+  std::string why;
+  std::string text = Decode(BackupPath(), accept, why);
+  if (text.empty()) {
+    platform::Log::Error("the backup save " + BackupPath() + " cannot be loaded either: " + why +
+                         "; starting a new profile");
+    MoveAside(BackupPath());
+    return {};
   }
-  platform::Log::Error("the backup save " + BackupPath() + " cannot be loaded either: " + why +
-                       "; starting a new profile");
-  MoveAside(BackupPath());
-  return {};
+  platform::Log::Error("loaded the backup save " + BackupPath() + "; the last step before it is lost");
+  // Put back at once: left missing, the next start would not find the good
+  // profile under the save's name, and two saves of a fresh one would push
+  // the backup out. A failed write is logged; the backup then stays as it is.
+  if (Write(text)) platform::Log::Info("the backup save was put back as " + Path());
+  return text;
 }
 
 }  // namespace pelto

@@ -13,7 +13,8 @@ namespace pelto {
 // the temporary file is renamed over the save, and the folder is synced.
 // Reading falls back the same way: a save that is empty, does not decompress
 // or is refused by the caller is moved aside as "<name>.corrupt-<time>" (never
-// deleted) and the backup is read instead.
+// deleted) and the backup is read instead; so is a missing save. A backup
+// that loads is at once written back as the save.
 class SaveStore {
  public:
   // Larger files, compressed or not, are not profiles.
@@ -42,6 +43,9 @@ class SaveStore {
   // The text of one file, or empty with `why` set.
   std::string Decode(const std::string& path, const Accept& accept, std::string& why) const;
   bool MoveAside(const std::string& path);
+  // The backup's text, written back as the save; empty when it is missing or
+  // unusable. `hadSave`: a save file was there (and was unusable).
+  std::string RestoreBackup(const Accept& accept, bool hadSave);
   void KeepBackup();
 
   std::string dir_;

@@ -130,11 +130,83 @@ TEST_F(SaveStoreTest, AnUnusableSaveIsMovedAsideAndTheBackupLoaded) {
     EXPECT_NE(errors.find(c.reason), std::string::npos) << c.what << ": " << errors;
     std::string aside = dir.Path() + "/User.s.corrupt-20260101-000000";
     EXPECT_EQ(ReadFile(aside), bad) << c.what << ": the bad save is kept, byte for byte";
-    EXPECT_FALSE(fs::exists(store.Path())) << c.what;
+    EXPECT_EQ(OneGzipMember(ReadFile(store.Path())), R"({"step":1})") << c.what << ": the backup is put back";
     // The next save must not push the good backup out.
     ASSERT_TRUE(store.Write(R"({"step":3})"));
     EXPECT_EQ(OneGzipMember(ReadFile(store.BackupPath())), R"({"step":1})") << c.what;
   }
+}
+
+std::string Gzip(const std::string& text) {
+  auto b = Util::CompressBytes(Bytes(text.begin(), text.end()));
+  return std::string(b.begin(), b.end());
+}
+
+// The game closes after each start without saving; each start is a fresh
+// store, as in a new process.
+TEST_F(SaveStoreTest, AGoodBackupSurvivesTwoStartsWithoutASaveAndALaterSave) {
+  const SaveStore::Accept wantsStep = [](const std::string& text, std::string& why) {
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_object() && j.contains("step")) return true;
+    why = "refused by the caller";
+    return false;
+  };
+  const std::vector<std::pair<const char*, std::function<void(const std::string& path)>>> cases = {
+      {"empty", [](const std::string& p) { WriteFile(p, ""); }},
+      {"truncated gzip", [](const std::string& p) { WriteFile(p, ReadFile(p).substr(0, 12)); }},
+      {"garbage", [](const std::string& p) { WriteFile(p, "not gzip at all"); }},
+      {"JSON refused by the caller", [](const std::string& p) { WriteFile(p, Gzip(R"({"other":1})")); }},
+      {"dangling symlink", [](const std::string& p) {
+         fs::remove(p);
+         fs::create_symlink(p + ".gone", p);
+       }},
+      {"missing", [](const std::string& p) { fs::remove(p); }},
+  };
+  for (auto& [what, spoil] : cases) {
+    TempDir dir;
+    const std::string path = dir.Path() + "/User.s";
+    {
+      SaveStore store(dir.Path(), "User.s");
+      ASSERT_TRUE(store.Write(R"({"step":1})"));
+      ASSERT_TRUE(store.Write(R"({"step":2})"));
+    }
+    spoil(path);
+    for (int start = 1; start <= 2; ++start) {
+      SaveStore store(dir.Path(), "User.s");
+      EXPECT_EQ(store.Read(wantsStep), R"({"step":1})") << what << ", start " << start;
+      EXPECT_EQ(OneGzipMember(ReadFile(path)), R"({"step":1})") << what << ", start " << start;
+      EXPECT_FALSE(fs::is_symlink(path)) << what;
+    }
+    SaveStore later(dir.Path(), "User.s");
+    ASSERT_EQ(later.Read(wantsStep), R"({"step":1})") << what;
+    ASSERT_TRUE(later.Write(R"({"step":3})"));
+    EXPECT_EQ(OneGzipMember(ReadFile(later.BackupPath())), R"({"step":1})") << what;
+    EXPECT_EQ(SaveStore(dir.Path(), "User.s").Read(wantsStep), R"({"step":3})") << what;
+  }
+}
+
+TEST_F(SaveStoreTest, AMissingSaveWithAnUnusableBackupStartsFreshAndKeepsTheBackupAside) {
+  ASSERT_TRUE(store_.Write(R"({"a":1})"));
+  ASSERT_TRUE(store_.Write(R"({"a":2})"));
+  fs::remove(store_.Path());
+  WriteFile(store_.BackupPath(), "junk");
+  EXPECT_EQ(store_.Read(kJsonObject), "");
+  EXPECT_EQ(ReadFile(store_.Dir() + "/User.s.corrupt-20260101-000000"), "junk");
+  EXPECT_FALSE(fs::exists(store_.Path()));
+  EXPECT_NE(Errors().find("starting a new profile"), std::string::npos);
+}
+
+TEST_F(SaveStoreTest, ABackupThatCannotBePutBackIsStillLoadedAndStaysForTheNextStart) {
+  ASSERT_TRUE(store_.Write(R"({"a":1})"));
+  ASSERT_TRUE(store_.Write(R"({"a":2})"));
+  WriteFile(store_.Path(), "junk");
+  SaveStore::SetStageHook([](const char* s) { return std::string(s) != "written"; });
+  EXPECT_EQ(store_.Read(kJsonObject), R"({"a":1})");
+  SaveStore::SetStageHook(nullptr);
+  EXPECT_NE(Errors().find("save failed, the previous save is kept"), std::string::npos);
+  EXPECT_EQ(OneGzipMember(ReadFile(store_.BackupPath())), R"({"a":1})");
+  EXPECT_EQ(SaveStore(store_.Dir(), "User.s").Read(kJsonObject), R"({"a":1})");
+  EXPECT_EQ(OneGzipMember(ReadFile(store_.Path())), R"({"a":1})");
 }
 
 TEST_F(SaveStoreTest, WithNoUsableBackupAFreshProfileStartsAndNothingIsDeleted) {
