@@ -5,6 +5,7 @@
 #include "app/GameLoader.h"
 #include "app/ResourcesManager.h"
 #include "audio/SoundManager.h"
+#include "items/RunCalls.h"
 #include "platform/Audio.h"
 #include "platform/DataFolder.h"
 #include "platform/FrameClock.h"
@@ -61,6 +62,8 @@ void GameRoot::OnCreate() {
   // 5. The saved profile, or a new one; then the main menu.
   GameData::LoaderUser();
   if (auto* main = AppMain::Inst().ViewMgr()->GetView<MainPanel>(ViewName::Main)) main->Show();
+  // A tip the load left (a dropped run) goes over the menu.
+  if (auto tip = GameData::TakeLoadTip()) RunCalls::ShowTip(*tip);
   // Then the managers' start phase, before the first frame.
   AppMain::Inst().RunStartPhase();
 }

@@ -28,7 +28,7 @@ constexpr int kFixedSounds[] = {1, 2, 3, 8, 9, 10, 12, 14, 19, 20, 21};
 // Words the game shows by number (attribute names, guide texts and the
 // difficulty names are added from the data and the difficulty count).
 // clang-format off
-constexpr int kFixedWords[] = {9, 10, 14, 17, 18, 19, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 41,
+constexpr int kFixedWords[] = {9, 10, 14, 17, 18, 19, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 41, 42,
                                1000, 1001, 1002, 1003, 1004, 1005, 1006, 1008, 10001};
 // clang-format on
 // Words whose "$" is replaced by a value; without one the value is lost.

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 namespace pelto {
 
@@ -15,8 +16,18 @@ class GameData {
 
   // A fresh user with a new player.
   static void CreateUser();
-  // Reads the saved user (a new one when there is none); a saved run loses its buffs.
+  // Reads the saved user (a new one when there is none); a saved run loses its
+  // buffs, and one that cannot be continued is dropped (ProfileRangeUtils).
   static void LoaderUser();
+
+  // Word shown when the saved run was dropped on loading.
+  static constexpr int kDroppedRunTip = 42;
+  // The tip the last load left for the player, once: the loader runs before
+  // the main menu exists, so the start-up shows it after the menu.
+  static std::optional<int> TakeLoadTip();
+
+ private:
+  static inline std::optional<int> loadTip;
 };
 
 }  // namespace pelto

@@ -1,6 +1,7 @@
 // The profile's way to and from the save store: loading at start-up, the
 // save text, and the clean-up of a loaded run.
 #include <algorithm>
+#include <utility>
 
 #include "abilities/BuffCreater.h"
 #include "abilities/BuffData.h"
@@ -9,6 +10,7 @@
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "profile/ProfileJson.h"
+#include "profile/ProfileRangeUtils.h"
 #include "profile/SaveManager.h"
 #include "profile/UserInfo.h"
 #include "units/RoleData.h"
@@ -34,8 +36,11 @@ void GameData::LoaderUser() {
   platform::Log::Info(text);
   User = loaded;
   Player = loaded->Player();
+  if (ProfileRangeUtils::Mend(*Player)) loadTip = kDroppedRunTip;
   Player->ContinueSet();
 }
+
+std::optional<int> GameData::TakeLoadTip() { return std::exchange(loadTip, std::nullopt); }
 
 std::string UserInfo::SaveJson() const {
   std::string text = ProfileJson::Write(*this);
