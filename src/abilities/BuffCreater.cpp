@@ -3,57 +3,59 @@
 #include <string>
 
 #include "abilities/AbilityLinks.h"
-#include "abilities/BuffTick_101.h"
-#include "abilities/BuffTick_102.h"
-#include "abilities/BuffTick_103.h"
-#include "abilities/BuffTick_104.h"
-#include "abilities/BuffTick_105.h"
-#include "abilities/BuffTick_106.h"
-#include "abilities/BuffTick_107.h"
+#include "abilities/BuffData.h"
 #include "config/BuffTemp.h"
 #include "platform/Log.h"
 
 namespace pelto {
 
-namespace {
-template <typename T>
-std::shared_ptr<BuffData> Make() {
-  return std::make_shared<T>();
-}
-}  // namespace
+// A symbol of BuffTicks.cpp: naming it keeps the linker from dropping the
+// file whose classes register themselves at start-up.
+void BuffTicksFamily();
 
 BuffCreater& BuffCreater::Inst() {
   static BuffCreater creater;
   return creater;
 }
 
-// The one table of buff behaviours.
-const std::map<int, BuffCreater::Maker>& BuffCreater::Table() {
-  static const std::map<int, Maker> table = {
-      {101, Make<BuffTick_101>}, {102, Make<BuffTick_102>}, {103, Make<BuffTick_103>}, {104, Make<BuffTick_104>},
-      {105, Make<BuffTick_105>}, {106, Make<BuffTick_106>}, {107, Make<BuffTick_107>},
-  };
+std::map<int, BuffCreater::Entry>& BuffCreater::Table() {
+  static std::map<int, Entry> table;
   return table;
+}
+
+const std::map<int, BuffCreater::Entry>& BuffCreater::Entries() {
+  BuffTicksFamily();
+  return Table();
+}
+
+void BuffCreater::Register(int tickfun, Maker make, const BuffTraits& traits) {
+  if (!Table().emplace(tickfun, Entry{std::move(make), traits}).second)
+    platform::Log::Error("Buff behaviour " + std::to_string(tickfun) + " registered twice");
 }
 
 std::shared_ptr<BuffData> BuffCreater::CreateBuff(int id) {
   const BuffTemp* t = AbilityLinks::Buff(id);
-  auto it = t ? Table().find(t->tickfun) : Table().end();
-  if (it == Table().end()) {
+  auto it = t ? Entries().find(t->tickfun) : Entries().end();
+  if (it == Entries().end()) {
     platform::Log::Error("Buff " + std::to_string(id) + " 没有对应buff");
     return nullptr;
   }
-  auto buff = it->second();
+  auto buff = it->second.make();
   buff->BuffId = id;
   return buff;
 }
 
-bool BuffCreater::IsRegistered(int tickfun) { return Table().count(tickfun) > 0; }
+bool BuffCreater::IsRegistered(int tickfun) { return Entries().count(tickfun) > 0; }
 
 std::vector<int> BuffCreater::RegisteredIds() {
   std::vector<int> ids;
-  for (const auto& [id, make] : Table()) ids.push_back(id);
+  for (const auto& [id, entry] : Entries()) ids.push_back(id);
   return ids;
+}
+
+const BuffTraits* BuffCreater::Traits(int tickfun) {
+  auto it = Entries().find(tickfun);
+  return it == Entries().end() ? nullptr : &it->second.traits;
 }
 
 }  // namespace pelto

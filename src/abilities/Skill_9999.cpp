@@ -1,3 +1,0 @@
-#include "abilities/Skill_9999.h"
-
-// The plain attack of the base class: nothing to add.
