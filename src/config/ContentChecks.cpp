@@ -44,28 +44,14 @@ bool RoleCanTick(int t) { return t == 2 || t == 5 || t == 6 || t == 8 || t == 9 
 bool MonsterCanTick(int t) { return t == 2 || t == 3 || t == 5 || t == 6 || t == 7 || t == 8 || t == 12; }
 bool TickHasTicker(int t) { return RoleCanTick(t) || MonsterCanTick(t); }
 
-// What the templates read from the tick's payload. A template reading a card,
-// an element, a number or a grid only works on the ticks that carry one.
-bool ReadsGrid(int t) {
-  return (t >= 106 && t <= 110) || t == 112 || t == 113 || t == 117 || t == 119 || t == 123 || t == 130 ||
-         (t >= 132 && t <= 143) || t == 153 || t == 157 || t == 176 || t == 177 || (t >= 179 && t <= 186) || t == 188 ||
-         t == 189;
-}
-bool ReadsCard(int t) { return t == 160 || t == 161 || t == 163 || t == 164 || t == 1009 || t == 1010; }
-bool ReadsElement(int t) { return t == 168; }
-bool ReadsNumber(int t) { return t == 169 || t == 170; }
-bool Revives(int t) { return t == 158 || t == 1006 || t == 1007; }
-bool NeedsTicker(int t) { return t == 1014; }
-constexpr int kSummon = 1012;
-bool IsAttackTemplate(int t) { return t >= 9995 && t <= 9999; }
-bool IsMonsterTemplate(int t) { return (t >= 501 && t <= 503) || (t >= 1000 && t <= 1015) || IsAttackTemplate(t); }
+// What a template reads and does comes from its registry entry (TemplateLookup);
+// an unregistered number has none of these traits.
+const SkillTraits kNoSkill;
+const BuffTraits kNoBuff;
 
-// Templates with a parameter that names an attribute key: template -> its index.
-const std::map<int, std::size_t> kAttrParam = {{102, 1}, {103, 0}, {104, 0}, {111, 1}, {125, 1}, {137, 1},
-                                               {159, 1}, {162, 1}, {165, 1}, {169, 3}, {1010, 2}};
-
-// Templates that put a buff row on their owner: template -> buff row.
-const std::map<int, int> kGrantedBuff = {{102, 3}, {111, 5}, {165, 5}, {169, 5}, {173, 5}};
+// A buff's parameters follow the buff id (equipment) or the kind's first value
+// (kill skills) in their row's vars: buff parameter i is vars[1 + i].
+constexpr std::size_t kBuffVarsFrom = 1;
 
 // Behaviour numbers of the buff rows the game names.
 const std::map<int, int> kNamedBuffs = {{1, 101}, {2, 102}, {3, 103}, {4, 104}, {5, 103}};
@@ -98,8 +84,8 @@ bool InRange(const std::vector<int>& range, int layer) {
 
 class Checker {
  public:
-  Checker(const ConfigManager& cfg, const ContentChecks::Registry& reg, std::vector<std::string>& out)
-      : cfg_(cfg), reg_(reg), out_(out) {}
+  Checker(const ConfigManager& cfg, const TemplateLookup& templates, std::vector<std::string>& out)
+      : cfg_(cfg), templates_(templates), out_(out) {}
 
   void Run() {
     const GameTemp* game =
@@ -129,6 +115,21 @@ class Checker {
   }
 
   bool SkillExists(int id) const { return cfg_.SkillConfig.ContainsKey(id); }
+  const SkillTraits& SkillOf(int tempid) const {
+    const SkillTraits* t = templates_.skill ? templates_.skill(tempid) : nullptr;
+    return t ? *t : kNoSkill;
+  }
+  const BuffTraits& BuffOf(int tickfun) const {
+    const BuffTraits* t = templates_.buff ? templates_.buff(tickfun) : nullptr;
+    return t ? *t : kNoBuff;
+  }
+  bool IsAttack(int tempid) const { return SkillOf(tempid).carrier == TemplateCarrier::Attack; }
+  // The attribute key a buff row's parameters name, when its behaviour reads one.
+  void NeedBuffAttr(int buffRow, const std::vector<int>& vars) {
+    if (!cfg_.BuffConfig.ContainsKey(buffRow)) return;
+    int param = BuffOf(cfg_.BuffConfig.Get(buffRow)->tickfun).attrParam;
+    if (param != BuffTraits::kNone && kBuffVarsFrom + param < vars.size()) NeedAttr(vars[kBuffVarsFrom + param]);
+  }
   bool SoundOk(int id) const { return id == 0 || cfg_.MusicConfig.ContainsKey(id); }
   void NeedSound(std::string_view table, int id, std::string_view field, int sound) {
     if (!SoundOk(sound)) Report(table, id, field, "sound " + Str(sound) + " is not in the music table");
@@ -276,7 +277,7 @@ class Checker {
       if (m.speed < 1) Report("monster", m.id, "speed", "must be at least 1, or it acts after every card");
       if (!SkillExists(m.atkskill))
         Report("monster", m.id, "atkskill", "skill " + Str(m.atkskill) + " does not exist");
-      else if (int t = cfg_.SkillConfig.Get(m.atkskill)->tempid; !IsAttackTemplate(t))
+      else if (int t = cfg_.SkillConfig.Get(m.atkskill)->tempid; !IsAttack(t))
         Report("monster", m.id, "atkskill",
                "skill " + Str(m.atkskill) + " uses template " + Str(t) + ", not an attack template (9995-9999)");
       for (int s : m.skill) {
@@ -287,7 +288,7 @@ class Checker {
                    "skill " + Str(s + d) + " (entry " + Str(s) + " on difficulty " + Str(d) + ") does not exist");
             continue;
           }
-          if (cfg_.SkillConfig.Get(s + d)->tempid == kSummon) Summoner(m, s + d);
+          if (SkillOf(cfg_.SkillConfig.Get(s + d)->tempid).summons) Summoner(m, s + d);
         }
       }
       NeedSound("monster", m.id, "atkmusic", m.atkmusic);
@@ -325,25 +326,26 @@ class Checker {
 
   void Skills() {
     for (const SkillTemp& s : cfg_.SkillConfig.Values()) {
-      if (reg_.skillTemplate && !reg_.skillTemplate(s.tempid))
+      if (templates_.skill && !templates_.skill(s.tempid))
         Report("Skill", s.id, "tempid", "template " + Str(s.tempid) + " is not registered");
+      const SkillTraits& traits = SkillOf(s.tempid);
       if (s.contick != 0 && s.contick != 1) Report("Skill", s.id, "contick", "must be 0 or 1");
       if (s.tickBy < 0 || s.tickBy > kTickMax)
         Report("Skill", s.id, "tickBy", "tick type " + Str(s.tickBy) + " does not exist");
       if (s.grouptype == 5 && s.level < 1)
         Report("Skill", s.id, "level", "a map skill needs its band (1 for layers 1-10, ...)");
       Placeholders("Skill", s.id, s.desc, s.parm.size(), "$");
-      if (auto a = kAttrParam.find(s.tempid); a != kAttrParam.end() && a->second < s.parm.size())
-        NeedAttr(s.parm[a->second]);
-      if (s.tempid == 1000)
-        for (std::size_t i = 1; i + 1 < s.parm.size(); i += 2) NeedAttr(s.parm[i]);
+      if (traits.attrParam != SkillTraits::kNone && static_cast<std::size_t>(traits.attrParam) < s.parm.size())
+        NeedAttr(s.parm[traits.attrParam]);
+      if (traits.attrPairsFrom != SkillTraits::kNone)
+        for (std::size_t i = traits.attrPairsFrom; i + 1 < s.parm.size(); i += 2) NeedAttr(s.parm[i]);
       bool carried = treasureSkills_.count(s.id) || monsterSkills_.count(s.id);
       if (treasureSkills_.count(s.id)) Trigger(s, true);
       if (monsterSkills_.count(s.id)) Trigger(s, false);
-      if (carried && IsAttackTemplate(s.tempid))
+      if (carried && traits.carrier == TemplateCarrier::Attack)
         Report("Skill", s.id, "tempid",
                "an attack template (" + Str(s.tempid) + ") only works as a monster's atkskill");
-      if ((treasureSkills_.count(s.id) || cardSkills_.count(s.id)) && IsMonsterTemplate(s.tempid))
+      if ((treasureSkills_.count(s.id) || cardSkills_.count(s.id)) && traits.carrier != TemplateCarrier::Any)
         Report("Skill", s.id, "tempid", "template " + Str(s.tempid) + " is a monster's, not the role's");
     }
   }
@@ -352,6 +354,7 @@ class Checker {
   // carries what its template reads, with a ticker its contick can match.
   void Trigger(const SkillTemp& s, bool role) {
     int t = s.tickBy, temp = s.tempid;
+    const SkillTraits& traits = SkillOf(temp);
     const char* owner = role ? "role" : "monster";
     if (t == kTickUse) {
       Report("Skill", s.id, "tickBy", "tick 0 is never raised, so this " + std::string(owner) + " skill never fires");
@@ -365,19 +368,21 @@ class Checker {
         Report("Skill", s.id, "tickBy",
                "template " + Str(temp) + " reads " + what + ", which tick " + Str(t) + " does not carry");
     };
-    if (ReadsCard(temp)) needs(t == kTickUseCard, "the card played (tick 13)");
-    if (ReadsElement(temp)) needs(t == kTickUseEle, "the element used (tick 16)");
-    if (ReadsNumber(temp)) needs(t == kTickNextLayer || t == kTickOpenGrid, "a number (tick 4 or 14)");
-    if (ReadsGrid(temp)) needs(t == kTickOpenGrid, "a grid index (tick 14)");
-    if (NeedsTicker(temp)) needs(TickHasTicker(t), "its ticker");
+    switch (traits.reads) {
+      case TickPayload::Card: needs(t == kTickUseCard, "the card played (tick 13)"); break;
+      case TickPayload::Element: needs(t == kTickUseEle, "the element used (tick 16)"); break;
+      case TickPayload::Number: needs(t == kTickNextLayer || t == kTickOpenGrid, "a number (tick 4 or 14)"); break;
+      case TickPayload::Grid: needs(t == kTickOpenGrid, "a grid index (tick 14)"); break;
+      case TickPayload::Blow: needs(t == kTickHit || t == kTickAttack, "a blow (tick 2 or 3)"); break;
+      case TickPayload::None: break;
+    }
+    if (traits.needsTicker) needs(TickHasTicker(t), "its ticker");
     // Entering a layer ticks before the per-layer reset, which drops every
     // buff of removetype 1: such a buff granted on tick 4 is gone at once.
-    if (auto b = kGrantedBuff.find(temp); role && t == kTickNextLayer && b != kGrantedBuff.end() &&
-                                          cfg_.BuffConfig.ContainsKey(b->second) &&
-                                          cfg_.BuffConfig.Get(b->second)->removetype == 1)
-      Report("Skill", s.id, "tickBy",
-             "buff " + Str(b->second) + " granted on tick 4 is removed by the layer's reset right after");
-    if (Revives(temp)) {
+    if (int b = traits.ownerBuff; role && t == kTickNextLayer && b != 0 && cfg_.BuffConfig.ContainsKey(b) &&
+                                  cfg_.BuffConfig.Get(b)->removetype == 1)
+      Report("Skill", s.id, "tickBy", "buff " + Str(b) + " granted on tick 4 is removed by the layer's reset right after");
+    if (traits.revives) {
       needs(t == kTickDead, "a death (tick 6)");
       if (t == kTickDead && s.contick != 1)
         Report("Skill", s.id, "contick", "a revive on tick 6 needs 1, or another unit's death sets it off");
@@ -408,7 +413,7 @@ class Checker {
         Report("Skill", s.id, "lvparm",
                "the upgraded card " + Str(c.id) + " needs " + Str(int(s.parm.size())) + " parameters, lvparm has " +
                    Str(int(s.lvparm.size())));
-      if (ReadsGrid(s.tempid) && c.funtype != 1 && c.funtype != 2)
+      if (SkillOf(s.tempid).reads == TickPayload::Grid && c.funtype != 1 && c.funtype != 2)
         Report("card", c.id, "funtype",
                "its skill targets a cell (template " + Str(s.tempid) + ") but the card can be dropped anywhere");
     }
@@ -459,8 +464,7 @@ class Checker {
       if (buff && !cfg_.BuffConfig.ContainsKey(buff))
         Report("killskill", k.id, "tick",
                "kind " + Str(k.tick) + " grants buff " + Str(buff) + ", which does not exist");
-      if (buff && k.vars.size() >= 2 && cfg_.BuffConfig.ContainsKey(buff) && cfg_.BuffConfig.Get(buff)->tickfun == 103)
-        NeedAttr(k.vars[1]);
+      if (buff) NeedBuffAttr(buff, k.vars);
       NeedSound("killskill", k.id, "tickmusic", k.tickmusic);
       Placeholders("killskill", k.id, k.desc, k.vars.size(), "$&");
     }
@@ -480,7 +484,7 @@ class Checker {
     for (int id : {9, 10})
       if (!cfg_.BuffConfig.ContainsKey(id)) Report("buff", id, "id", "missing: the kill skills create this buff");
     for (const BuffTemp& b : cfg_.BuffConfig.Values()) {
-      if (reg_.buffBehaviour && !reg_.buffBehaviour(b.tickfun))
+      if (templates_.buff && !templates_.buff(b.tickfun))
         Report("buff", b.id, "tickfun", "behaviour " + Str(b.tickfun) + " is not registered");
       if (b.addtype != 0 && b.addtype != 1)
         Report("buff", b.id, "addtype", "must be 0 or 1, or the buff is never kept");
@@ -489,10 +493,11 @@ class Checker {
       if (b.icon.empty()) Report("buff", b.id, "icon", "empty; \"0\" means no icon");
       if (b.ticktype < 0 || b.ticktype > kTickMax)
         Report("buff", b.id, "ticktype", "tick type " + Str(b.ticktype) + " does not exist");
-      if ((b.tickfun == 106 || b.tickfun == 107) && b.ticktype != kTickUseCard)
+      TickPayload reads = BuffOf(b.tickfun).reads;
+      if (reads == TickPayload::Card && b.ticktype != kTickUseCard)
         Report("buff", b.id, "ticktype", "behaviour " + Str(b.tickfun) + " reads the card played (tick 13)");
-      if (b.tickfun == 104 && b.ticktype != kTickHit && b.ticktype != kTickAttack)
-        Report("buff", b.id, "ticktype", "behaviour 104 reads a blow (tick 2 or 3)");
+      if (reads == TickPayload::Blow && b.ticktype != kTickHit && b.ticktype != kTickAttack)
+        Report("buff", b.id, "ticktype", "behaviour " + Str(b.tickfun) + " reads a blow (tick 2 or 3)");
     }
   }
 
@@ -536,8 +541,8 @@ class Checker {
     if (IsEquipment(e.usetype) && !e.vars.empty()) {
       if (!cfg_.BuffConfig.ContainsKey(e.vars[0]))
         Report("element", e.id, "vars", "buff " + Str(e.vars[0]) + " does not exist");
-      else if (cfg_.BuffConfig.Get(e.vars[0])->tickfun == 103 && e.vars.size() >= 2)
-        NeedAttr(e.vars[1]);
+      else
+        NeedBuffAttr(e.vars[0], e.vars);
     }
     if (e.hidetype < 0 || e.hidetype > 2) Report("element", e.id, "hidetype", "must be 0, 1 or 2");
     if (e.hidetype == 0 && IsConsumable(e.usetype))
@@ -660,7 +665,7 @@ class Checker {
   }
 
   const ConfigManager& cfg_;
-  const ContentChecks::Registry& reg_;
+  const TemplateLookup& templates_;
   std::vector<std::string>& out_;
   int maxLayer_ = 0;
   std::map<int, std::vector<int>> cardSkills_;
@@ -671,8 +676,8 @@ class Checker {
 
 }  // namespace
 
-void ContentChecks::Run(const ConfigManager& cfg, const Registry& registry, std::vector<std::string>& problems) {
-  Checker(cfg, registry, problems).Run();
+void ContentChecks::Run(const ConfigManager& cfg, const TemplateLookup& templates, std::vector<std::string>& problems) {
+  Checker(cfg, templates, problems).Run();
 }
 
 }  // namespace pelto

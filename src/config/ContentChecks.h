@@ -1,7 +1,8 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "config/TemplateTraits.h"
 
 namespace pelto {
 
@@ -15,14 +16,10 @@ class ConfigManager;
 // shows ...). Each broken promise is one line "table id field: problem".
 class ContentChecks {
  public:
-  // Which template numbers the game can build. The skill and buff factories
-  // answer these; a check run without them skips the template test.
-  struct Registry {
-    std::function<bool(int)> skillTemplate;
-    std::function<bool(int)> buffBehaviour;
-  };
-
-  static void Run(const ConfigManager& cfg, const Registry& registry, std::vector<std::string>& problems);
+  // templates: which template numbers the game can build and what each reads
+  // and does, as the skill and buff factories register them. A run with an
+  // empty lookup skips every template check.
+  static void Run(const ConfigManager& cfg, const TemplateLookup& templates, std::vector<std::string>& problems);
 };
 
 }  // namespace pelto

@@ -3,8 +3,6 @@
 #include <cctype>
 #include <string_view>
 
-#include "abilities/BuffCreater.h"
-#include "abilities/SkillCreater.h"
 #include "app/AppMain.h"
 #include "config/ConfigManager.h"
 #include "config/ContentChecks.h"
@@ -51,7 +49,7 @@ void CheckDescs(const ConfigMap<T>& map, std::initializer_list<std::string_view>
 
 }  // namespace
 
-std::vector<std::string> TableChecker::RunAll() {
+std::vector<std::string> TableChecker::RunAll(const TemplateLookup& templates) {
   std::vector<std::string> problems;
   if (!AppMain::Inst().ConfigMgr()) AppMain::Inst().StartUp();
   ConfigManager& cfg = ConfigManager::Registered();
@@ -62,8 +60,8 @@ std::vector<std::string> TableChecker::RunAll() {
   CheckDescs(cfg.ElementConfig, {"$"}, problems);
   CheckDescs(cfg.BookConfig, {"$"}, problems);
   CheckDescs(cfg.KillSkillConfig, {"$", "&"}, problems);
-  // Template numbers are checked against the factories' own tables.
-  ContentChecks::Run(cfg, {SkillCreater::IsRegistered, BuffCreater::IsRegistered}, problems);
+  // Template numbers and traits come from the factories' own tables.
+  ContentChecks::Run(cfg, templates, problems);
   // Every child, controller and transition the screens bind, in the UI packages.
   for (auto& p : BindingCheck::Run()) problems.push_back(p);
   // Each area's check is added here as it lands.

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "config/TemplateTraits.h"
+
 namespace pelto {
 
 // The content checker behind `pelto-headless --check`. Each part of the game
@@ -11,7 +13,8 @@ namespace pelto {
 class TableChecker {
  public:
   // Runs every check once; a table that cannot be read throws ContentError.
-  static std::vector<std::string> RunAll();
+  // templates answers what the ability factories register.
+  static std::vector<std::string> RunAll(const TemplateLookup& templates);
 };
 
 }  // namespace pelto

@@ -1,5 +1,10 @@
+#include <set>
+
 #include "AbilitiesTestBase.h"
 #include "abilities/BuffCreater.h"
+#include "abilities/MonAttackSkill.h"
+#include "abilities/OwnerSkill.h"
+#include "abilities/TargetSkill.h"
 
 namespace pelto::test {
 
@@ -40,6 +45,47 @@ TEST_F(FactoryTest, EveryRegisteredTemplateBuildsItsOwnClass) {
   for (const SkillTemp& row : AppMain::Inst().ConfigMgr()->SkillConfig.Values()) used.push_back(row.tempid);
   for (int n : SkillCreater::RegisteredIds())
     EXPECT_NE(std::find(used.begin(), used.end(), n), used.end()) << "no fixture row for template " << n;
+}
+
+// The traits the table checker reads agree with the class each number builds:
+// a target skill reads a grid, a card counter reads the card played (and only
+// those do), a monster's own skill is a monster template, and an attack
+// template is exactly a monster attack.
+TEST_F(FactoryTest, TraitsAgreeWithTheClassOfEachTemplate) {
+  std::set<int> seen;
+  for (const SkillTemp& row : AppMain::Inst().ConfigMgr()->SkillConfig.Values()) {
+    const SkillTraits* traits = SkillCreater::Traits(row.tempid);
+    if (!traits || !seen.insert(row.tempid).second) continue;
+    auto s = SkillCreater::Inst().CreateSkill(row.id, false);
+    ASSERT_NE(s, nullptr) << row.id;
+    bool target = std::dynamic_pointer_cast<TargetSkill>(s) || std::dynamic_pointer_cast<TargetMonSkill>(s);
+    if (target) {
+      EXPECT_EQ(traits->reads, TickPayload::Grid) << row.tempid;
+    }
+    EXPECT_EQ(std::dynamic_pointer_cast<CardCountSkill>(s) != nullptr, traits->reads == TickPayload::Card)
+        << row.tempid;
+    if (std::dynamic_pointer_cast<MonOwnerSkill>(s)) {
+      EXPECT_EQ(traits->carrier, TemplateCarrier::Monster) << row.tempid;
+    }
+    EXPECT_EQ(std::dynamic_pointer_cast<MonAttackSkill>(s) != nullptr, traits->carrier == TemplateCarrier::Attack)
+        << row.tempid;
+  }
+  EXPECT_EQ(seen.size(), SkillCreater::RegisteredIds().size());
+  EXPECT_EQ(SkillCreater::Traits(114), nullptr);
+  EXPECT_EQ(BuffCreater::Traits(108), nullptr);
+  for (int f : BuffCreater::RegisteredIds()) EXPECT_NE(BuffCreater::Traits(f), nullptr) << f;
+}
+
+// Every template number and buff behaviour the shipped tables name has a class.
+TEST_F(FactoryTest, EveryNumberTheShippedTablesUseIsRegistered) {
+  platform::Assets::Inst().SetConfigOverride("");
+  ConfigManager& cfg = *AppMain::Inst().ConfigMgr();
+  cfg.ResetForTests();
+  ASSERT_FALSE(cfg.SkillConfig.Values().empty());
+  for (const SkillTemp& row : cfg.SkillConfig.Values())
+    EXPECT_TRUE(SkillCreater::IsRegistered(row.tempid)) << "Skill " << row.id << " template " << row.tempid;
+  for (const BuffTemp& row : cfg.BuffConfig.Values())
+    EXPECT_TRUE(BuffCreater::IsRegistered(row.tickfun)) << "buff " << row.id << " behaviour " << row.tickfun;
 }
 
 TEST_F(FactoryTest, UnknownTemplatesAreLoggedAndAbsent) {

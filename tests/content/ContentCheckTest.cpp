@@ -119,6 +119,19 @@ TEST(ContentCheck, EachBrokenPromiseIsReportedOnItsOwnLine) {
       {"treasure", Set(6020, "name", ""), "treasure 6020 name: empty; the game shows it"},
       {"Skill", Set(6036, "parm", {7, 10}),
        "lang 7 id: missing: the name of attribute 7\nlang 2007 id: missing: the floating name of attribute 7"},
+      // What each template or behaviour reads comes from its registration.
+      {"Skill", Set(6021, "tickBy", 1),
+       "Skill 6021 tickBy: template 168 reads the element used (tick 16), which tick 1 does not carry"},
+      {"Skill", Set(6024, "tickBy", 1),
+       "Skill 6024 tickBy: template 170 reads a number (tick 4 or 14), which tick 1 does not carry"},
+      {"Skill", Set(2140, "tickBy", 1), "Skill 2140 tickBy: template 1014 reads its ticker, which tick 1 does not carry"},
+      {"buff", Set(4, "ticktype", 13), "buff 4 ticktype: behaviour 104 reads a blow (tick 2 or 3)"},
+      {"Skill", Set(2220, "parm", {1, 7, 1}),
+       "lang 7 id: missing: the name of attribute 7\nlang 2007 id: missing: the floating name of attribute 7"},
+      {"element", Set(30, "vars", {21, 7, 2}),
+       "lang 7 id: missing: the name of attribute 7\nlang 2007 id: missing: the floating name of attribute 7"},
+      {"killskill", Set(1, "vars", {4, 7, 3}),
+       "lang 7 id: missing: the name of attribute 7\nlang 2007 id: missing: the floating name of attribute 7"},
   };
   for (const Mutation& m : cases) {
     TempDir dir;
@@ -187,7 +200,7 @@ TEST(ContentCheck, BrokenFixturesReportEveryProblem) {
             1);
 }
 
-// The template test asks the factories; fed a registry that refuses one
+// The template test asks the factories; fed a lookup that refuses one
 // skill template and one buff behaviour, exactly the rows using them fail.
 TEST(ContentCheck, TemplatesAreCheckedAgainstTheRegistry) {
   if (!AppMain::Inst().ConfigMgr()) AppMain::Inst().StartUp();
@@ -196,8 +209,9 @@ TEST(ContentCheck, TemplatesAreCheckedAgainstTheRegistry) {
   cfg.ResetForTests();
 
   std::vector<std::string> problems;
-  ContentChecks::Registry registry{[](int t) { return t != 106; }, [](int f) { return f != 105; }};
-  ContentChecks::Run(cfg, registry, problems);
+  TemplateLookup lookup{[](int t) { return t == 106 ? nullptr : SkillCreater::Traits(t); },
+                        [](int f) { return f == 105 ? nullptr : BuffCreater::Traits(f); }};
+  ContentChecks::Run(cfg, lookup, problems);
 
   std::vector<std::string> expected;
   for (const SkillTemp& s : cfg.SkillConfig.Values())

@@ -6,6 +6,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "abilities/BuffCreater.h"
+#include "abilities/SkillCreater.h"
 #include "app/EventNames.h"
 #include "app/GEventCenter.h"
 #include "app/GameRoot.h"
@@ -131,7 +133,7 @@ int Driver::RunScript(std::istream& in) {
 
 int Driver::Check() {
   try {
-    auto problems = TableChecker::RunAll();
+    auto problems = TableChecker::RunAll({SkillCreater::Traits, BuffCreater::Traits});
     for (auto& p : problems) std::cout << p << "\n";
     std::cout.flush();
     return problems.empty() ? 0 : 1;
