@@ -192,7 +192,8 @@ class Skill_1010 : public CardCountSkill {
  protected:
   void OnDue(const SkillActs::Unit& o) override;
 };
-const SkillReg<Skill_1010> kSkill1010{1010, {.reads = TickPayload::Card, .carrier = TemplateCarrier::Monster, .attrParam = 2}};
+const SkillReg<Skill_1010> kSkill1010{
+    1010, {.reads = TickPayload::Card, .carrier = TemplateCarrier::Monster, .attrParam = 2}};
 
 void Skill_1010::OnDue(const SkillActs::Unit& o) {
   UnitChangeAttrAction::Create(o, Var(2), Var(3), true);

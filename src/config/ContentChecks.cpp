@@ -381,7 +381,8 @@ class Checker {
     // buff of removetype 1: such a buff granted on tick 4 is gone at once.
     if (int b = traits.ownerBuff; role && t == kTickNextLayer && b != 0 && cfg_.BuffConfig.ContainsKey(b) &&
                                   cfg_.BuffConfig.Get(b)->removetype == 1)
-      Report("Skill", s.id, "tickBy", "buff " + Str(b) + " granted on tick 4 is removed by the layer's reset right after");
+      Report("Skill", s.id, "tickBy",
+             "buff " + Str(b) + " granted on tick 4 is removed by the layer's reset right after");
     if (traits.revives) {
       needs(t == kTickDead, "a death (tick 6)");
       if (t == kTickDead && s.contick != 1)
