@@ -50,7 +50,7 @@ void Prefs::Write() {
   std::string tmp = path + ".tmp";
   {
     std::ofstream out(tmp, std::ios::trunc);
-    out << j.dump();
+    out << j.dump(-1, ' ', false, json::error_handler_t::replace);  // a bad byte must not stop the game
     if (!out.flush()) {
       Log::Error("cannot write preferences " + tmp);
       return;

@@ -35,5 +35,36 @@ TEST(DriverShellTest, QuitStopsTheScriptAndStartLogs) {
   EXPECT_TRUE(sawStart) << r.out;
 }
 
+// Bytes that are not UTF-8 reach the output through a table's error, a path
+// or a command word; each is printed as U+FFFD on a line that still parses.
+TEST(DriverShellTest, TextThatIsNotUtf8IsPrintedWithReplacementMarks) {
+  const std::string badTable = Fixture("config-badbyte");
+  struct Case {
+    const char* what;
+    std::string script;
+    std::vector<std::string> args;
+    int exitCode;
+    std::string inError;  // a part of the error text, with the mark in place of the byte
+  };
+  const std::vector<Case> cases = {
+      {"--check of a table with a bad byte", "", {"--check", "--config", badTable}, 2, "card.json"},
+      {"a run needing that table", "newrun 1 0\n", {"--config", badTable}, 2, "card.json"},
+      {"a bad byte in a path", "", {"--config", "/nonexistent/caf\xe9"}, 2, "/nonexistent/caf\uFFFD"},
+      {"a bad byte in a command", "fly\xff\xfe\n", {}, 1, "unknown command: fly\uFFFD\uFFFD"},
+  };
+  for (const Case& c : cases) {
+    auto r = RunDriver(c.script, c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.what << ": " << r.out;
+    ASSERT_EQ(r.lines.size(), 1u) << c.what << ": " << r.out;
+    ASSERT_TRUE(r.lines[0].contains("error")) << c.what << ": " << r.out;
+    std::string error = r.lines[0]["error"];
+    EXPECT_NE(error.find(c.inError), std::string::npos) << c.what << ": " << error;
+  }
+  // The table's own error quotes the byte after "caf": it shows as the mark.
+  auto check = RunDriver("", {"--check", "--config", badTable});
+  ASSERT_EQ(check.lines.size(), 1u);
+  EXPECT_NE(check.lines[0]["error"].get<std::string>().find("\uFFFD"), std::string::npos) << check.out;
+}
+
 }  // namespace
 }  // namespace pelto::test

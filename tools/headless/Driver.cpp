@@ -54,13 +54,18 @@ std::vector<std::string> Split(const std::string& line) {
   return words;
 }
 
+// Text that is not UTF-8 (a table's bad byte quoted in its error, a server's
+// reply in a log line, a path) is printed with each bad piece as U+FFFD
+// rather than refused.
+std::string Dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 [[noreturn]] void BadArgs(const std::string& why) {
-  std::cout << Json{{"error", why}}.dump() << std::endl;
+  std::cout << Dump(Json{{"error", why}}) << std::endl;
   std::exit(2);
 }
 }  // namespace
 
-void Driver::Print(const Json& j) { std::cout << j.dump() << std::endl; }
+void Driver::Print(const Json& j) { std::cout << Dump(j) << std::endl; }
 
 int Driver::Int(const Args& a, size_t i, const char* what) {
   if (i >= a.size()) throw CommandError(std::string("missing ") + what);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/Errors.h"
+#include "platform/Utf8Utils.h"
 #include "platform/sdl/SdlLibs.h"
 #include "platform/ui/UIConfig.h"
 
@@ -40,8 +41,10 @@ Letterbox GameWindow::CurrentLetterbox() const {
 }
 
 void GameWindow::ShowError(const std::string& title, const std::string& text) {
-  std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  // A content error may quote a file's bad bytes; the message box wants UTF-8.
+  const std::string shown = Utf8Utils::Repair(text);
+  std::fprintf(stderr, "%s: %s\n", title.c_str(), shown.c_str());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), shown.c_str(), nullptr);
 }
 
 }  // namespace pelto::platform::sdl

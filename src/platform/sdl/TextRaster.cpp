@@ -5,54 +5,9 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/Utf8Utils.h"
+
 namespace pelto::platform::sdl {
-
-std::u32string DecodeUtf8(const std::string& s) {
-  std::u32string out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + len > s.size()) {
-      out.push_back(U'\uFFFD');
-      ++i;
-      continue;
-    }
-    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    bool ok = true;
-    for (int k = 1; k < len; ++k) {
-      unsigned char cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) ok = false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(U'\uFFFD');
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += len;
-  }
-  return out;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 namespace {
 // Ideographs and kana may break anywhere; Latin text breaks at spaces.
@@ -77,8 +32,8 @@ std::vector<TextRaster::Line> TextRaster::Layout(const std::vector<TextSpan>& sp
   int width = 0;
   int lastBreak = -1;  // index in the current line after which it may break
   for (int si = 0; si < static_cast<int>(spans.size()); ++si) {
-    for (char32_t cp : DecodeUtf8(spans[si].text)) {
-      if (cp == U'\r') continue;
+    for (char32_t cp : Utf8Utils::Decode(spans[si].text)) {
+      if (cp == U'\r' || cp == 0) continue;  // a NUL would end the run SDL_ttf draws
       if (cp == U'\n') {
         lines.emplace_back();
         width = 0;
@@ -124,7 +79,7 @@ SurfacePtr TextRaster::RenderLine(const Line& line, const std::vector<TextSpan>&
   std::vector<Run> runs;
   for (const Glyph& g : line) {
     if (runs.empty() || runs.back().face != g.face || runs.back().span != g.span) runs.push_back({g.face, g.span, {}});
-    AppendUtf8(runs.back().utf8, g.cp);
+    Utf8Utils::Append(runs.back().utf8, g.cp);
   }
   std::vector<std::pair<SurfacePtr, int>> pieces;  // surface, top offset
   int width = 0;

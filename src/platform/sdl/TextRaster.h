@@ -49,8 +49,4 @@ class TextRaster {
   FontList& fonts_;
 };
 
-// UTF-8 to code points; a malformed byte becomes U+FFFD.
-std::u32string DecodeUtf8(const std::string& s);
-void AppendUtf8(std::string& out, char32_t cp);
-
 }  // namespace pelto::platform::sdl
