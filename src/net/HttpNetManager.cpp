@@ -6,12 +6,13 @@
 
 namespace pelto {
 namespace {
-platform::HttpRequest JsonRequest(platform::HttpRequest::Method method, const std::string& url) {
+platform::HttpRequest JsonRequest(platform::HttpRequest::Method method, const std::string& url, size_t maxReplyBytes) {
   platform::HttpRequest req;
   req.method = method;
   req.url = url;
   req.headers = {{"Content-Type", "application/json"}};
   req.timeoutMs = HttpNetManager::kTimeoutMs;
+  req.maxReplyBytes = maxReplyBytes;
   return req;
 }
 }  // namespace
@@ -24,8 +25,8 @@ HttpNetManager::~HttpNetManager() { platform::FrameClock::Inst().RemoveFrameCall
 
 void HttpNetManager::Poll() { platform::Http::Client().Poll(); }
 
-void HttpNetManager::HttpGet(const std::string& url, Callback callback) {
-  platform::Http::Client().Start(JsonRequest(platform::HttpRequest::Method::Get, url),
+void HttpNetManager::HttpGet(const std::string& url, Callback callback, size_t maxReplyBytes) {
+  platform::Http::Client().Start(JsonRequest(platform::HttpRequest::Method::Get, url, maxReplyBytes),
                                  [url, callback = std::move(callback)](const platform::HttpResponse& res) {
                                    if (!res.ok) {
                                      platform::Log::Error("HttpGet " + url + " failed: " + res.error);
@@ -35,8 +36,9 @@ void HttpNetManager::HttpGet(const std::string& url, Callback callback) {
                                  });
 }
 
-void HttpNetManager::HttpPost(const std::string& url, const std::string& body, Callback callback) {
-  auto req = JsonRequest(platform::HttpRequest::Method::Post, url);
+void HttpNetManager::HttpPost(const std::string& url, const std::string& body, Callback callback,
+                              size_t maxReplyBytes) {
+  auto req = JsonRequest(platform::HttpRequest::Method::Post, url, maxReplyBytes);
   req.body = body;
   platform::Http::Client().Start(std::move(req),
                                  [url, callback = std::move(callback)](const platform::HttpResponse& res) {
@@ -49,6 +51,6 @@ void HttpNetManager::HttpPost(const std::string& url, const std::string& body, C
                                  });
 }
 
-void HttpRecv::RecvMsg(const std::string& text) { platform::Log::Info("recvmsg:" + text); }
+void HttpRecv::RecvMsg(const std::string& text) { platform::Log::Info("recvmsg:" + platform::Log::Excerpt(text)); }
 
 }  // namespace pelto

@@ -20,7 +20,18 @@ namespace pelto {
 namespace {
 // A leaderboard list is a few hundred entries; anything far larger is refused.
 constexpr size_t kMaxListBytes = 4u << 20;
+// Its packed form (Base64 of gzip) is far smaller than the list, so the same
+// bound caps the bytes taken from the network before anything is unpacked.
+constexpr size_t kMaxListReplyBytes = kMaxListBytes;
 constexpr int kReportedTip = 37;  // "reported" word
+
+// The server acknowledges a report with one word; an empty answer is taken as
+// an acknowledgement too. Anything else (a portal's page, an error page with a
+// 2xx status) means the report was not taken.
+bool IsReportAnswer(const std::string& answer) {
+  std::string word = answer.substr(0, answer.find_last_not_of(" \r\n") + 1);
+  return word.empty() || word == "stored" || word == "kept";
+}
 
 HttpNetManager* Net() {
   auto* net = AppMain::Inst().HttpNetMgr();
@@ -78,14 +89,22 @@ void RankUtils::ReportRankData() {
 void RankUtils::ReportRankData(const RankData& rank) {
   auto* net = Net();
   if (!net) return;
-  net->HttpPost(ServerUrl() + reportRandUrl, nlohmann::ordered_json(rank).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
-                [](const std::string&) { RunCalls::ShowTip(kReportedTip); });
+  net->HttpPost(ServerUrl() + reportRandUrl,
+                nlohmann::ordered_json(rank).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+                [](const std::string& answer) {
+                  if (!IsReportAnswer(answer)) {
+                    platform::Log::Error("ReportRankData: the server did not take the report: " +
+                                         platform::Log::Excerpt(answer));
+                    return;
+                  }
+                  RunCalls::ShowTip(kReportedTip);
+                });
 }
 
 void RankUtils::GetRankList(std::function<void(const std::string&)> callback) {
   auto* net = Net();
   if (!net) return;
-  net->HttpGet(ServerUrl() + getRankUrl, std::move(callback));
+  net->HttpGet(ServerUrl() + getRankUrl, std::move(callback), kMaxListReplyBytes);
 }
 
 std::vector<RankData> RankUtils::DecodeRankList(const std::string& text) {

@@ -25,8 +25,8 @@ class RankUtils {
   static RankData CreateRank();
   // Reports the run in progress (CreateRank); nothing without a profile.
   static void ReportRankData();
-  // Posts `rank`; a successful answer (whatever its body) shows the
-  // confirmation tip. A failure is only logged.
+  // Posts `rank`; a 2xx answer with the server's acknowledgement ("stored",
+  // "kept" or nothing) shows the confirmation tip. Anything else is only logged.
   static void ReportRankData(const RankData& rank);
   // Hands the answer's text to `callback`; on failure it never runs.
   static void GetRankList(std::function<void(const std::string&)> callback);

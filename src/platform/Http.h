@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,15 +10,19 @@ namespace pelto::platform {
 
 struct HttpRequest {
   enum class Method { Get, Post };
+  static constexpr size_t kMaxReplyBytes = 1u << 20;
   Method method = Method::Get;
   std::string url;
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;  // sent as is with a POST
   int timeoutMs = 10000;
+  // A reply body past this many bytes stops the transfer and fails it: a
+  // server never makes the game keep more than it asked for.
+  size_t maxReplyBytes = kMaxReplyBytes;
 };
 
 struct HttpResponse {
-  bool ok = false;    // a response came with a status below 400
+  bool ok = false;    // a whole response came with a 2xx status
   int status = 0;     // 0 when no response came
   std::string body;
   std::string error;  // why it failed; empty when ok

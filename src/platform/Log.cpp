@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/Utf8Utils.h"
+
 namespace pelto::platform {
 namespace {
 struct LogState {
@@ -24,6 +26,12 @@ void Write(Log::Level level, const std::string& text) {
 
 void Log::Info(const std::string& text) { Write(Level::Info, text); }
 void Log::Error(const std::string& text) { Write(Level::Error, text); }
+
+std::string Log::Excerpt(const std::string& text, size_t maxBytes) {
+  size_t cut = Utf8Utils::CutPoint(text, maxBytes);
+  if (cut == text.size()) return Utf8Utils::Repair(text);
+  return Utf8Utils::Repair(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
 
 std::vector<Log::Line> Log::TakeCaptured() {
   std::vector<Line> out;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,13 @@ class Log {
     std::string text;
   };
 
+  static constexpr size_t kExcerptBytes = 256;
+
   static void Info(const std::string& text);
   static void Error(const std::string& text);
+  // What of a text from outside (a server's reply) goes into a line: at most
+  // `maxBytes`, bad bytes shown as U+FFFD, and the full size when cut.
+  static std::string Excerpt(const std::string& text, size_t maxBytes = kExcerptBytes);
 
   // Lines written since the last call; clears the buffer.
   static std::vector<Line> TakeCaptured();

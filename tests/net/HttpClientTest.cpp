@@ -27,10 +27,12 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Accepts one connection, records the request, answers `reply` once the test
-// releases it (at once unless Hold() was called).
+// releases it (at once unless Hold() was called), then sends `flood` more
+// bytes of 'A' (kEndless: until the client goes away), counting what it sent.
 class OneShotServer {
  public:
-  explicit OneShotServer(std::string reply) : reply_(std::move(reply)) {
+  static constexpr size_t kEndless = SIZE_MAX;
+  explicit OneShotServer(std::string reply, size_t flood = 0) : reply_(std::move(reply)), flood_(flood) {
     fd_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -56,6 +58,7 @@ class OneShotServer {
     cv_.notify_all();
   }
   bool Received() const { return received_; }
+  size_t Sent() const { return sent_; }
   std::string Request() {
     std::lock_guard l(mu_);
     return request_;
@@ -65,6 +68,8 @@ class OneShotServer {
   void Serve() {
     int c = accept(fd_, nullptr, nullptr);
     if (c < 0) return;
+    timeval stuck{5, 0};  // a client that stops reading does not hold the test
+    setsockopt(c, SOL_SOCKET, SO_SNDTIMEO, &stuck, sizeof stuck);
     std::string req;
     char buf[4096];
     for (;;) {
@@ -85,10 +90,19 @@ class OneShotServer {
       cv_.wait(l, [this] { return !held_; });
     }
     send(c, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+    const std::string block(64 << 10, 'A');
+    for (size_t left = flood_; left > 0;) {
+      ssize_t n = send(c, block.data(), std::min(left, block.size()), MSG_NOSIGNAL);
+      if (n <= 0) break;  // the client closed the connection
+      sent_ += static_cast<size_t>(n);
+      left -= static_cast<size_t>(n);
+    }
     close(c);
   }
 
   std::string reply_;
+  size_t flood_;
+  std::atomic<size_t> sent_{0};
   int fd_ = -1;
   int port_ = 0;
   std::thread thread_;
@@ -102,6 +116,17 @@ class OneShotServer {
 std::string Reply(const std::string& status, const std::string& body) {
   return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
          "\r\nConnection: close\r\n\r\n" + body;
+}
+
+std::string Redirect(const std::string& status, const std::string& to) {
+  return "HTTP/1.1 " + status + "\r\nLocation: " + to + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
+// The head of a reply whose body the server then floods (no length: it ends
+// when the connection does).
+const std::string kOpenEnded = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+std::string Declared(size_t bytes) {
+  return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(bytes) + "\r\nConnection: close\r\n\r\n";
 }
 
 RankData Entry(const std::string& uid, int score) {
@@ -210,6 +235,7 @@ TEST_F(HttpClientTest, FailuresAreLoggedAndNeverReachTheCallback) {
   cases.push_back({"server down", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/", nullptr});
   cases.push_back({"error status", "", std::make_unique<OneShotServer>(Reply("500 Internal Server Error", "boom"))});
   cases.push_back({"refused report", "", std::make_unique<OneShotServer>(Reply("429 Too Many Requests", "wait"))});
+  cases.push_back({"redirect", "", std::make_unique<OneShotServer>(Redirect("302 Found", "http://127.0.0.1:1/"))});
   for (auto& c : cases) {
     std::string base = c.server ? c.server->Url() : c.url;
     int calls = 0;
@@ -255,6 +281,131 @@ TEST_F(HttpClientTest, ATransferPastItsTimeOutFails) {
   auto res = HttpSync(req);
   EXPECT_FALSE(res.ok);
   EXPECT_NE(res.error.find("imeout"), std::string::npos) << res.error;
+}
+
+// Whatever the framing, a reply is kept only up to its cap: past it the
+// transfer stops at once, its callback never runs and one line says why.
+TEST_F(HttpClientTest, AReplyPastItsCapStopsTheTransferAndFails) {
+  const size_t cap = platform::HttpRequest::kMaxReplyBytes;
+  struct Case {
+    const char* what;
+    std::string head;
+    size_t flood;
+  };
+  const std::vector<Case> cases = {
+      {"a reply that never ends", kOpenEnded, OneShotServer::kEndless},
+      {"a declared 200 MB reply", Declared(200u << 20), 200u << 20},
+      {"one byte past the cap", kOpenEnded, cap + 1},
+  };
+  for (const Case& c : cases) {
+    OneShotServer fake(c.head, c.flood);
+    int calls = 0;
+    Net().HttpGet(fake.Url() + "GetRankList", [&](const std::string&) { ++calls; });
+    Settle();
+    EXPECT_EQ(calls, 0) << c.what;
+    auto errors = Logged(platform::Log::Level::Error);
+    ASSERT_EQ(errors.size(), 1u) << c.what;
+    EXPECT_NE(errors[0].find("reply larger than 1048576 bytes"), std::string::npos) << errors[0];
+    // What left the server is the cap and what the sockets buffer, not the reply.
+    EXPECT_LT(fake.Sent(), cap + (16u << 20)) << c.what;
+  }
+  OneShotServer full(kOpenEnded, cap);
+  size_t got = 0;
+  Net().HttpGet(full.Url() + "GetRankList", [&](const std::string& t) { got = t.size(); });
+  Settle();
+  EXPECT_EQ(got, cap);  // a reply of exactly the cap is whole
+}
+
+// The list's packed bytes have their own, larger cap (4 MiB). Base64 'A's
+// decode to zeros, which is no gzip: a reply that arrives reaches the
+// callback (and is refused by the decoder), one past the cap never does.
+TEST_F(HttpClientTest, TheRankListIsCappedBeforeItIsUnpacked) {
+  struct Case {
+    size_t bytes;
+    bool arrives;
+  };
+  for (const Case& c : {Case{2u << 20, true}, Case{(4u << 20) + 4, false}}) {
+    OneShotServer fake(Declared(c.bytes), c.bytes);
+    RankUtils::SetServerUrl(fake.Url());
+    size_t got = 0;
+    RankUtils::GetRankList([&](const std::string& t) { got = t.size(); });
+    Settle();
+    EXPECT_EQ(got, c.arrives ? c.bytes : 0u) << c.bytes;
+    auto errors = Logged(platform::Log::Level::Error);
+    if (c.arrives) {
+      EXPECT_TRUE(errors.empty()) << c.bytes;
+      continue;
+    }
+    ASSERT_EQ(errors.size(), 1u) << c.bytes;
+    EXPECT_NE(errors[0].find("reply larger than 4194304 bytes"), std::string::npos) << errors[0];
+  }
+}
+
+// An answer goes to the log as a short excerpt with its size, its bad bytes
+// as U+FFFD; the callback still gets the whole of it.
+TEST_F(HttpClientTest, AnAnswerIsLoggedAsABoundedExcerpt) {
+  std::string chinese;
+  for (int i = 0; i < 100; ++i) chinese += "中";  // 300 bytes: the cut falls inside a character
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {std::string(512u << 10, 'A'), "recvmsg:" + std::string(256, 'A') + "... (524288 bytes)"},
+      {chinese, "recvmsg:" + chinese.substr(0, 255) + "... (300 bytes)"},
+      {"stored\xff\xfe\n", "recvmsg:stored\uFFFD\uFFFD\n"},
+  };
+  for (auto& [body, line] : cases) {
+    OneShotServer fake(Reply("200 OK", body));
+    std::string got;
+    Net().HttpPost(fake.Url() + "ReportRankData", "{}", [&](const std::string& t) { got = t; });
+    Settle();
+    EXPECT_TRUE(got == body) << got.size() << " bytes of " << body.size();
+    auto infos = Logged(platform::Log::Level::Info);
+    ASSERT_EQ(infos.size(), 1u) << line;
+    EXPECT_TRUE(infos[0] == line) << "logged " << infos[0].size() << " bytes, not: " << line;
+  }
+}
+
+// The player is told the score was sent only for a 2xx carrying the server's
+// acknowledgement; a redirect is neither success nor followed.
+TEST_F(HttpClientTest, OnlyA2xxWithTheAcknowledgementConfirmsAReport) {
+  OneShotServer elsewhere(Reply("200 OK", "stored\n"));
+  struct Case {
+    const char* what;
+    std::string reply;
+    std::string error;  // a part of the one error line; empty when confirmed
+  };
+  const std::vector<Case> cases = {
+      {"stored", Reply("200 OK", "stored\n"), ""},
+      {"kept", Reply("200 OK", "kept\n"), ""},
+      {"an empty answer", Reply("200 OK", ""), ""},
+      {"no content", "HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n", ""},
+      {"a redirect", Redirect("302 Found", elsewhere.Url() + "ReportRankData"),
+       "HTTP 302 redirect to " + elsewhere.Url() + "ReportRankData not followed"},
+      {"a permanent redirect", Redirect("308 Permanent Redirect", elsewhere.Url()), "HTTP 308 redirect to "},
+      {"a redirect going nowhere", "HTTP/1.1 301 Moved\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
+       "HTTP 301 redirect not followed"},
+      {"a portal's page", Reply("200 OK", "<html>sign in first</html>"),
+       "the server did not take the report: <html>sign in first</html>"},
+  };
+  for (const Case& c : cases) {
+    OneShotServer fake(c.reply);
+    RankUtils::SetServerUrl(fake.Url());
+    RankUtils::ReportRankData(Entry("p", 1));
+    Settle();
+    int tips = 0;
+    std::vector<std::string> errors;  // about the report (the test has no UI to show the tip in)
+    for (auto& l : platform::Log::TakeCaptured()) {
+      bool aboutReport = l.text.rfind("HttpPost ", 0) == 0 || l.text.rfind("ReportRankData", 0) == 0;
+      if (l.level == platform::Log::Level::Error && aboutReport) errors.push_back(l.text);
+      else if (l.text.rfind("tip: ", 0) == 0) ++tips;
+    }
+    EXPECT_EQ(tips, c.error.empty() ? 1 : 0) << c.what;
+    if (c.error.empty()) {
+      EXPECT_TRUE(errors.empty()) << c.what << ": " << errors[0];
+      continue;
+    }
+    ASSERT_EQ(errors.size(), 1u) << c.what;
+    EXPECT_NE(errors[0].find(c.error), std::string::npos) << c.what << ": " << errors[0];
+  }
+  EXPECT_FALSE(elsewhere.Received());
 }
 
 TEST(RankListDecode, AnAnswerThatDoesNotDecodeIsAnEmptyListWithAReason) {

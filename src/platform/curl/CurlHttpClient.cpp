@@ -4,6 +4,8 @@
 
 #include <unordered_map>
 
+#include "platform/Log.h"
+
 namespace pelto::platform {
 namespace {
 
@@ -11,13 +13,38 @@ struct Transfer {
   HttpDone done;
   std::string request;  // curl reads the POST body from here
   std::string response;
+  size_t maxBytes = 0;
+  bool tooLarge = false;
   curl_slist* headers = nullptr;
   ~Transfer() { curl_slist_free_all(headers); }
 };
 
+// Keeps the body as it arrives, up to the request's cap; one byte more and
+// the transfer stops (a short count makes curl abort it).
 size_t Collect(char* data, size_t size, size_t count, void* user) {
-  static_cast<Transfer*>(user)->response.append(data, size * count);
-  return size * count;
+  auto* t = static_cast<Transfer*>(user);
+  size_t n = size * count;
+  if (n > t->maxBytes - t->response.size()) {
+    t->tooLarge = true;
+    return 0;
+  }
+  t->response.append(data, n);
+  return n;
+}
+
+// Why a finished transfer failed; empty when it succeeded. Only a 2xx is a
+// success: a redirect is not followed (the game talks to the address it was
+// given) and fails naming where it pointed.
+std::string Failure(CURL* easy, CURLcode result, long status, const Transfer& t) {
+  if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+    return "reply larger than " + std::to_string(t.maxBytes) + " bytes: transfer stopped";
+  if (result != CURLE_OK) return curl_easy_strerror(result);
+  if (status >= 200 && status < 300) return "";
+  std::string why = "HTTP " + std::to_string(status);
+  if (status < 300 || status >= 400) return why;
+  char* target = nullptr;
+  curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &target);
+  return why + " redirect" + (target ? " to " + Log::Excerpt(target) : std::string()) + " not followed";
 }
 
 class CurlHttpClient : public HttpClient {
@@ -44,10 +71,14 @@ class CurlHttpClient : public HttpClient {
     auto t = std::make_unique<Transfer>();
     t->done = std::move(done);
     t->request = std::move(req.body);
+    t->maxBytes = req.maxReplyBytes;
     for (auto& [k, v] : req.headers) t->headers = curl_slist_append(t->headers, (k + ": " + v).c_str());
     t->headers = curl_slist_append(t->headers, "Expect:");  // no 100-continue round trip
     curl_easy_setopt(easy, CURLOPT_URL, req.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    // A declared length past the cap is refused before any of the body comes.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(req.maxReplyBytes));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(req.timeoutMs));
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headers);
@@ -100,10 +131,9 @@ class CurlHttpClient : public HttpClient {
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     res.status = static_cast<int>(status);
-    res.body = std::move(t.response);
-    if (result != CURLE_OK) res.error = curl_easy_strerror(result);
-    else if (status >= 400) res.error = "HTTP " + std::to_string(status);
+    res.error = Failure(easy, result, status, t);
     res.ok = res.error.empty();
+    if (!t.tooLarge) res.body = std::move(t.response);  // a cut-off body is no answer
     curl_multi_remove_handle(multi_, easy);
     curl_easy_cleanup(easy);
     return {std::move(t.done), std::move(res)};
