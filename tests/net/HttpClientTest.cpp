@@ -1,15 +1,9 @@
 // HttpNetManager and RankUtils over loopback: against pelto-rankd and against
 // a scripted one-shot server that records what the client sent.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
+#include "OneShotServer.h"
 #include "RankServerProcess.h"
 #include "app/AppConst.h"
 #include "app/AppMain.h"
@@ -25,102 +19,6 @@
 namespace pelto::test {
 namespace {
 using Json = nlohmann::ordered_json;
-
-// Accepts one connection, records the request, answers `reply` once the test
-// releases it (at once unless Hold() was called), then sends `flood` more
-// bytes of 'A' (kEndless: until the client goes away), counting what it sent.
-class OneShotServer {
- public:
-  static constexpr size_t kEndless = SIZE_MAX;
-  explicit OneShotServer(std::string reply, size_t flood = 0) : reply_(std::move(reply)), flood_(flood) {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    listen(fd_, 1);
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-    port_ = ntohs(a.sin_port);
-    thread_ = std::thread([this] { Serve(); });
-  }
-  ~OneShotServer() {
-    Release();
-    shutdown(fd_, SHUT_RDWR);
-    close(fd_);
-    thread_.join();
-  }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-  void Hold() { held_ = true; }
-  void Release() {
-    std::lock_guard l(mu_);
-    held_ = false;
-    cv_.notify_all();
-  }
-  bool Received() const { return received_; }
-  size_t Sent() const { return sent_; }
-  std::string Request() {
-    std::lock_guard l(mu_);
-    return request_;
-  }
-
- private:
-  void Serve() {
-    int c = accept(fd_, nullptr, nullptr);
-    if (c < 0) return;
-    timeval stuck{5, 0};  // a client that stops reading does not hold the test
-    setsockopt(c, SOL_SOCKET, SO_SNDTIMEO, &stuck, sizeof stuck);
-    std::string req;
-    char buf[4096];
-    for (;;) {
-      auto end = req.find("\r\n\r\n");
-      if (end != std::string::npos) {
-        auto cl = req.find("Content-Length: ");
-        size_t body = cl == std::string::npos ? 0 : std::stoul(req.substr(cl + 16));
-        if (req.size() >= end + 4 + body) break;
-      }
-      ssize_t n = recv(c, buf, sizeof buf, 0);
-      if (n <= 0) break;
-      req.append(buf, static_cast<size_t>(n));
-    }
-    {
-      std::unique_lock l(mu_);
-      request_ = req;
-      received_ = true;
-      cv_.wait(l, [this] { return !held_; });
-    }
-    send(c, reply_.data(), reply_.size(), MSG_NOSIGNAL);
-    const std::string block(64 << 10, 'A');
-    for (size_t left = flood_; left > 0;) {
-      ssize_t n = send(c, block.data(), std::min(left, block.size()), MSG_NOSIGNAL);
-      if (n <= 0) break;  // the client closed the connection
-      sent_ += static_cast<size_t>(n);
-      left -= static_cast<size_t>(n);
-    }
-    close(c);
-  }
-
-  std::string reply_;
-  size_t flood_;
-  std::atomic<size_t> sent_{0};
-  int fd_ = -1;
-  int port_ = 0;
-  std::thread thread_;
-  std::mutex mu_;
-  std::condition_variable cv_;
-  bool held_ = false;
-  std::atomic<bool> received_{false};
-  std::string request_;
-};
-
-std::string Reply(const std::string& status, const std::string& body) {
-  return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
-         "\r\nConnection: close\r\n\r\n" + body;
-}
-
-std::string Redirect(const std::string& status, const std::string& to) {
-  return "HTTP/1.1 " + status + "\r\nLocation: " + to + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-}
 
 // The head of a reply whose body the server then floods (no length: it ends
 // when the connection does).
