@@ -8,28 +8,30 @@
 
 namespace pelto::rankd {
 namespace {
-void Refuse(httplib::Response& res, int status, const std::string& why) {
-  res.status = status;
-  res.set_content(why + "\n", "text/plain; charset=utf-8");
+int Workers(const ServerOptions& opt) {
+  return opt.threads > 0 ? opt.threads : static_cast<int>(std::max(32u, std::thread::hardware_concurrency()));
+}
+
+// The connection limits with their defaults filled in.
+ConnLimits Limits(const ServerOptions& opt) {
+  ConnLimits l = opt.conn;
+  l.maxBody = RankLimits::kMaxBody;
+  l.perAddress = opt.perAddress >= 0 ? opt.perAddress : std::max(1, Workers(opt) / 2);
+  return l;
 }
 }  // namespace
 
-RankServer::RankServer(const ServerOptions& opt) : opt_(opt), store_(opt.db, opt.top), limiter_(opt.rate) {
-  int threads = opt.threads > 0 ? opt.threads : static_cast<int>(std::max(4u, std::thread::hardware_concurrency()));
+RankServer::RankServer(const ServerOptions& opt)
+    : opt_(opt), store_(opt.db, opt.top), limiter_(opt.rate), http_(Limits(opt)) {
+  int threads = Workers(opt);
   http_.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
   http_.set_tcp_nodelay(true);
-  http_.set_payload_max_length(RankLimits::kMaxBody);
-  http_.set_keep_alive_max_count(100000);
-  http_.set_keep_alive_timeout(1);  // also how long a stop waits for an idle connection
-  http_.set_read_timeout(5, 0);
-  http_.set_write_timeout(5, 0);
-  http_.Post("/ReportRankData", [this](const httplib::Request& q, httplib::Response& s) { Report(q, s); });
+  http_.PostBody("/ReportRankData",
+                 [this](const httplib::Request& q, const std::string& body, httplib::Response& s) { Report(q, body, s); });
   http_.Get("/GetRankList", [this](const httplib::Request& q, httplib::Response& s) { List(q, s); });
   // Refusals made by the HTTP layer itself get a one-line reason too.
   http_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-    if (!res.body.empty()) return;
-    if (res.status == 413) Refuse(res, 400, "body larger than 65536 bytes");
-    else Refuse(res, res.status, "request refused (HTTP " + std::to_string(res.status) + ")");
+    if (res.body.empty()) AnswerLine(res, res.status, "request refused (HTTP " + std::to_string(res.status) + ")");
   });
   http_.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr ep) {
     std::string why = "internal error";
@@ -39,7 +41,7 @@ RankServer::RankServer(const ServerOptions& opt) : opt_(opt), store_(opt.db, opt
       std::cerr << "pelto-rankd: " << e.what() << std::endl;
     } catch (...) {
     }
-    Refuse(res, 500, why);
+    AnswerLine(res, 500, why);
   });
 }
 
@@ -50,11 +52,11 @@ int RankServer::Bind() {
 
 bool RankServer::Listen() { return http_.listen_after_bind(); }
 
-void RankServer::Report(const httplib::Request& req, httplib::Response& res) {
-  if (!limiter_.Allow(req.remote_addr)) return Refuse(res, 429, "too many reports from this address; wait a minute");
+void RankServer::Report(const httplib::Request& req, const std::string& body, httplib::Response& res) {
+  if (!limiter_.Allow(req.remote_addr)) return AnswerLine(res, 429, "too many reports from this address; wait a minute");
   std::string why;
-  auto data = ParseReport(req.body, why);
-  if (!data) return Refuse(res, 400, why);
+  auto data = ParseReport(body, why);
+  if (!data) return AnswerLine(res, 400, why);
   bool changedTop = false;
   auto outcome = store_.Report(*data, changedTop);
   if (changedTop) {

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <string>
 
+#include "ConnLimits.h"
+#include "GuardedHttpServer.h"
 #include "RankStore.h"
 #include "RateLimiter.h"
 
@@ -16,7 +18,9 @@ struct ServerOptions {
   int port = 8787;  // 0: any free port
   int top = 100;
   int rate = 6;     // reports per client address per minute; 0: no limit
-  int threads = 0;  // 0: one per core
+  int threads = 0;  // 0: one per core, at least 32 (a worker mostly waits for its client)
+  int perAddress = -1;  // connections at once from one address; -1: half the workers; 0: no limit
+  ConnLimits conn;      // its perAddress and maxBody are set from the above and the report limits
 };
 
 // The leaderboard server: POST /ReportRankData stores a report, GET
@@ -32,14 +36,14 @@ class RankServer {
   void Stop() { http_.stop(); }
 
  private:
-  void Report(const httplib::Request& req, httplib::Response& res);
+  void Report(const httplib::Request& req, const std::string& body, httplib::Response& res);
   void List(const httplib::Request& req, httplib::Response& res);
   std::shared_ptr<const std::string> EncodedList();
 
   ServerOptions opt_;
   RankStore store_;
   RateLimiter limiter_;
-  httplib::Server http_;
+  GuardedHttpServer http_;
 
   std::mutex cacheMu_;
   std::shared_ptr<const std::string> cache_;  // null: rebuild at the next request

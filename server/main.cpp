@@ -1,5 +1,6 @@
 // pelto-rankd: the reference leaderboard server.
 //   pelto-rankd [--db FILE] [--host ADDR] [--port N] [--top N] [--rate N] [--threads N]
+//               [--request-time S] [--idle S] [--keep-alive N] [--per-address N]
 // Prints "listening on HOST:PORT" once it accepts requests (with --port 0, the
 // port it was given). SIGINT and SIGTERM stop it cleanly.
 #include <csignal>
@@ -14,7 +15,8 @@
 namespace {
 [[noreturn]] void Usage(const std::string& why) {
   std::cerr << "pelto-rankd: " << why << "\n"
-            << "usage: pelto-rankd [--db FILE] [--host ADDR] [--port N] [--top N] [--rate N] [--threads N]\n";
+            << "usage: pelto-rankd [--db FILE] [--host ADDR] [--port N] [--top N] [--rate N] [--threads N]\n"
+            << "                   [--request-time S] [--idle S] [--keep-alive N] [--per-address N]\n";
   std::exit(2);
 }
 
@@ -40,6 +42,10 @@ pelto::rankd::ServerOptions Parse(int argc, char** argv) {
     else if (a == "--top") o.top = Number(a, v, 1, 10000);
     else if (a == "--rate") o.rate = Number(a, v, 0, 1000000000);
     else if (a == "--threads") o.threads = Number(a, v, 1, 1024);
+    else if (a == "--request-time") o.conn.requestSeconds = Number(a, v, 1, 3600);
+    else if (a == "--idle") o.conn.idleSeconds = Number(a, v, 1, 3600);
+    else if (a == "--keep-alive") o.conn.keepAliveRequests = Number(a, v, 1, 1000000);
+    else if (a == "--per-address") o.perAddress = Number(a, v, 0, 1024);
     else Usage("unknown argument " + a);
   }
   return o;

@@ -1,0 +1,118 @@
+#include "GuardedHttpServer.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "GuardedStream.h"
+
+namespace pelto::rankd {
+namespace {
+// The connection the calling worker serves, for handlers that must close it.
+thread_local GuardedStream* tStream = nullptr;
+
+class CurrentStream {
+ public:
+  explicit CurrentStream(GuardedStream& s) { tStream = &s; }
+  ~CurrentStream() { tStream = nullptr; }
+  CurrentStream(const CurrentStream&) = delete;
+  CurrentStream& operator=(const CurrentStream&) = delete;
+};
+
+bool CarriesBody(const httplib::Request& req) {
+  for (const char* m : {"POST", "PUT", "PATCH", "DELETE", "PRI"})
+    if (req.method == m) return true;
+  return req.has_header("Transfer-Encoding") ||
+         (req.has_header("Content-Length") && req.get_header_value("Content-Length") != "0");
+}
+
+// A connection over the per-address limit: a short answer without waiting
+// for the client, then close.
+void RefuseConnection(socket_t sock) {
+  static const std::string kWhy = "too many connections from this address\n";
+  static const std::string kAnswer = "HTTP/1.1 429 Too Many Requests\r\nContent-Type: text/plain; charset=utf-8\r\n"
+                                     "Connection: close\r\nContent-Length: " +
+                                     std::to_string(kWhy.size()) + "\r\n\r\n" + kWhy;
+  char drop[4096];
+  while (recv(sock, drop, sizeof drop, MSG_DONTWAIT) > 0) {
+  }
+  send(sock, kAnswer.data(), kAnswer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+}
+}  // namespace
+
+void AnswerLine(httplib::Response& res, int status, const std::string& why) {
+  res.status = status;
+  res.set_content(why + "\n", "text/plain; charset=utf-8");
+}
+
+GuardedHttpServer::GuardedHttpServer(const ConnLimits& limits) : limits_(limits), slots_(limits.perAddress) {
+  set_payload_max_length(limits.maxBody);
+  // Only named in the Keep-Alive answer header; the loop below applies them.
+  set_keep_alive_max_count(static_cast<size_t>(limits.keepAliveRequests));
+  set_keep_alive_timeout(limits.idleSeconds);
+  set_pre_routing_handler([this](const httplib::Request& q, httplib::Response& s) { return RefuseStrayBody(q, s); });
+}
+
+void GuardedHttpServer::PostBody(const std::string& path, BodyHandler handler) {
+  bodyPaths_.insert(path);
+  Post(path, [this, handler](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+    std::string body;
+    bool overCap = false;
+    bool whole = reader([&](const char* data, size_t n) {
+      overCap = body.size() + n > limits_.maxBody;
+      if (!overCap) body.append(data, n);
+      return !overCap;
+    });
+    if (!whole) return RefuseBody(res, overCap);
+    handler(req, body, res);
+  });
+}
+
+httplib::Server::HandlerResponse GuardedHttpServer::RefuseStrayBody(const httplib::Request& req,
+                                                                    httplib::Response& res) {
+  if (!CarriesBody(req) || bodyPaths_.count(req.path)) return HandlerResponse::Unhandled;
+  if (tStream) tStream->Refuse();  // the body stays unread: nothing can follow it
+  AnswerLine(res, 404, "no such request");
+  return HandlerResponse::Handled;
+}
+
+void GuardedHttpServer::RefuseBody(httplib::Response& res, bool overCap) {
+  auto fault = tStream ? tStream->Failure() : GuardedStream::Fault::None;
+  if (tStream) tStream->Refuse();
+  if (overCap || res.status == 413 || fault == GuardedStream::Fault::TooLarge)
+    return AnswerLine(res, 413, "body larger than " + std::to_string(limits_.maxBody) + " bytes");
+  if (fault == GuardedStream::Fault::TimedOut)
+    return AnswerLine(res, 408, "request took longer than " + std::to_string(limits_.requestSeconds) + " s");
+  if (res.status == 415) return AnswerLine(res, 415, "unsupported Content-Encoding");
+  AnswerLine(res, 400, "body does not match its framing or Content-Encoding");
+}
+
+bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
+  bool served = false;
+  {
+    GuardedStream strm(sock, limits_);
+    served = slots_.Take(strm.PeerAddress());
+    if (!served) {
+      RefuseConnection(sock);
+    } else {
+      Serve(strm);
+      slots_.Give(strm.PeerAddress());
+    }
+  }
+  shutdown(sock, SHUT_RDWR);
+  close(sock);
+  return served;
+}
+
+void GuardedHttpServer::Serve(GuardedStream& strm) {
+  CurrentStream current(strm);
+  auto stopping = [this] { return svr_sock_ == INVALID_SOCKET; };
+  for (int n = 1; n <= limits_.keepAliveRequests && strm.WaitForRequest(stopping); ++n) {
+    strm.BeginRequest();
+    bool closed = false;
+    bool answered = process_request(strm, n == limits_.keepAliveRequests, closed, nullptr);
+    if (strm.Failure() != GuardedStream::Fault::None) return strm.Drain();
+    if (!answered || closed) return;
+  }
+}
+
+}  // namespace pelto::rankd

@@ -1,0 +1,44 @@
+#pragma once
+#include <httplib.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "AddressSlots.h"
+#include "ConnLimits.h"
+
+namespace pelto::rankd {
+
+class GuardedStream;
+
+// Answers `status` with a one-line plain-text reason.
+void AnswerLine(httplib::Response& res, int status, const std::string& why);
+
+// cpp-httplib's server with its connection loop replaced: every request has
+// a deadline and a byte budget (GuardedStream), a connection serves a bounded
+// number of requests and waits a bounded time between them, and one address
+// holds a bounded number of workers. Bodies are read only through PostBody,
+// capped after any Content-Encoding is undone; other requests with a body are
+// refused unread.
+class GuardedHttpServer : public httplib::Server {
+ public:
+  using BodyHandler = std::function<void(const httplib::Request&, const std::string& body, httplib::Response&)>;
+
+  explicit GuardedHttpServer(const ConnLimits& limits);
+
+  // POST `path`: `handler` gets the whole body, at most maxBody bytes.
+  void PostBody(const std::string& path, BodyHandler handler);
+
+ private:
+  bool process_and_close_socket(socket_t sock) override;
+  void Serve(GuardedStream& strm);
+  httplib::Server::HandlerResponse RefuseStrayBody(const httplib::Request& req, httplib::Response& res);
+  void RefuseBody(httplib::Response& res, bool overCap);
+
+  ConnLimits limits_;
+  AddressSlots slots_;
+  std::set<std::string> bodyPaths_;
+};
+
+}  // namespace pelto::rankd
