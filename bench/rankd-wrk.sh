@@ -11,7 +11,7 @@ command -v wrk >/dev/null || { echo "wrk is not installed"; exit 1; }
 WORK="$(mktemp -d)"
 trap 'kill "$PID" 2>/dev/null; wait "$PID" 2>/dev/null; rm -rf "$WORK"' EXIT
 
-"$RANKD" --db "$WORK/rank.db" --port 0 --rate 0 --threads 16 >"$WORK/out" &
+"$RANKD" --db "$WORK/rank.db" --port 0 --rate 0 --threads 16 --per-address 0 >"$WORK/out" &
 PID=$!
 for _ in $(seq 50); do grep -q listening "$WORK/out" 2>/dev/null && break; sleep 0.1; done
 URL="http://$(sed -n 's/^listening on //p' "$WORK/out")"

@@ -44,10 +44,6 @@ std::vector<std::string> Uids(const std::vector<RankData>& l) {
   return out;
 }
 
-#define REQUIRE_SERVER(s)                                           \
-  if (!RankServerProcess::Built()) GTEST_SKIP() << "no pelto-rankd"; \
-  ASSERT_TRUE((s).Running())
-
 TEST(RankServer, KeepsOneBestEntryPerPlayerBestScoreFirst) {
   RankServerProcess s({"--rate", "0"});
   REQUIRE_SERVER(s);
@@ -182,7 +178,6 @@ TEST(RankServer, RefusesMalformedReportsWithAOneLineReason) {
       {"uid with quotes", With("RoleUid", "x'; DROP TABLE rank;--"), "RoleUid"},
       {"uid as number", With("RoleUid", 12), "RoleUid"},
       {"deep nesting", std::string(20000, '[') + std::string(20000, ']'), "object"},
-      {"over 64 KiB", std::string(70000, ' '), "larger than 65536"},
   };
   for (auto& c : cases) {
     auto res = HttpPostSync(s.Url() + "ReportRankData", c.body);

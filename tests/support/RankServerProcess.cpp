@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "platform/curl/CurlHttpClient.h"
 
 extern char** environ;
@@ -70,6 +72,18 @@ int RankServerProcess::Stop() {
 }
 
 RankServerProcess::~RankServerProcess() { Stop(); }
+
+void RankServerProcess::ResetPeakRss() const {
+  std::ofstream("/proc/" + std::to_string(pid_) + "/clear_refs") << "5";
+}
+
+long RankServerProcess::PeakRssKiB() const {
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  return -1;
+}
 
 platform::HttpResponse HttpSync(platform::HttpRequest req) {
   auto client = platform::MakeCurlHttpClient();

@@ -24,6 +24,10 @@ class RankServerProcess {
   int Port() const { return port_; }
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
   const std::string& Db() const { return db_; }
+  // The server's peak resident memory so far (VmHWM), in KiB; -1 when unknown.
+  long PeakRssKiB() const;
+  // Starts the peak over from the present size (where the kernel allows it).
+  void ResetPeakRss() const;
   // Stops the server and waits for it; returns its exit status.
   int Stop();
 
@@ -33,6 +37,11 @@ class RankServerProcess {
   pid_t pid_ = -1;
   int port_ = -1;
 };
+
+// In a test: skips it when the build has no server, fails it when `s` did not start.
+#define REQUIRE_SERVER(s)                                                     \
+  if (!::pelto::test::RankServerProcess::Built()) GTEST_SKIP() << "no pelto-rankd"; \
+  ASSERT_TRUE((s).Running())
 
 // One request through the curl backend, waited for (tests only).
 platform::HttpResponse HttpSync(platform::HttpRequest req);
