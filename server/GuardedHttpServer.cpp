@@ -10,6 +10,28 @@ namespace {
 // The connection the calling worker serves, for handlers that must close it.
 thread_local GuardedStream* tStream = nullptr;
 
+// When the connection the calling worker serves was accepted.
+thread_local GuardedStream::Clock::time_point tAccepted{};
+
+// httplib's pool, noting when each connection was queued: a connection's
+// first request must arrive within the request time of its acceptance, so
+// time spent waiting for a worker counts too and a backlog of slow clients
+// drains at once.
+class StampedPool : public httplib::TaskQueue {
+ public:
+  explicit StampedPool(int n) : pool_(static_cast<size_t>(n)) {}
+  void enqueue(std::function<void()> fn) override {
+    pool_.enqueue([fn = std::move(fn), at = GuardedStream::Clock::now()] {
+      tAccepted = at;
+      fn();
+    });
+  }
+  void shutdown() override { pool_.shutdown(); }
+
+ private:
+  httplib::ThreadPool pool_;
+};
+
 class CurrentStream {
  public:
   explicit CurrentStream(GuardedStream& s) { tStream = &s; }
@@ -50,6 +72,10 @@ GuardedHttpServer::GuardedHttpServer(const ConnLimits& limits) : limits_(limits)
   set_keep_alive_max_count(static_cast<size_t>(limits.keepAliveRequests));
   set_keep_alive_timeout(limits.idleSeconds);
   set_pre_routing_handler([this](const httplib::Request& q, httplib::Response& s) { return RefuseStrayBody(q, s); });
+}
+
+void GuardedHttpServer::SetWorkers(int n) {
+  new_task_queue = [n] { return new StampedPool(n); };
 }
 
 void GuardedHttpServer::PostBody(const std::string& path, BodyHandler handler) {
@@ -107,7 +133,7 @@ void GuardedHttpServer::Serve(GuardedStream& strm) {
   CurrentStream current(strm);
   auto stopping = [this] { return svr_sock_ == INVALID_SOCKET; };
   for (int n = 1; n <= limits_.keepAliveRequests && strm.WaitForRequest(stopping); ++n) {
-    strm.BeginRequest();
+    strm.BeginRequest(n == 1 ? tAccepted : GuardedStream::Clock::now());
     bool closed = false;
     bool answered = process_request(strm, n == limits_.keepAliveRequests, closed, nullptr);
     if (strm.Failure() != GuardedStream::Fault::None) return strm.Drain();

@@ -29,6 +29,8 @@ class GuardedHttpServer : public httplib::Server {
 
   // POST `path`: `handler` gets the whole body, at most maxBody bytes.
   void PostBody(const std::string& path, BodyHandler handler);
+  // Serves on `n` worker threads.
+  void SetWorkers(int n);
 
  private:
   bool process_and_close_socket(socket_t sock) override;

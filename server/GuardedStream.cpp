@@ -51,8 +51,8 @@ bool GuardedStream::WaitForRequest(const std::function<bool()>& stopping) {
   return false;
 }
 
-void GuardedStream::BeginRequest() {
-  deadline_ = Clock::now() + std::chrono::seconds(limits_.requestSeconds);
+void GuardedStream::BeginRequest(Clock::time_point start) {
+  deadline_ = start + std::chrono::seconds(limits_.requestSeconds);
   budget_ = limits_.maxHead + limits_.maxBody;
   fault_ = Fault::None;
 }

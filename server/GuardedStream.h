@@ -23,7 +23,8 @@ class GuardedStream : public httplib::Stream {
   // Waits up to the idle time for the next request to begin; false when the
   // client closed, stayed silent or `stopping` turned true.
   bool WaitForRequest(const std::function<bool()>& stopping);
-  void BeginRequest();
+  // The request must be whole within the request time of `start`.
+  void BeginRequest(Clock::time_point start);
   // The current request was not read to its end: the connection must close.
   void Refuse() { if (fault_ == Fault::None) fault_ = Fault::Refused; }
   Fault Failure() const { return fault_; }

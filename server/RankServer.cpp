@@ -23,8 +23,7 @@ ConnLimits Limits(const ServerOptions& opt) {
 
 RankServer::RankServer(const ServerOptions& opt)
     : opt_(opt), store_(opt.db, opt.top), limiter_(opt.rate), http_(Limits(opt)) {
-  int threads = Workers(opt);
-  http_.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+  http_.SetWorkers(Workers(opt));
   http_.set_tcp_nodelay(true);
   http_.PostBody("/ReportRankData",
                  [this](const httplib::Request& q, const std::string& body, httplib::Response& s) { Report(q, body, s); });
