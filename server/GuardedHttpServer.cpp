@@ -16,7 +16,7 @@ thread_local GuardedStream::Clock::time_point tAccepted{};
 // httplib's pool, noting when each connection was queued: a connection's
 // first request must arrive within the request time of its acceptance, so
 // time spent waiting for a worker counts too and a backlog of slow clients
-// drains at once.
+// is gone within the request time.
 class StampedPool : public httplib::TaskQueue {
  public:
   explicit StampedPool(int n) : pool_(static_cast<size_t>(n)) {}
@@ -47,6 +47,14 @@ bool CarriesBody(const httplib::Request& req) {
          (req.has_header("Content-Length") && req.get_header_value("Content-Length") != "0");
 }
 
+// Encodings httplib unpacks (exactly these names), and identity, which
+// needs nothing; it would pass any other name on as if unencoded.
+bool KnownEncoding(const httplib::Request& req) {
+  if (!req.has_header("Content-Encoding")) return true;
+  auto e = req.get_header_value("Content-Encoding");
+  return e == "gzip" || e == "deflate" || e == "br" || e == "identity";
+}
+
 // A connection over the per-address limit: a short answer without waiting
 // for the client, then close.
 void RefuseConnection(socket_t sock) {
@@ -54,8 +62,8 @@ void RefuseConnection(socket_t sock) {
   static const std::string kAnswer = "HTTP/1.1 429 Too Many Requests\r\nContent-Type: text/plain; charset=utf-8\r\n"
                                      "Connection: close\r\nContent-Length: " +
                                      std::to_string(kWhy.size()) + "\r\n\r\n" + kWhy;
-  char drop[4096];
-  while (recv(sock, drop, sizeof drop, MSG_DONTWAIT) > 0) {
+  char drop[4096];  // what already came, so that closing is less likely to reset the answer
+  for (int i = 0; i < 16 && recv(sock, drop, sizeof drop, MSG_DONTWAIT) > 0; ++i) {
   }
   send(sock, kAnswer.data(), kAnswer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
 }
@@ -66,16 +74,14 @@ void AnswerLine(httplib::Response& res, int status, const std::string& why) {
   res.set_content(why + "\n", "text/plain; charset=utf-8");
 }
 
-GuardedHttpServer::GuardedHttpServer(const ConnLimits& limits) : limits_(limits), slots_(limits.perAddress) {
+GuardedHttpServer::GuardedHttpServer(const ConnLimits& limits, int workers)
+    : limits_(limits), slots_(limits.perAddress) {
+  new_task_queue = [workers] { return new StampedPool(workers); };
   set_payload_max_length(limits.maxBody);
   // Only named in the Keep-Alive answer header; the loop below applies them.
   set_keep_alive_max_count(static_cast<size_t>(limits.keepAliveRequests));
   set_keep_alive_timeout(limits.idleSeconds);
-  set_pre_routing_handler([this](const httplib::Request& q, httplib::Response& s) { return RefuseStrayBody(q, s); });
-}
-
-void GuardedHttpServer::SetWorkers(int n) {
-  new_task_queue = [n] { return new StampedPool(n); };
+  set_pre_routing_handler([this](const httplib::Request& q, httplib::Response& s) { return ScreenBody(q, s); });
 }
 
 void GuardedHttpServer::PostBody(const std::string& path, BodyHandler handler) {
@@ -93,11 +99,13 @@ void GuardedHttpServer::PostBody(const std::string& path, BodyHandler handler) {
   });
 }
 
-httplib::Server::HandlerResponse GuardedHttpServer::RefuseStrayBody(const httplib::Request& req,
-                                                                    httplib::Response& res) {
-  if (!CarriesBody(req) || bodyPaths_.count(req.path)) return HandlerResponse::Unhandled;
+httplib::Server::HandlerResponse GuardedHttpServer::ScreenBody(const httplib::Request& req, httplib::Response& res) {
+  if (!CarriesBody(req)) return HandlerResponse::Unhandled;
+  bool ours = bodyPaths_.count(req.path) > 0;
+  if (ours && KnownEncoding(req)) return HandlerResponse::Unhandled;
   if (tStream) tStream->Refuse();  // the body stays unread: nothing can follow it
-  AnswerLine(res, 404, "no such request");
+  if (ours) AnswerLine(res, 415, "unsupported Content-Encoding (gzip, deflate or br)");
+  else AnswerLine(res, 404, "no such request");
   return HandlerResponse::Handled;
 }
 
@@ -108,7 +116,6 @@ void GuardedHttpServer::RefuseBody(httplib::Response& res, bool overCap) {
     return AnswerLine(res, 413, "body larger than " + std::to_string(limits_.maxBody) + " bytes");
   if (fault == GuardedStream::Fault::TimedOut)
     return AnswerLine(res, 408, "request took longer than " + std::to_string(limits_.requestSeconds) + " s");
-  if (res.status == 415) return AnswerLine(res, 415, "unsupported Content-Encoding");
   AnswerLine(res, 400, "body does not match its framing or Content-Encoding");
 }
 

@@ -19,23 +19,24 @@ void AnswerLine(httplib::Response& res, int status, const std::string& why);
 // a deadline and a byte budget (GuardedStream), a connection serves a bounded
 // number of requests and waits a bounded time between them, and one address
 // holds a bounded number of workers. Bodies are read only through PostBody,
-// capped after any Content-Encoding is undone; other requests with a body are
-// refused unread.
+// capped after any Content-Encoding is undone; other requests with a body,
+// and bodies in an unknown encoding, are refused unread.
 class GuardedHttpServer : public httplib::Server {
  public:
   using BodyHandler = std::function<void(const httplib::Request&, const std::string& body, httplib::Response&)>;
 
-  explicit GuardedHttpServer(const ConnLimits& limits);
+  // Serves on `workers` threads, one connection each at a time.
+  GuardedHttpServer(const ConnLimits& limits, int workers);
 
   // POST `path`: `handler` gets the whole body, at most maxBody bytes.
   void PostBody(const std::string& path, BodyHandler handler);
-  // Serves on `n` worker threads.
-  void SetWorkers(int n);
 
  private:
   bool process_and_close_socket(socket_t sock) override;
   void Serve(GuardedStream& strm);
-  httplib::Server::HandlerResponse RefuseStrayBody(const httplib::Request& req, httplib::Response& res);
+  // Refuses, before it is read, a body sent to a path that takes none or in
+  // an encoding that cannot be undone.
+  httplib::Server::HandlerResponse ScreenBody(const httplib::Request& req, httplib::Response& res);
   void RefuseBody(httplib::Response& res, bool overCap);
 
   ConnLimits limits_;

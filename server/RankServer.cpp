@@ -22,8 +22,7 @@ ConnLimits Limits(const ServerOptions& opt) {
 }  // namespace
 
 RankServer::RankServer(const ServerOptions& opt)
-    : opt_(opt), store_(opt.db, opt.top), limiter_(opt.rate), http_(Limits(opt)) {
-  http_.SetWorkers(Workers(opt));
+    : opt_(opt), store_(opt.db, opt.top), limiter_(opt.rate), http_(Limits(opt), Workers(opt)) {
   http_.set_tcp_nodelay(true);
   http_.PostBody("/ReportRankData",
                  [this](const httplib::Request& q, const std::string& body, httplib::Response& s) { Report(q, body, s); });

@@ -119,6 +119,7 @@ TEST(RankServerLimits, BodiesAreCappedOnTheWireAndUnpackedWhateverTheirFramingAn
       {"gzip that never unpacks to anything", "/ReportRankData", "gzip", true, EmptyGzipBlocks(40000), 413},
       {"gzip bomb on a path that takes no body", "/GetRankList", "gzip", true, gzipBomb, 404},
       {"gzip with a block of no known type", "/ReportRankData", "gzip", false, badBlock, 400, "Content-Encoding"},
+      {"an encoding the server does not know", "/ReportRankData", "compress", false, Report("lzw"), 415},
       {"gzip report", "/ReportRankData", "gzip", false, Gzip(Report("packed")), 200, "stored"},
       {"chunked report", "/ReportRankData", "", true, Report("chunked"), 200, "stored"},
       {"chunked gzip report", "/ReportRankData", "gzip", true, Gzip(Report("both")), 200, "stored"},
