@@ -1,11 +1,10 @@
 #include "actions/MonsterDeadAction.h"
 
-#include "app/AppMain.h"
-#include "audio/SoundManager.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleScreen.h"
 #include "battle/BattleTick.h"
+#include "battle/Outlets.h"
 #include "units/MonsterData.h"
 
 namespace pelto {
@@ -38,7 +37,7 @@ void MonsterDeadAction::Tick() {
   BaseAction::Tick();
   BattleTick::Tick(BattleTick::Tick_Dead, Mon, TickObj{Mon});
   if (!Mon->Attr.IsDead) return;
-  if (auto* sound = AppMain::Inst().SoundMgr()) sound->PlayEffectById(kDeadSound);
+  Outlets::Sound().PlayEffectById(kDeadSound);
   if (auto bdata = BattleMgr::Inst().Bdata) bdata->KillMonster(Mon);
 }
 

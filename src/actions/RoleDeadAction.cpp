@@ -5,8 +5,8 @@
 #include "battle/BattleMgr.h"
 #include "battle/BattleTick.h"
 #include "battle/GameManager.h"
+#include "battle/Screens.h"
 #include "items/RoleExData.h"
-#include "ui/screens/ViewManager.h"
 #include "units/RoleData.h"
 
 namespace pelto {
@@ -29,7 +29,7 @@ void RoleDeadAction::Tick() {
   if (!role || !role->Exdata) return;
   if (role->Exdata->RebornCount > 0) {
     role->Exdata->RebornCount -= 1;
-    if (auto* views = AppMain::Inst().ViewMgr()) views->ShowView("Reborn");
+    Screens::Request(screen::Reborn{});
     return;
   }
   BattleTick::Tick(BattleTick::Tick_Dead, role);

@@ -1,9 +1,8 @@
 #include "actions/UnitAttackAction.h"
 
 #include "abilities/SkillData.h"
-#include "app/AppMain.h"
-#include "audio/SoundManager.h"
 #include "battle/BattleScreen.h"
+#include "battle/Outlets.h"
 #include "config/MonsterTemp.h"
 #include "platform/Log.h"
 #include "units/MonsterData.h"
@@ -42,7 +41,7 @@ void UnitAttackAction::Tick() {
   if (Mon->AttackSkill) Mon->AttackSkill->TickResult(Mon, TickObj{Mon});
   Mon->SetCurAct(Mon->CurAct() - Mon->MaxAct());
   const MonsterTemp* t = Mon->Temp();
-  if (auto* sound = AppMain::Inst().SoundMgr(); sound && t) sound->PlayEffectById(t->atkmusic);
+  if (t) Outlets::Sound().PlayEffectById(t->atkmusic);
 }
 
 }  // namespace pelto

@@ -4,11 +4,15 @@
 #include "app/ModelManager.h"
 #include "app/ResourcesManager.h"
 #include "audio/SoundManager.h"
+#include "battle/Outlets.h"
+#include "battle/Screens.h"
 #include "battle/GameManager.h"
 #include "config/ConfigManager.h"
 #include "net/HttpNetManager.h"
+#include "net/RankUtils.h"
 #include "platform/DataFolder.h"
 #include "profile/SaveManager.h"
+#include "services/ChannelAnalytics.h"
 #include "ui/screens/ViewManager.h"
 
 namespace pelto {
@@ -29,6 +33,16 @@ void AppMain::StartUp() {
   AddManager<ViewManager>(ManagerName::View);
   AddManager<ConfigManager>(ManagerName::Config);
   AddManager<GameManager>(ManagerName::Game);
+  Screens::Register(ViewMgr());
+  Outlets::SetSound(SoundMgr());
+  Outlets::SetAnalytics(&ChannelAnalytics::Inst());
+  Outlets::SetRank(&RankUtils::Outlet());
+}
+
+void AppMain::ResetForTests() {
+  Screens::Unregister(ViewMgr());
+  Outlets::SetSound(nullptr);
+  managers_.clear();
 }
 
 void AppMain::RunStartPhase() {

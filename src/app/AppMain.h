@@ -42,7 +42,8 @@ class AppMain {
     return m ? Cast<T>(m, name) : nullptr;
   }
 
-  // Registers the eight managers in their fixed order.
+  // Registers the eight managers in their fixed order, then hands the rules
+  // their screens (the view manager) and outlets (sound, analytics, rank).
   void StartUp();
   // The managers' start phase, in registration order.
   void RunStartPhase();
@@ -58,7 +59,7 @@ class AppMain {
   GameManager* GameMgr() const;
 
   // Drops every manager (tests that start the shell more than once).
-  void ResetForTests() { managers_.clear(); }
+  void ResetForTests();
 
  private:
   Manager* Find(const std::string& name) const {

@@ -52,7 +52,7 @@ void GameRoot::OnCreate() {
   // 2. Platform SDKs.
   StoreSdkMgr::Inst().Init();
   platform::Device::SetKeepAwake(true);
-  ChannelAnalytics::Init();
+  ChannelAnalytics::Inst().Init();
   AdMgr::Inst().Init();
   // 3. Frame rate.
   platform::FrameClock::Inst().SetTargetFrameRate(AppConst::GameFrameRate);

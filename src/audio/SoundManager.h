@@ -4,12 +4,14 @@
 #include <string>
 
 #include "app/Manager.h"
+#include "battle/Outlets.h"
 #include "platform/Assets.h"
 
 namespace pelto {
 
-// Background music and sound effects, named by sound ids of the music table.
-class SoundManager : public Manager {
+// Background music and sound effects, named by sound ids of the music table;
+// the rules' sound outlet in the game.
+class SoundManager : public Manager, public SoundOutlet {
  public:
   using Clip = std::shared_ptr<platform::Asset>;
 
@@ -24,7 +26,7 @@ class SoundManager : public Manager {
   // The clip "Sound/<name>", cached once loaded; null (and logged) when missing.
   Clip Get(const std::string& name);
   Clip GetClipById(int id);
-  void PlayEffectById(int id);
+  void PlayEffectById(int id) override;
   void PlayEffect(const Clip& clip);
   void PlayBackGroundById(int id, bool loop, bool replay);
   void PlayBacksound(const std::string& name, bool canPlay, bool loop, bool replay);

@@ -6,13 +6,14 @@
 #include "app/EventNames.h"
 #include "app/GEventCenter.h"
 #include "app/RandomUtil.h"
-#include "audio/SoundManager.h"
 #include "battle/BattleConst.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleRound.h"
 #include "battle/BattleTick.h"
 #include "battle/BattleUtil.h"
 #include "battle/MapConst.h"
+#include "battle/Outlets.h"
+#include "battle/Screens.h"
 #include "battle/UnitRangeUtils.h"
 #include "config/ConfigManager.h"
 #include "items/ElementData.h"
@@ -22,8 +23,6 @@
 #include "profile/GameAnaData.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
-#include "services/ChannelAnalytics.h"
-#include "ui/screens/ViewManager.h"
 #include "units/AttrConst.h"
 #include "units/MonsterData.h"
 #include "units/RoleData.h"
@@ -62,7 +61,7 @@ BattleData& BattleData::Create(int layer, int level) {
   BattleLayer = layer;
   BattleLevel = level;
   platform::Log::Info("进入 难度:" + std::to_string(level) + " 层数:" + std::to_string(layer));
-  ChannelAnalytics::EnterLayer(level, layer);
+  Outlets::Analytics().EnterLayer(level, layer);
   return *this;
 }
 
@@ -221,16 +220,15 @@ void BattleData::UseGrid(int index) {
   }
   std::shared_ptr<BaseUnitData> unit = BattleUtil::GetUnitDataByIndex(index);
   if (!unit) return;
-  auto* views = AppMain::Inst().ViewMgr();
   if (auto ele = std::dynamic_pointer_cast<ElementData>(unit)) {
     const ElementTemp* t = ele->Temp();
     if (t && t->opentype == 1)
       UsedElement(ele);
-    else if (views)
-      views->ShowView("EleTip", ele);
+    else
+      Screens::Request(screen::EleTip{ele});
     return;
   }
-  if (auto mon = std::dynamic_pointer_cast<MonsterData>(unit); mon && views) views->ShowView("MonTip", mon);
+  if (auto mon = std::dynamic_pointer_cast<MonsterData>(unit)) Screens::Request(screen::MonTip{mon});
 }
 
 void BattleData::OpenGrid(int index) {
@@ -243,9 +241,7 @@ void BattleData::OpenGrid(int index) {
     BattleTick::Tick(BattleTick::Tick_OpenGrid, nullptr, TickObj{cell});
     opened = true;
   }
-  if (opened) {
-    if (auto* sound = AppMain::Inst().SoundMgr()) sound->PlayEffectById(kOpenGridSound);
-  }
+  if (opened) Outlets::Sound().PlayEffectById(kOpenGridSound);
   // By index: an element shown takes effect at once and may add units.
   for (size_t i = 0; i < EleList.size(); ++i) {
     std::shared_ptr<ElementData> ele = EleList[i];

@@ -2,7 +2,6 @@
 
 #include "actions/ActionMgr.h"
 #include "actions/RoleEndRoundAction.h"
-#include "app/AppMain.h"
 #include "battle/BattleClicker.h"
 #include "battle/BattleData.h"
 #include "battle/BattleEndStep.h"
@@ -15,6 +14,7 @@
 #include "battle/RoleActStep.h"
 #include "battle/RoundEndStep.h"
 #include "battle/RoundStartStep.h"
+#include "battle/Screens.h"
 #include "battle/StepConst.h"
 #include "items/RoleExData.h"
 #include "items/RunCalls.h"
@@ -23,7 +23,6 @@
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "profile/PlayerUtil.h"
-#include "ui/screens/ViewManager.h"
 #include "units/RoleData.h"
 
 namespace pelto {
@@ -71,7 +70,7 @@ void BattleMgr::EnterBattle(const std::shared_ptr<BattleData>& bdata) {
   StepMap[StepConst::MonAct] = std::make_shared<MonActStep>();
   StepMap[StepConst::RoundEnd] = std::make_shared<RoundEndStep>();
   StepMap[StepConst::BattleEnd] = std::make_shared<BattleEndStep>();
-  if (auto* views = AppMain::Inst().ViewMgr()) views->ShowView("Battle");
+  Screens::Request(screen::Battle{});
   ChangeStep(StepConst::BattleStart);
 }
 

@@ -3,12 +3,12 @@
 #include "app/AppMain.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
+#include "battle/Outlets.h"
+#include "battle/Screens.h"
 #include "platform/Log.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "profile/SaveManager.h"
-#include "services/ChannelAnalytics.h"
-#include "ui/screens/ViewManager.h"
 
 namespace pelto {
 
@@ -17,13 +17,13 @@ void GameManager::OnCreate() { platform::Log::Info("GameManager started"); }
 void GameManager::OnDead() {
   if (BattleMgr::Exists() && BattleMgr::Inst().Bdata) {
     auto& b = *BattleMgr::Inst().Bdata;
-    ChannelAnalytics::FailedBattle(b.BattleLevel, b.BattleLayer);
+    Outlets::Analytics().FailedBattle(b.BattleLevel, b.BattleLayer);
   }
-  if (auto* views = AppMain::Inst().ViewMgr()) views->ShowView("Dead");
+  Screens::Request(screen::Dead{});
 }
 
 void GameManager::ClearBattle() {
-  if (auto* views = AppMain::Inst().ViewMgr(); views && views->HasView("Battle")) views->DisposeView("Battle");
+  Screens::Dispose<screen::Battle>();
   BattleMgr::Dipose();
 }
 

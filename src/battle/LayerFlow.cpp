@@ -2,17 +2,16 @@
 
 #include <memory>
 
-#include "app/AppMain.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
+#include "battle/Outlets.h"
+#include "battle/Screens.h"
 #include "config/BattleTemp.h"
 #include "config/GameTemp.h"
 #include "items/RoleExData.h"
 #include "items/RoleExUtils.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
-#include "services/ChannelAnalytics.h"
-#include "ui/screens/ViewManager.h"
 #include "units/RoleData.h"
 
 namespace pelto {
@@ -22,7 +21,7 @@ constexpr int kTreasureSource = 1;  // a layer's reward
 }  // namespace
 
 void LayerFlow::StartRun(int roleId, int level, bool bonus) {
-  ChannelAnalytics::SelectRole(roleId);
+  Outlets::Analytics().SelectRole(roleId);
   if (!GameData::Player) GameData::CreateUser();
   GameData::Player->CreateRole(roleId, level, bonus);
   auto bdata = std::make_shared<BattleData>();
@@ -35,14 +34,13 @@ void LayerFlow::Win() {
   std::shared_ptr<BattleData> bdata = b.Bdata;
   std::shared_ptr<RoleData> role = b.Role;
   if (!bdata || !role || !role->Exdata) return;
-  auto* views = AppMain::Inst().ViewMgr();
   int layer = bdata->BattleLayer;
   int level = bdata->BattleLevel;
 
   RoleExUtils::RemoveAllHandCards(true);
   if (layer == GameTemp::Inst().maxlayer) {
-    ChannelAnalytics::FinishLevel(level, role->UnitId);
-    if (views) views->ShowView("GameEnd");
+    Outlets::Analytics().FinishLevel(level, role->UnitId);
+    Screens::Request(screen::GameEnd{});
     return;
   }
   if (layer % 10 == 0) role->Exdata->RebornCount += 1;
@@ -54,8 +52,8 @@ void LayerFlow::Win() {
     int id = RoleExUtils::GetRandomTreasure(layer, &offer.treasures, kTreasureSource);
     if (id != -1) offer.treasures.push_back(id);
   }
-  ChannelAnalytics::SucBattle(level, layer);
-  if (views) views->ShowView("LayerEnd", offer);
+  Outlets::Analytics().SucBattle(level, layer);
+  Screens::Request(screen::LayerEnd{offer});
 }
 
 }  // namespace pelto

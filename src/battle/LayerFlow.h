@@ -1,13 +1,6 @@
 #pragma once
-#include <vector>
 
 namespace pelto {
-
-// What the layer-end screen is shown with.
-struct LayerEndOffer {
-  std::vector<int> cards;      // card ids
-  std::vector<int> treasures;  // treasure ids
-};
 
 // The least of the run flow the battle needs: starting a run at layer 1 as the
 // role selection does, and the win of a layer (the battle-end step).

@@ -7,24 +7,16 @@
 #include "battle/BattleMgr.h"
 #include "battle/BattleTick.h"
 #include "battle/GameManager.h"
+#include "battle/Outlets.h"
+#include "battle/Screens.h"
 #include "items/RunCalls.h"
-#include "net/RankUtils.h"
 #include "platform/Log.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
-#include "ui/screens/ViewManager.h"
 #include "units/RoleData.h"
 #include "units/RoleUtils.h"
 
 namespace pelto {
-namespace {
-void Hide(const char* view) {
-  if (auto* views = AppMain::Inst().ViewMgr()) views->HideView(view);
-}
-void Show(const char* view) {
-  if (auto* views = AppMain::Inst().ViewMgr()) views->ShowView(view);
-}
-}  // namespace
 
 bool RunFlow::ContinueRun() {
   auto& player = GameData::Player;
@@ -35,7 +27,7 @@ bool RunFlow::ContinueRun() {
   auto bdata = std::make_shared<BattleData>();
   bdata->Create(player->Role->GameLayer, player->Role->GameLevel);
   BattleMgr::Inst().EnterBattle(bdata);
-  Hide("Main");
+  Screens::Hide<screen::Main>();
   return true;
 }
 
@@ -61,12 +53,12 @@ bool RunFlow::NextLayer() {
   if (auto* game = AppMain::Inst().GameMgr()) game->ClearBattle();
   else BattleMgr::Dipose();
   BattleMgr::Inst().EnterBattle(next);
-  Hide("LayerEnd");
+  Screens::Hide<screen::LayerEnd>();
   return true;
 }
 
 void RunFlow::DeclineReborn() {
-  Hide("Reborn");
+  Screens::Hide<screen::Reborn>();
   std::shared_ptr<RoleData> role = BattleMgr::Exists() ? BattleMgr::Inst().Role : nullptr;
   if (!role) {
     platform::Log::Error("rebirth declined outside a battle");
@@ -78,19 +70,19 @@ void RunFlow::DeclineReborn() {
 }
 
 void RunFlow::ConfirmDead() {
-  RankUtils::ReportRankData();
-  Hide("Dead");
+  Outlets::Rank().ReportRun();
+  Screens::Hide<screen::Dead>();
   if (auto* game = AppMain::Inst().GameMgr()) game->OverClear();
-  Show("Main");
+  Screens::Request(screen::Main{});
 }
 
 void RunFlow::ConfirmGameEnd() {
-  RankUtils::ReportRankData();
+  Outlets::Rank().ReportRun();
   auto* game = AppMain::Inst().GameMgr();
   if (game) game->ClearBattle();
-  Hide("GameEnd");
+  Screens::Hide<screen::GameEnd>();
   if (game) game->OverClear();
-  Show("Main");
+  Screens::Request(screen::Main{});
 }
 
 }  // namespace pelto

@@ -7,7 +7,6 @@
 #include "config/ConfigManager.h"
 #include "config/ContentChecks.h"
 #include "platform/Errors.h"
-#include "ui/screens/BindingCheck.h"
 
 namespace pelto {
 namespace {
@@ -62,8 +61,6 @@ std::vector<std::string> TableChecker::RunAll(const TemplateLookup& templates) {
   CheckDescs(cfg.KillSkillConfig, {"$", "&"}, problems);
   // Template numbers and traits come from the factories' own tables.
   ContentChecks::Run(cfg, templates, problems);
-  // Every child, controller and transition the screens bind, in the UI packages.
-  for (auto& p : BindingCheck::Run()) problems.push_back(p);
   // Each area's check is added here as it lands.
   return problems;
 }

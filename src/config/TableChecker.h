@@ -6,10 +6,10 @@
 
 namespace pelto {
 
-// The content checker behind `pelto-headless --check`. Each part of the game
-// that puts an assumption on the data has a check function next to the code
-// that makes the assumption; RunAll calls them all. A check appends lines of
-// the form "table id field: problem".
+// The tables' part of `pelto-headless --check` (the driver adds the screens'
+// BindingCheck). Each part of the game that puts an assumption on the data has
+// a check function next to the code that makes the assumption; RunAll calls
+// them all. A check appends lines of the form "table id field: problem".
 class TableChecker {
  public:
   // Runs every check once; a table that cannot be read throws ContentError.

@@ -9,6 +9,7 @@
 #include "app/EventNames.h"
 #include "app/GEventCenter.h"
 #include "app/RandomUtil.h"
+#include "battle/Outlets.h"
 #include "config/CardTemp.h"
 #include "config/ConfigManager.h"
 #include "config/KillSkillTemp.h"
@@ -19,7 +20,6 @@
 #include "profile/GameAnaData.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
-#include "services/ChannelAnalytics.h"
 
 namespace pelto {
 
@@ -105,7 +105,7 @@ void RoleExData::RandomKillSkillId() {
 }
 
 void RoleExData::StrikeKillSkill() {
-  ChannelAnalytics::UseKillSkill(nextKillId);
+  Outlets::Analytics().UseKillSkill(nextKillId);
   RunCalls::PlayEffect(12);
   auto kill = std::make_shared<KillSkillData>(nextKillId);
   KillSkill = kill;

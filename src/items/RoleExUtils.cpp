@@ -9,6 +9,7 @@
 #include "app/GEventCenter.h"
 #include "app/RandomUtil.h"
 #include "battle/BattleMgr.h"
+#include "battle/Outlets.h"
 #include "config/CardTemp.h"
 #include "config/ConfigManager.h"
 #include "config/GameTemp.h"
@@ -19,7 +20,6 @@
 #include "profile/GameAnaData.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
-#include "services/ChannelAnalytics.h"
 #include "units/AttrConst.h"
 #include "units/RoleData.h"
 
@@ -80,7 +80,7 @@ void RoleExUtils::AddTreasure(const std::shared_ptr<TreasureData>& treasure) {
   }
   ex->TreasureList.push_back(treasure);
   if (ex->AnaData) ex->AnaData->GetTreasure();
-  ChannelAnalytics::GetTreasure(treasure->TreasureId);
+  Outlets::Analytics().GetTreasure(treasure->TreasureId);
   treasure->OnAdd();
   if (BattleHasRole()) RunCalls::ShowAddTreasure(treasure);
   EventCenter::Inst().DispatchEvent(EventNames::ChangeTreasure);
@@ -131,7 +131,7 @@ void RoleExUtils::AddCardToPool(const std::shared_ptr<CardData>& card, bool chec
   ex->AllCardList.push_back(card);
   ex->UnUseCardList.push_back(card);
   if (ex->AnaData) ex->AnaData->GetCard();
-  ChannelAnalytics::GetCard(card->CardId);
+  Outlets::Analytics().GetCard(card->CardId);
   if (check) RemoveGetCardId(card->CardId);
   if (BattleHasRole()) RunCalls::ShowAddCard(card);
   dispatchNumEvt();

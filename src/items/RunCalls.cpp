@@ -6,10 +6,10 @@
 #include "abilities/AbilityViews.h"
 #include "app/AppMain.h"
 #include "battle/BattleScreen.h"
-#include "audio/SoundManager.h"
+#include "battle/Outlets.h"
+#include "battle/Screens.h"
 #include "platform/Log.h"
 #include "profile/SaveManager.h"
-#include "ui/screens/ViewManager.h"
 
 namespace pelto {
 namespace {
@@ -18,22 +18,18 @@ void Missing(const std::string& what) {
   static std::set<std::string> logged;
   if (logged.insert(what).second) platform::Log::Info(what + " is not available; call skipped");
 }
-
-void Show(const std::string& name, std::any data) {
-  if (ViewManager* views = AppMain::Inst().ViewMgr()) views->ShowView(name, std::move(data));
-}
 }  // namespace
 
-void RunCalls::ShowAddCard(const std::shared_ptr<CardData>& card) { Show("AddCard", card); }
-void RunCalls::ShowAddTreasure(const std::shared_ptr<TreasureData>& treasure) { Show("AddTreasure", treasure); }
+void RunCalls::ShowAddCard(const std::shared_ptr<CardData>& card) { Screens::Request(screen::AddCard{card}); }
+void RunCalls::ShowAddTreasure(const std::shared_ptr<TreasureData>& treasure) {
+  Screens::Request(screen::AddTreasure{treasure});
+}
 void RunCalls::ShowTip(int langId) { AbilityViews::Tip(langId); }
 void RunCalls::RefreshKillSkillCount() {
   if (BattleScreen* screen = BattleScreen::Get()) screen->UpdateKillCount();
   else Missing("kill-skill widget");
 }
-void RunCalls::PlayEffect(int soundId) {
-  if (SoundManager* sound = AppMain::Inst().SoundMgr()) sound->PlayEffectById(soundId);
-}
+void RunCalls::PlayEffect(int soundId) { Outlets::Sound().PlayEffectById(soundId); }
 void RunCalls::SaveUser() {
   if (auto* save = AppMain::Inst().SaveMgr()) save->SaveUser();
   else Missing("SaveManager");

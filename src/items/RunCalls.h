@@ -6,9 +6,9 @@ namespace pelto {
 class CardData;
 class TreasureData;
 
-// The run model's calls into screens, sound and the save store, each through
-// the manager that owns it. The kill-skill widget is not there yet: that call
-// is logged once and does nothing.
+// The run model's calls into screens (typed requests through Screens), the
+// battle screen, sound (its outlet) and the save store. Without the battle
+// screen the kill-skill call is logged once and does nothing.
 class RunCalls {
  public:
   static void ShowAddCard(const std::shared_ptr<CardData>& card);            // view "AddCard"

@@ -101,6 +101,14 @@ void RankUtils::ReportRankData(const RankData& rank) {
                 });
 }
 
+RankOutlet& RankUtils::Outlet() {
+  struct Report : RankOutlet {
+    void ReportRun() override { RankUtils::ReportRankData(); }
+  };
+  static Report report;
+  return report;
+}
+
 void RankUtils::GetRankList(std::function<void(const std::string&)> callback) {
   auto* net = Net();
   if (!net) return;

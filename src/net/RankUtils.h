@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/Outlets.h"
 #include "net/RankData.h"
 
 namespace pelto {
@@ -28,6 +29,8 @@ class RankUtils {
   // Posts `rank`; a 2xx answer with the server's acknowledgement ("stored",
   // "kept" or nothing) shows the confirmation tip. Anything else is only logged.
   static void ReportRankData(const RankData& rank);
+  // The rules' rank outlet: reports the run in progress as above.
+  static RankOutlet& Outlet();
   // Hands the answer's text to `callback`; on failure it never runs.
   static void GetRankList(std::function<void(const std::string&)> callback);
   // The list in an answer: Base64 of gzip of a JSON array of entries. Empty

@@ -13,7 +13,7 @@ AdMgr& AdMgr::Inst() {
 void AdMgr::Init() { platform::Log::Info("AdMgr started"); }
 
 void AdMgr::ShowRewardAd(int type, std::any vars) {
-  ChannelAnalytics::GetAd(type);
+  ChannelAnalytics::Inst().GetAd(type);
   rewardType = type;
   rewardVars = std::move(vars);
   platform::Log::Info("adsupport is null True");

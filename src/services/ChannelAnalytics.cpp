@@ -12,6 +12,11 @@ std::string Layer(int level, int layer) {
 }
 }  // namespace
 
+ChannelAnalytics& ChannelAnalytics::Inst() {
+  static ChannelAnalytics inst;
+  return inst;
+}
+
 void ChannelAnalytics::Init() { platform::Log::Info("ChannelAnalytics started"); }
 void ChannelAnalytics::EnterLayer(int level, int layer) { Send("进入新层", Layer(level, layer)); }
 void ChannelAnalytics::SucBattle(int level, int layer) { Send("通关一层", Layer(level, layer)); }

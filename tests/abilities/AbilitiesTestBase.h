@@ -19,6 +19,7 @@
 #include "battle/BattleMgr.h"
 #include "battle/BattleRound.h"
 #include "battle/BattleTick.h"
+#include "battle/ScreenRecorder.h"
 #include "config/ConfigManager.h"
 #include "items/CardData.h"
 #include "items/CardFuns.h"
@@ -45,7 +46,8 @@ class AbilitiesTest : public ::testing::Test {
     platform::Assets::Inst().SetConfigOverride(Fixture("abilities-basic"));
     AppMain::Inst().ConfigMgr()->ResetForTests();
     BattleMgr::Dipose();
-    AbilityViews::Reset();
+    shownBefore = Screens::Get();
+    Screens::Register(&screens);
     CardFuns::CancelCard();
     EventCenter::Inst().Clear();
     EventCenter::Inst().SetObserver([this](const std::string& key) { events.push_back(key); });
@@ -73,12 +75,16 @@ class AbilitiesTest : public ::testing::Test {
   void TearDown() override {
     EventCenter::Inst().SetObserver(nullptr);
     BattleMgr::Dipose();
-    AbilityViews::Reset();
+    Screens::Register(shownBefore);
     GameData::Player.reset();
     GameData::User.reset();
     platform::Log::SetCapture(false);
     platform::Log::SetEcho(true);
   }
+
+  // The screens the rules asked for in this test.
+  ScreenRecorder screens;
+  Screens* shownBefore = nullptr;
 
   RoleExData& Ex() { return *role->Exdata; }
   BattleData& Bdata() { return *BattleMgr::Inst().Bdata; }

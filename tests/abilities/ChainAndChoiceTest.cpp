@@ -52,24 +52,24 @@ using ChoiceTest = AbilitiesTest;
 TEST_F(ChoiceTest, CopyCardsMakesMomentaryCopies) {
   auto a = Hand(106), b = Hand(144);
   Play(148, 0);
-  const auto* choice = AbilityViews::PendingChoice();
+  const auto* choice = screens.PendingChoice();
   ASSERT_NE(choice, nullptr);
   EXPECT_EQ(choice->msg, "Copy 2");
   EXPECT_EQ(choice->cards, (AbilityViews::CardList{a, b}));
-  EXPECT_TRUE(AppMain::Inst().ViewMgr()->IsShown("CardShow"));
-  EXPECT_FALSE(AbilityViews::CompleteChoice({0, 1, 0, 5}));  // a bad index refuses the whole pick
-  ASSERT_TRUE(AbilityViews::CompleteChoice({0, 1}));
+  EXPECT_TRUE(screens.IsShown("CardShow"));
+  EXPECT_FALSE(screens.CompleteChoice({0, 1, 0, 5}));  // a bad index refuses the whole pick
+  ASSERT_TRUE(screens.CompleteChoice({0, 1}));
   ASSERT_EQ(Ex().HandCardList.size(), 4u);
   EXPECT_EQ(Ex().HandCardList[2]->CardId, 106);
   EXPECT_TRUE(Ex().HandCardList[2]->IsMonment);
-  EXPECT_EQ(AbilityViews::PendingChoice(), nullptr);
+  EXPECT_EQ(screens.PendingChoice(), nullptr);
 }
 
 TEST_F(ChoiceTest, PicksThatLeftTheHandMeanwhileDoNothing) {
   auto a = Hand(106), b = Hand(144);
   Play(148, 0);
   RoleExUtils::RemoveHandCard(a, false);
-  ASSERT_TRUE(AbilityViews::CompleteChoice({0, 1}));
+  ASSERT_TRUE(screens.CompleteChoice({0, 1}));
   ASSERT_EQ(Ex().HandCardList.size(), 2u);
   EXPECT_EQ(Ex().HandCardList[1]->CardId, 144);
   // Exchange: the card gone meanwhile is neither discarded nor replaced.
@@ -81,7 +81,7 @@ TEST_F(ChoiceTest, PicksThatLeftTheHandMeanwhileDoNothing) {
   auto picked = Ex().HandCardList;
   RoleExUtils::RemoveHandCard(picked[0], false);
   size_t used = Ex().UsedCardList.size();
-  ASSERT_TRUE(AbilityViews::CompleteChoice({0, 1}));
+  ASSERT_TRUE(screens.CompleteChoice({0, 1}));
   EXPECT_EQ(Ex().UsedCardList.size(), used + 1);
   ASSERT_EQ(Ex().HandCardList.size(), 1u);
   EXPECT_EQ(Ex().HandCardList[0]->CardId, 156);
@@ -91,13 +91,13 @@ TEST_F(ChoiceTest, ExchangeDiscardsAndDrawsAsMany) {
   auto a = Hand(106), b = Hand(144);
   Deck({156, 156});
   Play(150, 0);
-  EXPECT_EQ(AbilityViews::PendingChoice()->msg, "Swap 2");
-  ASSERT_TRUE(AbilityViews::CompleteChoice({0}));
+  EXPECT_EQ(screens.PendingChoice()->msg, "Swap 2");
+  ASSERT_TRUE(screens.CompleteChoice({0}));
   EXPECT_EQ(Ex().HandCardList, (AbilityViews::CardList{b, Ex().HandCardList[1]}));
   EXPECT_EQ(Ex().HandCardList[1]->CardId, 156);
   EXPECT_EQ(Ex().UsedCardList.back(), a);
   Play(150, 0);
-  ASSERT_TRUE(AbilityViews::CompleteChoice({}));  // nothing picked: nothing happens
+  ASSERT_TRUE(screens.CompleteChoice({}));  // nothing picked: nothing happens
   EXPECT_EQ(Ex().HandCardList.size(), 2u);
 }
 
@@ -105,20 +105,20 @@ TEST_F(ChoiceTest, RecallTakesCardsBackFromTheUsedPile) {
   auto c = Hand(187);
   EXPECT_FALSE(c->CardSkill()->TickResult(nullptr, 0));
   EXPECT_TRUE(Logged("tip: Nothing used"));
-  EXPECT_EQ(AbilityViews::PendingChoice(), nullptr);
+  EXPECT_EQ(screens.PendingChoice(), nullptr);
   Ex().HandCardList.clear();
   Play(106, 0);
   Play(154, 0);
   Play(187, 0);
-  const auto* choice = AbilityViews::PendingChoice();
+  const auto* choice = screens.PendingChoice();
   ASSERT_NE(choice, nullptr);
   EXPECT_EQ(choice->msg, "Recall 2");
   ASSERT_EQ(choice->cards.size(), 3u);  // the recall card itself is on the pile too
-  ASSERT_TRUE(AbilityViews::CompleteChoice({1}));
+  ASSERT_TRUE(screens.CompleteChoice({1}));
   ASSERT_EQ(Ex().HandCardList.size(), 1u);
   EXPECT_EQ(Ex().HandCardList[0]->CardId, 154);
   EXPECT_EQ(Ex().UsedCardList.size(), 2u);
-  EXPECT_FALSE(AbilityViews::CompleteChoice({0}));  // no choice pending any more
+  EXPECT_FALSE(screens.CompleteChoice({0}));  // no choice pending any more
 }
 
 TEST_F(ChoiceTest, RecallIntoAFullHandKeepsTheCardOnThePile) {
@@ -126,7 +126,7 @@ TEST_F(ChoiceTest, RecallIntoAFullHandKeepsTheCardOnThePile) {
   for (int i = 0; i < 8; ++i) Hand(144);
   auto recall = CardData::CreateById(187);
   recall->CardSkill()->TickResult(nullptr, 0);
-  ASSERT_TRUE(AbilityViews::CompleteChoice({0}));
+  ASSERT_TRUE(screens.CompleteChoice({0}));
   EXPECT_EQ(Ex().HandCardList.size(), 8u);
   ASSERT_EQ(Ex().UsedCardList.size(), 1u);
   EXPECT_EQ(Ex().UsedCardList[0]->CardId, 106);

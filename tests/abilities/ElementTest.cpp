@@ -3,7 +3,6 @@
 #include "items/BookFuns.h"
 #include "items/ElementData.h"
 #include "items/ElementFuns.h"
-#include "ui/screens/ViewManager.h"
 
 namespace pelto::test {
 
@@ -17,7 +16,6 @@ std::shared_ptr<ElementData> Ele(AbilitiesTest& t, int id, int cell, int exid = 
   t.Bdata().EleList.push_back(e);
   return e;
 }
-bool Shown(const std::string& view) { return AppMain::Inst().ViewMgr()->IsShown(view); }
 }  // namespace
 
 TEST_F(ElementTest, GoldPileGrowsWithTheLayer) {
@@ -85,17 +83,19 @@ TEST_F(ElementTest, AreaAndMaxActElements) {
 TEST_F(ElementTest, ScreensOfShopMoneyAndCardElements) {
   auto money = Ele(*this, 13, 1);
   Bdata().UsedElement(money);
-  EXPECT_TRUE(Shown("MoneyTip"));
+  EXPECT_TRUE(screens.IsShown("MoneyTip"));
   EXPECT_FALSE(money->Used);  // only taking the money removes it
   EXPECT_EQ(Bdata().EleList.size(), 1u);
   Bdata().UsedElement(Ele(*this, 401, 2));
-  EXPECT_TRUE(Shown("Shop"));
+  EXPECT_TRUE(screens.IsShown("Shop"));
   auto card = Ele(*this, 1000, 3);
   EXPECT_NE(card->ExVar, -1);
-  AbilityViews::TakeCardOffers();
+  screens.TakeRequests();
   Bdata().UsedElement(card);
-  EXPECT_TRUE(Shown("CardGet"));
-  EXPECT_EQ(AbilityViews::TakeCardOffers(), (std::vector<std::vector<int>>{{card->ExVar}}));
+  EXPECT_TRUE(screens.IsShown("CardGet"));
+  auto offers = screens.Requested<screen::CardGet>();
+  ASSERT_EQ(offers.size(), 1u);
+  EXPECT_EQ(offers[0].ids, std::vector<int>{card->ExVar});
 }
 
 TEST_F(ElementTest, UsedElementTicksAndSubtypeTreasureHeals) {
@@ -200,9 +200,9 @@ TEST_F(BookTest, EffectsOfEveryKind) {
   EXPECT_EQ(Ex().TreasureList.size(), 2u);
   EXPECT_TRUE(Logged("tip: Got T"));
   b.usetype = 1;
-  AbilityViews::TakeCardOffers();
+  screens.TakeRequests();
   BookFuns::ApplyBook(b);
-  EXPECT_EQ(AbilityViews::TakeCardOffers().size(), 1u);
+  EXPECT_EQ(screens.Requested<screen::CardGet>().size(), 1u);
 }
 
 TEST_F(BookTest, RemovingCardsFromTheDeck) {
@@ -212,11 +212,11 @@ TEST_F(BookTest, RemovingCardsFromTheDeck) {
   b.usetype = 4;
   b.vars = {1};
   BookFuns::ApplyBook(b);
-  ASSERT_NE(AbilityViews::PendingChoice(), nullptr);
-  EXPECT_EQ(AbilityViews::PendingChoice()->msg, "Remove 1");
-  EXPECT_FALSE(AbilityViews::CompleteChoice({0, 1}));  // more than allowed
+  ASSERT_NE(screens.PendingChoice(), nullptr);
+  EXPECT_EQ(screens.PendingChoice()->msg, "Remove 1");
+  EXPECT_FALSE(screens.CompleteChoice({0, 1}));  // more than allowed
   auto first = Ex().AllCardList[0];
-  ASSERT_TRUE(AbilityViews::CompleteChoice({0}));
+  ASSERT_TRUE(screens.CompleteChoice({0}));
   EXPECT_EQ(Ex().AllCardList.size(), deck - 1);
   EXPECT_EQ(std::find(Ex().AllCardList.begin(), Ex().AllCardList.end(), first), Ex().AllCardList.end());
 }

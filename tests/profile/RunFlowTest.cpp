@@ -39,9 +39,8 @@ class RunFlowTest : public ProfileTest {
     Settle(300);
   }
   static LayerEndOffer Offer() {
-    auto& data = Views().ViewData("LayerEnd");
-    auto* offer = std::any_cast<LayerEndOffer>(&data);
-    return offer ? *offer : LayerEndOffer{};
+    const auto* shown = Views().Recorder().Last<screen::LayerEnd>();
+    return shown ? shown->offer : LayerEndOffer{};
   }
 };
 
@@ -166,8 +165,8 @@ TEST_F(RunFlowTest, ConfirmingTheDeathReportsClearsAndSavesTheEndedRun) {
   auto& ex = RunAt(6);
   ex.SetScore(77);
   size_t cards = ex.AllCardList.size();
-  Views().ShowView("Battle");
-  Views().ShowView("Dead");
+  Views().Show(screen::Battle{});
+  Views().Show(screen::Dead{});
   RunFlow::ConfirmDead();
   EXPECT_FALSE(GameData::Player->Role);
   EXPECT_EQ(GameData::Player->RoleId, -1);

@@ -151,12 +151,14 @@ TEST_F(ViewManagerTest, EscapeHidesTheTopPopupAndLeavesAPage) {
 
 TEST_F(ViewManagerTest, ViewsWithoutAPanelClassAreShownByNameAfterThePanels) {
   Views().GetView<ProbePage>("Probe")->Show();
-  Views().ShowView("NoPanelYet", 7);
-  EXPECT_THAT(Views().ShownViews(), ElementsAre("Probe", "NoPanelYet"));
-  EXPECT_EQ(std::any_cast<int>(Views().ViewData("NoPanelYet")), 7);
-  EXPECT_TRUE(Views().HasView("NoPanelYet"));
-  Views().DisposeView("NoPanelYet");
-  EXPECT_FALSE(Views().HasView("NoPanelYet"));
+  Views().Show(screen::MapSkillTip{7});
+  EXPECT_THAT(Views().ShownViews(), ElementsAre("Probe", "MapSkillTip"));
+  ASSERT_NE(Views().Recorder().Last<screen::MapSkillTip>(), nullptr);
+  EXPECT_EQ(Views().Recorder().Last<screen::MapSkillTip>()->skillId, 7);
+  EXPECT_TRUE(Views().HasView("MapSkillTip"));
+  Views().DisposeView("MapSkillTip");
+  EXPECT_FALSE(Views().HasView("MapSkillTip"));
+  EXPECT_EQ(Views().Recorder().Last<screen::MapSkillTip>(), nullptr);
   EXPECT_THAT(Views().ShownViews(), ElementsAre("Probe"));
 }
 

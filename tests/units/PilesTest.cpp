@@ -244,7 +244,8 @@ TEST_F(GainScreensTest, GainsShowTheirScreenOnlyDuringABattle) {
   auto card = CardData::CreateById(103);
   RoleExUtils::AddCardToPool(card, true);
   ASSERT_TRUE(views->IsShown("AddCard"));
-  EXPECT_EQ(std::any_cast<std::shared_ptr<CardData>>(views->ViewData("AddCard")), card);
+  ASSERT_NE(views->Recorder().Last<screen::AddCard>(), nullptr);
+  EXPECT_EQ(views->Recorder().Last<screen::AddCard>()->card, card);
   RoleExUtils::AddTreasure(TreasureData::CreateById(2));
   EXPECT_TRUE(views->IsShown("AddTreasure"));
   views->DisposeView("AddCard");

@@ -2,7 +2,7 @@
 // the kill skill, as their dialogs do.
 #include "Driver.h"
 
-#include "abilities/AbilityViews.h"
+#include "battle/ScreenRecorder.h"
 #include "items/RoleExData.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
@@ -14,11 +14,12 @@ namespace {
 // `choose [IDX ...]`: confirms the pending card choice with the cards at
 // these positions of its list (none: confirm with nothing picked).
 void Choose(Driver&, const Args& a) {
-  const AbilityViews::Choice* c = AbilityViews::PendingChoice();
+  ScreenRecorder* screens = Driver::Recorder();
+  const CardChoice* c = screens ? screens->PendingChoice() : nullptr;
   if (!c) throw CommandError("choose: no card choice is waiting");
   std::vector<int> picks;
   for (size_t i = 1; i < a.size(); ++i) picks.push_back(Driver::Int(a, i, "card position"));
-  if (!AbilityViews::CompleteChoice(picks))
+  if (!screens->CompleteChoice(picks))
     throw CommandError("choose: " + std::to_string(picks.size()) + " picks do not fit a choice of up to " +
                        std::to_string(c->num) + " among " + std::to_string(c->cards.size()) + " cards");
 }

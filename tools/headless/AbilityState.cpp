@@ -3,11 +3,11 @@
 // the picked-up card's cells.
 #include "Driver.h"
 
-#include "abilities/AbilityViews.h"
 #include "abilities/BuffData.h"
 #include "abilities/KillSkillData.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
+#include "battle/ScreenRecorder.h"
 #include "items/CardData.h"
 #include "items/CardFuns.h"
 #include "items/ElementData.h"
@@ -31,7 +31,8 @@ void BuffDetails(Json& list, const BattleUnitData& unit) {
 }
 
 Json Choice() {
-  const AbilityViews::Choice* c = AbilityViews::PendingChoice();
+  ScreenRecorder* screens = Driver::Recorder();
+  const CardChoice* c = screens ? screens->PendingChoice() : nullptr;
   if (!c) return nullptr;
   Json cards = Json::array();
   for (auto& card : c->cards) cards.push_back(card->CardId);

@@ -8,6 +8,7 @@
 
 #include "abilities/BuffCreater.h"
 #include "abilities/SkillCreater.h"
+#include "app/AppMain.h"
 #include "app/EventNames.h"
 #include "app/GEventCenter.h"
 #include "app/GameRoot.h"
@@ -19,6 +20,8 @@
 #include "platform/Errors.h"
 #include "platform/FrameClock.h"
 #include "platform/Log.h"
+#include "ui/screens/BindingCheck.h"
+#include "ui/screens/ViewManager.h"
 
 namespace pelto::headless {
 namespace fs = std::filesystem;
@@ -94,6 +97,11 @@ void Driver::EnsureStarted() {
   GameRoot::OnCreate();
 }
 
+ScreenRecorder* Driver::Recorder() {
+  ViewManager* views = AppMain::Inst().ViewMgr();
+  return views ? &views->Recorder() : nullptr;
+}
+
 void Driver::StepFrame() { platform::FrameClock::Inst().Step(); }
 
 bool Driver::Idle() const {
@@ -139,6 +147,8 @@ int Driver::RunScript(std::istream& in) {
 int Driver::Check() {
   try {
     auto problems = TableChecker::RunAll({SkillCreater::Traits, BuffCreater::Traits});
+    // Every child, controller and transition the screens bind, in the UI packages.
+    for (auto& p : BindingCheck::Run()) problems.push_back(p);
     for (auto& p : problems) std::cout << p << "\n";
     std::cout.flush();
     return problems.empty() ? 0 : 1;

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace pelto {
+class ScreenRecorder;
+}
+
 namespace pelto::headless {
 
 using Json = nlohmann::ordered_json;
@@ -71,6 +75,9 @@ class Driver {
   bool Idle() const;
   // Advances one frame of game time, as the window's loop does.
   void StepFrame();
+
+  // The views without a panel (and the waiting card choice), or null before start.
+  static ScreenRecorder* Recorder();
 
   static int Int(const Args& a, size_t i, const char* what);
   static int IntIn(const Args& a, size_t i, const char* what, int lo, int hi);

@@ -60,7 +60,7 @@ void BattleDownFrame::OnConstruct() {
     tlist->onClickItem.Add([](ui::EventContext& ctx) {
       auto* grid = dynamic_cast<TreasureGrid*>(std::any_cast<ui::GObject*>(ctx.data));
       if (grid && grid->TData)
-        if (auto* views = AppMain::Inst().ViewMgr()) views->ShowView("TreasureTip", grid->TData);
+        if (auto* views = AppMain::Inst().ViewMgr()) views->Show(screen::TreasureTip{grid->TData});
     });
   for (const Listener& l : Listeners()) EventCenter::Inst().AddEventListener(l.event, GEventCallBack(this, l.fn));
   platform::Log::Info("downframe init");

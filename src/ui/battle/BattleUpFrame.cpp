@@ -83,7 +83,7 @@ void BattleUpFrame::ClickMapSkill() {
     AbilityViews::Tip(kNoMapSkillWord);
     return;
   }
-  if (auto* views = AppMain::Inst().ViewMgr()) views->ShowView("MapSkillTip", bdata->MapSkillId);
+  if (auto* views = AppMain::Inst().ViewMgr()) views->Show(screen::MapSkillTip{bdata->MapSkillId});
 }
 
 }  // namespace pelto

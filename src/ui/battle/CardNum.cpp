@@ -1,7 +1,6 @@
 #include "ui/battle/CardNum.h"
 
 #include "abilities/AbilityLinks.h"
-#include "abilities/AbilityViews.h"
 #include "app/AppMain.h"
 #include "config/LangTemp.h"
 #include "items/RoleExData.h"
@@ -27,9 +26,9 @@ void CardNum::OnConstruct() {
     if (!run) return;
     auto& ex = *run;
     // The card-show screen in view mode: a title and the pile, nothing to pick.
-    std::any data = AbilityViews::Choice{LangTemp::Get(btnType == 0 ? 17 : 18),
-                                         btnType == 0 ? ex.UnUseCardList : ex.UsedCardList, nullptr, 0};
-    if (auto* views = AppMain::Inst().ViewMgr()) views->ShowView("CardShow", data);
+    CardChoice pile{LangTemp::Get(btnType == 0 ? 17 : 18), btnType == 0 ? ex.UnUseCardList : ex.UsedCardList,
+                    nullptr, 0};
+    if (auto* views = AppMain::Inst().ViewMgr()) views->Show(screen::CardShow{pile});
   });
 }
 

@@ -28,7 +28,7 @@ const ComponentBinding& KillItem::Binding() {
 void KillItem::OnConstruct() {
   Binding().Apply(*this, *this);
   onClick.Add([] {
-    if (auto* views = AppMain::Inst().ViewMgr()) views->ShowView("KillTip");
+    if (auto* views = AppMain::Inst().ViewMgr()) views->Show(screen::KillTip{});
   });
   EventCenter::Inst().AddEventListener(EventNames::ChangeKillSkillId, GEventCallBack(this, &KillItem::OnKillId));
 }

@@ -76,9 +76,9 @@ void MapGrid::LongPress() {
   ViewManager* views = AppMain::Inst().ViewMgr();
   if (!bdata || !views) return;
   for (auto& ele : bdata->EleList)
-    if (ele->PosIndex == gridIndex) return views->ShowView("EleTip", ele);
+    if (ele->PosIndex == gridIndex) return views->Show(screen::EleTip{ele});
   for (auto& mon : bdata->MonList)
-    if (mon->PosIndex == gridIndex) return views->ShowView("MonTip", mon);
+    if (mon->PosIndex == gridIndex) return views->Show(screen::MonTip{mon});
 }
 
 void MapGrid::Click() {

@@ -67,9 +67,9 @@ void MainPanel::clickNewGame() {
   Dispose();
 }
 
-void MainPanel::clickHandBook() { AppMain::Inst().ViewMgr()->ShowView(ViewName::HandBook); }
+void MainPanel::clickHandBook() { AppMain::Inst().ViewMgr()->Show(screen::HandBook{}); }
 
-void MainPanel::clickRank() { AppMain::Inst().ViewMgr()->ShowView(ViewName::Rank); }
+void MainPanel::clickRank() { AppMain::Inst().ViewMgr()->Show(screen::Rank{}); }
 
 void MainPanel::clickSet() {
   if (auto* set = AppMain::Inst().ViewMgr()->GetView<SetPanel>(ViewName::Set)) set->Show();

@@ -12,7 +12,7 @@ namespace pelto {
 namespace {
 
 // A panel with a data operation `ShowWithData(const std::any&)` gets the
-// data ShowView was given (and shows itself); any other is simply shown.
+// data of the request it was asked with (and shows itself); any other is simply shown.
 template <class T>
 PanelEntry Panel(const char* view) {
   PanelEntry e{view, &T::Binding, nullptr, [name = std::string(view)](ViewManager& views, const std::any& data) {

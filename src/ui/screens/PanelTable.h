@@ -13,7 +13,7 @@ class ViewManager;
 // One registered view: the binding table of its panel class (package,
 // component and bound names), the component classes of its own package (what
 // its setItemExtension registers, when it lists them as ItemClasses()) and how
-// ShowView opens it with its data.
+// ViewManager::Show opens it with its data.
 struct PanelEntry {
   std::string view;
   const ComponentBinding& (*binding)();
@@ -22,7 +22,7 @@ struct PanelEntry {
 };
 
 // The views that have a panel class. A view name not listed here is shown
-// without a panel (logged) by ViewManager::ShowView.
+// without a panel (logged) by ViewManager::Show.
 class PanelTable {
  public:
   static const std::vector<PanelEntry>& All();

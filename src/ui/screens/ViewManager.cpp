@@ -5,14 +5,29 @@
 
 #include "platform/ui/GRoot.h"
 #include "ui/screens/PanelTable.h"
+#include "ui/screens/TipDialog.h"
 
 namespace pelto {
-
-void ViewManager::OnCreate() {
-  viewDic.clear();
-  stubs.clear();
-  stubShown.clear();
+namespace {
+// The data each view's data operation is shown with.
+std::any DataOf(const screen::LayerEnd& r) { return r.offer; }
+std::any DataOf(const screen::CardShow& r) { return r.choice; }
+std::any DataOf(const screen::CardGet& r) { return r.ids; }
+std::any DataOf(const screen::Shop& r) { return r.element; }
+std::any DataOf(const screen::MonTip& r) { return r.monster; }
+std::any DataOf(const screen::EleTip& r) { return r.element; }
+std::any DataOf(const screen::MoneyTip& r) { return r.element; }
+std::any DataOf(const screen::TreasureTip& r) { return r.treasure; }
+std::any DataOf(const screen::MapSkillTip& r) { return r.skillId; }
+std::any DataOf(const screen::AddCard& r) { return r.card; }
+std::any DataOf(const screen::AddTreasure& r) { return r.treasure; }
+template <class R>
+std::any DataOf(const R&) {
+  return {};
 }
+}  // namespace
+
+void ViewManager::OnCreate() { viewDic.clear(); }
 
 bool ViewManager::CheckViewCreated(const std::string& name) const {
   auto it = viewDic.find(name);
@@ -31,23 +46,28 @@ void ViewManager::RemoveView(const std::string& name, const BasePanel* panel) {
   if (it != viewDic.end() && it->second.get() == panel) viewDic.erase(it);
 }
 
-void ViewManager::ShowView(const std::string& name, std::any data) {
+void ViewManager::Show(const ScreenRequest& request) {
+  if (const auto* tip = std::get_if<screen::Tip>(&request)) return TipDialog::CreateTipDialog(tip->text);
+  if (const auto* shop = std::get_if<screen::Shop>(&request)) KeepShopOf(shop->element);
+  const std::string name = ViewOf(request);
   if (const PanelEntry* entry = PanelTable::Find(name)) {
-    entry->open(*this, data);
+    entry->open(*this, std::visit([](const auto& r) { return DataOf(r); }, request));
     return;
   }
   static std::set<std::string> logged;
   if (logged.insert(name).second) platform::Log::Info("view " + name + " has no panel yet; shown without one");
-  auto it = std::find_if(stubs.begin(), stubs.end(), [&](const Stub& s) { return s.name == name; });
-  if (it == stubs.end()) stubs.push_back({name, std::move(data)});
-  else it->data = std::move(data);
-  stubShown.erase(std::remove(stubShown.begin(), stubShown.end(), name), stubShown.end());
-  stubShown.push_back(name);
+  stubs.Show(request);
+}
+
+void ViewManager::KeepShopOf(const std::shared_ptr<ElementData>& element) {
+  if (!HasView(screen::Shop::View)) return;
+  const auto* last = stubs.Last<screen::Shop>();
+  if (!last || last->element != element) DisposeView(screen::Shop::View);
 }
 
 void ViewManager::HideView(const std::string& name) {
   if (auto it = viewDic.find(name); it != viewDic.end() && it->second) it->second->Hide();
-  stubShown.erase(std::remove(stubShown.begin(), stubShown.end(), name), stubShown.end());
+  stubs.HideView(name);
 }
 
 void ViewManager::DisposeView(const std::string& name) {
@@ -56,13 +76,11 @@ void ViewManager::DisposeView(const std::string& name) {
     panel->Dispose();
     viewDic.erase(name);
   }
-  stubShown.erase(std::remove(stubShown.begin(), stubShown.end(), name), stubShown.end());
-  stubs.erase(std::remove_if(stubs.begin(), stubs.end(), [&](const Stub& s) { return s.name == name; }), stubs.end());
+  stubs.DisposeView(name);
 }
 
 bool ViewManager::HasView(const std::string& name) const {
-  return CheckViewCreated(name) ||
-         std::any_of(stubs.begin(), stubs.end(), [&](const Stub& s) { return s.name == name; });
+  return CheckViewCreated(name) || stubs.HasView(name);
 }
 
 bool ViewManager::IsShown(const std::string& name) const {
@@ -75,15 +93,8 @@ std::vector<std::string> ViewManager::ShownViews() const {
   ui::GRoot& root = ui::GRoot::Inst();
   for (int i = 0; i < root.NumChildren(); ++i)
     if (auto* panel = dynamic_cast<BasePanel*>(root.GetChildAt(i))) names.push_back(panel->PanelName());
-  names.insert(names.end(), stubShown.begin(), stubShown.end());
+  names.insert(names.end(), stubs.ShownViews().begin(), stubs.ShownViews().end());
   return names;
-}
-
-const std::any& ViewManager::ViewData(const std::string& name) const {
-  static const std::any none;
-  for (auto& s : stubs)
-    if (s.name == name) return s.data;
-  return none;
 }
 
 bool ViewManager::EscapeTop() {

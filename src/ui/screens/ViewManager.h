@@ -1,24 +1,27 @@
 #pragma once
-#include <any>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Manager.h"
+#include "battle/ScreenRecorder.h"
+#include "battle/Screens.h"
 #include "platform/Log.h"
 #include "ui/screens/BasePanel.h"
 
 namespace pelto {
 
+class ElementData;
+
 // Keeps at most one live panel per view name: created on the first GetView,
 // cached while shown or hidden, dropped when the panel is disposed.
 //
-// The model opens screens by name through ShowView (the panel table says
-// which class and which data operation serve a name). A name that has no
-// panel class yet is recorded as shown without one, logged once, so the run
-// flow and the driver still see which screen waits.
-class ViewManager : public Manager {
+// The rules open screens by typed request (Screens): each request names its
+// view, and the panel table says which class and which data operation serve
+// that name. A view that has no panel class yet goes to a ScreenRecorder,
+// logged once, so the run flow and the driver still see which screen waits.
+class ViewManager : public Manager, public Screens {
  public:
   void OnCreate() override;
 
@@ -45,29 +48,29 @@ class ViewManager : public Manager {
   // As RemoveView, only while `name` caches exactly `panel`.
   void RemoveView(const std::string& name, const BasePanel* panel);
 
-  // --- opening by name (the model's side) ---
-  // Fetches the view and shows it; data goes to the view's data operation.
-  void ShowView(const std::string& name, std::any data = {});
-  void HideView(const std::string& name);
+  // --- the screens the rules ask for ---
+  // Fetches the request's view and shows it; the request's data goes to the
+  // view's data operation. A tip goes to TipDialog.
+  void Show(const ScreenRequest& request) override;
+  void HideView(const std::string& name) override;
   // Disposes a view that has been created; nothing when it has not.
-  void DisposeView(const std::string& name);
+  void DisposeView(const std::string& name) override;
   bool HasView(const std::string& name) const;
   bool IsShown(const std::string& name) const;
   // Names of the shown views, bottom to top.
   std::vector<std::string> ShownViews() const;
-  // The data a view without a panel class was last shown with (empty when none).
-  const std::any& ViewData(const std::string& name) const;
+  // The views without a panel class: what they were shown with, the waiting card choice.
+  ScreenRecorder& Recorder() { return stubs; }
   // The Escape key: the topmost shown panel that takes it (a popup closes).
   bool EscapeTop();
 
  private:
   std::map<std::string, std::shared_ptr<BasePanel>> viewDic;
-  struct Stub {
-    std::string name;
-    std::any data;
-  };
-  std::vector<Stub> stubs;            // views without a panel class, in creation order
-  std::vector<std::string> stubShown;  // of those, the shown ones
+  // The shop screen keeps the wares of the shop it was built for; another
+  // shop element gets a fresh one.
+  void KeepShopOf(const std::shared_ptr<ElementData>& element);
+
+  ScreenRecorder stubs;  // views without a panel class
 };
 
 }  // namespace pelto

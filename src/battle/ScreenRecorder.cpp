@@ -1,0 +1,71 @@
+#include "battle/ScreenRecorder.h"
+
+#include <algorithm>
+
+namespace pelto {
+namespace {
+bool Names(const ScreenRequest& r, const std::string& view) { return view == ViewOf(r); }
+}  // namespace
+
+void ScreenRecorder::Show(const ScreenRequest& request) {
+  requests.push_back(request);
+  if (requests.size() > kKeptRequests) requests.pop_front();
+  const std::string view = ViewOf(request);
+  if (view.empty()) return;  // a tip is no view
+
+  auto it = std::find_if(views.begin(), views.end(), [&](const ScreenRequest& r) { return Names(r, view); });
+  if (it == views.end()) views.push_back(request);
+  else *it = request;
+  shown.erase(std::remove(shown.begin(), shown.end(), view), shown.end());
+  shown.push_back(view);
+
+  // A pick waits until completed, whichever way the callback is reached.
+  const auto* show = std::get_if<screen::CardShow>(&request);
+  if (!show || !show->choice.callback) return;
+  CardChoice choice = show->choice;
+  choice.callback = [this, cb = show->choice.callback](const CardChoice::CardList& picked) {
+    pending.reset();
+    cb(picked);
+  };
+  pending = std::move(choice);
+}
+
+void ScreenRecorder::HideView(const std::string& view) {
+  shown.erase(std::remove(shown.begin(), shown.end(), view), shown.end());
+}
+
+void ScreenRecorder::DisposeView(const std::string& view) {
+  HideView(view);
+  views.erase(std::remove_if(views.begin(), views.end(), [&](const ScreenRequest& r) { return Names(r, view); }),
+              views.end());
+}
+
+bool ScreenRecorder::HasView(const std::string& view) const {
+  return std::any_of(views.begin(), views.end(), [&](const ScreenRequest& r) { return Names(r, view); });
+}
+
+bool ScreenRecorder::IsShown(const std::string& view) const {
+  return std::find(shown.begin(), shown.end(), view) != shown.end();
+}
+
+std::deque<ScreenRequest> ScreenRecorder::TakeRequests() {
+  auto out = std::move(requests);
+  requests.clear();
+  return out;
+}
+
+bool ScreenRecorder::CompleteChoice(const std::vector<int>& indices) {
+  if (!pending) return false;
+  CardChoice::CardList picked;
+  for (int i : indices) {
+    if (i < 0 || i >= static_cast<int>(pending->cards.size())) return false;
+    const auto& card = pending->cards[static_cast<size_t>(i)];
+    if (std::find(picked.begin(), picked.end(), card) == picked.end()) picked.push_back(card);
+  }
+  if (static_cast<int>(picked.size()) > pending->num) return false;
+  auto cb = pending->callback;  // the call clears pending
+  cb(picked);
+  return true;
+}
+
+}  // namespace pelto

@@ -1,0 +1,68 @@
+#pragma once
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/Screens.h"
+
+namespace pelto {
+
+// Screens without pictures: each request is recorded, and a view is "shown"
+// by its name with the data it was asked with, until hidden or disposed. A
+// card choice with a callback waits here until completed. The driver's views
+// without a panel, the rule tests and a simulator use it.
+class ScreenRecorder : public Screens {
+ public:
+  // The most requests kept; older ones are dropped first.
+  static constexpr size_t kKeptRequests = 1000;
+
+  ScreenRecorder() = default;
+  // A waiting choice calls back into its recorder.
+  ScreenRecorder(const ScreenRecorder&) = delete;
+  ScreenRecorder& operator=(const ScreenRecorder&) = delete;
+
+  void Show(const ScreenRequest& request) override;
+  void HideView(const std::string& view) override;
+  void DisposeView(const std::string& view) override;
+
+  bool HasView(const std::string& view) const;
+  bool IsShown(const std::string& view) const;
+  // Names of the shown views, bottom to top.
+  const std::vector<std::string>& ShownViews() const { return shown; }
+  // The request view R was last shown with while it is built, or null.
+  template <class R>
+  const R* Last() const {
+    for (const auto& v : views)
+      if (const R* r = std::get_if<R>(&v)) return r;
+    return nullptr;
+  }
+
+  // The requests since the last TakeRequests, oldest first.
+  const std::deque<ScreenRequest>& Requests() const { return requests; }
+  std::deque<ScreenRequest> TakeRequests();
+  // Of those, the ones of type R.
+  template <class R>
+  std::vector<R> Requested() const {
+    std::vector<R> out;
+    for (const auto& q : requests)
+      if (const R* r = std::get_if<R>(&q)) out.push_back(*r);
+    return out;
+  }
+
+  // The card choice that waits for a pick, or null.
+  const CardChoice* PendingChoice() const { return pending ? &*pending : nullptr; }
+  // Completes the waiting choice with the cards at these indices of its list
+  // (a repeated index counts once); false when none waits, an index is bad or
+  // too many are picked (nothing happens then).
+  bool CompleteChoice(const std::vector<int>& indices);
+
+ private:
+  std::deque<ScreenRequest> requests;
+  std::vector<ScreenRequest> views;  // the built views, one request per name, in creation order
+  std::vector<std::string> shown;
+  std::optional<CardChoice> pending;
+};
+
+}  // namespace pelto

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "battle/ScreenRequest.h"
+
+namespace pelto {
+
+// The one way the rules reach the screens: a typed request to show a view,
+// and the few hides and disposals the run flow makes. The view manager
+// implements it in the game; a ScreenRecorder serves the driver's views that
+// have no panel yet, the tests and a simulator. Without a registered
+// implementation every request is dropped, so the rules play the same.
+class Screens {
+ public:
+  virtual ~Screens() = default;
+
+  virtual void Show(const ScreenRequest& request) = 0;
+  // Takes a shown view off; it stays built for its next show.
+  virtual void HideView(const std::string& view) = 0;
+  // Destroys a built view; nothing when it is not built.
+  virtual void DisposeView(const std::string& view) = 0;
+
+  // The registered implementation, or null.
+  static Screens* Get();
+  static void Register(Screens* screens);
+  static void Unregister(Screens* screens);
+
+  // The rules' calls, each to the registered implementation.
+  static void Request(const ScreenRequest& request);
+  template <class R>
+  static void Hide() {
+    if (Screens* s = Get()) s->HideView(R::View);
+  }
+  template <class R>
+  static void Dispose() {
+    if (Screens* s = Get()) s->DisposeView(R::View);
+  }
+};
+
+}  // namespace pelto
