@@ -8,9 +8,6 @@
 
 namespace pelto {
 
-class CardData;
-class ElementData;
-
 // The screens that skills, books and elements open, each as a typed request
 // through Screens; the battle screen's card range; tips and words.
 class AbilityViews {

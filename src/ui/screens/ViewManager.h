@@ -12,8 +12,6 @@
 
 namespace pelto {
 
-class ElementData;
-
 // Keeps at most one live panel per view name: created on the first GetView,
 // cached while shown or hidden, dropped when the panel is disposed.
 //
