@@ -11,6 +11,7 @@
 #include "net/HttpNetManager.h"
 #include "net/RankUtils.h"
 #include "platform/DataFolder.h"
+#include "platform/GameWorld.h"
 #include "profile/SaveManager.h"
 #include "services/ChannelAnalytics.h"
 #include "ui/screens/ViewManager.h"
@@ -19,10 +20,7 @@ namespace pelto {
 
 std::string AppConst::SavePath() { return platform::DataFolder::Path() + "/Save"; }
 
-AppMain& AppMain::Inst() {
-  static AppMain inst;
-  return inst;
-}
+AppMain& AppMain::Inst() { return WorldLocal<AppMain>(); }
 
 void AppMain::StartUp() {
   AddManager<SaveManager>(ManagerName::Save);

@@ -18,8 +18,8 @@ class ViewManager;
 class ConfigManager;
 class GameManager;
 
-// The manager registry. Managers live for the whole process and are reached
-// only through the accessors below.
+// The manager registry of the current world. Managers live as long as their
+// world and are reached only through the accessors below.
 class AppMain {
  public:
   static AppMain& Inst();

@@ -8,6 +8,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/GameWorld.h"
+
 namespace pelto {
 
 // The record every listener receives. `param` is the event's payload (its
@@ -59,10 +61,8 @@ class GEventCenter {
  public:
   using Observer = std::function<void(const T&)>;
 
-  static GEventCenter& Inst() {
-    static GEventCenter center;
-    return center;
-  }
+  // The current world's center.
+  static GEventCenter& Inst() { return platform::WorldLocal<GEventCenter>(); }
 
   void AddEventListener(const T& key, GEventCallBack listener) { eventListeners[key].push_back(std::move(listener)); }
 

@@ -9,6 +9,7 @@
 #include "platform/Audio.h"
 #include "platform/DataFolder.h"
 #include "platform/FrameClock.h"
+#include "platform/GameWorld.h"
 #include "platform/ui/UIConfig.h"
 #include "profile/GameData.h"
 #include "services/AdMgr.h"
@@ -21,7 +22,10 @@
 
 namespace pelto {
 namespace {
-bool started = false;
+struct StartState {
+  bool started = false;
+};
+bool& StartedFlag() { return WorldLocal<StartState>().started; }
 
 constexpr const char* kDefaultFont = "Droid Sans,Droid Sans Fallback,SimHei,LTHYSZK,Microsoft YaHei";
 constexpr int kClickSound = 3;
@@ -42,11 +46,11 @@ void SetUIDefaults() {
 }
 }  // namespace
 
-bool GameRoot::Started() { return started; }
+bool GameRoot::Started() { return StartedFlag(); }
 
 void GameRoot::OnCreate() {
-  if (started) return;
-  started = true;
+  if (StartedFlag()) return;
+  StartedFlag() = true;
   // 1. The managers, in their fixed order.
   AppMain::Inst().StartUp();
   // 2. Platform SDKs.

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/GameWorld.h"
+
 namespace pelto {
 
-std::mt19937& RandomUtil::Gen() {
-  static std::mt19937 gen(static_cast<std::uint32_t>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count()));
-  return gen;
-}
+namespace {
+struct Generator {
+  std::mt19937 gen{static_cast<std::uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count())};
+};
+}  // namespace
+
+std::mt19937& RandomUtil::Gen() { return WorldLocal<Generator>().gen; }
 
 void RandomUtil::Seed(std::uint64_t seed) { Gen().seed(static_cast<std::uint32_t>(seed ^ (seed >> 32))); }
 

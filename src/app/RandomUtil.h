@@ -5,7 +5,7 @@
 
 namespace pelto {
 
-// The game's one source of random numbers. Seeded from the clock unless the
+// The game's one source of random numbers, one per world. Seeded from the clock unless the
 // driver seeds it; the same seed and commands replay a run exactly. Decoration
 // (a floating number's drift) must use its own generator, never this one.
 class RandomUtil {

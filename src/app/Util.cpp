@@ -7,14 +7,17 @@
 
 #include "app/RandomUtil.h"
 #include "platform/DataFolder.h"
+#include "platform/GameWorld.h"
 #include "platform/Log.h"
 
 namespace pelto {
 namespace {
-std::function<std::int64_t()>& Clock() {
-  static std::function<std::int64_t()> clock;
-  return clock;
-}
+// The current world's clock and id counter.
+struct IdState {
+  std::function<std::int64_t()> clock;
+  std::uint64_t counter = 0;
+};
+std::function<std::int64_t()>& Clock() { return WorldLocal<IdState>().clock; }
 }  // namespace
 
 std::int64_t Util::GetTime() {
@@ -26,9 +29,8 @@ std::int64_t Util::GetTime() {
 void Util::SetClock(std::function<std::int64_t()> clock) { Clock() = std::move(clock); }
 
 std::string Util::GetUniqueId() {
-  static std::uint64_t counter = 0;
   std::string id = std::to_string(GetTime());
-  id += std::to_string(counter++);
+  id += std::to_string(WorldLocal<IdState>().counter++);
   id += std::to_string(RandomUtil::RandomMax(0, 1000000));
   return id;
 }

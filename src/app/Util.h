@@ -13,7 +13,7 @@ class Util {
  public:
   // Milliseconds since 1970-01-01 UTC.
   static std::int64_t GetTime();
-  // Time stamp, then a process-wide counter, then RandomMax(0, 1000000).
+  // Time stamp, then the world's counter, then RandomMax(0, 1000000).
   static std::string GetUniqueId();
   // gzip (RFC 1952) and its inverse. Decompression stops with nothing when
   // the output would pass maxOut bytes, so a hostile file cannot eat memory.
@@ -23,7 +23,7 @@ class Util {
   // Nothing to collect here; kept for the callers that ask for it.
   static void ClearMemory() {}
 
-  // Replaces the wall clock (the driver ties it to frame time so that ids and
+  // Replaces the wall clock in the current world (the driver ties it to frame time so that ids and
   // time stamps replay exactly); an empty function restores the wall clock.
   static void SetClock(std::function<std::int64_t()> clock);
 };

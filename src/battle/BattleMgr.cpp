@@ -18,6 +18,7 @@
 #include "battle/StepConst.h"
 #include "items/RoleExData.h"
 #include "items/RunCalls.h"
+#include "platform/GameWorld.h"
 #include "platform/Log.h"
 #include "profile/GameAnaData.h"
 #include "profile/GameData.h"
@@ -27,12 +28,15 @@
 
 namespace pelto {
 namespace {
-// Never destroyed at exit: a battle left open would otherwise unhook its
-// timeline from a timer service that static destruction has already ended.
-std::unique_ptr<BattleMgr>& Slot() {
-  static auto* inst = new std::unique_ptr<BattleMgr>();
-  return *inst;
-}
+// The current world's battle, made on the first Inst().
+struct BattleSlot {
+  std::unique_ptr<BattleMgr> battle;
+  // A battle left open unhooks its timeline when its world ends.
+  ~BattleSlot() {
+    if (battle && battle->ActMgr) battle->ActMgr->Dispose();
+  }
+};
+std::unique_ptr<BattleMgr>& Slot() { return WorldLocal<BattleSlot>().battle; }
 }  // namespace
 
 BattleMgr& BattleMgr::Inst() {

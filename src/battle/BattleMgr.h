@@ -10,7 +10,7 @@ class BattleData;
 class BattleRound;
 class RoleData;
 
-// The current battle layer: its data, round counter, timeline and steps.
+// The current world's battle layer: its data, round counter, timeline and steps.
 class BattleMgr {
  public:
   static BattleMgr& Inst();

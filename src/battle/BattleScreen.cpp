@@ -2,24 +2,29 @@
 
 #include <set>
 
+#include "platform/GameWorld.h"
 #include "platform/Log.h"
 
 namespace pelto {
 namespace {
-BattleScreen* registered = nullptr;
+// The current world's battle screen, and the calls it missed.
+struct ScreenSlot {
+  BattleScreen* registered = nullptr;
+  std::set<std::string> logged;
+};
+ScreenSlot& Slot() { return WorldLocal<ScreenSlot>(); }
 }  // namespace
 
-BattleScreen* BattleScreen::Get() { return registered; }
+BattleScreen* BattleScreen::Get() { return Slot().registered; }
 
-void BattleScreen::Register(BattleScreen* screen) { registered = screen; }
+void BattleScreen::Register(BattleScreen* screen) { Slot().registered = screen; }
 
 void BattleScreen::Unregister(BattleScreen* screen) {
-  if (registered == screen) registered = nullptr;
+  if (Slot().registered == screen) Slot().registered = nullptr;
 }
 
 void BattleScreen::Missing(const std::string& op) {
-  static std::set<std::string> logged;
-  if (logged.insert(op).second) platform::Log::Info("battle screen missing: " + op);
+  if (Slot().logged.insert(op).second) platform::Log::Info("battle screen missing: " + op);
 }
 
 }  // namespace pelto

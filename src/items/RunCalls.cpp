@@ -8,15 +8,18 @@
 #include "battle/BattleScreen.h"
 #include "battle/Outlets.h"
 #include "battle/Screens.h"
+#include "platform/GameWorld.h"
 #include "platform/Log.h"
 #include "profile/SaveManager.h"
 
 namespace pelto {
 namespace {
-// Logs the first call of each missing outlet only.
+// Logs the first call of each missing outlet only, per world.
+struct MissedOutlets {
+  std::set<std::string> logged;
+};
 void Missing(const std::string& what) {
-  static std::set<std::string> logged;
-  if (logged.insert(what).second) platform::Log::Info(what + " is not available; call skipped");
+  if (WorldLocal<MissedOutlets>().logged.insert(what).second) platform::Log::Info(what + " is not available; call skipped");
 }
 }  // namespace
 

@@ -1,11 +1,10 @@
 #include "platform/Audio.h"
 
+#include "platform/GameWorld.h"
+
 namespace pelto::platform {
 
-Audio& Audio::Inst() {
-  static Audio audio;
-  return audio;
-}
+Audio& Audio::Inst() { return WorldLocal<Audio>(); }
 
 void MusicPlayer::SetVolume(float v) {
   volume_ = v;

@@ -40,7 +40,7 @@ class MusicPlayer {
 
 class Audio {
  public:
-  static Audio& Inst();
+  static Audio& Inst();  // the current world's
   MusicPlayer& Music() { return music_; }
   void PlayOneShot(const std::shared_ptr<Asset>& clip, float volume);
   void SetBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }

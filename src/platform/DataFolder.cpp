@@ -2,18 +2,18 @@
 
 #include <filesystem>
 
+#include "platform/GameWorld.h"
 #include "platform/Log.h"
 
 namespace pelto::platform {
 namespace {
-std::string& Dir() {
-  static std::string dir = (std::filesystem::temp_directory_path() / "pelto-data").string();
-  return dir;
-}
-bool& Awake() {
-  static bool awake = false;
-  return awake;
-}
+// The current world's device.
+struct DeviceState {
+  std::string dir = (std::filesystem::temp_directory_path() / "pelto-data").string();
+  bool awake = false;
+};
+std::string& Dir() { return WorldLocal<DeviceState>().dir; }
+bool& Awake() { return WorldLocal<DeviceState>().awake; }
 }  // namespace
 
 const std::string& DataFolder::Path() { return Dir(); }

@@ -3,15 +3,15 @@
 
 namespace pelto::platform {
 
-// The app's persistent data folder: the SDL pref path for the window game,
-// --data (or a temporary folder) for the driver.
+// The current world's persistent data folder: the SDL pref path for the
+// window game, --data (or a temporary folder) for the driver.
 class DataFolder {
  public:
   static const std::string& Path();
   static void Set(const std::string& dir);  // creates it when missing
 };
 
-// Keeping the screen awake: phones need it; on desktop it does nothing.
+// Keeping the screen awake (per world): phones need it; on desktop it does nothing.
 class Device {
  public:
   static void SetKeepAwake(bool on);

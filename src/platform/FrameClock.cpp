@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/GameWorld.h"
+
 namespace pelto::platform {
 
-FrameClock& FrameClock::Inst() {
-  // Never destroyed: managers that unhook at exit may outlive any static.
-  static FrameClock* clock = new FrameClock();
-  return *clock;
-}
+FrameClock& FrameClock::Inst() { return WorldLocal<FrameClock>(); }
 
 void FrameClock::Step() {
   ++frames_;

@@ -13,6 +13,7 @@ class FrameClock {
   static constexpr double kStep = 1.0 / 60.0;
   using FrameCallback = std::function<void()>;
 
+  // The current world's clock.
   static FrameClock& Inst();
 
   double Time() const { return time_; }          // seconds of frame time since start

@@ -1,5 +1,7 @@
 #include "platform/Http.h"
 
+#include "platform/GameWorld.h"
+
 namespace pelto::platform {
 namespace {
 // Fails every request: the build that runs has no network backend.
@@ -22,10 +24,11 @@ class NullHttpClient : public HttpClient {
   std::vector<std::pair<std::string, HttpDone>> pending_;
 };
 
-std::unique_ptr<HttpClient>& Slot() {
-  static std::unique_ptr<HttpClient> client = std::make_unique<NullHttpClient>();
-  return client;
-}
+// The current world's client.
+struct ClientSlot {
+  std::unique_ptr<HttpClient> client = std::make_unique<NullHttpClient>();
+};
+std::unique_ptr<HttpClient>& Slot() { return WorldLocal<ClientSlot>().client; }
 }  // namespace
 
 HttpClient& Http::Client() { return *Slot(); }

@@ -45,7 +45,7 @@ class HttpClient {
   virtual void Wait(int maxMs) = 0;
 };
 
-// The process-wide client. Until a backend is installed every request fails
+// The current world's client. Until a backend is installed every request fails
 // at the next Poll with a logged reason.
 class Http {
  public:

@@ -1,26 +1,28 @@
 #include "platform/Log.h"
 
+#include <atomic>
 #include <cstdio>
 
+#include "platform/GameWorld.h"
 #include "platform/Utf8Utils.h"
 
 namespace pelto::platform {
 namespace {
-struct LogState {
-  bool echo = true;
-  bool capture = false;
+// Standard error is the machine's one sink (each line is one locked write);
+// the captured lines belong to the world that wrote them.
+std::atomic<bool> echo{true};
+
+struct Captured {
+  bool on = false;
   std::vector<Log::Line> lines;
 };
-LogState& State() {
-  static LogState state;
-  return state;
-}
+
 void Write(Log::Level level, const std::string& text) {
-  auto& s = State();
-  if (s.echo) {
+  if (echo.load(std::memory_order_relaxed)) {
     std::fprintf(stderr, "[%s] %s\n", level == Log::Level::Info ? "info" : "error", text.c_str());
   }
-  if (s.capture) s.lines.push_back({level, text});
+  auto& c = WorldLocal<Captured>();
+  if (c.on) c.lines.push_back({level, text});
 }
 }  // namespace
 
@@ -35,10 +37,10 @@ std::string Log::Excerpt(const std::string& text, size_t maxBytes) {
 
 std::vector<Log::Line> Log::TakeCaptured() {
   std::vector<Line> out;
-  out.swap(State().lines);
+  out.swap(WorldLocal<Captured>().lines);
   return out;
 }
-void Log::SetEcho(bool toStderr) { State().echo = toStderr; }
-void Log::SetCapture(bool on) { State().capture = on; }
+void Log::SetEcho(bool toStderr) { echo.store(toStderr, std::memory_order_relaxed); }
+void Log::SetCapture(bool on) { WorldLocal<Captured>().on = on; }
 
 }  // namespace pelto::platform

@@ -5,8 +5,8 @@
 
 namespace pelto::platform {
 
-// The debug log: two levels, written to standard error and kept in memory so
-// the driver's `logs` command can report what the game wrote.
+// The debug log: two levels, written to standard error and kept in memory,
+// per world, so the driver's `logs` command can report what the game wrote.
 class Log {
  public:
   enum class Level { Info, Error };
@@ -23,10 +23,10 @@ class Log {
   // `maxBytes`, bad bytes shown as U+FFFD, and the full size when cut.
   static std::string Excerpt(const std::string& text, size_t maxBytes = kExcerptBytes);
 
-  // Lines written since the last call; clears the buffer.
+  // Lines the current world wrote since the last call; clears its buffer.
   static std::vector<Line> TakeCaptured();
-  static void SetEcho(bool toStderr);  // default on
-  static void SetCapture(bool on);     // default off; the driver turns it on
+  static void SetEcho(bool toStderr);  // default on, for the whole process
+  static void SetCapture(bool on);     // default off, per world; the driver turns it on
 };
 
 }  // namespace pelto::platform

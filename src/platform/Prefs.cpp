@@ -6,16 +6,14 @@
 #include <sstream>
 
 #include "platform/DataFolder.h"
+#include "platform/GameWorld.h"
 #include "platform/Log.h"
 
 namespace pelto::platform {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-Prefs& Prefs::Inst() {
-  static Prefs prefs;
-  return prefs;
-}
+Prefs& Prefs::Inst() { return WorldLocal<Prefs>(); }
 
 std::string Prefs::FilePath() const { return (fs::path(DataFolder::Path()) / "prefs.json").string(); }
 

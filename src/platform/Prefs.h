@@ -13,6 +13,7 @@ class Prefs {
  public:
   using Value = std::variant<int, float, std::string>;
 
+  // The current world's store (it reads the world's data folder).
   static Prefs& Inst();
 
   int GetInt(const std::string& key, int def = 0);

@@ -9,16 +9,18 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/GameWorld.h"
 #include "platform/Log.h"
 
 namespace pelto {
 namespace fs = std::filesystem;
 namespace {
 
-std::function<bool(const char*)>& StageHook() {
-  static std::function<bool(const char*)> hook;
-  return hook;
-}
+// The current world's hook.
+struct StageHookSlot {
+  std::function<bool(const char*)> hook;
+};
+std::function<bool(const char*)>& StageHook() { return WorldLocal<StageHookSlot>().hook; }
 
 bool Stage(const char* stage) { return !StageHook() || StageHook()(stage); }
 

@@ -35,7 +35,7 @@ class SaveStore {
   std::string BackupPath() const { return Path() + ".bak"; }
   std::string TempPath() const { return Path() + ".tmp"; }
 
-  // Tests: called at each stage of Write ("written", "backed-up"); returning
+  // Tests (per world): called at each stage of Write ("written", "backed-up"); returning
   // false makes the write stop there as if the machine had failed.
   static void SetStageHook(std::function<bool(const char* stage)> hook);
 

@@ -1,14 +1,12 @@
 #include "services/AdMgr.h"
 
+#include "platform/GameWorld.h"
 #include "platform/Log.h"
 #include "services/ChannelAnalytics.h"
 
 namespace pelto {
 
-AdMgr& AdMgr::Inst() {
-  static AdMgr inst;
-  return inst;
-}
+AdMgr& AdMgr::Inst() { return WorldLocal<AdMgr>(); }
 
 void AdMgr::Init() { platform::Log::Info("AdMgr started"); }
 

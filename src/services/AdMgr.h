@@ -7,7 +7,7 @@ namespace pelto {
 // loaded, so ShowRewardAd grants nothing until an adapter exists.
 class AdMgr {
  public:
-  static AdMgr& Inst();
+  static AdMgr& Inst();  // the current world's
   void Init();
   void ShowRewardAd(int type, std::any vars = {});
   bool IsRewardLoaded() const { return false; }

@@ -1,14 +1,12 @@
 #include "services/StoreSdkMgr.h"
 
+#include "platform/GameWorld.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 
 namespace pelto {
 
-StoreSdkMgr& StoreSdkMgr::Inst() {
-  static StoreSdkMgr inst;
-  return inst;
-}
+StoreSdkMgr& StoreSdkMgr::Inst() { return WorldLocal<StoreSdkMgr>(); }
 
 void StoreSdkMgr::Init() {
   gameIdentifier = platform::Prefs::Inst().GetString(kClientIdKey, kDefaultClientId);

@@ -7,7 +7,7 @@ namespace pelto {
 // desktop: Init records the settings and enters the game at once.
 class StoreSdkMgr {
  public:
-  static StoreSdkMgr& Inst();
+  static StoreSdkMgr& Inst();  // the current world's
   void Init();
 
   // The store's client id comes from the preference "Pelto_StoreClientId"

@@ -2,18 +2,23 @@
 
 #include <algorithm>
 
+#include "platform/GameWorld.h"
 #include "platform/ui/Timers.h"
 
 namespace pelto::ui {
 
-std::vector<std::shared_ptr<Tweener>>& GTween::List() {
-  static std::vector<std::shared_ptr<Tweener>> list;
-  return list;
-}
+namespace {
+// Tweens run on the timers of the world that made them.
+struct Running {
+  std::vector<std::shared_ptr<Tweener>> list;
+  std::vector<std::pair<std::int64_t, std::shared_ptr<Tweener>>> pending;
+};
+}  // namespace
+
+std::vector<std::shared_ptr<Tweener>>& GTween::List() { return platform::WorldLocal<Running>().list; }
 
 std::vector<std::pair<std::int64_t, std::shared_ptr<Tweener>>>& GTween::Pending() {
-  static std::vector<std::pair<std::int64_t, std::shared_ptr<Tweener>>> pending;
-  return pending;
+  return platform::WorldLocal<Running>().pending;
 }
 
 std::shared_ptr<Tweener> GTween::To(float start, float end, float duration) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/FrameClock.h"
+#include "platform/GameWorld.h"
 #include "platform/ui/GTween.h"
 
 namespace pelto::ui {
@@ -11,11 +12,7 @@ namespace {
 constexpr float kEps = 1e-5f;
 }
 
-Timers& Timers::Inst() {
-  // Never destroyed: components destroyed at exit still unhook their transitions.
-  static Timers* timers = new Timers();
-  return *timers;
-}
+Timers& Timers::Inst() { return platform::WorldLocal<Timers>(); }
 
 Timers::Timers() { Attach(); }
 

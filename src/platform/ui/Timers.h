@@ -3,6 +3,10 @@
 #include <functional>
 #include <vector>
 
+namespace pelto::platform {
+class GameWorld;
+}
+
 namespace pelto::ui {
 
 // The toolkit's timer service, run once per step of platform::FrameClock
@@ -12,6 +16,7 @@ class Timers {
  public:
   using Callback = std::function<void()>;
 
+  // The current world's timers, on the world's frame clock.
   static Timers& Inst();
 
   // Calls cb every `interval` seconds, `repeat` times (0 = until removed).
@@ -35,6 +40,7 @@ class Timers {
   void EnsureAttached();
 
  private:
+  friend class platform::GameWorld;
   Timers();
   void Attach();
   struct Entry {
