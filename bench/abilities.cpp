@@ -42,8 +42,8 @@ void BuildBoard() {
   RandomUtil::Seed(3);
   BattleMgr::Dipose();
   GameData::CreateUser();
-  GameData::Player->CreateRole(1, 0, false);
-  auto role = GameData::Player->Role;
+  GameData::Player()->CreateRole(1, 0, false);
+  auto role = GameData::Player()->Role;
   auto& mgr = BattleMgr::Inst();
   mgr.Bdata = std::make_shared<BattleData>();
   mgr.Bdata->Create(1, 0);
@@ -75,7 +75,7 @@ void Settle() {
 void BM_CardPlayFullBoard(benchmark::State& state) {
   BuildBoard();
   Settle();
-  RoleExData& ex = *GameData::Player->Role->Exdata;
+  RoleExData& ex = *GameData::Player()->Role->Exdata;
   long frames = 0;
   for (auto _ : state) {
     auto card = CardData::CreateById(115);  // 4 on every revealed monster

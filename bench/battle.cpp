@@ -54,8 +54,8 @@ void BM_LayerGeneration(benchmark::State& state) {
     state.SkipWithError(e.what());
     return;
   }
-  if (!GameData::Player) GameData::CreateUser();
-  GameData::Player->CreateRole(GameData::Player->OpenRoleList.front(), 0, false);
+  if (!GameData::Player()) GameData::CreateUser();
+  GameData::Player()->CreateRole(GameData::Player()->OpenRoleList.front(), 0, false);
   BattleMgr::Dipose();
   for (auto _ : state) {
     auto bdata = std::make_shared<BattleData>();
@@ -90,7 +90,7 @@ void BM_MonsterTurnFrames(benchmark::State& state) {
   BattleMgr::Dipose();
   int layer = static_cast<int>(state.range(0));
   try {
-    LayerFlow::StartRun(GameData::Player ? GameData::Player->OpenRoleList.front() : 1, 0, false);
+    LayerFlow::StartRun(GameData::Player() ? GameData::Player()->OpenRoleList.front() : 1, 0, false);
   } catch (const platform::ContentError& e) {
     state.SkipWithError(e.what());
     return;

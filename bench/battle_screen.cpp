@@ -42,13 +42,13 @@ void Frames(int n) {
 void ArmAttack() {
   auto& battle = BattleMgr::Inst();
   for (auto& mon : battle.Bdata->MonList) mon->SetCurAct(mon->MaxAct());
-  auto role = GameData::Player->Role;
+  auto role = GameData::Player()->Role;
   role->Attr.SetAttr(AttrConst::Hp, role->Attr.GetAttr(AttrConst::HpMax), false);
   battle.PressEndRound();
 }
 
 void FillHand() {
-  GameData::Player->Role->Exdata->IsMustRemoveCard = 1;  // the hand stays through the round's end
+  GameData::Player()->Role->Exdata->IsMustRemoveCard = 1;  // the hand stays through the round's end
   for (int i = 0; i < 10; ++i) RoleExUtils::AddHandCard(CardData::CreateById(1101));
 }
 
@@ -90,7 +90,7 @@ void BM_BattleScreenDuringMonsterAttack(benchmark::State& state) {
   }
   state.counters["attack_frames"] = static_cast<double>(attacking) / frame;
   state.counters["monsters"] = static_cast<double>(BattleMgr::Inst().Bdata->MonList.size());
-  state.counters["hand"] = static_cast<double>(GameData::Player->Role->Exdata->HandCardList.size());
+  state.counters["hand"] = static_cast<double>(GameData::Player()->Role->Exdata->HandCardList.size());
 }
 BENCHMARK(BM_BattleScreenDuringMonsterAttack)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -36,7 +36,7 @@ void LateRunProfile() {
   platform::Log::SetCapture(false);
   if (!AppMain::Inst().ConfigMgr()) AppMain::Inst().StartUp();
   GameData::CreateUser();
-  auto& p = *GameData::Player;
+  auto& p = *GameData::Player();
   p.CreateRole(1, 2, true);
   auto& ex = *p.Role->Exdata;
   auto& cards = AppMain::Inst().ConfigMgr()->CardConfig.Values();
@@ -64,7 +64,7 @@ void BM_SaveUser(benchmark::State& state) {
   auto* save = AppMain::Inst().SaveMgr();
   for (auto _ : state)
     if (!save->SaveUser()) state.SkipWithError("save failed");
-  state.counters["bytes_json"] = static_cast<double>(GameData::User->SaveJson().size());
+  state.counters["bytes_json"] = static_cast<double>(GameData::User()->SaveJson().size());
 }
 BENCHMARK(BM_SaveUser)->Unit(benchmark::kMillisecond);
 
@@ -72,7 +72,7 @@ BENCHMARK(BM_SaveUser)->Unit(benchmark::kMillisecond);
 void BM_SaveBytes(benchmark::State& state) {
   LateRunProfile();
   for (auto _ : state) {
-    std::string text = GameData::User->SaveJson();
+    std::string text = GameData::User()->SaveJson();
     benchmark::DoNotOptimize(Util::CompressBytes(Bytes(text.begin(), text.end())));
   }
 }
@@ -83,7 +83,7 @@ void BM_LoaderUser(benchmark::State& state) {
   AppMain::Inst().SaveMgr()->SaveUser();
   for (auto _ : state) {
     GameData::LoaderUser();
-    if (!GameData::Player->Role) state.SkipWithError("the run did not load");
+    if (!GameData::Player()->Role) state.SkipWithError("the run did not load");
   }
 }
 BENCHMARK(BM_LoaderUser)->Unit(benchmark::kMillisecond);

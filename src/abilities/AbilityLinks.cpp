@@ -34,7 +34,7 @@ std::vector<const BookTemp*> AbilityLinks::Books() {
 
 std::shared_ptr<RoleData> AbilityLinks::Role() {
   if (BattleMgr::Exists() && BattleMgr::Inst().Role) return BattleMgr::Inst().Role;
-  return GameData::Player ? GameData::Player->Role : nullptr;
+  return GameData::Player() ? GameData::Player()->Role : nullptr;
 }
 
 RoleExData* AbilityLinks::Run() {

@@ -35,7 +35,7 @@ constexpr int kOpenGridSound = 21;
 ConfigManager& Cfg() { return *AppMain::Inst().ConfigMgr(); }
 
 RoleExData* Ex() {
-  auto& p = GameData::Player;
+  auto& p = GameData::Player();
   return p && p->Role ? p->Role->Exdata.get() : nullptr;
 }
 
@@ -71,7 +71,7 @@ const BattleTemp* BattleData::Temp() {
 }
 
 int BattleData::RewardGold() const {
-  auto& p = GameData::Player;
+  auto& p = GameData::Player();
   int add = p && p->Role ? p->Role->Attr.GetAttr(AttrConst::GoldAdd) : 0;
   return rewardGold + add;
 }

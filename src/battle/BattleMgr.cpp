@@ -48,7 +48,7 @@ BattleMgr& BattleMgr::Inst() {
 bool BattleMgr::Exists() { return Slot() != nullptr; }
 
 void BattleMgr::EnterBattle(const std::shared_ptr<BattleData>& bdata) {
-  std::shared_ptr<RoleData> role = GameData::Player ? GameData::Player->Role : nullptr;
+  std::shared_ptr<RoleData> role = GameData::Player() ? GameData::Player()->Role : nullptr;
   if (!bdata || !role) {
     platform::Log::Error("EnterBattle without a layer or a role");
     return;

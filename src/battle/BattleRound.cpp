@@ -28,7 +28,7 @@ void BattleRound::RemoveActMon(const std::shared_ptr<MonsterData>& mon) {
 }
 
 void BattleRound::EnterRound() {
-  auto& player = GameData::Player;
+  auto& player = GameData::Player();
   if (player && player->Role && player->Role->Exdata) SetEndHpNum(player->Role->Exdata->EndHpNum);
   CurRound += 1;
   BattleTick::Tick(BattleTick::Tick_RoundStart, nullptr);

@@ -29,8 +29,8 @@ void GameManager::ClearBattle() {
 
 void GameManager::OverClear() {
   ClearBattle();
-  if (!GameData::Player) return;
-  GameData::Player->ClearRole();
+  if (!GameData::Player()) return;
+  GameData::Player()->ClearRole();
   // Saved at once: a finished run must not come back at the next start.
   if (auto* save = AppMain::Inst().SaveMgr()) save->SaveUser();
 }

@@ -22,8 +22,8 @@ constexpr int kTreasureSource = 1;  // a layer's reward
 
 void LayerFlow::StartRun(int roleId, int level, bool bonus) {
   Outlets::Analytics().SelectRole(roleId);
-  if (!GameData::Player) GameData::CreateUser();
-  GameData::Player->CreateRole(roleId, level, bonus);
+  if (!GameData::Player()) GameData::CreateUser();
+  GameData::Player()->CreateRole(roleId, level, bonus);
   auto bdata = std::make_shared<BattleData>();
   bdata->Create(1, level);
   BattleMgr::Inst().EnterBattle(bdata);

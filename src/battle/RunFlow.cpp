@@ -19,7 +19,7 @@
 namespace pelto {
 
 bool RunFlow::ContinueRun() {
-  auto& player = GameData::Player;
+  auto& player = GameData::Player();
   if (!player || !player->Role) {
     platform::Log::Error("continue: no run is saved");
     return false;
@@ -42,7 +42,7 @@ bool RunFlow::NextGate::Press(bool treasuresOffered, bool treasureTaken) {
 
 bool RunFlow::NextLayer() {
   std::shared_ptr<BattleData> done = BattleMgr::Exists() ? BattleMgr::Inst().Bdata : nullptr;
-  if (!done || !GameData::Player || !GameData::Player->Role) {
+  if (!done || !GameData::Player() || !GameData::Player()->Role) {
     platform::Log::Error("next layer: no battle in progress");
     return false;
   }

@@ -30,8 +30,8 @@ constexpr int kPlaySound = 19;
 constexpr int kUsedUpWord = 27;
 
 bool Upgraded(int id) {
-  if (!GameData::Player) return false;
-  const auto& list = GameData::Player->CardLvUpList;
+  if (!GameData::Player()) return false;
+  const auto& list = GameData::Player()->CardLvUpList;
   return std::find(list.begin(), list.end(), id) != list.end();
 }
 }  // namespace

@@ -55,7 +55,7 @@ void RoleExData::Init() {
   AnaData->Init(gold);
 
   ConfigManager* cfg = AppMain::Inst().ConfigMgr();
-  int roleId = GameData::Player ? GameData::Player->RoleId : -1;
+  int roleId = GameData::Player() ? GameData::Player()->RoleId : -1;
   const RoleTemp* t = cfg->RoleConfig.Get(roleId);
   if (t) {
     CardGetNum = t->cardnum;

@@ -26,7 +26,7 @@
 namespace pelto {
 namespace {
 RoleData* Role() {
-  if (GameData::Player && GameData::Player->Role && GameData::Player->Role->Exdata) return GameData::Player->Role.get();
+  if (GameData::Player() && GameData::Player()->Role && GameData::Player()->Role->Exdata) return GameData::Player()->Role.get();
   platform::Log::Error("RoleExUtils: no run in progress");
   return nullptr;
 }

@@ -51,7 +51,7 @@ void RankUtils::SetServerUrl(const std::string& url) { platform::Prefs::Inst().S
 
 RankData RankUtils::CreateRank() {
   RankData r;
-  auto& player = GameData::Player;
+  auto& player = GameData::Player();
   if (!player) return r;
   r.RoleUid = player->Uid;
   r.RoleName = player->PlayerName();
@@ -79,7 +79,7 @@ RankData RankUtils::CreateRank() {
 }
 
 void RankUtils::ReportRankData() {
-  if (!GameData::Player) {
+  if (!GameData::Player()) {
     platform::Log::Error("ReportRankData: no profile loaded");
     return;
   }

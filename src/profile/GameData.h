@@ -7,12 +7,12 @@ namespace pelto {
 class PlayerInfo;
 class UserInfo;
 
-// The loaded profile. Every other part reads the profile and the current role
-// through GameData::Player.
+// The current world's loaded profile. Every other part reads the profile and
+// the current role through GameData::Player().
 class GameData {
  public:
-  static inline std::shared_ptr<UserInfo> User;
-  static inline std::shared_ptr<PlayerInfo> Player;
+  static std::shared_ptr<UserInfo>& User();
+  static std::shared_ptr<PlayerInfo>& Player();
 
   // A fresh user with a new player.
   static void CreateUser();
@@ -27,7 +27,7 @@ class GameData {
   static std::optional<int> TakeLoadTip();
 
  private:
-  static inline std::optional<int> loadTip;
+  static std::optional<int>& LoadTip();
 };
 
 }  // namespace pelto

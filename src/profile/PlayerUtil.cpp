@@ -10,8 +10,8 @@
 namespace pelto {
 namespace {
 PlayerInfo* Player() {
-  if (!GameData::Player) platform::Log::Error("PlayerUtil: no profile loaded");
-  return GameData::Player.get();
+  if (!GameData::Player()) platform::Log::Error("PlayerUtil: no profile loaded");
+  return GameData::Player().get();
 }
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 namespace pelto {
 
-// Profile helpers on GameData::Player.
+// Profile helpers on GameData::Player().
 class PlayerUtil {
  public:
   static bool CheckMoney(int num);

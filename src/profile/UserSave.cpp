@@ -34,13 +34,13 @@ void GameData::LoaderUser() {
     return;
   }
   platform::Log::Info(text);
-  User = loaded;
-  Player = loaded->Player();
-  if (ProfileRangeUtils::Mend(*Player)) loadTip = kDroppedRunTip;
-  Player->ContinueSet();
+  User() = loaded;
+  Player() = loaded->Player();
+  if (ProfileRangeUtils::Mend(*Player())) LoadTip() = kDroppedRunTip;
+  Player()->ContinueSet();
 }
 
-std::optional<int> GameData::TakeLoadTip() { return std::exchange(loadTip, std::nullopt); }
+std::optional<int> GameData::TakeLoadTip() { return std::exchange(LoadTip(), std::nullopt); }
 
 std::string UserInfo::SaveJson() const {
   std::string text = ProfileJson::Write(*this);
@@ -70,8 +70,8 @@ void PlayerInfo::ContinueSet() {
 
 bool SaveManager::SaveUser() {
   platform::Log::Info("保存数据");
-  if (!GameData::User) return false;
-  return Store().Write(GameData::User->SaveJson());
+  if (!GameData::User()) return false;
+  return Store().Write(GameData::User()->SaveJson());
 }
 
 }  // namespace pelto

@@ -28,7 +28,7 @@ namespace pelto {
 namespace {
 // The run's difficulty level: the profile's role's GameLevel.
 int RunLevel() {
-  if (GameData::Player && GameData::Player->Role) return GameData::Player->Role->GameLevel;
+  if (GameData::Player() && GameData::Player()->Role) return GameData::Player()->Role->GameLevel;
   return 0;
 }
 

@@ -12,7 +12,7 @@ namespace pelto {
 namespace {
 // The run state of the role in progress (the battle's role is the same object).
 RoleExData* Run() {
-  auto& player = GameData::Player;
+  auto& player = GameData::Player();
   if (player && player->Role && player->Role->Exdata) return player->Role->Exdata.get();
   platform::Log::Error("RoleUtils: no run in progress");
   return nullptr;
@@ -27,7 +27,7 @@ void RoleUtils::AddGold(int num, bool) {
 }
 
 void RoleUtils::AddMoney(int num) {
-  auto& player = GameData::Player;
+  auto& player = GameData::Player();
   if (!player) {
     platform::Log::Error("RoleUtils: no profile loaded");
     return;

@@ -55,8 +55,8 @@ class AbilitiesTest : public ::testing::Test {
     platform::Log::SetCapture(true);
     RandomUtil::Seed(11);
     GameData::CreateUser();
-    GameData::Player->CreateRole(1, 0, false);
-    role = GameData::Player->Role;
+    GameData::Player()->CreateRole(1, 0, false);
+    role = GameData::Player()->Role;
     auto& mgr = BattleMgr::Inst();
     mgr.Bdata = std::make_shared<BattleData>();
     mgr.Bdata->Create(1, 0);
@@ -76,8 +76,8 @@ class AbilitiesTest : public ::testing::Test {
     EventCenter::Inst().SetObserver(nullptr);
     BattleMgr::Dipose();
     Screens::Register(shownBefore);
-    GameData::Player.reset();
-    GameData::User.reset();
+    GameData::Player().reset();
+    GameData::User().reset();
     platform::Log::SetCapture(false);
     platform::Log::SetEcho(true);
   }

@@ -9,7 +9,7 @@ TEST_F(CardTest, UpgradedCardCostsLessAndShowsItsUpgradedNumbers) {
   auto plain = CardData::CreateById(1601);
   EXPECT_FALSE(plain->IsLvUp);
   EXPECT_EQ(plain->ActNum(), 2);
-  GameData::Player->CardLvUpList = {1601};
+  GameData::Player()->CardLvUpList = {1601};
   auto up = CardData::CreateById(1601);
   EXPECT_TRUE(up->IsLvUp);
   EXPECT_EQ(up->ActNum(), 1);

@@ -38,7 +38,7 @@ class InProcessBattle : public testing::Test {
     RandomUtil::Seed(4);
     LayerFlow::StartRun(1, 0, false);
     RunUntilIdle();
-    role = GameData::Player->Role;
+    role = GameData::Player()->Role;
   }
   void TearDown() override { BattleMgr::Dipose(); }
   // The tables the battle is played on.

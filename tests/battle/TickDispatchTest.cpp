@@ -38,9 +38,9 @@ class TickDispatch : public testing::Test {
  protected:
   void SetUp() override {
     visited.clear();
-    savedPlayer = GameData::Player;
-    GameData::Player = std::make_shared<PlayerInfo>();
-    GameData::Player->Role = std::make_shared<RecRole>();
+    savedPlayer = GameData::Player();
+    GameData::Player() = std::make_shared<PlayerInfo>();
+    GameData::Player()->Role = std::make_shared<RecRole>();
     BattleMgr::Dipose();
     bdata = std::make_shared<BattleData>();
     BattleMgr::Inst().Bdata = bdata;
@@ -52,7 +52,7 @@ class TickDispatch : public testing::Test {
   }
   void TearDown() override {
     BattleMgr::Dipose();
-    GameData::Player = savedPlayer;
+    GameData::Player() = savedPlayer;
   }
   void Remove(const std::shared_ptr<MonsterData>& m) {
     auto& l = bdata->MonList;

@@ -37,7 +37,7 @@ class ProfileJsonTest : public ProfileTest {
     next->Create(2, 1);
     BattleMgr::Inst().EnterBattle(next);
     Settle(200);
-    auto role = GameData::Player->Role;
+    auto role = GameData::Player()->Role;
     auto& ex = *role->Exdata;
     RoleExUtils::AddTreasure(TreasureData::CreateById(6));
     auto card = CardData::CreateById(103);
@@ -66,27 +66,27 @@ class ProfileJsonTest : public ProfileTest {
     buff->BuffVars = {2};
     buff->SetTimes(2);
     role->BuffList.push_back(buff);
-    GameData::Player->SetMoney(250);
-    GameData::Player->SetPlayerName("Tester");
-    GameData::Player->CardLvUpList = {101};
+    GameData::Player()->SetMoney(250);
+    GameData::Player()->SetPlayerName("Tester");
+    GameData::Player()->CardLvUpList = {101};
     PlayerUtil::RemoveGuide(2);
     return role;
   }
 };
 
 TEST_F(ProfileJsonTest, ANewPlayerSerialisesToTheExactText) {
-  const std::string uid = GameData::Player->Uid;
-  EXPECT_EQ(GameData::User->SaveJson(),
+  const std::string uid = GameData::Player()->Uid;
+  EXPECT_EQ(GameData::User()->SaveJson(),
             R"({"Player":{"Uid":")" + uid +
                 R"(","RoleId":0,"Role":null,"OpenRoleList":[1],"CardLvUpList":[],"RoleInfos":{"RoleInfoList":[]},)"
                 R"("GuideList":[1,2,3],"PlayerName":"匿名玩家","Money":0}})");
   EXPECT_FALSE(uid.empty());
-  EXPECT_NE(GameData::User->uuid.find("User"), std::string::npos);  // set, but never written
+  EXPECT_NE(GameData::User()->uuid.find("User"), std::string::npos);  // set, but never written
 }
 
 TEST_F(ProfileJsonTest, MembersAreWrittenInTheirOrderAndTheOthersLeftOut) {
   MidRun();
-  Json j = Json::parse(GameData::User->SaveJson());
+  Json j = Json::parse(GameData::User()->SaveJson());
   const Json& role = j["Player"]["Role"];
   const Json& ex = role["Exdata"];
   const std::vector<std::pair<const Json*, std::vector<std::string>>> cases = {
@@ -118,17 +118,17 @@ TEST_F(ProfileJsonTest, AMidRunProfileReloadsWhole_ButItsBuffs_AndPlaysOn) {
   ASSERT_TRUE(Save().SaveUser());
   Json saved = Json::parse(SavedText());
   ASSERT_EQ(saved["Player"]["Role"]["BuffList"].size(), 1u);
-  const std::string uid = GameData::Player->Uid;
+  const std::string uid = GameData::Player()->Uid;
 
   events.clear();
   Restart();
-  ASSERT_TRUE(GameData::Player && GameData::Player->Role);
-  Json reloaded = Json::parse(GameData::User->SaveJson());
+  ASSERT_TRUE(GameData::Player() && GameData::Player()->Role);
+  Json reloaded = Json::parse(GameData::User()->SaveJson());
   saved["Player"]["Role"]["BuffList"] = Json::array();  // dropped on load
   EXPECT_EQ(reloaded, saved);
-  EXPECT_EQ(GameData::User->uuid, "");
-  EXPECT_EQ(GameData::User->channel, "debug");
-  EXPECT_EQ(GameData::Player->Uid, uid);
+  EXPECT_EQ(GameData::User()->uuid, "");
+  EXPECT_EQ(GameData::User()->channel, "debug");
+  EXPECT_EQ(GameData::Player()->Uid, uid);
   // Properties were set through their setters.
   EXPECT_GE(Count("UpdateMoney"), 1);
   EXPECT_GE(Count("UpdateGold"), 1);
@@ -139,12 +139,12 @@ TEST_F(ProfileJsonTest, AMidRunProfileReloadsWhole_ButItsBuffs_AndPlaysOn) {
   ASSERT_TRUE(b.Bdata);
   EXPECT_EQ(b.Bdata->BattleLayer, 2);
   EXPECT_EQ(b.Bdata->BattleLevel, 1);
-  auto& ex = *GameData::Player->Role->Exdata;
+  auto& ex = *GameData::Player()->Role->Exdata;
   EXPECT_EQ(ex.HandCardList.size(), 4u);  // piles rebuilt from the deck, CardGetNum cards drawn
   EXPECT_EQ(ex.HandCardList.size() + ex.UnUseCardList.size() + ex.UsedCardList.size(), ex.AllCardList.size());
   EXPECT_EQ(ex.TreasureList.back()->TreasureId, 6);
   EXPECT_TRUE(ex.TreasureList.back()->TSkill());  // the skill comes back on first use
-  EXPECT_EQ(GameData::Player->Role->BuffList.size(), 0u);
+  EXPECT_EQ(GameData::Player()->Role->BuffList.size(), 0u);
 }
 
 struct BadSave {
@@ -153,9 +153,9 @@ struct BadSave {
 };
 
 TEST_F(ProfileJsonTest, AProfileThatDoesNotReadBackIsMovedAsideAndTheBackupLoaded) {
-  GameData::Player->SetMoney(5);
+  GameData::Player()->SetMoney(5);
   ASSERT_TRUE(Save().SaveUser());
-  GameData::Player->SetMoney(9);
+  GameData::Player()->SetMoney(9);
   ASSERT_TRUE(Save().SaveUser());
   std::string good = SavedText();
   auto replaced = [&](const std::string& from, const std::string& to) {
@@ -175,7 +175,7 @@ TEST_F(ProfileJsonTest, AProfileThatDoesNotReadBackIsMovedAsideAndTheBackupLoade
     std::ofstream(SaveFile(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     Logs();
     Restart();
-    EXPECT_EQ(GameData::Player->Money(), 5) << c.what;  // the backup, one save older
+    EXPECT_EQ(GameData::Player()->Money(), 5) << c.what;  // the backup, one save older
     std::string logs = Logs();
     EXPECT_NE(logs.find("cannot be loaded"), std::string::npos) << c.what << "\n" << logs;
     ASSERT_TRUE(Save().SaveUser());  // the loaded backup becomes the save again
@@ -183,15 +183,15 @@ TEST_F(ProfileJsonTest, AProfileThatDoesNotReadBackIsMovedAsideAndTheBackupLoade
 }
 
 TEST_F(ProfileJsonTest, WithoutASaveOrABackupAFreshProfileStarts) {
-  std::string before = GameData::Player->Uid;
+  std::string before = GameData::Player()->Uid;
   Restart();
-  EXPECT_NE(GameData::Player->Uid, before);
-  EXPECT_EQ(GameData::Player->Money(), 0);
-  EXPECT_FALSE(GameData::Player->Role);
+  EXPECT_NE(GameData::Player()->Uid, before);
+  EXPECT_EQ(GameData::Player()->Money(), 0);
+  EXPECT_FALSE(GameData::Player()->Role);
   std::ofstream(SaveFile()) << "garbage";
   Restart();
-  EXPECT_FALSE(GameData::Player->Role);
-  EXPECT_EQ(GameData::Player->OpenRoleList, std::vector<int>{1});
+  EXPECT_FALSE(GameData::Player()->Role);
+  EXPECT_EQ(GameData::Player()->OpenRoleList, std::vector<int>{1});
 }
 
 }  // namespace

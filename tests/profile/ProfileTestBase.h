@@ -61,8 +61,8 @@ class ProfileTest : public ::testing::Test {
   // As after a restart: the profile in memory is forgotten and read back.
   static void Restart() {
     BattleMgr::Dipose();
-    GameData::Player.reset();
-    GameData::User.reset();
+    GameData::Player().reset();
+    GameData::User().reset();
     GameData::LoaderUser();
   }
 

@@ -32,7 +32,7 @@ class RunFlowTest : public ProfileTest {
       BattleMgr::Inst().EnterBattle(b);
     }
     Settle(300);
-    return *GameData::Player->Role->Exdata;
+    return *GameData::Player()->Role->Exdata;
   }
   static void WinLayer() {
     BattleMgr::Inst().ChangeStep(StepConst::BattleEnd);
@@ -112,7 +112,7 @@ TEST_F(RunFlowTest, TheRewardIsPaidOnlyWhenGoingOnAndTheNextLayerIsSaved) {
   WinLayer();
   EXPECT_EQ(ex.Gold(), gold);
   ASSERT_TRUE(RunFlow::NextLayer());
-  EXPECT_EQ(GameData::Player->Role->Exdata->Gold(), gold + reward);
+  EXPECT_EQ(GameData::Player()->Role->Exdata->Gold(), gold + reward);
   EXPECT_EQ(BattleMgr::Inst().Bdata->BattleLayer, 5);
   EXPECT_FALSE(Views().IsShown("LayerEnd"));
   Json saved = Json::parse(SavedText());
@@ -131,7 +131,7 @@ TEST_F(RunFlowTest, ContinuingEntersTheSavedLayerAnew) {
   Settle(300);
   EXPECT_EQ(BattleMgr::Inst().Bdata->BattleLayer, 7);
   EXPECT_FALSE(BattleMgr::Inst().Bdata->CloseList.empty());
-  GameData::Player->ClearRole();
+  GameData::Player()->ClearRole();
   EXPECT_FALSE(RunFlow::ContinueRun());
 }
 
@@ -139,7 +139,7 @@ TEST_F(RunFlowTest, ADeathSpendsARebirthIfThereIsOneAndDecliningEndsTheRun) {
   for (int rebirths : {1, 0}) {
     auto& ex = RunAt(2);
     ex.RebornCount = rebirths;
-    auto role = GameData::Player->Role;
+    auto role = GameData::Player()->Role;
     role->Attr.SetAttr(AttrConst::Hp, 0, false);
     role->Attr.IsDead = true;
     RoleDeadAction::Create();
@@ -168,8 +168,8 @@ TEST_F(RunFlowTest, ConfirmingTheDeathReportsClearsAndSavesTheEndedRun) {
   Views().Show(screen::Battle{});
   Views().Show(screen::Dead{});
   RunFlow::ConfirmDead();
-  EXPECT_FALSE(GameData::Player->Role);
-  EXPECT_EQ(GameData::Player->RoleId, -1);
+  EXPECT_FALSE(GameData::Player()->Role);
+  EXPECT_EQ(GameData::Player()->RoleId, -1);
   EXPECT_FALSE(BattleMgr::Exists());
   EXPECT_FALSE(Views().HasView("Battle"));
   EXPECT_EQ(Views().ShownViews(), std::vector<std::string>{"Main"});
@@ -181,7 +181,7 @@ TEST_F(RunFlowTest, ConfirmingTheDeathReportsClearsAndSavesTheEndedRun) {
   EXPECT_NE(Logs().find("tip: Score sent"), std::string::npos);
   auto list = RankUtils::DecodeRankList(HttpGetSync(server.Url() + "GetRankList").body);
   ASSERT_EQ(list.size(), 1u);
-  EXPECT_EQ(list[0].RoleUid, GameData::Player->Uid);
+  EXPECT_EQ(list[0].RoleUid, GameData::Player()->Uid);
   EXPECT_EQ(list[0].Score, 77);
   EXPECT_EQ(list[0].GameLayer, 6);
   EXPECT_EQ(list[0].RoleId, 1);
@@ -196,7 +196,7 @@ TEST_F(RunFlowTest, ConfirmingTheGameEndWithTheServerDownStillEndsTheRunQuietly)
   WinLayer();
   ASSERT_TRUE(Views().IsShown("GameEnd"));
   RunFlow::ConfirmGameEnd();
-  EXPECT_FALSE(GameData::Player->Role);
+  EXPECT_FALSE(GameData::Player()->Role);
   EXPECT_EQ(Views().ShownViews(), std::vector<std::string>{"Main"});
   for (int i = 0; i < 500 && platform::Http::Client().InFlight() > 0; ++i) {
     platform::Http::Client().Wait(10);

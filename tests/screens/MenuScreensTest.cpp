@@ -70,7 +70,7 @@ TEST_F(SetPanelTest, SaveTakesTheSlidersWholePartOverAHundredAndTheName) {
     EXPECT_FLOAT_EQ(Sound().BgVol(), c.bgVol) << "music slider " << c.music;
     EXPECT_FLOAT_EQ(Sound().EffectVol(), c.effectVol) << "effect slider " << c.effect;
     EXPECT_FLOAT_EQ(AppMain::Inst().SaveMgr()->GetFloat("sound_bgVol"), c.bgVol) << "stored at once";
-    EXPECT_EQ(GameData::Player->PlayerName(), "Ilse");
+    EXPECT_EQ(GameData::Player()->PlayerName(), "Ilse");
     EXPECT_FALSE(Views().CheckViewCreated(ViewName::Set)) << "a save disposes the popup";
   }
 }
@@ -80,7 +80,7 @@ TEST_F(SetPanelTest, TheNextOpeningShowsWhatWasSavedAndSavingUntouchedKeepsIt) {
   // untouched save keeps 0.29 instead of sliding down to 0.28.
   Sound().SetBgVol(0.29f);
   Sound().SetEffectVol(0.55f);
-  GameData::Player->SetPlayerName("Aino");
+  GameData::Player()->SetPlayerName("Aino");
   SetPanel* set = Open();
   EXPECT_DOUBLE_EQ(Child<ui::GSlider>(set, "mbar")->Value(), 29);
   EXPECT_DOUBLE_EQ(Child<ui::GSlider>(set, "ebar")->Value(), 55);
@@ -88,13 +88,13 @@ TEST_F(SetPanelTest, TheNextOpeningShowsWhatWasSavedAndSavingUntouchedKeepsIt) {
   Click(set, "savebtn");
   EXPECT_FLOAT_EQ(Sound().BgVol(), 0.29f);
   EXPECT_FLOAT_EQ(Sound().EffectVol(), 0.55f);
-  EXPECT_EQ(GameData::Player->PlayerName(), "Aino");
+  EXPECT_EQ(GameData::Player()->PlayerName(), "Aino");
 }
 
 TEST_F(SetPanelTest, TheMaskClosesWithoutSavingAndKeepsThePopupCached) {
   Sound().SetBgVol(0.5f);
   Sound().SetEffectVol(0.6f);
-  GameData::Player->SetPlayerName("Aino");
+  GameData::Player()->SetPlayerName("Aino");
   SetPanel* set = Open();
   Child<ui::GSlider>(set, "mbar")->SetValue(10);
   Child<ui::GSlider>(set, "ebar")->SetValue(90);
@@ -106,7 +106,7 @@ TEST_F(SetPanelTest, TheMaskClosesWithoutSavingAndKeepsThePopupCached) {
   EXPECT_TRUE(Views().CheckViewCreated(ViewName::Set));
   EXPECT_FLOAT_EQ(Sound().BgVol(), 0.5f);
   EXPECT_FLOAT_EQ(Sound().EffectVol(), 0.6f);
-  EXPECT_EQ(GameData::Player->PlayerName(), "Aino");
+  EXPECT_EQ(GameData::Player()->PlayerName(), "Aino");
   // Reopened, it shows the stored values again, not the moved sliders.
   set = Open();
   EXPECT_DOUBLE_EQ(Child<ui::GSlider>(set, "mbar")->Value(), 50);
@@ -119,7 +119,7 @@ TEST_F(MenuTest, ContinueIsShownExactlyWhenARunIsInProgress) {
   auto* main = Views().GetView<MainPanel>(ViewName::Main);
   main->Show();
   EXPECT_FALSE(Child<ui::GButton>(main, "congame")->Visible());
-  GameData::Player->CreateRole(1, 0, false);
+  GameData::Player()->CreateRole(1, 0, false);
   main->Hide();
   main->Show();
   EXPECT_TRUE(Child<ui::GButton>(main, "congame")->Visible());
@@ -205,7 +205,7 @@ TEST_F(RoleSelectTest, StartingARoleThePlayerHasNotUnlockedIsRefusedWithTheTip) 
   Click(p, "startbtn");
   Click(p, "adbtn");
   EXPECT_TRUE(Views().IsShown(ViewName::RoleSelect));
-  EXPECT_EQ(GameData::Player->Role, nullptr) << "no run began";
+  EXPECT_EQ(GameData::Player()->Role, nullptr) << "no run began";
   for (auto& l : platform::Log::TakeCaptured()) EXPECT_EQ(l.text.find("adsupport"), std::string::npos) << "no ad asked";
   // Both refusals float the locked-role tip over the screen.
   int tips = 0;
@@ -224,7 +224,7 @@ TEST_F(RoleSelectTest, WithTheFirstRoleLockedNothingIsSelectedAndStartIsRefused)
   EXPECT_EQ(p->SelectRoleId(), -1);
   EXPECT_EQ(Text(p, "name"), "Hero") << "the editor's text stays";
   EXPECT_FALSE(p->checkStart());
-  EXPECT_EQ(GameData::Player->Role, nullptr);
+  EXPECT_EQ(GameData::Player()->Role, nullptr);
 }
 
 }  // namespace

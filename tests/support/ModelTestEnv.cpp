@@ -32,8 +32,8 @@ void ModelTestEnv::Start(const std::string& fixture, const std::string& dataDir,
 void ModelTestEnv::Stop() {
   EventCenter::Inst().SetObserver(nullptr);
   BattleMgr::Dipose();
-  GameData::Player.reset();
-  GameData::User.reset();
+  GameData::Player().reset();
+  GameData::User().reset();
   platform::Log::SetCapture(false);
   platform::Log::SetEcho(true);
 }

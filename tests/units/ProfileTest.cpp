@@ -12,11 +12,11 @@ namespace {
 class ProfileTest : public UnitsTest {};
 
 TEST_F(ProfileTest, ABrandNewPlayer) {
-  auto& p = *GameData::Player;
-  EXPECT_EQ(GameData::User->Player(), GameData::Player);
-  EXPECT_EQ(GameData::User->uuid.rfind("User", 0), 0u);
-  EXPECT_GT(GameData::User->uuid.size(), 4u);
-  EXPECT_EQ(GameData::User->channel, "debug");
+  auto& p = *GameData::Player();
+  EXPECT_EQ(GameData::User()->Player(), GameData::Player());
+  EXPECT_EQ(GameData::User()->uuid.rfind("User", 0), 0u);
+  EXPECT_GT(GameData::User()->uuid.size(), 4u);
+  EXPECT_EQ(GameData::User()->channel, "debug");
   EXPECT_FALSE(p.Uid.empty());
   EXPECT_EQ(p.PlayerName(), "匿名玩家");
   EXPECT_EQ(p.Money(), 0);
@@ -29,7 +29,7 @@ TEST_F(ProfileTest, ABrandNewPlayer) {
 }
 
 TEST_F(ProfileTest, ARunIsCreatedAndCleared) {
-  auto& p = *GameData::Player;
+  auto& p = *GameData::Player();
   p.CreateRole(2, 1, false);
   EXPECT_EQ(p.RoleId, 2);
   ASSERT_TRUE(p.Role);
@@ -41,13 +41,13 @@ TEST_F(ProfileTest, ARunIsCreatedAndCleared) {
 }
 
 TEST_F(ProfileTest, MoneyIsCheckedBeforeItIsSpent) {
-  GameData::Player->SetMoney(40);
+  GameData::Player()->SetMoney(40);
   EXPECT_EQ(Count("UpdateMoney"), 1);
   EXPECT_FALSE(PlayerUtil::CheckAndChangeMoney(41));
-  EXPECT_EQ(GameData::Player->Money(), 40);
+  EXPECT_EQ(GameData::Player()->Money(), 40);
   EXPECT_TRUE(PlayerUtil::CheckMoney(40));
   EXPECT_TRUE(PlayerUtil::CheckAndChangeMoney(40));
-  EXPECT_EQ(GameData::Player->Money(), 0);
+  EXPECT_EQ(GameData::Player()->Money(), 0);
 }
 
 TEST_F(ProfileTest, UpgradingACardTwiceListsItTwiceAndDealsItUpgraded) {
@@ -56,7 +56,7 @@ TEST_F(ProfileTest, UpgradingACardTwiceListsItTwiceAndDealsItUpgraded) {
   logs();
   PlayerUtil::AddCardLvUp(101);
   EXPECT_TRUE(Logged("该卡牌已经升级 101"));
-  EXPECT_EQ(GameData::Player->CardLvUpList, (std::vector<int>{101, 101}));
+  EXPECT_EQ(GameData::Player()->CardLvUpList, (std::vector<int>{101, 101}));
   EXPECT_TRUE(CardData::CreateById(101)->IsLvUp);
 }
 
@@ -72,7 +72,7 @@ TEST_F(ProfileTest, GuideStepsAreRemovedOnce) {
   PlayerUtil::RemoveGuide(2);
   EXPECT_FALSE(PlayerUtil::CheckGuide(2));
   PlayerUtil::RemoveGuide(9);
-  EXPECT_EQ(GameData::Player->GuideList, (std::vector<int>{1, 3}));
+  EXPECT_EQ(GameData::Player()->GuideList, (std::vector<int>{1, 3}));
 }
 
 TEST_F(ProfileTest, TheLastLayerPerRoleAndDifficultyIsOverwritten) {
@@ -80,7 +80,7 @@ TEST_F(ProfileTest, TheLastLayerPerRoleAndDifficultyIsOverwritten) {
   PlayerUtil::ChangeRoleLevelInfo(1, 2, 3);  // no maximum is kept
   PlayerUtil::ChangeRoleLevelInfo(2, 0, 4);
   PlayerUtil::ChangeRoleLevelInfo(1, 7, 9);  // no such difficulty: refused
-  auto& list = GameData::Player->RoleInfos.RoleInfoList;
+  auto& list = GameData::Player()->RoleInfos.RoleInfoList;
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].RoleId, 1);
   EXPECT_EQ(list[0].LevelLayer, (std::vector<int>{0, 0, 3, 0}));

@@ -21,7 +21,7 @@ class RoleTest : public UnitsTest {
   }
   std::shared_ptr<BuffData> AddBuff(int id, int times, std::vector<int> vars = {}) {
     auto buff = BuffCreater::Inst().CreateBuff(id);
-    buff->AddBuff(GameData::Player->Role, times, std::move(vars));
+    buff->AddBuff(GameData::Player()->Role, times, std::move(vars));
     return buff;
   }
 };
@@ -81,7 +81,7 @@ TEST_F(RoleTest, ATreasureThatUsesItselfUpGoesInTheSameTickAndTheOthersStillReac
                                          reacted.push_back((*e.Param<std::shared_ptr<TreasureData>>())->TreasureId);
                                        }));
   events.clear();
-  auto role = GameData::Player->Role;
+  auto role = GameData::Player()->Role;
   BattleTick::Tick(BattleTick::Tick_Dead, role);
   EXPECT_EQ(reacted, (std::vector<int>{2, 6}));  // from the last to the first
   EXPECT_EQ(TreasureIds(), (std::vector<int>{1, 6}));
@@ -116,7 +116,7 @@ TEST_F(RoleTest, GoldChangesAreCheckedAndCounted) {
 TEST_F(RoleTest, MoneyAndSoulGoThroughTheirSetters) {
   NewRun();
   RoleUtils::AddMoney(30);
-  EXPECT_EQ(GameData::Player->Money(), 30);
+  EXPECT_EQ(GameData::Player()->Money(), 30);
   EXPECT_EQ(Ex().AnaData->MoneyGet[1], 30);
   EXPECT_EQ(Count("UpdateMoney"), 1);
   EXPECT_TRUE(Logged("当前货币:30"));

@@ -224,7 +224,7 @@ namespace {
 class NoRunTest : public UnitsTest {};
 
 TEST_F(NoRunTest, RunOperationsWithoutARunAreRefusedAndLogged) {
-  ASSERT_FALSE(GameData::Player->Role);
+  ASSERT_FALSE(GameData::Player()->Role);
   RoleExUtils::PutCard();
   RoleExUtils::AddTreasure(TreasureData::CreateById(2));
   RoleExUtils::AddCardToPool(CardData::CreateById(101), true);

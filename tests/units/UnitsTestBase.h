@@ -37,12 +37,12 @@ class UnitsTest : public ::testing::Test {
 
   // A new run as role selection starts it; events and logs start empty.
   std::shared_ptr<RoleData> NewRun(int roleId = 1, int level = 0, bool bonus = false) {
-    GameData::Player->CreateRole(roleId, level, bonus);
+    GameData::Player()->CreateRole(roleId, level, bonus);
     events.clear();
     logs();
-    return GameData::Player->Role;
+    return GameData::Player()->Role;
   }
-  RoleExData& Ex() { return *GameData::Player->Role->Exdata; }
+  RoleExData& Ex() { return *GameData::Player()->Role->Exdata; }
 
   // An empty layer (all cells open unless closed is given), a round and an
   // unstarted timeline on the battle manager, with the run's role.
@@ -52,7 +52,7 @@ class UnitsTest : public ::testing::Test {
     mgr.Bdata->CloseList = std::move(closed);
     mgr.Round = std::make_shared<BattleRound>();
     mgr.ActMgr = std::make_shared<ActionMgr>();
-    mgr.Role = GameData::Player ? GameData::Player->Role : nullptr;
+    mgr.Role = GameData::Player() ? GameData::Player()->Role : nullptr;
   }
 
   int Count(const std::string& name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }

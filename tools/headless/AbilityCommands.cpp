@@ -27,7 +27,7 @@ void Choose(Driver&, const Args& a) {
 // `strike`: the kill-skill dialog's strike button, enabled only with a full
 // soul gauge and no kill skill active.
 void Strike(Driver&, const Args&) {
-  RoleData* role = GameData::Player ? GameData::Player->Role.get() : nullptr;
+  RoleData* role = GameData::Player() ? GameData::Player()->Role.get() : nullptr;
   RoleExData* ex = role ? role->Exdata.get() : nullptr;
   if (!ex) throw CommandError("strike: no run in progress");
   if (ex->KillSkill) throw CommandError("strike: a kill skill is already active");

@@ -40,7 +40,7 @@ Json Choice() {
 }
 
 void Fill(Json& j) {
-  auto& player = GameData::Player;
+  auto& player = GameData::Player();
   RoleData* role = player ? player->Role.get() : nullptr;
   RoleExData* ex = role ? role->Exdata.get() : nullptr;
   if (role && j["role"].is_object()) {

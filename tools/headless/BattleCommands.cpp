@@ -26,7 +26,7 @@ namespace {
 ConfigManager& Cfg() { return *AppMain::Inst().ConfigMgr(); }
 
 std::shared_ptr<RoleData> RunRole(const char* cmd) {
-  auto& p = GameData::Player;
+  auto& p = GameData::Player();
   if (!p || !p->Role || !p->Role->Exdata) throw CommandError(std::string(cmd) + ": no run in progress");
   return p->Role;
 }
@@ -115,8 +115,8 @@ void Soul(Driver&, const Args& a) { RunRole("soul")->Exdata->SetSoul(Driver::Int
 
 void Money(Driver&, const Args& a) {
   int money = Driver::Int(a, 1, "money");
-  if (!GameData::Player) GameData::CreateUser();
-  GameData::Player->SetMoney(money);
+  if (!GameData::Player()) GameData::CreateUser();
+  GameData::Player()->SetMoney(money);
 }
 
 // The game waits for the player: no battle, or nothing plays and the battle

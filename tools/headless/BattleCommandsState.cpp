@@ -115,7 +115,7 @@ void Fill(Json& j) {
   j["layer"] = layer ? Json(layer->BattleLayer) : Json(nullptr);
   j["level"] = layer ? Json(layer->BattleLevel) : Json(nullptr);
   j["mapskill"] = layer ? Json(layer->MapSkillId) : Json(nullptr);
-  auto& player = GameData::Player;
+  auto& player = GameData::Player();
   j["money"] = player ? Json(player->Money()) : Json(nullptr);
   RoleData* role = player ? player->Role.get() : nullptr;
   j["role"] = role ? Role(*role) : Json(nullptr);

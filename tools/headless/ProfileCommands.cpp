@@ -24,14 +24,14 @@ void RequireView(const char* cmd, const char* view) {
 }
 
 void Continue(Driver&, const Args&) {
-  if (!GameData::Player || !GameData::Player->Role) throw CommandError("continue: no saved run");
+  if (!GameData::Player() || !GameData::Player()->Role) throw CommandError("continue: no saved run");
   if (BattleMgr::Exists()) BattleMgr::Dipose();
   RunFlow::ContinueRun();
 }
 
 void Save(Driver&, const Args&) {
   auto* save = AppMain::Inst().SaveMgr();
-  if (!save || !GameData::User) throw CommandError("save: no profile loaded");
+  if (!save || !GameData::User()) throw CommandError("save: no profile loaded");
   if (!save->SaveUser()) throw CommandError("save: the save file could not be written (see logs)");
 }
 
@@ -66,7 +66,7 @@ void Confirm(Driver&, const Args& a) {
 }
 
 void FillProfile(Json& j) {
-  auto& p = GameData::Player;
+  auto& p = GameData::Player();
   if (!p) {
     j["profile"] = nullptr;
     return;

@@ -109,7 +109,7 @@ void BattlePanel::OnMoney(const GEvent&) {
 }
 
 void BattlePanel::ShowMoney() {
-  if (moneyitem && GameData::Player) moneyitem->SetData(GameData::Player->Money(), 1);
+  if (moneyitem && GameData::Player()) moneyitem->SetData(GameData::Player()->Money(), 1);
 }
 
 void BattlePanel::DropCancle() {

@@ -51,7 +51,7 @@ void MainPanel::OnInit() {
 
 void MainPanel::OnShown() {
   BasePanel::OnShown();
-  if (congamebtn) congamebtn->SetVisible(GameData::Player && GameData::Player->Role);
+  if (congamebtn) congamebtn->SetVisible(GameData::Player() && GameData::Player()->Role);
   if (SoundManager* sound = AppMain::Inst().SoundMgr()) sound->PlayBackGroundById(kMenuMusic, true, false);
 }
 

@@ -112,7 +112,7 @@ void RoleSelectPanel::refreshInfos() {
 }
 
 bool RoleSelectPanel::checkStart() {
-  const auto* open = GameData::Player ? &GameData::Player->OpenRoleList : nullptr;
+  const auto* open = GameData::Player() ? &GameData::Player()->OpenRoleList : nullptr;
   if (open && std::find(open->begin(), open->end(), selectRoleId) != open->end()) return true;
   TipDialog::CreateTipDialog(LangTemp::Get(kLockedTipWord));
   return false;

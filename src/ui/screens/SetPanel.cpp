@@ -43,7 +43,7 @@ void SetPanel::OnShown() {
     if (musicbar) musicbar->SetValue(std::round(sound->BgVol() * 100.0));
     if (effectbar) effectbar->SetValue(std::round(sound->EffectVol() * 100.0));
   }
-  if (nametext && GameData::Player) nametext->SetText(GameData::Player->PlayerName());
+  if (nametext && GameData::Player()) nametext->SetText(GameData::Player()->PlayerName());
 }
 
 float SetPanel::SliderVolume(double value) { return static_cast<float>(std::trunc(value)) / 100.f; }
@@ -55,7 +55,7 @@ void SetPanel::clickSave() {
     if (musicbar) sound->SetBgVol(SliderVolume(musicbar->Value()));
     if (effectbar) sound->SetEffectVol(SliderVolume(effectbar->Value()));
   }
-  if (nametext && GameData::Player) GameData::Player->SetPlayerName(nametext->Text());
+  if (nametext && GameData::Player()) GameData::Player()->SetPlayerName(nametext->Text());
   Dispose();
 }
 
