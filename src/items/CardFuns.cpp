@@ -7,21 +7,28 @@
 #include "config/CardTemp.h"
 #include "items/CardConst.h"
 #include "items/CardData.h"
+#include "platform/GameWorld.h"
 #include "units/MonsterData.h"
 
 namespace pelto {
 
-std::shared_ptr<CardData> CardFuns::curCard;
-std::optional<std::vector<int>> CardFuns::CardRange;
-
 namespace {
+// The current world's held card.
+struct Held {
+  std::shared_ptr<CardData> card;
+  std::optional<std::vector<int>> range;
+};
+
 constexpr int kNoMonsterWord = 10;
 constexpr int kCells = 16;
 }  // namespace
 
+std::shared_ptr<CardData>& CardFuns::curCard() { return WorldLocal<Held>().card; }
+std::optional<std::vector<int>>& CardFuns::CardRange() { return WorldLocal<Held>().range; }
+
 void CardFuns::ShowCardeRange(const std::shared_ptr<CardData>& card) {
-  curCard = card;
-  CardRange.reset();
+  curCard() = card;
+  CardRange().reset();
   const CardTemp* t = card ? card->Temp() : nullptr;
   if (!t) return;
   if (t->funtype == CardConst::Fun_ShowMonster) {
@@ -32,31 +39,32 @@ void CardFuns::ShowCardeRange(const std::shared_ptr<CardData>& card) {
       CancelCard();
       return;
     }
-    CardRange = std::move(cells);
+    CardRange() = std::move(cells);
   } else if (t->funtype == CardConst::Fun_AnyGrid) {
     std::vector<int> cells(kCells);
     for (int i = 0; i < kCells; ++i) cells[i] = i;
-    CardRange = std::move(cells);
+    CardRange() = std::move(cells);
   } else {
     return;
   }
-  AbilityViews::ShowCardRange(*CardRange);
+  AbilityViews::ShowCardRange(*CardRange());
 }
 
 bool CardFuns::ClickGrid(int gridindex) {
-  if (!curCard) return false;
-  if (CardRange && std::find(CardRange->begin(), CardRange->end(), gridindex) == CardRange->end()) return false;
-  auto card = curCard;
+  if (!curCard()) return false;
+  const auto& range = CardRange();
+  if (range && std::find(range->begin(), range->end(), gridindex) == range->end()) return false;
+  auto card = curCard();
   card->ActiveTick(gridindex);
   AbilityViews::HideCardRange();
-  curCard.reset();
-  CardRange.reset();
+  curCard().reset();
+  CardRange().reset();
   return true;
 }
 
 void CardFuns::CancelCard() {
-  curCard.reset();
-  CardRange.reset();
+  curCard().reset();
+  CardRange().reset();
   AbilityViews::HideCardRange();
 }
 

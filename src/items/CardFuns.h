@@ -7,7 +7,8 @@ namespace pelto {
 
 class CardData;
 
-// The card the player holds between pick-up and drop, and its valid cells.
+// The card the player holds between pick-up and drop, and its valid cells
+// (the current world's).
 class CardFuns {
  public:
   // The player picked up card: computes CardRange by funtype and marks it.
@@ -16,9 +17,9 @@ class CardFuns {
   static bool ClickGrid(int gridindex);
   static void CancelCard();
 
-  static std::shared_ptr<CardData> curCard;
+  static std::shared_ptr<CardData>& curCard();
   // The cells it may be played on; none means any cell.
-  static std::optional<std::vector<int>> CardRange;
+  static std::optional<std::vector<int>>& CardRange();
 };
 
 }  // namespace pelto

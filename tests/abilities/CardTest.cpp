@@ -70,14 +70,14 @@ TEST_F(CardTest, MonsterTargetingAcceptsOnlyRevealedMonsterCells) {
   auto shown = Mon(5), hidden = Mon(9, 50, 0, 0, 1, false);
   auto c = Hand(1602);
   CardFuns::ShowCardeRange(c);
-  ASSERT_TRUE(CardFuns::CardRange.has_value());
-  EXPECT_EQ(*CardFuns::CardRange, std::vector<int>{5});
+  ASSERT_TRUE(CardFuns::CardRange().has_value());
+  EXPECT_EQ(*CardFuns::CardRange(), std::vector<int>{5});
   EXPECT_FALSE(CardFuns::ClickGrid(9));
   EXPECT_FALSE(CardFuns::ClickGrid(3));
-  EXPECT_EQ(CardFuns::curCard, c);
+  EXPECT_EQ(CardFuns::curCard(), c);
   EXPECT_TRUE(CardFuns::ClickGrid(5));
-  EXPECT_EQ(CardFuns::curCard, nullptr);
-  EXPECT_FALSE(CardFuns::CardRange.has_value());
+  EXPECT_EQ(CardFuns::curCard(), nullptr);
+  EXPECT_FALSE(CardFuns::CardRange().has_value());
   Settle();
   EXPECT_EQ(Hp(shown), 45);
   EXPECT_FALSE(CardFuns::ClickGrid(5));  // nothing picked up
@@ -86,7 +86,7 @@ TEST_F(CardTest, MonsterTargetingAcceptsOnlyRevealedMonsterCells) {
 TEST_F(CardTest, MonsterTargetingWithoutMonstersIsCancelled) {
   Mon(9, 50, 0, 0, 1, false);
   CardFuns::ShowCardeRange(Hand(1602));
-  EXPECT_EQ(CardFuns::curCard, nullptr);
+  EXPECT_EQ(CardFuns::curCard(), nullptr);
   EXPECT_TRUE(Logged("tip: No monster"));
 }
 
@@ -97,7 +97,7 @@ TEST_F(CardTest, AnyCellCardsAcceptAllSixteenCells) {
   }
   CardFuns::ShowCardeRange(Hand(120));
   CardFuns::CancelCard();
-  EXPECT_EQ(CardFuns::curCard, nullptr);
+  EXPECT_EQ(CardFuns::curCard(), nullptr);
   EXPECT_FALSE(CardFuns::ClickGrid(0));
 }
 

@@ -61,7 +61,7 @@ void Fill(Json& j) {
       j["elements"][i]["lent"] = !e.Cache.empty() && role && role->GetBuffByUid(e.Cache) != nullptr;
     }
   j["choice"] = Choice();
-  j["cardrange"] = CardFuns::CardRange ? Json(*CardFuns::CardRange) : Json(nullptr);
+  j["cardrange"] = CardFuns::CardRange() ? Json(*CardFuns::CardRange()) : Json(nullptr);
 }
 
 Registrar reg([](Registry& r) { r.AddState(200, Fill); });

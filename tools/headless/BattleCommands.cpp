@@ -82,7 +82,7 @@ void Play(Driver&, const Args& a) {
     throw CommandError("play: no hand card " + a[1] + " (the hand holds " + std::to_string(hand.size()) + ")");
   std::shared_ptr<CardData> card = hand[index];
   CardFuns::ShowCardeRange(card);
-  if (CardFuns::curCard != card) return;  // the pick-up was refused
+  if (CardFuns::curCard() != card) return;  // the pick-up was refused
   if (!CardFuns::ClickGrid(cell)) CardFuns::CancelCard();
 }
 
