@@ -20,7 +20,7 @@ class BattleScreen {
  public:
   virtual ~BattleScreen() = default;
 
-  // The registered screen, or null.
+  // The current world's registered screen, or null.
   static BattleScreen* Get();
   static void Register(BattleScreen* screen);
   static void Unregister(BattleScreen* screen);

@@ -33,7 +33,7 @@ class RankOutlet {
   virtual void ReportRun() {}
 };
 
-// The installed outlets; a silent one where none is installed.
+// The current world's installed outlets; a silent one where none is installed.
 class Outlets {
  public:
   static SoundOutlet& Sound();

@@ -1,20 +1,26 @@
 #include "battle/Screens.h"
 
+#include "platform/GameWorld.h"
+
 namespace pelto {
 namespace {
-Screens* registered = nullptr;
+// The current world's screens.
+struct ScreensSlot {
+  Screens* registered = nullptr;
+};
+Screens*& Registered() { return WorldLocal<ScreensSlot>().registered; }
 }  // namespace
 
-Screens* Screens::Get() { return registered; }
+Screens* Screens::Get() { return Registered(); }
 
-void Screens::Register(Screens* screens) { registered = screens; }
+void Screens::Register(Screens* screens) { Registered() = screens; }
 
 void Screens::Unregister(Screens* screens) {
-  if (registered == screens) registered = nullptr;
+  if (Registered() == screens) Registered() = nullptr;
 }
 
 void Screens::Request(const ScreenRequest& request) {
-  if (registered) registered->Show(request);
+  if (Screens* s = Registered()) s->Show(request);
 }
 
 }  // namespace pelto

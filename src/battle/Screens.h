@@ -20,7 +20,7 @@ class Screens {
   // Destroys a built view; nothing when it is not built.
   virtual void DisposeView(const std::string& view) = 0;
 
-  // The registered implementation, or null.
+  // The current world's registered implementation, or null.
   static Screens* Get();
   static void Register(Screens* screens);
   static void Unregister(Screens* screens);

@@ -1,6 +1,7 @@
 // Two games in one process: each world plays a seeded run of the shipped
 // tables through the rules (taps, cards, end of turn, frames, next layer) on
-// its own thread, and must end exactly as the same seed does alone.
+// its own thread, and must end exactly as the same seed does alone, down to
+// the screens it asked for and what it told its outlets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +24,9 @@
 #include "battle/BattleMgr.h"
 #include "battle/GameManager.h"
 #include "battle/LayerFlow.h"
+#include "battle/Outlets.h"
 #include "battle/RunFlow.h"
+#include "battle/ScreenRecorder.h"
 #include "battle/StepConst.h"
 #include "config/ConfigManager.h"
 #include "items/CardData.h"
@@ -52,12 +55,30 @@ struct Game {
 };
 
 // What a run left behind: one line per layer entered and at the end, the
-// names of every event, and every log line.
+// names of every event, every log line, the views it asked for and the calls
+// of its outlets.
 struct Summary {
   std::vector<std::string> states;
   std::vector<std::string> events;
   std::vector<std::string> logs;
+  std::vector<std::string> screens;
+  std::vector<std::string> outlets;
   bool operator==(const Summary&) const = default;
+};
+
+struct RecordedOutlets : SoundOutlet, AnalyticsOutlet, RankOutlet {
+  std::vector<std::string> calls;
+  void PlayEffectById(int id) override { calls.push_back("sound " + std::to_string(id)); }
+  void EnterLayer(int level, int layer) override {
+    calls.push_back("enter " + std::to_string(level) + " " + std::to_string(layer));
+  }
+  void SucBattle(int level, int layer) override {
+    calls.push_back("won " + std::to_string(level) + " " + std::to_string(layer));
+  }
+  void FailedBattle(int level, int layer) override {
+    calls.push_back("failed " + std::to_string(level) + " " + std::to_string(layer));
+  }
+  void ReportRun() override { calls.push_back("report"); }
 };
 
 constexpr int kMaxTurns = 60;
@@ -144,10 +165,17 @@ int NextTap(const std::set<int>& tapped) {
 }
 
 Summary Play(const Game& g) {
+  // Outlive the world that holds them.
+  ScreenRecorder screens;
+  RecordedOutlets outlets;
   GameWorld world;
   GameWorld::Scope use(world);
   test::TempDir data;
   Summary out;
+  Screens::Register(&screens);
+  Outlets::SetSound(&outlets);
+  Outlets::SetAnalytics(&outlets);
+  Outlets::SetRank(&outlets);
   platform::DataFolder::Set(data.Path());
   platform::Log::SetCapture(true);
   Util::SetClock([] { return 1767225600000 + platform::FrameClock::Inst().FrameCount() * 1000 / 60; });
@@ -179,6 +207,8 @@ Summary Play(const Game& g) {
   }
   out.states.push_back(State());
   for (auto& line : platform::Log::TakeCaptured()) out.logs.push_back(line.text);
+  for (const auto& r : screens.Requests()) out.screens.push_back(ViewOf(r));
+  out.outlets = outlets.calls;
   EventCenter::Inst().SetObserver(nullptr);
   return out;
 }
@@ -190,6 +220,8 @@ TEST(TwoWorlds, TwoSeedsOnTwoThreadsEndAsEachDoesAlone) {
   // The runs get somewhere, and the two are different games.
   ASSERT_GE(aloneA.states.size(), 1u);
   EXPECT_GT(aloneA.events.size(), 100u);
+  EXPECT_FALSE(aloneA.screens.empty());
+  EXPECT_FALSE(aloneA.outlets.empty());
   EXPECT_NE(aloneA.states, aloneB.states);
 
   Summary sideA, sideB;
@@ -203,13 +235,23 @@ TEST(TwoWorlds, TwoSeedsOnTwoThreadsEndAsEachDoesAlone) {
   EXPECT_EQ(sideB.events, aloneB.events);
   EXPECT_EQ(sideA.logs, aloneA.logs);
   EXPECT_EQ(sideB.logs, aloneB.logs);
+  EXPECT_EQ(sideA.screens, aloneA.screens);
+  EXPECT_EQ(sideB.screens, aloneB.screens);
+  EXPECT_EQ(sideA.outlets, aloneA.outlets);
+  EXPECT_EQ(sideB.outlets, aloneB.outlets);
   platform::Log::SetEcho(true);
 }
 
 TEST(TwoWorlds, AWorldKeepsItsStateApartFromAnother) {
+  ScreenRecorder screens;
+  RecordedOutlets outlets;
   GameWorld one, two;
   {
     GameWorld::Scope use(one);
+    Screens::Register(&screens);
+    Outlets::SetSound(&outlets);
+    Outlets::SetAnalytics(&outlets);
+    Outlets::SetRank(&outlets);
     GameData::Player() = std::make_shared<PlayerInfo>();
     EXPECT_FALSE(BattleMgr::Exists());
     BattleMgr::Inst();
@@ -219,8 +261,17 @@ TEST(TwoWorlds, AWorldKeepsItsStateApartFromAnother) {
   EXPECT_EQ(GameData::Player(), nullptr);
   EXPECT_FALSE(BattleMgr::Exists());
   EXPECT_EQ(platform::FrameClock::Inst().FrameCount(), 0);
+  EXPECT_EQ(Screens::Get(), nullptr);
+  Screens::Request(screen::Reborn{});
+  Outlets::Sound().PlayEffectById(1);
+  Outlets::Analytics().EnterLayer(0, 1);
+  Outlets::Rank().ReportRun();
+  EXPECT_TRUE(screens.Requests().empty()) << "another world's screens";
+  EXPECT_TRUE(outlets.calls.empty()) << "another world's outlets";
   {
     GameWorld::Scope inner(one);  // scopes nest
+    EXPECT_EQ(Screens::Get(), &screens);
+    EXPECT_EQ(&Outlets::Rank(), &outlets);
     EXPECT_NE(GameData::Player(), nullptr);
     EXPECT_TRUE(BattleMgr::Exists());
     EXPECT_EQ(platform::FrameClock::Inst().FrameCount(), 1);

@@ -1,7 +1,6 @@
 #include "ui/screens/ViewManager.h"
 
 #include <algorithm>
-#include <set>
 
 #include "platform/ui/GRoot.h"
 #include "ui/screens/PanelTable.h"
@@ -54,8 +53,7 @@ void ViewManager::Show(const ScreenRequest& request) {
     entry->open(*this, std::visit([](const auto& r) { return DataOf(r); }, request));
     return;
   }
-  static std::set<std::string> logged;
-  if (logged.insert(name).second) platform::Log::Info("view " + name + " has no panel yet; shown without one");
+  if (loggedStubs.insert(name).second) platform::Log::Info("view " + name + " has no panel yet; shown without one");
   stubs.Show(request);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,7 @@ class ViewManager : public Manager, public Screens {
   void KeepShopOf(const std::shared_ptr<ElementData>& element);
 
   ScreenRecorder stubs;  // views without a panel class
+  std::set<std::string> loggedStubs;  // their names, logged once
 };
 
 }  // namespace pelto
