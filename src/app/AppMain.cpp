@@ -37,12 +37,6 @@ void AppMain::StartUp() {
   Outlets::SetRank(&RankUtils::Outlet());
 }
 
-void AppMain::ResetForTests() {
-  Screens::Unregister(ViewMgr());
-  Outlets::SetSound(nullptr);
-  managers_.clear();
-}
-
 void AppMain::RunStartPhase() {
   for (auto& [name, m] : managers_) m->OnStart();
 }

@@ -58,9 +58,6 @@ class AppMain {
   ConfigManager* ConfigMgr() const;
   GameManager* GameMgr() const;
 
-  // Drops every manager (tests that start the shell more than once).
-  void ResetForTests();
-
  private:
   Manager* Find(const std::string& name) const {
     for (auto& [n, m] : managers_)

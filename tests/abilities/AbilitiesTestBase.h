@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DriverRun.h"
+#include "FreshWorld.h"
 #include "abilities/AbilityViews.h"
 #include "abilities/BuffData.h"
 #include "abilities/SkillCreater.h"
@@ -37,19 +38,17 @@
 
 namespace pelto::test {
 
-// A run of the abilities-basic role on a hand-built layer: monsters are placed
-// where a test wants them, the timeline runs frame by frame until idle.
+// A run of the abilities-basic role on a hand-built layer, in a world of its
+// own: monsters are placed where a test wants them, the timeline runs frame by
+// frame until idle.
 class AbilitiesTest : public ::testing::Test {
+  FreshWorld world_;
+
  public:
   void SetUp() override {
-    if (!AppMain::Inst().ConfigMgr()) AppMain::Inst().StartUp();
     platform::Assets::Inst().SetConfigOverride(Fixture("abilities-basic"));
-    AppMain::Inst().ConfigMgr()->ResetForTests();
-    BattleMgr::Dipose();
-    shownBefore = Screens::Get();
+    AppMain::Inst().StartUp();
     Screens::Register(&screens);
-    CardFuns::CancelCard();
-    EventCenter::Inst().Clear();
     EventCenter::Inst().SetObserver([this](const std::string& key) { events.push_back(key); });
     platform::Log::SetEcho(false);
     platform::Log::SetCapture(true);
@@ -72,19 +71,10 @@ class AbilitiesTest : public ::testing::Test {
     events.clear();
   }
 
-  void TearDown() override {
-    EventCenter::Inst().SetObserver(nullptr);
-    BattleMgr::Dipose();
-    Screens::Register(shownBefore);
-    GameData::Player().reset();
-    GameData::User().reset();
-    platform::Log::SetCapture(false);
-    platform::Log::SetEcho(true);
-  }
+  void TearDown() override { platform::Log::SetEcho(true); }
 
   // The screens the rules asked for in this test.
   ScreenRecorder screens;
-  Screens* shownBefore = nullptr;
 
   RoleExData& Ex() { return *role->Exdata; }
   BattleData& Bdata() { return *BattleMgr::Inst().Bdata; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FreshWorld.h"
 #include "app/AppMain.h"
 #include "app/ResourcesManager.h"
 #include "platform/ui/UIPackage.h"
@@ -14,8 +15,8 @@ struct CountingManager : Manager {
 struct OtherManager : Manager {};
 
 TEST(AppMainTest, AddingTheSameNameTwiceKeepsTheFirstManager) {
+  test::FreshWorld world;
   AppMain& app = AppMain::Inst();
-  app.ResetForTests();
   CountingManager::created = 0;
   EXPECT_EQ(app.AddManager<CountingManager>("Counting"), nullptr);
   CountingManager* first = app.GetManager<CountingManager>("Counting");
@@ -24,12 +25,11 @@ TEST(AppMainTest, AddingTheSameNameTwiceKeepsTheFirstManager) {
   EXPECT_EQ(CountingManager::created, 1);
   EXPECT_EQ(app.GetManager<OtherManager>("Counting"), nullptr);  // wrong type
   EXPECT_EQ(app.GetManager<CountingManager>("Missing"), nullptr);
-  app.ResetForTests();
 }
 
 TEST(AppMainTest, StartUpRegistersTheEightManagers) {
+  test::FreshWorld world;
   AppMain& app = AppMain::Inst();
-  app.ResetForTests();
   app.StartUp();
   EXPECT_NE(app.SaveMgr(), nullptr);
   EXPECT_NE(app.HttpNetMgr(), nullptr);
@@ -39,7 +39,6 @@ TEST(AppMainTest, StartUpRegistersTheEightManagers) {
   EXPECT_NE(app.ViewMgr(), nullptr);
   EXPECT_NE(app.ConfigMgr(), nullptr);
   EXPECT_NE(app.GameMgr(), nullptr);
-  app.ResetForTests();
 }
 
 TEST(ResourcesManagerTest, PackagesAreReferenceCounted) {

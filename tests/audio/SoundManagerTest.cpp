@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DriverRun.h"
+#include "FreshWorld.h"
 #include "app/AppMain.h"
 #include "audio/SoundManager.h"
 #include "config/ConfigManager.h"
@@ -15,23 +16,16 @@ namespace pelto {
 namespace {
 
 class SoundManagerTest : public ::testing::Test {
+  test::FreshWorld world_;
+
  protected:
   void SetUp() override {
     platform::DataFolder::Set(data.Path());
-    platform::Prefs::Inst().Reload();
     platform::Assets::Inst().SetRoot(test::Fixture("audio-basic"));
-    AppMain::Inst().ResetForTests();
     AppMain::Inst().StartUp();
-    AppMain::Inst().ConfigMgr()->ResetForTests();
-    platform::Audio::Inst().Music().Stop();
-    platform::Audio::Inst().Music().SetClip(nullptr);
     platform::Log::SetCapture(true);
-    platform::Log::TakeCaptured();
   }
-  void TearDown() override {
-    AppMain::Inst().ResetForTests();
-    platform::Assets::Inst().SetRoot(platform::Assets::DefaultRoot());
-  }
+  void TearDown() override { platform::Assets::Inst().SetRoot(platform::Assets::DefaultRoot()); }
   SoundManager& Sound() { return *AppMain::Inst().SoundMgr(); }
 
   test::TempDir data;

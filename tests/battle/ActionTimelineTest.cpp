@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FreshWorld.h"
 #include "actions/ActionMgr.h"
 #include "actions/BaseAction.h"
 #include "battle/BaseStep.h"
@@ -76,17 +77,15 @@ class RecStep : public BaseStep {
 };
 
 class ActionTimeline : public testing::Test {
+  test::FreshWorld world_;
+
  protected:
   void SetUp() override {
     journal.clear();
-    platform::FrameClock::Inst().Reset();
-    ui::Timers::Inst().Reset();
-    BattleMgr::Dipose();
     mgr = std::make_shared<ActionMgr>();
     mgr->Init();
     BattleMgr::Inst().ActMgr = mgr;
   }
-  void TearDown() override { BattleMgr::Dipose(); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) platform::FrameClock::Inst().Step();

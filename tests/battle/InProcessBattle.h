@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DriverRun.h"
+#include "FreshWorld.h"
 #include "actions/ActionMgr.h"
 #include "app/AppMain.h"
 #include "app/GameRoot.h"
@@ -24,23 +25,20 @@
 namespace pelto {
 
 class InProcessBattle : public testing::Test {
+  test::FreshWorld world_;
+
  protected:
   void SetUp() override {
     platform::Log::SetEcho(false);
     platform::Assets::Inst().SetConfigOverride(ConfigDir());
     GameRoot::OnCreate();
-    AppMain::Inst().ConfigMgr()->ResetForTests();
-    platform::FrameClock::Inst().Reset();
-    ui::Timers::Inst().Reset();
     views = AppMain::Inst().ViewMgr();
     for (auto name : std::vector<std::string>(views->ShownViews())) views->DisposeView(name);
-    BattleMgr::Dipose();
     RandomUtil::Seed(4);
     LayerFlow::StartRun(1, 0, false);
     RunUntilIdle();
     role = GameData::Player()->Role;
   }
-  void TearDown() override { BattleMgr::Dipose(); }
   // The tables the battle is played on.
   virtual std::string ConfigDir() { return test::Fixture("battle-basic"); }
 

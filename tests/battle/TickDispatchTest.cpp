@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FreshWorld.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleTick.h"
@@ -35,13 +36,13 @@ class RecMon : public MonsterData {
 };
 
 class TickDispatch : public testing::Test {
+  test::FreshWorld world_;
+
  protected:
   void SetUp() override {
     visited.clear();
-    savedPlayer = GameData::Player();
     GameData::Player() = std::make_shared<PlayerInfo>();
     GameData::Player()->Role = std::make_shared<RecRole>();
-    BattleMgr::Dipose();
     bdata = std::make_shared<BattleData>();
     BattleMgr::Inst().Bdata = bdata;
     for (const char* n : {"a", "b", "c"}) {
@@ -50,16 +51,11 @@ class TickDispatch : public testing::Test {
       bdata->MonList.push_back(m);
     }
   }
-  void TearDown() override {
-    BattleMgr::Dipose();
-    GameData::Player() = savedPlayer;
-  }
   void Remove(const std::shared_ptr<MonsterData>& m) {
     auto& l = bdata->MonList;
     l.erase(std::find(l.begin(), l.end(), m));
   }
 
-  std::shared_ptr<PlayerInfo> savedPlayer;
   std::shared_ptr<BattleData> bdata;
   std::vector<std::shared_ptr<RecMon>> mons;
 };

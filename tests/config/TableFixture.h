@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DriverRun.h"
+#include "FreshWorld.h"
 #include "app/AppMain.h"
 #include "config/ConfigManager.h"
 #include "platform/Assets.h"
@@ -13,23 +14,22 @@
 namespace pelto::test {
 
 // Tables come from one fixture folder only: the asset root is an empty folder,
-// so nothing falls back to the shipped tables. Every test starts with no table
-// built and an empty log.
+// so nothing falls back to the shipped tables. Every test starts in a world of
+// its own: no table built and an empty log.
 class TableTest : public ::testing::Test {
+  FreshWorld world_;
+
  protected:
   void SetUp() override {
-    if (!AppMain::Inst().ConfigMgr()) AppMain::Inst().StartUp();
+    AppMain::Inst().StartUp();
     auto& assets = platform::Assets::Inst();
     savedRoot_ = assets.Root();
     savedOverride_ = assets.ConfigOverride();
     assets.SetRoot(emptyRoot_.Path());
     platform::Log::SetEcho(false);
     platform::Log::SetCapture(true);
-    Cfg().ResetForTests();
-    platform::Log::TakeCaptured();
   }
   void TearDown() override {
-    Cfg().ResetForTests();
     platform::Assets::Inst().SetRoot(savedRoot_);
     platform::Assets::Inst().SetConfigOverride(savedOverride_);
   }

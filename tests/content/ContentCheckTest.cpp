@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DriverRun.h"
+#include "FreshWorld.h"
 #include "abilities/BuffCreater.h"
 #include "abilities/SkillCreater.h"
 #include "app/AppMain.h"
@@ -204,10 +205,10 @@ TEST(ContentCheck, BrokenFixturesReportEveryProblem) {
 // The template test asks the factories; fed a lookup that refuses one
 // skill template and one buff behaviour, exactly the rows using them fail.
 TEST(ContentCheck, TemplatesAreCheckedAgainstTheRegistry) {
-  if (!AppMain::Inst().ConfigMgr()) AppMain::Inst().StartUp();
+  test::FreshWorld world;
   platform::Assets::Inst().SetConfigOverride("");
+  AppMain::Inst().StartUp();
   ConfigManager& cfg = *AppMain::Inst().ConfigMgr();
-  cfg.ResetForTests();
 
   std::vector<std::string> problems;
   TemplateLookup lookup{[](int t) { return t == 106 ? nullptr : SkillCreater::Traits(t); },
@@ -228,10 +229,10 @@ TEST(ContentCheck, TemplatesAreCheckedAgainstTheRegistry) {
 // The shipped content is a whole game: every effect an element or a book can
 // have turns up somewhere in the tables.
 TEST(ContentCoverage, EveryElementAndBookEffectIsUsed) {
-  if (!AppMain::Inst().ConfigMgr()) AppMain::Inst().StartUp();
+  test::FreshWorld world;
   platform::Assets::Inst().SetConfigOverride("");
+  AppMain::Inst().StartUp();
   ConfigManager& cfg = *AppMain::Inst().ConfigMgr();
-  cfg.ResetForTests();
 
   std::set<int> elementUses, bookUses;
   for (const ElementTemp& e : cfg.ElementConfig.Values()) elementUses.insert(e.usetype);
@@ -246,10 +247,10 @@ TEST(ContentCoverage, EveryElementAndBookEffectIsUsed) {
 // on purpose: 1007 revives for nothing when its monster stands alone and would
 // never die (see docs/content.md).
 TEST(ContentCoverage, EveryRegisteredTemplateIsUsed) {
-  if (!AppMain::Inst().ConfigMgr()) AppMain::Inst().StartUp();
+  test::FreshWorld world;
   platform::Assets::Inst().SetConfigOverride("");
+  AppMain::Inst().StartUp();
   ConfigManager& cfg = *AppMain::Inst().ConfigMgr();
-  cfg.ResetForTests();
 
   std::set<int> used;
   for (const SkillTemp& s : cfg.SkillConfig.Values()) used.insert(s.tempid);

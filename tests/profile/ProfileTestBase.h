@@ -36,15 +36,10 @@ class ProfileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     env.Start("profile-run", dir.Path(), 11);
-    platform::Prefs::Inst().Reload();  // the preferences of this test's data folder
-    for (auto name : Views().ShownViews()) Views().DisposeView(name);
     events.clear();
   }
 
-  void TearDown() override {
-    env.Stop();
-    platform::Http::Install(nullptr);
-  }
+  void TearDown() override { env.Stop(); }
 
   static ViewManager& Views() { return *AppMain::Inst().ViewMgr(); }
   static SaveManager& Save() { return *AppMain::Inst().SaveMgr(); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DriverRun.h"
+#include "FreshWorld.h"
 #include "app/AppMain.h"
 #include "platform/Assets.h"
 #include "platform/DataFolder.h"
@@ -18,16 +19,17 @@
 
 namespace pelto::test {
 
-// Fresh managers, an empty UI root, no packages or bindings, a fresh data
-// folder and the log captured. Assets are the shipped ones unless a test
-// points the root at a fixture.
+// A world of its own (fresh managers, clock and timers), an empty UI root,
+// no packages or bindings, a fresh data folder and the log captured. Assets
+// are the shipped ones unless a test points the root at a fixture.
 class ScreenTest : public ::testing::Test {
+  FreshWorld world_;
+
  protected:
   void SetUp() override {
     savedRoot_ = platform::Assets::Inst().Root();
     platform::DataFolder::Set(data_.Path());
     ResetToolkit();
-    AppMain::Inst().ResetForTests();
     AppMain::Inst().StartUp();
     AppMain::Inst().RunStartPhase();
     platform::Log::SetEcho(false);
@@ -36,13 +38,11 @@ class ScreenTest : public ::testing::Test {
   }
   void TearDown() override {
     ResetToolkit();
-    AppMain::Inst().ResetForTests();
     platform::Assets::Inst().SetRoot(savedRoot_);
   }
+  // The toolkit's root, packages and bindings are the process's one UI.
   static void ResetToolkit() {
     ui::GRoot::Inst().Reset();
-    platform::FrameClock::Inst().Reset();
-    ui::Timers::Inst().Reset();
     ui::UIPackage::RemoveAllPackages();
     ui::UIObjectFactory::Clear();
   }

@@ -4,8 +4,6 @@
 #include "app/AppMain.h"
 #include "app/GEventCenter.h"
 #include "app/RandomUtil.h"
-#include "battle/BattleMgr.h"
-#include "config/ConfigManager.h"
 #include "platform/Assets.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -14,27 +12,21 @@
 namespace pelto::test {
 
 void ModelTestEnv::Start(const std::string& fixture, const std::string& dataDir, unsigned seed) {
-  if (!AppMain::Inst().ConfigMgr()) AppMain::Inst().StartUp();
-  platform::DataFolder::Set(dataDir);  // saves go to a folder of this test
+  world_.reset();  // a second Start begins anew
+  world_ = std::make_unique<FreshWorld>();
   platform::Assets::Inst().SetConfigOverride(Fixture(fixture));
-  AppMain::Inst().ConfigMgr()->ResetForTests();
-  BattleMgr::Dipose();
-  EventCenter::Inst().Clear();
+  platform::DataFolder::Set(dataDir);  // saves and preferences go to a folder of this test
+  AppMain::Inst().StartUp();
   EventCenter::Inst().SetObserver([this](const std::string& key) { events.push_back(key); });
   platform::Log::SetEcho(false);
   platform::Log::SetCapture(true);
-  platform::Log::TakeCaptured();
   RandomUtil::Seed(seed);
   GameData::CreateUser();
   events.clear();
 }
 
 void ModelTestEnv::Stop() {
-  EventCenter::Inst().SetObserver(nullptr);
-  BattleMgr::Dipose();
-  GameData::Player().reset();
-  GameData::User().reset();
-  platform::Log::SetCapture(false);
+  world_.reset();
   platform::Log::SetEcho(true);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FreshWorld.h"
 #include "platform/FrameClock.h"
 #include "platform/Log.h"
 #include "platform/ui/GRoot.h"
@@ -13,13 +14,14 @@
 
 namespace pelto::ui::test {
 
-// A clean toolkit for each test: frame clock at 0, no timers or tweens, an
-// empty root, no packages or bindings, and the log captured.
+// A clean toolkit for each test: a world of its own (frame clock at 0, no
+// timers or tweens), an empty root, no packages or bindings, and the log
+// captured.
 class UiTest : public ::testing::Test {
+  pelto::test::FreshWorld world_;
+
  protected:
   void SetUp() override {
-    platform::FrameClock::Inst().Reset();
-    Timers::Inst().Reset();
     GRoot::Inst().Reset();
     UIPackage::RemoveAllPackages();
     UIObjectFactory::Clear();
@@ -29,7 +31,6 @@ class UiTest : public ::testing::Test {
   }
   void TearDown() override {
     GRoot::Inst().Reset();
-    Timers::Inst().Reset();
     UIPackage::RemoveAllPackages();
     UIObjectFactory::Clear();
     platform::Log::SetCapture(false);
