@@ -14,6 +14,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Errors.h"
 #include "platform/FrameClock.h"
+#include "platform/GameWorld.h"
 #include "platform/Http.h"
 #include "platform/curl/CurlHttpClient.h"
 #include "platform/sdl/FontLibrary.h"
@@ -100,6 +101,9 @@ class GameLoop {
 }  // namespace
 
 int main(int, char**) {
+  // The one game of the window; it outlives the window and the mixer's close.
+  GameWorld world;
+  GameWorld::Scope use(world);
   try {
     platform::sdl::SdlImage::InstallDecoder();
     GameLoop loop;

@@ -19,6 +19,9 @@
 #include "platform/DataFolder.h"
 #include "platform/Errors.h"
 #include "platform/FrameClock.h"
+#include "platform/GameWorld.h"
+#include "platform/Http.h"
+#include "platform/curl/CurlHttpClient.h"
 #include "platform/Log.h"
 #include "ui/screens/BindingCheck.h"
 #include "ui/screens/ViewManager.h"
@@ -31,10 +34,13 @@ Registry& Registry::Inst() {
   return r;
 }
 
-std::vector<std::string>& DispatchedEvents() {
-  static std::vector<std::string> names;
-  return names;
-}
+namespace {
+struct Dispatched {
+  std::vector<std::string> names;
+};
+}  // namespace
+
+std::vector<std::string>& DispatchedEvents() { return WorldLocal<Dispatched>().names; }
 
 namespace {
 // Frame-time milliseconds from a fixed origin: ids and stamps replay exactly.
@@ -159,6 +165,10 @@ int Driver::Check() {
 }
 
 int Driver::Main(int argc, char** argv) {
+  // The script's one game, with a real network.
+  GameWorld world;
+  GameWorld::Scope use(world);
+  platform::Http::Install(platform::MakeCurlHttpClient());
   std::string script, data;
   bool check = false;
   auto value = [&](int& i) -> std::string {

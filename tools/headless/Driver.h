@@ -24,7 +24,7 @@ class CommandError : public std::runtime_error {
 
 class Driver;
 
-// Names of the events dispatched since the last `events` command.
+// Names of the events the current world dispatched since the last `events` command.
 std::vector<std::string>& DispatchedEvents();
 
 // One command of the script language. `needsStart` runs the start-up first

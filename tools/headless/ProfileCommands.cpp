@@ -8,7 +8,6 @@
 #include "battle/RunFlow.h"
 #include "battle/StepConst.h"
 #include "platform/Http.h"
-#include "platform/curl/CurlHttpClient.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "profile/SaveManager.h"
@@ -93,7 +92,6 @@ bool NetIdle() {
 }
 
 Registrar reg([](Registry& r) {
-  platform::Http::Install(platform::MakeCurlHttpClient());
   r.AddCommand("continue", {Continue, true});
   r.AddCommand("save", {Save, true});
   r.AddCommand("winlayer", {WinLayer, true});
