@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "FreshWorld.h"
 #include "app/RandomUtil.h"
 #include "app/Util.h"
 
@@ -43,10 +44,10 @@ TEST(RandomUtilTest, RandomSortKeepsElementsAndEmptiesInput) {
 }
 
 TEST(UtilTest, UniqueIdsDifferWithinOneMillisecond) {
+  test::FreshWorld world;  // the stopped clock goes with it
   Util::SetClock([] { return std::int64_t{1234}; });
   std::set<std::string> ids;
   for (int i = 0; i < 1000; ++i) ids.insert(Util::GetUniqueId());
-  Util::SetClock({});
   EXPECT_EQ(ids.size(), 1000u);
   EXPECT_EQ(ids.begin()->rfind("1234", 0), 0u);
 }

@@ -28,22 +28,16 @@ struct RecordedOutlets : SoundOutlet, AnalyticsOutlet, RankOutlet {
   void ReportRun() override { calls.push_back("report"); }
 };
 
+// The recorder and outlets are registered in the battle's own world, which
+// drops them with it.
 class ScreenSeam : public InProcessBattle {
  protected:
   void SetUp() override {
     InProcessBattle::SetUp();
-    before = {Screens::Get(), &Outlets::Sound(), &Outlets::Analytics(), &Outlets::Rank()};
     Screens::Register(&screens);
     Outlets::SetSound(&outlets);
     Outlets::SetAnalytics(&outlets);
     Outlets::SetRank(&outlets);
-  }
-  void TearDown() override {
-    Screens::Register(before.screens);
-    Outlets::SetSound(before.sound);
-    Outlets::SetAnalytics(before.analytics);
-    Outlets::SetRank(before.rank);
-    InProcessBattle::TearDown();
   }
   std::vector<std::string> Asked() const {
     std::vector<std::string> names;
@@ -53,12 +47,6 @@ class ScreenSeam : public InProcessBattle {
 
   ScreenRecorder screens;
   RecordedOutlets outlets;
-  struct {
-    Screens* screens;
-    SoundOutlet* sound;
-    AnalyticsOutlet* analytics;
-    RankOutlet* rank;
-  } before{};
 };
 
 TEST_F(ScreenSeam, ADeathWithARebirthAsksForRebornThenDeclinedForDeadThenConfirmedForMain) {

@@ -2,7 +2,7 @@
 // a scripted one-shot server that records what the client sent.
 #include <gtest/gtest.h>
 
-
+#include "FreshWorld.h"
 #include "OneShotServer.h"
 #include "RankServerProcess.h"
 #include "app/AppConst.h"
@@ -13,7 +13,6 @@
 #include "platform/DataFolder.h"
 #include "platform/FrameClock.h"
 #include "platform/Log.h"
-#include "platform/Prefs.h"
 #include "platform/curl/CurlHttpClient.h"
 
 namespace pelto::test {
@@ -42,18 +41,18 @@ RankData Entry(const std::string& uid, int score) {
   return r;
 }
 
+// The managers and a curl client in a world of the test's own.
 class HttpClientTest : public ::testing::Test {
+  FreshWorld world_;
+
  protected:
   void SetUp() override {
     platform::DataFolder::Set(dir_.Path());
-    platform::Prefs::Inst().Reload();
-    if (!AppMain::Inst().HttpNetMgr()) AppMain::Inst().StartUp();
+    AppMain::Inst().StartUp();
     platform::Http::Install(platform::MakeCurlHttpClient());
     platform::Log::SetEcho(false);
     platform::Log::SetCapture(true);
-    platform::Log::TakeCaptured();
   }
-  void TearDown() override { platform::Http::Install(nullptr); }
 
   HttpNetManager& Net() { return *AppMain::Inst().HttpNetMgr(); }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "DriverRun.h"
+#include "FreshWorld.h"
 #include "app/AppConst.h"
 #include "app/AppMain.h"
 #include "app/Util.h"
@@ -48,17 +49,16 @@ const SaveStore::Accept kJsonObject = [](const std::string& text, std::string& w
   return false;
 };
 
+// In a world of its own: the stage hook and the clock go with it.
 class SaveStoreTest : public ::testing::Test {
+  test::FreshWorld world_;
+
  protected:
   void SetUp() override {
     platform::Log::SetEcho(false);
     platform::Log::SetCapture(true);
     platform::Log::TakeCaptured();
     Util::SetClock([] { return std::int64_t{1767225600000}; });  // 2026-01-01 00:00:00 UTC
-  }
-  void TearDown() override {
-    SaveStore::SetStageHook(nullptr);
-    Util::SetClock(nullptr);
   }
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
