@@ -22,6 +22,7 @@
 #include "items/TreasureData.h"
 #include "platform/Assets.h"
 #include "platform/FrameClock.h"
+#include "platform/GameWorld.h"
 #include "platform/Log.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
@@ -36,11 +37,9 @@ const char* kTables = PELTO_SOURCE_DIR "/tests/fixtures/abilities-basic";
 
 void BuildBoard() {
   platform::Log::SetEcho(false);
-  if (!AppMain::Inst().ConfigMgr()) AppMain::Inst().StartUp();
   platform::Assets::Inst().SetConfigOverride(kTables);
-  AppMain::Inst().ConfigMgr()->ResetForTests();
+  AppMain::Inst().StartUp();
   RandomUtil::Seed(3);
-  BattleMgr::Dipose();
   GameData::CreateUser();
   GameData::Player()->CreateRole(1, 0, false);
   auto role = GameData::Player()->Role;
@@ -73,6 +72,8 @@ void Settle() {
 }
 
 void BM_CardPlayFullBoard(benchmark::State& state) {
+  GameWorld world;  // the run's state goes with it
+  GameWorld::Scope use(world);
   BuildBoard();
   Settle();
   RoleExData& ex = *GameData::Player()->Role->Exdata;
@@ -88,7 +89,6 @@ void BM_CardPlayFullBoard(benchmark::State& state) {
   }
   state.counters["frames/play"] = benchmark::Counter(static_cast<double>(frames) / state.iterations());
   state.SetItemsProcessed(state.iterations());
-  BattleMgr::Dipose();
 }
 BENCHMARK(BM_CardPlayFullBoard)->Unit(benchmark::kMicrosecond);
 

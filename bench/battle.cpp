@@ -21,6 +21,7 @@
 #include "platform/Assets.h"
 #include "platform/Errors.h"
 #include "platform/FrameClock.h"
+#include "platform/GameWorld.h"
 #include "platform/Log.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
@@ -46,6 +47,8 @@ bool Setup(benchmark::State& state) {
 }
 
 void BM_LayerGeneration(benchmark::State& state) {
+  GameWorld world;  // the run's state goes with it
+  GameWorld::Scope use(world);
   if (!Setup(state)) return;
   int layer = static_cast<int>(state.range(0));
   try {
@@ -54,9 +57,8 @@ void BM_LayerGeneration(benchmark::State& state) {
     state.SkipWithError(e.what());
     return;
   }
-  if (!GameData::Player()) GameData::CreateUser();
+  GameData::CreateUser();
   GameData::Player()->CreateRole(GameData::Player()->OpenRoleList.front(), 0, false);
-  BattleMgr::Dipose();
   for (auto _ : state) {
     auto bdata = std::make_shared<BattleData>();
     bdata->BattleLayer = layer;
@@ -66,7 +68,6 @@ void BM_LayerGeneration(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["layers/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  BattleMgr::Dipose();
 }
 
 void Step() { platform::FrameClock::Inst().Step(); }
@@ -86,8 +87,9 @@ void ArmMonsterTurn() {
 }
 
 void BM_MonsterTurnFrames(benchmark::State& state) {
+  GameWorld world;  // the run's state goes with it
+  GameWorld::Scope use(world);
   if (!Setup(state)) return;
-  BattleMgr::Dipose();
   int layer = static_cast<int>(state.range(0));
   try {
     LayerFlow::StartRun(GameData::Player() ? GameData::Player()->OpenRoleList.front() : 1, 0, false);
@@ -117,7 +119,6 @@ void BM_MonsterTurnFrames(benchmark::State& state) {
   }
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["turns"] = static_cast<double>(turns);
-  BattleMgr::Dipose();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "items/RoleExData.h"
 #include "items/TreasureData.h"
 #include "platform/DataFolder.h"
+#include "platform/GameWorld.h"
 #include "platform/Log.h"
 #include "profile/GameAnaData.h"
 #include "profile/GameData.h"
@@ -34,7 +35,7 @@ void LateRunProfile() {
   platform::DataFolder::Set(dir);
   platform::Log::SetEcho(false);
   platform::Log::SetCapture(false);
-  if (!AppMain::Inst().ConfigMgr()) AppMain::Inst().StartUp();
+  AppMain::Inst().StartUp();
   GameData::CreateUser();
   auto& p = *GameData::Player();
   p.CreateRole(1, 2, true);
@@ -60,6 +61,8 @@ void LateRunProfile() {
 }
 
 void BM_SaveUser(benchmark::State& state) {
+  GameWorld world;  // the run's state goes with it
+  GameWorld::Scope use(world);
   LateRunProfile();
   auto* save = AppMain::Inst().SaveMgr();
   for (auto _ : state)
@@ -70,6 +73,8 @@ BENCHMARK(BM_SaveUser)->Unit(benchmark::kMillisecond);
 
 // The part of a save before the disk: the JSON text and its gzip member.
 void BM_SaveBytes(benchmark::State& state) {
+  GameWorld world;  // the run's state goes with it
+  GameWorld::Scope use(world);
   LateRunProfile();
   for (auto _ : state) {
     std::string text = GameData::User()->SaveJson();
@@ -79,6 +84,8 @@ void BM_SaveBytes(benchmark::State& state) {
 BENCHMARK(BM_SaveBytes)->Unit(benchmark::kMicrosecond);
 
 void BM_LoaderUser(benchmark::State& state) {
+  GameWorld world;  // the run's state goes with it
+  GameWorld::Scope use(world);
   LateRunProfile();
   AppMain::Inst().SaveMgr()->SaveUser();
   for (auto _ : state) {

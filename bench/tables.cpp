@@ -9,6 +9,7 @@
 #include "app/AppMain.h"
 #include "config/ConfigManager.h"
 #include "platform/Assets.h"
+#include "platform/GameWorld.h"
 #include "platform/Log.h"
 
 namespace {
@@ -18,9 +19,11 @@ void BuildAll(benchmark::State& state, const std::string& configDir) {
     state.SkipWithError(("no tables in " + configDir).c_str());
     return;
   }
+  pelto::GameWorld world;  // the managers go with it
+  pelto::GameWorld::Scope use(world);
   pelto::platform::Log::SetEcho(false);
   pelto::platform::Assets::Inst().SetConfigOverride(configDir);
-  if (!pelto::AppMain::Inst().ConfigMgr()) pelto::AppMain::Inst().StartUp();
+  pelto::AppMain::Inst().StartUp();
   auto& cfg = *pelto::AppMain::Inst().ConfigMgr();
   for (auto _ : state) {
     cfg.ResetForTests();

@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/FrameClock.h"
+#include "platform/GameWorld.h"
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GGraph.h"
 #include "platform/ui/GRoot.h"
 #include "platform/ui/GTextField.h"
 #include "platform/ui/GTween.h"
-#include "platform/ui/Timers.h"
 #include "platform/ui/Transition.h"
 
 namespace {
@@ -83,8 +83,8 @@ void KeepTweening(GComponent& screen, int frame) {
 }
 
 void BM_FrameUpdate500(benchmark::State& state) {
-  pelto::platform::FrameClock::Inst().Reset();
-  Timers::Inst().Reset();
+  pelto::GameWorld world;  // a clock at 0 and no timers or tweens
+  pelto::GameWorld::Scope use(world);
   GRoot::Inst().Reset();
   auto screen = BuildTree();
   GRoot::Inst().AddChild(screen);
@@ -99,11 +99,12 @@ void BM_FrameUpdate500(benchmark::State& state) {
   state.counters["objects"] = 1 + kGroups * (kPerGroup + 1);
   state.counters["tweens"] = GTween::Count();
   GRoot::Inst().Reset();
-  Timers::Inst().Reset();
 }
 BENCHMARK(BM_FrameUpdate500)->Unit(benchmark::kMicrosecond);
 
 void BM_HitTest500(benchmark::State& state) {
+  pelto::GameWorld world;
+  pelto::GameWorld::Scope use(world);
   GRoot::Inst().Reset();
   auto screen = BuildTree();
   GRoot::Inst().AddChild(screen);
@@ -113,7 +114,6 @@ void BM_HitTest500(benchmark::State& state) {
     benchmark::DoNotOptimize(GRoot::Inst().HitTest({x, 900 - x / 2}));
   }
   GRoot::Inst().Reset();
-  Timers::Inst().Reset();
 }
 BENCHMARK(BM_HitTest500)->Unit(benchmark::kMicrosecond);
 
