@@ -94,7 +94,6 @@ class GEventCenter {
 
   // Sees every dispatched key, listened to or not (the driver's `events`).
   void SetObserver(Observer obs) { observer_ = std::move(obs); }
-  void Clear() { eventListeners.clear(); }
 
   std::map<T, std::vector<GEventCallBack>> eventListeners;
 

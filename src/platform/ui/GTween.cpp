@@ -90,9 +90,4 @@ void GTween::Update(float dt) {
   std::erase_if(pending, [](const auto& p) { return p.second->Completed(); });
 }
 
-void GTween::Clear() {
-  List().clear();
-  Pending().clear();
-}
-
 }  // namespace pelto::ui

@@ -21,7 +21,6 @@ class GTween {
   static bool IsTweening(const GObject* target);
   static int Count();
   static void Update(float dt);
-  static void Clear();  // drops every tween, no callbacks (tests)
 
  private:
   static std::vector<std::shared_ptr<Tweener>>& List();

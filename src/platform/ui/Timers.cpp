@@ -72,11 +72,4 @@ void Timers::Update(float dt) {
   GTween::Update(dt);
 }
 
-void Timers::Reset() {
-  entries_.clear();
-  GTween::Clear();
-  platform::FrameClock::Inst().RemoveFrameCallback(clockHandle_);
-  Attach();
-}
-
 }  // namespace pelto::ui

@@ -33,8 +33,6 @@ class Timers {
   std::int64_t Frame() const { return frame_; }  // frames run so far
   float DeltaTime() const { return dt_; }         // of the frame being run
 
-  // Drops every timer, tween and running transition.
-  void Reset();
   // Hooks onto the frame clock again if its callbacks were dropped
   // (platform::FrameClock::Reset); adding anything does it.
   void EnsureAttached();
