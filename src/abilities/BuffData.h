@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleTick.h"  // TickObj
+#include "units/TickConst.h"  // TickObj
 
 namespace pelto {
 

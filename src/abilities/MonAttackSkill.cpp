@@ -2,6 +2,7 @@
 
 #include "abilities/AbilityLinks.h"
 #include "actions/UnitHitAction.h"
+#include "battle/BattleTick.h"
 #include "units/DmgUtil.h"
 #include "units/MonsterData.h"
 #include "units/RoleData.h"

@@ -5,6 +5,7 @@
 #include "abilities/AbilityLinks.h"
 #include "abilities/BuffConst.h"
 #include "abilities/SkillActs.h"
+#include "battle/BattleTick.h"
 #include "units/AttrConst.h"
 #include "units/DmgConst.h"
 #include "units/MonsterData.h"

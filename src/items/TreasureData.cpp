@@ -1,6 +1,7 @@
 #include "items/TreasureData.h"
 
 #include "abilities/AbilityLinks.h"
+#include "battle/BattleTick.h"
 #include "config/DescUtils.h"
 #include "abilities/SkillConst.h"
 #include "abilities/SkillCreater.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/BattleTick.h"  // TickObj
+#include "units/TickConst.h"  // TickObj
 
 namespace pelto {
 

@@ -12,6 +12,7 @@
 #include "app/RandomUtil.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
+#include "battle/BattleTick.h"
 #include "battle/BattleUtil.h"
 #include "config/BuffTemp.h"
 #include "config/SkillTemp.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleTick.h"
 #include "units/AttrData.h"
 #include "units/BaseUnitData.h"
+#include "units/TickConst.h"
 
 namespace pelto {
 

@@ -14,6 +14,7 @@
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleRound.h"
+#include "battle/BattleTick.h"
 #include "config/ConfigManager.h"
 #include "config/GameTemp.h"
 #include "config/MonsterTemp.h"
