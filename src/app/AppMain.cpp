@@ -1,5 +1,7 @@
 #include "app/AppMain.h"
 
+#include <stdexcept>
+
 #include "app/AppConst.h"
 #include "app/ModelManager.h"
 #include "app/ResourcesManager.h"
@@ -49,5 +51,11 @@ ModelManager* AppMain::ModelMgr() const { return GetManager<ModelManager>(Manage
 ViewManager* AppMain::ViewMgr() const { return GetManager<ViewManager>(ManagerName::View); }
 ConfigManager* AppMain::ConfigMgr() const { return GetManager<ConfigManager>(ManagerName::Config); }
 GameManager* AppMain::GameMgr() const { return GetManager<GameManager>(ManagerName::Game); }
+
+ConfigManager& ConfigManager::Registered() {
+  ConfigManager* m = AppMain::Inst().ConfigMgr();
+  if (!m) throw std::logic_error("ConfigManager is not registered: AppMain::StartUp has not run");
+  return *m;
+}
 
 }  // namespace pelto

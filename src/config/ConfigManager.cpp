@@ -1,8 +1,5 @@
 #include "config/ConfigManager.h"
 
-#include <stdexcept>
-
-#include "app/AppMain.h"
 #include "platform/Log.h"
 
 namespace pelto {
@@ -17,12 +14,6 @@ std::vector<ConfigMapBase*> ConfigManager::AllTables() {
 
 void ConfigManager::ResetForTests() {
   for (ConfigMapBase* t : AllTables()) t->ResetForTests();
-}
-
-ConfigManager& ConfigManager::Registered() {
-  ConfigManager* m = AppMain::Inst().ConfigMgr();
-  if (!m) throw std::logic_error("ConfigManager is not registered: AppMain::StartUp has not run");
-  return *m;
 }
 
 }  // namespace pelto

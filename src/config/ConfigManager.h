@@ -55,7 +55,8 @@ class ConfigManager : public Manager {
   void ResetForTests();
 
   // The registered manager; throws std::logic_error before start-up, which is
-  // a programming error rather than content.
+  // a programming error rather than content. Defined with the registry
+  // (app/AppMain.cpp), which the tables do not see.
   static ConfigManager& Registered();
 };
 

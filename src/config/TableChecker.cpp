@@ -3,7 +3,6 @@
 #include <cctype>
 #include <string_view>
 
-#include "app/AppMain.h"
 #include "config/ConfigManager.h"
 #include "config/ContentChecks.h"
 #include "platform/Errors.h"
@@ -50,7 +49,6 @@ void CheckDescs(const ConfigMap<T>& map, std::initializer_list<std::string_view>
 
 std::vector<std::string> TableChecker::RunAll(const TemplateLookup& templates) {
   std::vector<std::string> problems;
-  if (!AppMain::Inst().ConfigMgr()) AppMain::Inst().StartUp();
   ConfigManager& cfg = ConfigManager::Registered();
   LoadAllTables(cfg);
 

@@ -12,8 +12,9 @@ namespace pelto {
 // them all. A check appends lines of the form "table id field: problem".
 class TableChecker {
  public:
-  // Runs every check once; a table that cannot be read throws ContentError.
-  // templates answers what the ability factories register.
+  // Runs every check once on the registered tables (start-up must have run);
+  // a table that cannot be read throws ContentError. templates answers what
+  // the ability factories register.
   static std::vector<std::string> RunAll(const TemplateLookup& templates);
 };
 

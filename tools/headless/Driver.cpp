@@ -152,6 +152,7 @@ int Driver::RunScript(std::istream& in) {
 
 int Driver::Check() {
   try {
+    if (!AppMain::Inst().ConfigMgr()) AppMain::Inst().StartUp();
     auto problems = TableChecker::RunAll({SkillCreater::Traits, BuffCreater::Traits});
     // Every child, controller and transition the screens bind, in the UI packages.
     for (auto& p : BindingCheck::Run()) problems.push_back(p);
