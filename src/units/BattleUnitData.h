@@ -13,7 +13,9 @@ class BuffData;
 class Damage;
 class SkillData;
 
-// A unit that fights: a monster or the role.
+// A unit that fights: a monster or the role. Its skill and buff bookkeeping
+// and its tick walk the abilities, so they are defined with them, in
+// abilities/UnitAbilities.cpp; the rest is in BattleUnitData.cpp.
 class BattleUnitData : public BaseUnitData {
  public:
   AttrData Attr;

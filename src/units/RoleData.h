@@ -19,7 +19,8 @@ class RoleData : public BattleUnitData {
   std::shared_ptr<RoleData> Create(int id, int level);
   // GameTemp.bornbuffs pairs (key, amount), then Hp = HpMax.
   void AddBornBuff();
-  // The unit tick, then the treasures from the last to the first.
+  // The unit tick, then the treasures from the last to the first. This and
+  // OnNextLayer walk the run state: see abilities/UnitAbilities.cpp.
   void Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
   // The per-layer reset.
   void OnNextLayer();

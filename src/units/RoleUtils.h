@@ -3,6 +3,8 @@
 namespace pelto {
 
 // The ways the game changes the run's gold and soul and the profile's money.
+// Defined in profile/RoleUtils.cpp, beside the run state and the profile
+// they change, which sit above the units.
 class RoleUtils {
  public:
   static void AddGold(int num, bool addex);

@@ -6,6 +6,7 @@ namespace pelto {
 
 class BuffData;
 
+// Defined in abilities/UnitAbilities.cpp, with the buffs it reads.
 class UnitUtils {
  public:
   // The buffs of list whose BuffTemp.ishow is 1, in order.

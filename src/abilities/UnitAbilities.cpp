@@ -1,0 +1,159 @@
+#include <algorithm>
+
+#include "abilities/BuffData.h"
+#include "abilities/SkillData.h"
+#include "app/EventNames.h"
+#include "app/GEventCenter.h"
+#include "config/BuffTemp.h"
+#include "config/SkillTemp.h"
+#include "items/RoleExData.h"
+#include "items/RoleExUtils.h"
+#include "items/TreasureData.h"
+#include "platform/Log.h"
+#include "units/AttrConst.h"
+#include "units/BattleUnitData.h"
+#include "units/RoleData.h"
+#include "units/UnitConst.h"
+#include "units/UnitLinks.h"
+#include "units/UnitUtils.h"
+
+// The units' operations that walk their skills, buffs and treasures: they are
+// the framework's unit tick and buff bookkeeping, so they are built here, with
+// the skills and buffs they call, rather than in units/ below them.
+
+namespace pelto {
+
+void BattleUnitData::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+  if (!IsShow) return;
+  auto self = SelfAs<BattleUnitData>();
+  // Skills first. The walk is by index: a skill may add or remove skills.
+  for (size_t i = 0; i < SkillList.size(); ++i) {
+    auto skill = SkillList[i];
+    if (!skill || skill->IsRemove) continue;
+    const SkillTemp* st = skill->Temp();
+    if (!st || st->tickBy != type) continue;
+    if (!TickConst::TickCondition(st->contick, self, ticker)) continue;
+    if (UnitType != UnitConst::Type_Mon) continue;
+    if (skill->CheckTick(type, ticker, obj)) UnitLinks::ShowSkillName(self, st->name);
+  }
+  for (size_t i = 0; i < BuffList.size(); ++i) {
+    auto buff = BuffList[i];
+    const BuffTemp* bt = buff ? buff->Temp() : nullptr;
+    if (!bt || bt->ticktype != type) continue;
+    bool allowed = bt->contick == 0 || (bt->contick == 1 && ticker == self);
+    if (allowed) buff->Tick(type, obj);
+  }
+  CheckRemoveBuff();
+}
+
+void BattleUnitData::AddBuff(const std::shared_ptr<BuffData>& buff) {
+  const BuffTemp* bt = buff ? buff->Temp() : nullptr;
+  if (!bt) return;
+  if (bt->addtype == 1) {
+    if (auto held = GetBuffById(buff->BuffId)) {
+      held->SetTimes(held->Times() + buff->Times());
+      return;
+    }
+  } else if (bt->addtype != 0) {
+    return;
+  }
+  BuffList.push_back(buff);
+  EventCenter::Inst().DispatchEvent(EventNames::BuffChangeCount, Uid);
+}
+
+void BattleUnitData::RemoveBuff(const std::shared_ptr<BuffData>& buff) {
+  auto it = std::find(BuffList.begin(), BuffList.end(), buff);
+  if (it == BuffList.end()) return;
+  const BuffTemp* bt = buff->Temp();
+  platform::Log::Info("移除buff " + (bt ? bt->name : std::string()));
+  buff->RemoveTick(TickObj{});
+  // RemoveTick may have changed the list; look the buff up again.
+  it = std::find(BuffList.begin(), BuffList.end(), buff);
+  if (it != BuffList.end()) BuffList.erase(it);
+  EventCenter::Inst().DispatchEvent(EventNames::BuffChangeCount, Uid);
+}
+
+void BattleUnitData::CheckRemoveBuff() {
+  buffRemoveCache.clear();
+  for (auto& buff : BuffList)
+    if (buff->Times() <= 0) buffRemoveCache.push_back(buff);
+  // RemoveBuff may tick again and reuse the cache; walk a copy.
+  auto removals = buffRemoveCache;
+  for (auto& buff : removals) RemoveBuff(buff);
+}
+
+std::shared_ptr<BuffData> BattleUnitData::GetBuffById(int id) const {
+  for (auto& buff : BuffList)
+    if (buff->BuffId == id) return buff;
+  return nullptr;
+}
+
+std::shared_ptr<BuffData> BattleUnitData::GetBuffByUid(const std::string& uid) const {
+  for (auto& buff : BuffList)
+    if (buff->BuffUid == uid) return buff;
+  return nullptr;
+}
+
+void BattleUnitData::AddSkill(const std::shared_ptr<SkillData>& skill) {
+  if (!skill) return;
+  SkillList.push_back(skill);
+  UnitLinks::Tick(TickConst::Tick_Get, SelfAs<BattleUnitData>(), TickObj{skill});
+}
+
+void BattleUnitData::RemoveSkill(const std::shared_ptr<SkillData>& skill) {
+  auto it = std::find(SkillList.begin(), SkillList.end(), skill);
+  if (it == SkillList.end()) return;
+  SkillList.erase(it);
+  UnitLinks::Tick(TickConst::Tick_Remove, SelfAs<BattleUnitData>(), TickObj{skill});
+}
+
+void BattleUnitData::RemoveSkillById(int id) {
+  for (auto& skill : SkillList) {
+    if (skill->SkillId == id) {
+      auto found = skill;  // RemoveSkill erases the list entry
+      RemoveSkill(found);
+      return;
+    }
+  }
+}
+
+std::vector<std::shared_ptr<BuffData>> UnitUtils::GetShowBuffList(const std::vector<std::shared_ptr<BuffData>>& list) {
+  std::vector<std::shared_ptr<BuffData>> out;
+  for (auto& buff : list) {
+    const BuffTemp* t = buff ? buff->Temp() : nullptr;
+    if (t && t->ishow == 1) out.push_back(buff);
+  }
+  return out;
+}
+
+void RoleData::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+  BattleUnitData::Tick(type, ticker, obj);
+  if (Exdata) {
+    // The treasures of this pass, from the last to the first. A nested pass
+    // (a tick raised while one reacts) walks its own copy, so this pass
+    // neither skips nor repeats a treasure; one removed meanwhile is skipped.
+    auto pass = Exdata->TreasureList;
+    for (auto it = pass.rbegin(); it != pass.rend(); ++it) {
+      const auto& t = *it;
+      auto& held = Exdata->TreasureList;
+      if (std::find(held.begin(), held.end(), t) == held.end()) continue;
+      if (t->Tick(type, ticker, obj)) EventCenter::Inst().DispatchEvent(EventNames::TickTreasure, t);
+      if (t->IsRemove) RoleExUtils::RemoveTreasure(t);
+    }
+  }
+  EventCenter::Inst().DispatchEvent(EventNames::ChangeTreasureCount);
+}
+
+void RoleData::OnNextLayer() {
+  if (Exdata) Exdata->OnNextLayer();
+  Attr.SetAttr(AttrConst::Def, 0, true);
+  std::vector<std::shared_ptr<BuffData>> layerBuffs;
+  for (auto& buff : BuffList) {
+    const BuffTemp* bt = buff->Temp();
+    if (bt && bt->removetype == 1) layerBuffs.push_back(buff);
+  }
+  for (auto& buff : layerBuffs) RemoveBuff(buff);
+  RoleExUtils::RemoveAllHandCards(true);
+}
+
+}  // namespace pelto
