@@ -11,7 +11,6 @@
 #include "battle/BattleRound.h"
 #include "battle/BattleTick.h"
 #include "battle/BattleUtil.h"
-#include "battle/MapConst.h"
 #include "battle/Outlets.h"
 #include "battle/Screens.h"
 #include "battle/UnitRangeUtils.h"

@@ -1,6 +1,5 @@
 #include "battle/BattleEndStep.h"
 
-#include "battle/BattleMgr.h"
 #include "battle/LayerFlow.h"
 
 namespace pelto {

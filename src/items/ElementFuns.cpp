@@ -16,7 +16,6 @@
 #include "config/ElementTemp.h"
 #include "items/BookFuns.h"
 #include "items/ElementData.h"
-#include "items/RoleExUtils.h"
 #include "items/RunCalls.h"
 #include "platform/Log.h"
 #include "units/AttrConst.h"

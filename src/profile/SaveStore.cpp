@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "app/Util.h"
 #include "platform/GameWorld.h"
 #include "platform/Log.h"
 

@@ -2,7 +2,6 @@
 #include <functional>
 #include <string>
 
-#include "app/Util.h"
 
 namespace pelto {
 
