@@ -7,7 +7,6 @@
 #include "actions/UnitHitAction.h"
 #include "platform/Log.h"
 #include "units/AttrConst.h"
-#include "units/BattleUnitData.h"
 #include "units/DmgConst.h"
 #include "units/DmgUtil.h"
 

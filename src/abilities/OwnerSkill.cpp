@@ -1,6 +1,5 @@
 #include "abilities/OwnerSkill.h"
 
-#include "units/MonsterData.h"
 
 namespace pelto {
 

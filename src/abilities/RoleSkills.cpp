@@ -14,7 +14,6 @@
 #include "items/TreasureData.h"
 #include "units/AttrConst.h"
 #include "units/BattleUnitData.h"
-#include "units/MonsterData.h"
 #include "units/RoleData.h"
 
 namespace pelto {

@@ -7,7 +7,6 @@
 #include "abilities/SkillActs.h"
 #include "battle/BattleTick.h"
 #include "units/AttrConst.h"
-#include "units/DmgConst.h"
 #include "units/MonsterData.h"
 #include "units/RoleData.h"
 

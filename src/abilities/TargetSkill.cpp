@@ -1,6 +1,5 @@
 #include "abilities/TargetSkill.h"
 
-#include "units/MonsterData.h"
 
 namespace pelto {
 
