@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/AppMain.h"
-#include "battle/BattleConst.h"
 #include "battle/MapConst.h"
 #include "config/ConfigManager.h"
 #include "platform/Errors.h"
+#include "units/BattleConst.h"
 #include "units/UnitConst.h"
 
 namespace pelto {

@@ -1,13 +1,13 @@
 #include "profile/ProfileRangeUtils.h"
 
 #include "app/AppMain.h"
-#include "battle/BattleConst.h"
 #include "config/ConfigManager.h"
 #include "config/GameTemp.h"
 #include "items/RoleExData.h"
 #include "platform/Log.h"
 #include "profile/PlayerInfo.h"
 #include "units/AttrConst.h"
+#include "units/BattleConst.h"
 #include "units/RoleData.h"
 
 namespace pelto {

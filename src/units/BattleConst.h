@@ -2,7 +2,8 @@
 
 namespace pelto {
 
-// Difficulty levels of a run.
+// Difficulty levels of a run. They sit with the role's GameLevel, below the
+// battle and the profile that read them.
 struct BattleConst {
   static constexpr int Level_Normal = 0;
   static constexpr int Level_Hard = 1;
