@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "config/ConfigBaseTemp.h"
+#include "config/FieldRange.h"
 
 namespace pelto {
 
@@ -21,14 +22,14 @@ struct BattleTemp : ConfigBaseTemp {
   template <class R>
   void Fields(R& r) {
     r("name", name);
-    r("moncount", moncount);
-    r("hardcount", hardcount);
-    r("bosscount", bosscount);
-    r("ele2", ele2);
-    r("ele3", ele3);
-    r("ele5", ele5);
-    r("elecount", elecount);
-    r("treacount", treacount);
+    r("moncount", moncount, FieldRanges::OnGrid);
+    r("hardcount", hardcount, FieldRanges::OnGrid);
+    r("bosscount", bosscount, FieldRanges::OnGrid);
+    r("ele2", ele2, FieldRanges::OnGrid);
+    r("ele3", ele3, FieldRanges::OnGrid);
+    r("ele5", ele5, FieldRanges::OnGrid);
+    r("elecount", elecount, FieldRanges::OnGrid);
+    r("treacount", treacount, FieldRanges::Offered);
   }
 };
 

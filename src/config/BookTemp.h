@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "config/ConfigBaseTemp.h"
+#include "config/FieldRange.h"
 
 namespace pelto {
 
@@ -17,8 +18,8 @@ struct BookTemp : ConfigBaseTemp {
   void Fields(R& r) {
     r("desc", desc);
     r("usetype", usetype);
-    r("vars", vars);
-    r("rate", rate);
+    r("vars", vars, FieldRanges::Amount);
+    r("rate", rate, FieldRanges::Rate);
   }
 };
 

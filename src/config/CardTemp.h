@@ -2,6 +2,7 @@
 #include <string>
 
 #include "config/ConfigBaseTemp.h"
+#include "config/FieldRange.h"
 
 namespace pelto {
 
@@ -25,11 +26,11 @@ struct CardTemp : ConfigBaseTemp {
     r("name", name);
     r("image", image);
     r("skillid", skillid);
-    r("num", num);
-    r("act", act);
-    r("lvact", lvact);
+    r("num", num, FieldRanges::Copies);
+    r("act", act, FieldRanges::Energy);
+    r("lvact", lvact, FieldRanges::Energy);
     r("type", type);
-    r("price", price);
+    r("price", price, FieldRanges::Price);
     r("layer", layer);
     r("level", level);
     r("funtype", funtype);

@@ -23,14 +23,20 @@ class ConfigMapBase {
   bool IsBuilt() const { return built_; }
   // Builds the table if it is not built yet (throws ContentError when it cannot be).
   void Load() const {
-    if (!built_) Build();
+    if (!built_) Build(nullptr);
+  }
+  // Builds the table for the table checker: values outside their field's range
+  // are kept as read and reported into outOfRange instead of failing the
+  // table. A table built so is for checking only; the game never serves one.
+  void LoadForCheck(std::vector<std::string>& outOfRange) const {
+    if (!built_) Build(&outOfRange);
   }
   // Drops the built records so the next use reads the file again. Tests only:
   // the game keeps every record for the life of the process.
   virtual void ResetForTests() = 0;
 
  protected:
-  virtual void Build() const = 0;
+  virtual void Build(std::vector<std::string>* outOfRange) const = 0;
 
   std::string _name;
   mutable bool built_ = false;
@@ -83,8 +89,8 @@ class ConfigMap : public ConfigMapBase {
   }
 
  protected:
-  void Build() const override {
-    TableReader reader(_name);
+  void Build(std::vector<std::string>* outOfRange) const override {
+    TableReader reader(_name, outOfRange);
     std::vector<T> parsed(reader.Count());
     for (std::size_t i = 0; i < parsed.size(); ++i) {
       FieldReader r = reader.Record(i);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string_view>
@@ -68,7 +69,7 @@ bool IsConsumable(int usetype) {
 }
 bool IsDrawnType(int type) { return type == 1 || type == 2 || type == 3 || type == 5; }
 
-std::string Str(int v) { return std::to_string(v); }
+std::string Str(std::int64_t v) { return std::to_string(v); }
 
 std::string ListText(const std::vector<int>& v) {
   std::string s = "[";
@@ -90,7 +91,9 @@ class Checker {
   void Run() {
     const GameTemp* game =
         cfg_.GameConfig.ContainsKey(GameTemp::InstId) ? cfg_.GameConfig.Get(GameTemp::InstId) : nullptr;
-    maxLayer_ = game ? game->maxlayer : 0;
+    // The layers walked below; a last layer out of range is reported by the
+    // reader and walks none.
+    maxLayer_ = game && FieldRanges::Layer.Holds(game->maxlayer) ? game->maxlayer : 0;
     IndexSkillUses();
     if (game) Game(*game);
     Layers();
@@ -134,7 +137,10 @@ class Checker {
   void NeedSound(std::string_view table, int id, std::string_view field, int sound) {
     if (!SoundOk(sound)) Report(table, id, field, "sound " + Str(sound) + " is not in the music table");
   }
-  void NeedAttr(int key) { usedAttrs_.insert(key); }
+  // Keys out of range are reported by the reader (and have no word).
+  void NeedAttr(int key) {
+    if (FieldRanges::Amount.Holds(key)) usedAttrs_.insert(key);
+  }
 
   // Which carrier each skill row serves: the trigger rules differ by owner.
   void IndexSkillUses() {
@@ -142,7 +148,7 @@ class Checker {
     for (const TreasureTemp& t : cfg_.TreasureConfig.Values()) treasureSkills_.insert(t.skillid);
     for (const MonsterTemp& m : cfg_.MonsterConfig.Values())
       for (int s : m.skill)
-        if (s != 0)
+        if (s != 0 && FieldRanges::Id.Holds(s))
           for (int d = 0; d < kDifficulties; ++d) monsterSkills_.insert(s + d);
     for (const SkillTemp& s : cfg_.SkillConfig.Values())
       if (s.grouptype == 5) monsterSkills_.insert(s.id);
@@ -151,19 +157,17 @@ class Checker {
   // ---- game and layers
 
   void Game(const GameTemp& g) {
-    if (g.maxlayer < 1) Report("game", g.id, "maxlayer", "must be at least 1");
     if (static_cast<int>(g.monHpAdd.size()) < kDifficulties)
       Report("game", g.id, "monHpAdd", "needs an entry for each difficulty 0-2, has " + Str(int(g.monHpAdd.size())));
     if (static_cast<int>(g.monAtkAdd.size()) < kDifficulties)
       Report("game", g.id, "monAtkAdd", "needs an entry for each difficulty 0-2, has " + Str(int(g.monAtkAdd.size())));
     if (g.bornbuffs.size() % 2 != 0) Report("game", g.id, "bornbuffs", "is not a list of (attribute, amount) pairs");
     for (std::size_t i = 0; i + 1 < g.bornbuffs.size(); i += 2) NeedAttr(g.bornbuffs[i]);
-    if (g.handcardmax < 1) Report("game", g.id, "handcardmax", "must be at least 1");
     for (int guide : g.guides)
-      if (!cfg_.LangConfig.ContainsKey(3000 + guide))
+      if (FieldRanges::Id.Holds(guide) && !cfg_.LangConfig.ContainsKey(3000 + guide))
         Report("game", g.id, "guides", "guide " + Str(guide) + " has no text (word " + Str(3000 + guide) + ")");
     // On difficulty 2 every layer draws a map skill from its band of ten.
-    for (int band = 1; band <= (g.maxlayer - 1) / 10 + 1 && g.maxlayer >= 1; ++band) {
+    for (int band = 1; band <= (maxLayer_ - 1) / 10 + 1 && maxLayer_ >= 1; ++band) {
       bool found = false;
       for (const SkillTemp& s : cfg_.SkillConfig.Values()) found = found || (s.grouptype == 5 && s.level == band);
       if (!found)
@@ -191,8 +195,9 @@ class Checker {
     return n;
   }
 
+  // A range whose end lies beyond the grid is reported by the reader.
   bool CountRange(const BattleTemp& b, std::string_view field, const std::vector<int>& range) {
-    if (range.size() == 2 && 0 <= range[0] && range[0] <= range[1]) return true;
+    if (range.size() == 2 && 0 <= range[0] && range[0] <= range[1]) return FieldRanges::OnGrid.Holds(range[1]);
     Report("battle", b.id, field, "must be a [min, max] count range, is " + ListText(range));
     return false;
   }
@@ -200,18 +205,18 @@ class Checker {
   // The most elements one generation can place: the fixed ones, every drawn
   // group at its largest (a group has no more than its candidates), the type-1
   // remainder (at least one) and a shop.
-  int MostElements(const BattleTemp& b, int layer) const {
+  std::int64_t MostElements(const BattleTemp& b, int layer) const {
     int fixed = 0;
     for (const ElementTemp& e : cfg_.ElementConfig.Values())
       fixed += e.type == 0 && !e.layer.empty() && e.layer[0] == 0;
     int c1 = ElementCandidates(1, layer), c2 = ElementCandidates(2, layer), c3 = ElementCandidates(3, layer),
         c5 = ElementCandidates(5, layer);
-    int most = 0;
+    std::int64_t most = 0;
     for (int n2 = b.ele2[0]; n2 <= b.ele2[1]; ++n2)
       for (int n3 = b.ele3[0]; n3 <= b.ele3[1]; ++n3)
         for (int n5 = b.ele5[0]; n5 <= b.ele5[1]; ++n5) {
-          int drawn = std::min(n2, c2) + std::min(n3, c3) + std::min(n5, c5);
-          int ones = std::min(std::max(1, b.elecount - n2 - n3 - n5), c1);
+          std::int64_t drawn = std::min(n2, c2) + std::min(n3, c3) + std::min(n5, c5);
+          std::int64_t ones = std::min<std::int64_t>(std::max<std::int64_t>(1, std::int64_t(b.elecount) - n2 - n3 - n5), c1);
           most = std::max(most, drawn + ones);
         }
     bool shop = cfg_.ElementConfig.ContainsKey(kShop);
@@ -227,10 +232,10 @@ class Checker {
 
   void Layer(const BattleTemp& b) {
     int layer = b.id;
-    int normal = b.moncount - b.hardcount - b.bosscount;
+    std::int64_t normal = std::int64_t(b.moncount) - b.hardcount - b.bosscount;
     if (b.hardcount < 0 || b.bosscount < 0 || normal < 0)
       Report("battle", layer, "moncount", "holds fewer monsters than its hard and boss counts");
-    const int grades[][2] = {{1, normal}, {2, b.hardcount}, {3, b.bosscount}};
+    const std::int64_t grades[][2] = {{1, normal}, {2, b.hardcount}, {3, b.bosscount}};
     const char* fields[] = {"moncount", "hardcount", "bosscount"};
     for (int g = 0; g < 3; ++g)
       if (grades[g][1] > 0 && MonsterCandidates(grades[g][0], layer) == 0)
@@ -250,7 +255,7 @@ class Checker {
                "asks for " + ListText(*range) + " type-" + Str(type) + " elements but only " + Str(cand) +
                    " can be drawn on layer " + Str(layer));
     }
-    int units = MostElements(b, layer) + std::max(0, b.moncount);
+    std::int64_t units = MostElements(b, layer) + std::max(0, b.moncount);
     if (units > kCells)
       Report("battle", layer, "moncount",
              "up to " + Str(units) + " units (elements, shop and monsters) on a grid of " + Str(kCells) + " cells");
@@ -270,10 +275,10 @@ class Checker {
 
   void Monsters() {
     for (const MonsterTemp& m : cfg_.MonsterConfig.Values()) {
-      if (m.level < 1 || m.level > 3) Report("monster", m.id, "level", "must be 1 (normal), 2 (hard) or 3 (boss)");
+      // The reader bounds the level at 3.
+      if (m.level < 1) Report("monster", m.id, "level", "must be 1 (normal), 2 (hard) or 3 (boss)");
       if (m.layer.size() != 2 || m.layer[0] > m.layer[1])
         Report("monster", m.id, "layer", "must be a [from, to] layer range, is " + ListText(m.layer));
-      if (m.hp < 1) Report("monster", m.id, "hp", "must be at least 1");
       if (m.speed < 1) Report("monster", m.id, "speed", "must be at least 1, or it acts after every card");
       if (!SkillExists(m.atkskill))
         Report("monster", m.id, "atkskill", "skill " + Str(m.atkskill) + " does not exist");
@@ -281,7 +286,7 @@ class Checker {
         Report("monster", m.id, "atkskill",
                "skill " + Str(m.atkskill) + " uses template " + Str(t) + ", not an attack template (9995-9999)");
       for (int s : m.skill) {
-        if (s == 0) continue;
+        if (s == 0 || !FieldRanges::Id.Holds(s)) continue;
         for (int d = 0; d < kDifficulties; ++d) {
           if (!SkillExists(s + d)) {
             Report("monster", m.id, "skill",
@@ -398,9 +403,6 @@ class Checker {
     for (const CardTemp& c : cfg_.CardConfig.Values()) {
       if (c.type < 1 || c.type > 3) Report("card", c.id, "type", "must be 1 (attack), 2 (skill) or 3 (special)");
       if (c.usedtype != 0 && c.usedtype != 1) Report("card", c.id, "usedtype", "must be 0 or 1");
-      if (c.act < 0) Report("card", c.id, "act", "must not be negative");
-      if (c.lvact < 0) Report("card", c.id, "lvact", "must not be negative");
-      if (c.num < 0) Report("card", c.id, "num", "must not be negative");
       if (c.num > 0) {
         byLevel[c.level].insert(c.id);
         pooled.insert(c.id);
@@ -442,7 +444,6 @@ class Checker {
   void Treasures() {
     for (const TreasureTemp& t : cfg_.TreasureConfig.Values()) {
       if (!SkillExists(t.skillid)) Report("treasure", t.id, "skillid", "skill " + Str(t.skillid) + " does not exist");
-      if (t.layer < 0) Report("treasure", t.id, "layer", "must not be negative");
     }
   }
 
@@ -555,7 +556,6 @@ class Checker {
              "type 3 acts again every time its cell unlocks; only equipment (301-304) takes that back");
     if (IsDrawnType(e.type) && (e.layer.size() != 2 || e.layer[0] > e.layer[1]))
       Report("element", e.id, "layer", "must be a [from, to] layer range, is " + ListText(e.layer));
-    if (e.rate < 0) Report("element", e.id, "rate", "must not be negative");
     bool placed = IsDrawnType(e.type) || (e.type == 0 && !e.layer.empty() && e.layer[0] == 0);
     if ((e.id == kDoor || e.id == kShop) && placed)
       Report("element", e.id, "type", "the game places this element itself; drawn as well it would stand twice");
@@ -564,7 +564,7 @@ class Checker {
   }
 
   void Books() {
-    int rates = 0;
+    std::int64_t rates = 0;
     for (const BookTemp& b : cfg_.BookConfig.Values()) {
       rates += std::max(0, b.rate);
       std::size_t need = (b.usetype == 6 || b.usetype == 7) ? 2 : (b.usetype >= 2 && b.usetype <= 4) ? 1 : 0;
@@ -575,7 +575,6 @@ class Checker {
                "use type " + Str(b.usetype) + " reads " + Str(int(need)) + " values, has " + Str(int(b.vars.size())));
       else if (need == 2)
         NeedAttr(b.vars[0]);
-      if (b.rate < 0) Report("book", b.id, "rate", "must not be negative");
       Placeholders("book", b.id, b.desc, b.vars.size(), "$");
     }
     bool used = false;
@@ -588,7 +587,6 @@ class Checker {
   void Roles() {
     if (!cfg_.RoleConfig.ContainsKey(1)) Report("role", 1, "id", "missing: a new player has role 1 unlocked");
     for (const RoleTemp& r : cfg_.RoleConfig.Values()) {
-      if (r.hp < 1) Report("role", r.id, "hp", "must be at least 1");
       if (!cfg_.TreasureConfig.ContainsKey(r.treasure))
         Report("role", r.id, "treasure", "treasure " + Str(r.treasure) + " does not exist");
       if (r.skill.size() % 2 != 0) Report("role", r.id, "skill", "is not a list of (card, copies) pairs");
@@ -597,7 +595,6 @@ class Checker {
           Report("role", r.id, "skill", "card " + Str(r.skill[i]) + " does not exist");
         if (r.skill[i + 1] < 1) Report("role", r.id, "skill", "card " + Str(r.skill[i]) + " has no copies");
       }
-      if (r.cardnum < 1) Report("role", r.id, "cardnum", "must be at least 1");
       if (r.soul < 10) Report("role", r.id, "soul", "the soul gauge is never smaller than 10");
       NeedSound("role", r.id, "hitmusic", r.hitmusic);
     }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "config/ConfigBaseTemp.h"
+#include "config/FieldRange.h"
 
 namespace pelto {
 
@@ -30,9 +31,9 @@ struct ElementTemp : ConfigBaseTemp {
     r("type", type);
     r("subtype", subtype);
     r("hidetype", hidetype);
-    r("vars", vars);
-    r("layer", layer);
-    r("rate", rate);
+    r("vars", vars, FieldRanges::Amount);
+    r("layer", layer, FieldRanges::LayerEnd);
+    r("rate", rate, FieldRanges::Rate);
     r("opentype", opentype);
     r("useMusic", useMusic);
   }

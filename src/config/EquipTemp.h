@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "config/ConfigBaseTemp.h"
+#include "config/FieldRange.h"
 
 namespace pelto {
 
@@ -26,7 +27,7 @@ struct EquipTemp : ConfigBaseTemp {
     r("pos", pos);
     r("layer", layer);
     r("price", price);
-    r("vars", vars);
+    r("vars", vars, FieldRanges::Amount);
   }
 };
 

@@ -29,6 +29,29 @@ void FieldReader::Problem(const char* key, const std::string& what) {
   table_.AddProblem(record + " field \"" + key + "\": " + what);
 }
 
+void FieldReader::NeedIn(const char* key, const std::string& item, int value, FieldRange range) {
+  if (range.Holds(value)) return;
+  std::string what = value < range.lo ? "must be at least " + std::to_string(range.lo)
+                                      : "must be at most " + std::to_string(range.hi);
+  std::string record = idOk_ ? std::to_string(id_) : "#" + std::to_string(index_ + 1);
+  table_.AddOutOfRange(record, key, item + what);
+}
+
+void FieldReader::operator()(const char* key, int& value, FieldRange range) {
+  (*this)(key, value);
+  NeedIn(key, "", value, range);
+}
+
+void FieldReader::operator()(const char* key, std::vector<int>& value, FieldRange range) {
+  (*this)(key, value, PairRange{range, range});
+}
+
+void FieldReader::operator()(const char* key, std::vector<int>& value, PairRange pair) {
+  (*this)(key, value);
+  for (std::size_t i = 0; i < value.size(); ++i)
+    NeedIn(key, "item " + std::to_string(i) + ": ", value[i], i % 2 == 0 ? pair.first : pair.second);
+}
+
 void FieldReader::operator()(const char* key, int& value) {
   dom::element v;
   if (Find(object_, key, v) && !JsonUtils::ToInt(v, value))

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "config/FieldRange.h"
+
 namespace pelto {
 
 class TableReader;
@@ -10,7 +12,8 @@ class TableReader;
 // Reads the declared fields of one record of a table. A record type walks its
 // field list with it (`T::Fields(r)`); a key that is absent (or null) leaves
 // the field at its default, a value of the wrong JSON type is noted as a
-// problem of the table naming the record and the field.
+// problem of the table naming the record and the field, and so is a number
+// outside the range a field declares.
 class FieldReader {
  public:
   FieldReader(TableReader& table, const void* object, std::size_t index);
@@ -21,9 +24,15 @@ class FieldReader {
   void operator()(const char* key, int& value);
   void operator()(const char* key, std::string& value);
   void operator()(const char* key, std::vector<int>& value);
+  void operator()(const char* key, int& value, FieldRange range);
+  // Every item in range.
+  void operator()(const char* key, std::vector<int>& value, FieldRange range);
+  // Flat pairs: items 0, 2, 4 ... in pair.first, items 1, 3, 5 ... in pair.second.
+  void operator()(const char* key, std::vector<int>& value, PairRange pair);
 
  private:
   void Problem(const char* key, const std::string& what);
+  void NeedIn(const char* key, const std::string& item, int value, FieldRange range);
 
   TableReader& table_;
   const void* object_;  // the record's JSON object; null when the element is not an object

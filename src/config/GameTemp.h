@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "config/ConfigBaseTemp.h"
+#include "config/FieldRange.h"
 
 namespace pelto {
 
@@ -18,14 +19,14 @@ struct GameTemp : ConfigBaseTemp {
 
   template <class R>
   void Fields(R& r) {
-    r("monHpAdd", monHpAdd);
-    r("monAtkAdd", monAtkAdd);
-    r("maxlayer", maxlayer);
+    r("monHpAdd", monHpAdd, FieldRanges::Growth);
+    r("monAtkAdd", monAtkAdd, FieldRanges::Growth);
+    r("maxlayer", maxlayer, FieldRanges::Layer);
     r("nextLevelLayer", nextLevelLayer);
-    r("bornbuffs", bornbuffs);
-    r("cardlvmoney", cardlvmoney);
-    r("handcardmax", handcardmax);
-    r("guides", guides);
+    r("bornbuffs", bornbuffs, FieldRanges::Amount);
+    r("cardlvmoney", cardlvmoney, FieldRanges::Price);
+    r("handcardmax", handcardmax, FieldRanges::Hand);
+    r("guides", guides, FieldRanges::Id);
   }
 
   static constexpr int InstId = 1;

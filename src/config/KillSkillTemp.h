@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "config/ConfigBaseTemp.h"
+#include "config/FieldRange.h"
 
 namespace pelto {
 
@@ -21,7 +22,7 @@ struct KillSkillTemp : ConfigBaseTemp {
     r("name", name);
     r("image", image);
     r("desc", desc);
-    r("vars", vars);
+    r("vars", vars, FieldRanges::Amount);
     r("tick", tick);
     r("ticktype", ticktype);
     r("tickmusic", tickmusic);

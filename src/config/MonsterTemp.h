@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "config/ConfigBaseTemp.h"
+#include "config/FieldRange.h"
 
 namespace pelto {
 
@@ -24,15 +25,15 @@ struct MonsterTemp : ConfigBaseTemp {
   void Fields(R& r) {
     r("name", name);
     r("image", image);
-    r("hp", hp);
-    r("atk", atk);
-    r("speed", speed);
+    r("hp", hp, FieldRanges::Points);
+    r("atk", atk, FieldRanges::NonNegative);
+    r("speed", speed, FieldRanges::Speed);
     r("atkskill", atkskill);
-    r("skill", skill);
-    r("level", level);
+    r("skill", skill, FieldRanges::Id);
+    r("level", level, FieldRanges::Grade);
     r("atkmusic", atkmusic);
     r("hitmusic", hitmusic);
-    r("layer", layer);
+    r("layer", layer, FieldRanges::LayerEnd);
   }
 };
 

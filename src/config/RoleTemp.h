@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "config/ConfigBaseTemp.h"
+#include "config/FieldRange.h"
 
 namespace pelto {
 
@@ -26,14 +27,14 @@ struct RoleTemp : ConfigBaseTemp {
     r("name", name);
     r("image", image);
     r("desc", desc);
-    r("hp", hp);
+    r("hp", hp, FieldRanges::Points);
     r("treasure", treasure);
-    r("skill", skill);
+    r("skill", skill, PairRange{FieldRanges::Id, FieldRanges::Copies});
     r("price", price);
-    r("cardnum", cardnum);
-    r("soul", soul);
+    r("cardnum", cardnum, FieldRanges::Draw);
+    r("soul", soul, FieldRanges::Soul);
     r("hitmusic", hitmusic);
-    r("cardhp", cardhp);
+    r("cardhp", cardhp, FieldRanges::Amount);
     r("isopen", isopen);
   }
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "config/ConfigBaseTemp.h"
+#include "config/FieldRange.h"
 
 namespace pelto {
 
@@ -26,8 +27,8 @@ struct SkillTemp : ConfigBaseTemp {
     r("desc", desc);
     r("icon", icon);
     r("tempid", tempid);
-    r("parm", parm);
-    r("lvparm", lvparm);
+    r("parm", parm, FieldRanges::Amount);
+    r("lvparm", lvparm, FieldRanges::Amount);
     r("tickBy", tickBy);
     r("contick", contick);
     r("grouptype", grouptype);

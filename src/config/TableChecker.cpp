@@ -11,12 +11,13 @@ namespace pelto {
 namespace {
 
 // Every table must load; all that cannot are reported together in one error,
-// their messages joined by " | ".
-void LoadAllTables(ConfigManager& cfg) {
+// their messages joined by " | ". Values outside their field's range are
+// problems of the check, kept as read so every other check still runs.
+void LoadAllTables(ConfigManager& cfg, std::vector<std::string>& problems) {
   std::string failures;
   for (ConfigMapBase* table : cfg.AllTables()) {
     try {
-      table->Load();
+      table->LoadForCheck(problems);
     } catch (const platform::ContentError& e) {
       failures += (failures.empty() ? "" : " | ") + std::string(e.what());
     }
@@ -50,7 +51,7 @@ void CheckDescs(const ConfigMap<T>& map, std::initializer_list<std::string_view>
 std::vector<std::string> TableChecker::RunAll(const TemplateLookup& templates) {
   std::vector<std::string> problems;
   ConfigManager& cfg = ConfigManager::Registered();
-  LoadAllTables(cfg);
+  LoadAllTables(cfg, problems);
 
   if (!cfg.GameConfig.ContainsKey(GameTemp::InstId)) problems.push_back("game 1 id: missing (the game settings record)");
   CheckDescs(cfg.SkillConfig, {"$", "$atk"}, problems);

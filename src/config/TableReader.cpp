@@ -38,7 +38,8 @@ struct TableReader::Doc {
   std::vector<dom::element> records;  // the array's elements, for reading by index
 };
 
-TableReader::TableReader(const std::string& name) : doc_(std::make_unique<Doc>()) {
+TableReader::TableReader(const std::string& name, std::vector<std::string>* outOfRange)
+    : name_(name), doc_(std::make_unique<Doc>()), outOfRange_(outOfRange) {
   // ResourcesManager::Load forwards to the asset store; tables read it directly
   // so they can be built before (and without) the manager registry.
   const std::string resPath = std::string(AppConst::ConfigPath) + name;
@@ -80,6 +81,13 @@ FieldReader TableReader::Record(std::size_t i) {
 }
 
 void TableReader::AddProblem(std::string what) { problems_.push_back(std::move(what)); }
+
+void TableReader::AddOutOfRange(const std::string& record, const char* field, const std::string& what) {
+  if (outOfRange_)
+    outOfRange_->push_back(name_ + " " + record + " " + field + ": " + what);
+  else
+    AddProblem("record " + record + " field \"" + field + "\": " + what);
+}
 
 void TableReader::Finish() const {
   if (problems_.empty()) return;

@@ -13,10 +13,12 @@ namespace pelto {
 // platform::ContentError with one line naming the table and the file: a
 // missing file, bad JSON (with the parser's line and column), a document that
 // is not an array. Problems inside records are gathered while the records are
-// read and thrown together by Finish().
+// read and thrown together by Finish(); so are numbers outside their field's
+// range, unless the reader is made for the table checker: then those are kept
+// as read and reported as check lines ("card 1101 num: must be at most 99").
 class TableReader {
  public:
-  explicit TableReader(const std::string& name);
+  explicit TableReader(const std::string& name, std::vector<std::string>* outOfRange = nullptr);
   ~TableReader();
   TableReader(const TableReader&) = delete;
   TableReader& operator=(const TableReader&) = delete;
@@ -28,14 +30,18 @@ class TableReader {
   void Finish() const;
 
   void AddProblem(std::string what);
+  // A value outside its range in record `record` (an id, or "#n" by place).
+  void AddOutOfRange(const std::string& record, const char* field, const std::string& what);
   // "table \"card\" (/path/card.json)" — how messages name this table.
   const std::string& Label() const { return label_; }
 
  private:
   struct Doc;
+  std::string name_;
   std::string label_;
   std::unique_ptr<Doc> doc_;
   std::vector<std::string> problems_;
+  std::vector<std::string>* outOfRange_;
 };
 
 }  // namespace pelto

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/ConfigBaseTemp.h"
+#include "config/FieldRange.h"
 
 namespace pelto {
 
@@ -23,8 +24,8 @@ struct TreasureTemp : ConfigBaseTemp {
     r("name", name);
     r("image", image);
     r("skillid", skillid);
-    r("price", price);
-    r("layer", layer);
+    r("price", price, FieldRanges::Price);
+    r("layer", layer, FieldRanges::LayerEnd);
     r("source", source);
     r("level", level);
     r("openinit", openinit);
