@@ -1,6 +1,8 @@
 #include "battle/BattleData.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "app/AppMain.h"
 #include "app/EventNames.h"
@@ -23,6 +25,7 @@
 #include "profile/PlayerInfo.h"
 #include "units/AttrConst.h"
 #include "units/BattleConst.h"
+#include "units/IntUtils.h"
 #include "units/MonsterData.h"
 #include "units/RoleData.h"
 #include "units/UnitConst.h"
@@ -122,7 +125,7 @@ std::vector<int> BattleData::buildElementIds() {
   if (count2 != 0) append(2, count2);
   if (count3 != 0) append(3, count3);
   if (count5 != 0) append(5, count5);
-  append(1, t->elecount - count2 - count3 - count5);
+  append(1, IntUtils::Clamp(std::int64_t{t->elecount} - count2 - count3 - count5, "type-1 element count"));
 
   RoleExData* ex = Ex();
   int r = RandomUtil::Random(0, 100);
@@ -142,7 +145,8 @@ std::vector<int> BattleData::buildMonsterIds() {
   auto append = [&](int grade, int count) {
     for (int id : RandomMonIdsByType(grade, BattleLayer, count)) ids.push_back(id);
   };
-  append(UnitConst::Mon_Normal, t->moncount - t->hardcount - t->bosscount);
+  append(UnitConst::Mon_Normal,
+         IntUtils::Clamp(std::int64_t{t->moncount} - t->hardcount - t->bosscount, "normal monster count"));
   append(UnitConst::Mon_Hard, t->hardcount);
   append(UnitConst::Mon_Boss, t->bosscount);
   return ids;
@@ -176,10 +180,11 @@ std::vector<int> BattleData::RandomEleIdsByType(int type, int count, int layer, 
   }
   std::vector<int> out;
   for (int k = 0; k < n && !cands.empty(); ++k) {
-    int sum = 0;
+    // Rates are at most 10000 each; their sum is held to what the draw takes.
+    std::int64_t sum = 0;
     for (auto* c : cands) sum += c->rate;
-    int r = RandomUtil::RandomMax(0, sum);
-    int total = 0;
+    int r = RandomUtil::RandomMax(0, static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max())));
+    std::int64_t total = 0;
     for (size_t i = 0; i < cands.size(); ++i) {
       if (total + cands[i]->rate >= r) {
         out.push_back(cands[i]->id);
@@ -305,7 +310,10 @@ void BattleData::KillMonster(const std::shared_ptr<MonsterData>& mon) {
 
   const MonsterTemp* mt = mon->Temp();
   int closed = static_cast<int>(CloseList.size());
-  if (ex && mt) ex->SetScore(ex->Score() + mt->level * 2 * (4 - closed / 4) * (BattleLevel + 1));
+  if (ex && mt) {
+    std::int64_t gain = std::int64_t{mt->level} * 2 * (4 - closed / 4) * (BattleLevel + 1);
+    ex->SetScore(IntUtils::Clamp(ex->Score() + gain, "score"));
+  }
 
   mon->Dead();
   gridLock();
@@ -339,7 +347,7 @@ void BattleData::AddMonster(const std::shared_ptr<MonsterData>& mon) {
 void BattleData::UpdateMonActs(int num) {
   for (size_t i = 0; i < MonList.size(); ++i) {
     std::shared_ptr<MonsterData> mon = MonList[i];
-    if (mon->IsShow) mon->SetCurAct(mon->CurAct() + num);
+    if (mon->IsShow) mon->SetCurAct(IntUtils::Add(mon->CurAct(), num, "action counter"));
   }
 }
 

@@ -1,6 +1,8 @@
 #include "battle/LayerCheck.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "app/AppMain.h"
@@ -31,7 +33,9 @@ int ElementCandidates(int type, int layer) {
 }
 
 // Elements a typed draw of `count` yields (a request of 0 or fewer draws one).
-int Drawn(int count, int candidates) { return std::min(std::max(1, count), candidates); }
+std::int64_t Drawn(std::int64_t count, int candidates) {
+  return std::min<std::int64_t>(std::max<std::int64_t>(1, count), candidates);
+}
 
 struct Range {
   int lo = 0;
@@ -52,24 +56,26 @@ int LayerCheck::MaxUnits(int layer, bool shop) {
   int c1 = ElementCandidates(1, layer), c2 = ElementCandidates(2, layer);
   int c3 = ElementCandidates(3, layer), c5 = ElementCandidates(5, layer);
   Range r2 = RangeOf(t->ele2), r3 = RangeOf(t->ele3), r5 = RangeOf(t->ele5);
-  // Walk every combination of drawn counts. Past the candidate count a larger
+  // Walk every combination of drawn counts (the table ranges keep each within
+  // the grid, and the sums are taken in 64 bits). Past the candidate count a larger
   // count draws no more of its type and leaves less for type 1, so the span
   // above it cannot raise the total.
   auto clip = [](Range r, int cand) { return Range{r.lo, std::min(r.hi, std::max(r.lo, std::max(1, cand)))}; };
   r2 = clip(r2, c2);
   r3 = clip(r3, c3);
   r5 = clip(r5, c5);
-  int most = 0;
+  std::int64_t most = 0;
   for (int a = r2.lo; a <= r2.hi; ++a)
     for (int b = r3.lo; b <= r3.hi; ++b)
       for (int c = r5.lo; c <= r5.hi; ++c) {
-        int n = (a != 0 ? Drawn(a, c2) : 0) + (b != 0 ? Drawn(b, c3) : 0) + (c != 0 ? Drawn(c, c5) : 0) +
-                Drawn(t->elecount - a - b - c, c1);
+        std::int64_t n = (a != 0 ? Drawn(a, c2) : 0) + (b != 0 ? Drawn(b, c3) : 0) + (c != 0 ? Drawn(c, c5) : 0) +
+                         Drawn(std::int64_t{t->elecount} - a - b - c, c1);
         most = std::max(most, n);
       }
-  int monsters = std::max(0, t->moncount - t->hardcount - t->bosscount) + std::max(0, t->hardcount) +
-                 std::max(0, t->bosscount);
-  return always + most + (shop ? 1 : 0) + monsters;
+  std::int64_t normal = std::int64_t{t->moncount} - t->hardcount - t->bosscount;
+  std::int64_t monsters = std::max<std::int64_t>(0, normal) + std::max(0, t->hardcount) + std::max(0, t->bosscount);
+  std::int64_t units = always + most + (shop ? 1 : 0) + monsters;
+  return static_cast<int>(std::min<std::int64_t>(units, std::numeric_limits<int>::max()));
 }
 
 void LayerCheck::Check(int layer, int level, int shopRate) {
@@ -84,7 +90,7 @@ void LayerCheck::Check(int layer, int level, int shopRate) {
     if (!any) Fail("Skill", layer, "no map skill (grouptype 5) of level " + std::to_string(band));
   }
 
-  int counts[] = {t->moncount - t->hardcount - t->bosscount, t->hardcount, t->bosscount};
+  const std::int64_t counts[] = {std::int64_t{t->moncount} - t->hardcount - t->bosscount, t->hardcount, t->bosscount};
   for (int grade = 1; grade <= 3; ++grade) {
     if (counts[grade - 1] <= 0) continue;
     bool any = std::any_of(cfg.MonsterConfig.Values().begin(), cfg.MonsterConfig.Values().end(),

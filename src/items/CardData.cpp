@@ -21,6 +21,7 @@
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "units/AttrConst.h"
+#include "units/IntUtils.h"
 #include "units/RoleData.h"
 
 namespace pelto {
@@ -85,7 +86,7 @@ std::string CardData::Desc() {
   const std::vector<int>* vars = skill ? &skill->SkillVars() : st ? (IsLvUp ? &st->lvparm : &st->parm) : nullptr;
   if (!st || !vars) return {};
   int atk = AbilityLinks::RoleAttr(AttrConst::Atk);
-  auto withAtk = [vars, atk](size_t i) { return std::max(1, (*vars)[i] + atk); };
+  auto withAtk = [vars, atk](size_t i) { return std::max(1, IntUtils::Add((*vars)[i], atk, "card damage")); };
   auto plain = [vars](size_t i) { return (*vars)[i]; };
   std::string text =
       DescUtils::Fill(st->desc, std::min(st->parm.size(), vars->size()), {{"$atk", withAtk}, {"$", plain}});

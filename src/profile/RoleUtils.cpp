@@ -5,6 +5,7 @@
 #include "profile/GameAnaData.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
+#include "units/IntUtils.h"
 #include "units/MoneyConst.h"
 #include "units/RoleData.h"
 
@@ -22,7 +23,7 @@ RoleExData* Run() {
 void RoleUtils::AddGold(int num, bool) {
   RoleExData* run = Run();
   if (!run) return;
-  run->SetGold(run->Gold() + num);
+  run->SetGold(IntUtils::Add(run->Gold(), num, "gold"));
   if (run->AnaData) run->AnaData->GetMoney(MoneyConst::Gold, num);
 }
 
@@ -32,7 +33,7 @@ void RoleUtils::AddMoney(int num) {
     platform::Log::Error("RoleUtils: no profile loaded");
     return;
   }
-  player->SetMoney(player->Money() + num);
+  player->SetMoney(IntUtils::Add(player->Money(), num, "money"));
   if (player->Role && player->Role->Exdata && player->Role->Exdata->AnaData)
     player->Role->Exdata->AnaData->GetMoney(MoneyConst::Money, num);
   platform::Log::Info("当前货币:" + std::to_string(player->Money()));

@@ -4,6 +4,7 @@
 #include "app/GEventCenter.h"
 #include "platform/Log.h"
 #include "units/AttrConst.h"
+#include "units/IntUtils.h"
 
 namespace pelto {
 
@@ -20,7 +21,7 @@ void AttrData::ChangeAttr(int k, int changenum) {
     platform::Log::Info("该对象没有要修改的属性: " + Key(k));
     it = AttrMap.emplace(Key(k), 0).first;
   }
-  it->second += changenum;
+  it->second = IntUtils::Add(it->second, changenum, "attribute " + Key(k));
   if (k == AttrConst::Hp) {
     int max = GetAttr(AttrConst::HpMax);
     int& hp = AttrMap[Key(AttrConst::Hp)];

@@ -1,6 +1,7 @@
 #include "units/BattleUnitData.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "app/RandomUtil.h"
@@ -9,6 +10,8 @@
 #include "units/DmgConst.h"
 #include "units/DmgUtil.h"
 #include "units/UnitLinks.h"
+#include "units/IntUtils.h"
+#include "units/UnitConst.h"
 
 namespace pelto {
 
@@ -31,12 +34,14 @@ void BattleUnitData::OnHit(const std::shared_ptr<Damage>& dmg) {
   switch (dmg->Type) {
     case DmgConst::Type_phy:
       if (!missed) {
-        int d = Attr.GetAttr(AttrConst::Def);
-        if (std::abs(dmg->Num) < d) {
+        // Armour first, then hit points; in 64 bits, as either may be at an end of the int range.
+        std::int64_t d = Attr.GetAttr(AttrConst::Def);
+        std::int64_t n = dmg->Num;
+        if (std::abs(n) < d) {
           Attr.ChangeAttr(AttrConst::Def, dmg->Num);
         } else {
-          Attr.ChangeAttr(AttrConst::Def, -d);
-          Attr.ChangeAttr(AttrConst::Hp, d + dmg->Num);
+          Attr.ChangeAttr(AttrConst::Def, IntUtils::Clamp(-d, "armour"));
+          Attr.ChangeAttr(AttrConst::Hp, IntUtils::Clamp(d + n, "damage"));
         }
       }
       break;

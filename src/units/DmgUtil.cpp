@@ -1,11 +1,13 @@
 #include "units/DmgUtil.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/RandomUtil.h"
 #include "units/AttrConst.h"
 #include "units/BattleUnitData.h"
 #include "units/DmgConst.h"
+#include "units/IntUtils.h"
 
 namespace pelto {
 
@@ -16,7 +18,7 @@ std::shared_ptr<Damage> DmgUtil::GetDmg(const std::shared_ptr<BattleUnitData>& u
   dmg->Source = unit->Uid;
   bool blow = type != DmgConst::Type_RecvHp && type != DmgConst::Type_Def;
   if (effect != DmgConst::Effect_Blood && addatk && blow)
-    dmg->Num = std::min(-1, num - unit->Attr.GetAttr(AttrConst::Atk));
+    dmg->Num = std::min(-1, IntUtils::Clamp(std::int64_t{num} - unit->Attr.GetAttr(AttrConst::Atk), "damage"));
   return dmg;
 }
 
@@ -24,7 +26,7 @@ std::shared_ptr<Damage> DmgUtil::GetAttackDamage(const std::shared_ptr<BattleUni
                                                  const std::shared_ptr<BattleUnitData>& target) {
   auto dmg = std::make_shared<Damage>(0, DmgConst::Type_phy, DmgConst::Effect_Normal);
   if (source) {
-    dmg->Num = -source->Attr.GetAttr(AttrConst::Atk);
+    dmg->Num = IntUtils::Clamp(-std::int64_t{source->Attr.GetAttr(AttrConst::Atk)}, "damage");
     dmg->Source = source->Uid;
   }
   if (target && target->Attr.GetAttr(AttrConst::Miss) >= RandomUtil::RandomMax(1, 100))

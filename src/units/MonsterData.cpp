@@ -1,6 +1,7 @@
 #include "units/MonsterData.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/EventNames.h"
 #include "app/GEventCenter.h"
@@ -11,6 +12,7 @@
 #include "config/MonsterTemp.h"
 #include "platform/Log.h"
 #include "units/AttrConst.h"
+#include "units/IntUtils.h"
 #include "units/UnitConst.h"
 #include "units/UnitLinks.h"
 
@@ -23,8 +25,13 @@ int GrowthAt(const std::vector<int>& list, int index, const char* field) {
   return 0;
 }
 
-// base + (grade * (layer - 1) * add + 100) / 100, truncating toward zero.
-int Grown(int base, int grade, int layer, int add) { return base + (grade * (layer - 1) * add + 100) / 100; }
+// base + (grade * (layer - 1) * add + 100) / 100, truncating toward zero, in
+// 64 bits: the table ranges keep it well inside an int, and a result beyond
+// one is held at its end (logged) rather than wrapped.
+int Grown(int base, int grade, int layer, int add, const char* what) {
+  std::int64_t growth = (std::int64_t{grade} * (std::int64_t{layer} - 1) * add + 100) / 100;
+  return IntUtils::Clamp(base + growth, what);
+}
 }  // namespace
 
 std::shared_ptr<MonsterData> MonsterData::Create(int id, int layer) {
@@ -41,11 +48,11 @@ std::shared_ptr<MonsterData> MonsterData::Create(int id, int layer) {
   const GameTemp& game = GameTemp::Inst();
   int hpAdd = GrowthAt(game.monHpAdd, g, "monHpAdd");
   int atkAdd = GrowthAt(game.monAtkAdd, g, "monAtkAdd");
-  int atk = Grown(t->atk, grade, layer, atkAdd);
+  int atk = Grown(t->atk, grade, layer, atkAdd, "monster attack");
 
   Attr = AttrData(Uid);
   Attr.SetAttr(AttrConst::HpMax, 999, true);
-  Attr.SetAttr(AttrConst::Hp, Grown(t->hp, grade, layer, hpAdd), true);
+  Attr.SetAttr(AttrConst::Hp, Grown(t->hp, grade, layer, hpAdd, "monster hit points"), true);
   Attr.SetAttr(AttrConst::Atk, atk, true);
   Attr.SetAttr(AttrConst::Def, atk / 2, true);
   maxAct = t->speed + g;

@@ -2,6 +2,7 @@
 
 #include "abilities/AbilityLinks.h"
 #include <algorithm>
+#include <cstdint>
 
 #include "config/CardTemp.h"
 #include "config/ConfigManager.h"
@@ -11,6 +12,7 @@
 #include "profile/PlayerInfo.h"
 #include "ui/screens/ComponentBinding.h"
 #include "units/AttrConst.h"
+#include "units/IntUtils.h"
 #include "units/RoleData.h"
 
 namespace pelto {
@@ -51,7 +53,7 @@ void CardItem::SetData(const std::shared_ptr<CardData>& card) {
   SetPage(c2, card->IsLvUp ? 1 : 0);
   const CardTemp* t = card->Temp();
   if (name && t) name->SetText(t->name);
-  if (t) SetPage(c1, t->type - 1);
+  if (t) SetPage(c1, IntUtils::Clamp(std::int64_t{t->type} - 1, "card type"));
   if (t) SetPicture(*t);
   OnChangeAttr();
 }
@@ -76,7 +78,7 @@ void CardItem::SetPicture(const CardTemp& t) {
 
 void CardItem::OnChangeAttr() {
   if (!Card) return;
-  if (fire) fire->SetTitle(std::max(0, Card->ActNum() - AbilityLinks::RoleAttr(AttrConst::MpCut)));
+  if (fire) fire->SetTitle(std::max(0, IntUtils::Clamp(std::int64_t{Card->ActNum()} - AbilityLinks::RoleAttr(AttrConst::MpCut), "card cost")));
   if (desc) desc->SetText(Card->Desc());
 }
 
