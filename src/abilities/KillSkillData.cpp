@@ -12,6 +12,7 @@
 #include "items/RunCalls.h"
 #include "platform/Log.h"
 #include "units/AttrConst.h"
+#include "units/IntUtils.h"
 #include "units/RoleData.h"
 
 namespace pelto {
@@ -22,6 +23,8 @@ constexpr int kBuffA = 1, kHeal = 2, kBuffB = 3, kAoe = 4, kDraw = 5;
 constexpr int kCountAttr = 310, kDescAttr = 300;
 
 int K(const KillSkillTemp* t, size_t i) { return t && i < t->vars.size() ? t->vars[i] : 0; }
+// A role attribute plus a table value, held to the int range.
+int Plus(int attr, int var) { return IntUtils::Add(attr, var, "kill skill value"); }
 }  // namespace
 
 const KillSkillTemp* KillSkillData::Temp() const {
@@ -37,13 +40,13 @@ void KillSkillData::SetTickCount(int v) {
 void KillSkillData::Strike() {
   const KillSkillTemp* t = Temp();
   if (t) RunCalls::PlayEffect(t->tickmusic);
-  SetTickCount(K(t, 0) + AbilityLinks::RoleAttr(kCountAttr + SkillId));
+  SetTickCount(Plus(AbilityLinks::RoleAttr(IntUtils::Add(kCountAttr, SkillId, "kill skill key")), K(t, 0)));
   BattleTick::Tick(BattleTick::Tick_UseKillSkill, nullptr, shared_from_this());
   tickResult(1);
 }
 
 void KillSkillData::TickHolySkill() {
-  SetTickCount(tickCount_ - 1);
+  SetTickCount(Plus(tickCount_, -1));
   tickResult(0);
   if (tickCount_ > 0) return;
   overTickResult();
@@ -61,17 +64,17 @@ void KillSkillData::tickResult(int type) {
     case kBuffA:
     case kBuffB: {
       int row = t->tick == kBuffA ? BuffConst::KillSkillA : BuffConst::KillSkillB;
-      if (auto buff = SkillActs::AddBuff(role, row, times + K(t, 0), {K(t, 1), n + K(t, 2)})) buffUid = buff->BuffUid;
+      if (auto buff = SkillActs::AddBuff(role, row, Plus(times, K(t, 0)), {K(t, 1), Plus(n, K(t, 2))})) buffUid = buff->BuffUid;
       break;
     }
     case kHeal:
-      SkillActs::Heal(role, role, n + K(t, 1));
+      SkillActs::Heal(role, role, Plus(n, K(t, 1)));
       break;
     case kAoe:
       SkillUtils::ScreenAoeDmg(K(t, 1), false);
       break;
     case kDraw:
-      SkillActs::Draw(n + K(t, 1));
+      SkillActs::Draw(Plus(n, K(t, 1)));
       break;
     default:
       break;
@@ -93,11 +96,11 @@ void KillSkillData::overTickResult() {
 std::string KillSkillData::Desc(int id) {
   const KillSkillTemp* t = AbilityLinks::KillSkill(id);
   if (!t) return {};
-  int count = AbilityLinks::RoleAttr(kCountAttr + id);
-  int shown = AbilityLinks::RoleAttr(kDescAttr + id);
+  int count = AbilityLinks::RoleAttr(IntUtils::Add(kCountAttr, id, "kill skill key"));
+  int shown = AbilityLinks::RoleAttr(IntUtils::Add(kDescAttr, id, "kill skill key"));
   return DescUtils::Fill(t->desc, t->vars.size(),
-                         {{"$", [t, count](size_t i) { return t->vars[i] + count; }},
-                          {"&", [t, shown](size_t i) { return t->vars[i] + shown; }}});
+                         {{"$", [t, count](size_t i) { return Plus(count, t->vars[i]); }},
+                          {"&", [t, shown](size_t i) { return Plus(shown, t->vars[i]); }}});
 }
 
 }  // namespace pelto

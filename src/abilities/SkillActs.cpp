@@ -1,5 +1,7 @@
 #include "abilities/SkillActs.h"
 
+#include <algorithm>
+
 #include "abilities/AbilityLinks.h"
 #include "abilities/BuffCreater.h"
 #include "abilities/BuffData.h"
@@ -85,7 +87,11 @@ void SkillActs::Gold(int n) {
 }
 
 void SkillActs::Draw(int n) {
-  for (int i = 0; i < n; ++i) RoleExUtils::PutCard();
+  // Every draw takes a card off the piles, into the hand or (refused) out of
+  // play, so a count past the cards in the piles draws nothing more.
+  RoleExData* run = AbilityLinks::Run();
+  std::size_t inPiles = run ? run->UnUseCardList.size() + run->UsedCardList.size() : 0;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(0, n)) && i < inPiles; ++i) RoleExUtils::PutCard();
 }
 
 std::shared_ptr<BuffData> SkillActs::AddBuff(const Unit& unit, int buffId, int times, std::vector<int> vars) {

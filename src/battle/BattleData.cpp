@@ -75,7 +75,7 @@ const BattleTemp* BattleData::Temp() {
 int BattleData::RewardGold() const {
   auto& p = GameData::Player();
   int add = p && p->Role ? p->Role->Attr.GetAttr(AttrConst::GoldAdd) : 0;
-  return rewardGold + add;
+  return IntUtils::Add(rewardGold, add, "layer reward");
 }
 
 // ---- generation ----

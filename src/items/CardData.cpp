@@ -1,6 +1,7 @@
 #include "items/CardData.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "abilities/AbilityLinks.h"
 #include "abilities/AbilityViews.h"
@@ -68,7 +69,7 @@ void CardData::ActiveTick(int obj) {
   auto self = shared_from_this();
   RunCalls::PlayEffect(kPlaySound);
   RoleExUtils::RemoveHandCard(self, true);
-  int cost = std::max(0, actNum - AbilityLinks::RoleAttr(AttrConst::MpCut));
+  int cost = std::max(0, IntUtils::Clamp(std::int64_t{actNum} - AbilityLinks::RoleAttr(AttrConst::MpCut), "card cost"));
   SkillActs::Soul(run->UseCardSoul);
   skill->TickResult(nullptr, obj);
   if (auto bdata = AbilityLinks::Battle()) bdata->UpdateMonActs(cost);

@@ -2,6 +2,7 @@
 
 #include "config/MonsterTemp.h"
 #include "platform/Log.h"
+#include "units/IntUtils.h"
 #include "units/MonsterData.h"
 
 namespace pelto {
@@ -23,7 +24,7 @@ void GameAnaData::KillMon(const std::shared_ptr<MonsterData>& mon) {
 
 void GameAnaData::GetMoney(int type, int num) {
   if (type < 0 || type >= static_cast<int>(MoneyGet.size())) return;
-  MoneyGet[type] += num;
+  MoneyGet[type] = IntUtils::Add(MoneyGet[type], num, "money gained");
 }
 
 }  // namespace pelto
