@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "UnitsTestBase.h"
+#include "abilities/SkillActs.h"
 #include "units/AttrConst.h"
 #include "units/BattleUnitData.h"
 #include "units/Damage.h"
@@ -86,6 +87,18 @@ TEST_F(IntRangeTest, ValuesThePlayGrowsStopAtTheEndOfTheIntRange) {
     EXPECT_EQ(c.play(), c.expected) << c.name;
     if (*c.logged) EXPECT_TRUE(Logged(c.logged)) << c.name;
   }
+}
+
+// A draw count of 2^31-1 (a kill skill adds a table value to an attribute
+// that may have grown to the top) takes the five cards of the piles and ends,
+// instead of drawing from empty piles two billion times.
+TEST_F(IntRangeTest, AHugeDrawTakesThePilesAndEnds) {
+  NewRun();  // role 1: a deck of five cards, a hand of at most eight
+  ASSERT_EQ(Ex().UnUseCardList.size(), 5u);
+  SkillActs::Draw(kMax);
+  EXPECT_EQ(Ex().HandCardList.size(), 5u);
+  EXPECT_TRUE(Ex().UnUseCardList.empty());
+  EXPECT_TRUE(Ex().UsedCardList.empty());
 }
 
 // A monster whose hit points are near 2^31-1 is refused when the monster table
