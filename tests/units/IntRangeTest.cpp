@@ -66,9 +66,9 @@ TEST_F(IntRangeTest, ValuesThePlayGrowsStopAtTheEndOfTheIntRange) {
        kMax, "gold"},
       {"money earned at the top",
        [] {
-         GameData::Player->SetMoney(kMax);
+         GameData::Player()->SetMoney(kMax);
          RoleUtils::AddMoney(1);
-         return GameData::Player->Money();
+         return GameData::Player()->Money();
        },
        kMax, "money"},
       {"a card's blow from the strongest attacker",
