@@ -21,7 +21,7 @@ std::string BadJsonReason(const std::string& text, simdjson::error_code err) {
   try {
     nlohmann::json parsed = nlohmann::json::parse(text);
     (void)parsed;
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // a number beyond a double is out_of_range, not parse_error
     std::string what = e.what();  // "[json.exception.parse_error.101] parse error at line 3, column 5: ..."
     auto close = what.find("] ");
     return close == std::string::npos ? what : what.substr(close + 2);

@@ -43,7 +43,7 @@ void Prefs::EnsureLoaded() {
 
 void Prefs::Write() {
   json j = json::object();
-  for (auto& [k, v] : values_) std::visit([&](auto&& x) { j[k] = x; }, v);
+  for (auto& kv : values_) std::visit([&](auto&& x) { j[kv.first] = x; }, kv.second);  // clang 14 captures no bindings
   std::string path = FilePath();
   std::string tmp = path + ".tmp";
   {

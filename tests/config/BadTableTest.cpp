@@ -41,6 +41,8 @@ TEST_F(BadTableTest, EachFaultIsOneLineNamingTableFileAndPlace) {
         "record 103 field \"level\": expected an integer, found the number 3000000000",
         "record #4 field \"id\": expected an integer, found a string"}},
       {&Cfg().BuffConfig, {"table \"buff\": file not found", "buff.json in " + dir}},
+      // Beyond a double: the reason comes from the parser's overflow (found by the tables fuzzer).
+      {&Cfg().EquipConfig, {"table \"equip\"", "bad JSON", "number overflow", "1e999"}},
   };
   for (const Case& c : cases) {
     std::string msg = LoadError(*c.table);

@@ -319,6 +319,12 @@ TEST(RankListDecode, AnAnswerThatDoesNotDecodeIsAnEmptyListWithAReason) {
       {"an object", gz(Json(Entry("a", 1)).dump())},
       {"null", gz("null")},
       {"wrong member type", gz(R"([{"RoleUid":"a","Score":"high"}])")},
+      // Numbers that are no 32-bit integer (found by the ranklist fuzzer).
+      {"a number beyond int", gz(R"([{"Score":1.3e30}])")},
+      {"a fraction", gz(R"([{"Hp":1.5}])")},
+      {"an integer beyond 32 bits", gz(R"([{"Atk":4294967297}])")},
+      {"a negative beyond 32 bits", gz(R"([{"Atk":-2147483649}])")},
+      {"a list entry beyond int", gz(R"([{"CardList":[101,1e20]}])")},
       {"larger than 4 MiB", gz(bomb)},
   };
   for (auto& [what, text] : cases) {

@@ -202,6 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadPackage{"missing", nullptr, "not found"},
         BadPackage{"not json", "{\"components\": {", "not valid JSON"},
+        // Found by the uipackage fuzzer's sibling over tables: the parser's overflow is no parse error.
+        BadPackage{"number beyond a double", R"({"components": {"A": {"children": [{"type": "graph", "alpha": 1e999}]}}})",
+                   "not valid JSON"},
         BadPackage{"no components", "{}", "\"components\""},
         BadPackage{"unknown type", R"({"components": {"A": {"children": [{"type": "blob"}]}}})", "unknown object type \"blob\""},
         BadPackage{"bad number", R"({"components": {"A": {"children": [{"type": "graph", "alpha": "x"}]}}})", "\"alpha\""},

@@ -146,7 +146,7 @@ void UIPackage::Parse(const std::string& text) {
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a number beyond a double is out_of_range, not parse_error
     throw platform::ContentError(file_ + ": not valid JSON: " + e.what());
   }
   PackageReader r(file_, "", doc);
