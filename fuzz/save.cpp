@@ -34,12 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string why;
   auto user = ProfileJson::Read(text, why);
   if (!user || !user->Player()) return 0;
-  GameData::User = user;
-  GameData::Player = user->Player();
-  ProfileRangeUtils::Mend(*GameData::Player);
-  GameData::Player->ContinueSet();
+  GameData::User() = user;
+  GameData::Player() = user->Player();
+  ProfileRangeUtils::Mend(*GameData::Player());
+  GameData::Player()->ContinueSet();
   (void)ProfileJson::Write(*user);  // what the next save writes
-  GameData::Player.reset();
-  GameData::User.reset();
+  GameData::Player().reset();
+  GameData::User().reset();
   return 0;
 }

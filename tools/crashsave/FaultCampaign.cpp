@@ -77,7 +77,7 @@ std::string Errors() {
 }
 
 bool SaveAt(int money) {
-  GameData::Player->SetMoney(money);
+  GameData::Player()->SetMoney(money);
   return AppMain::Inst().SaveMgr()->SaveUser();
 }
 

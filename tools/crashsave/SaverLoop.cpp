@@ -45,7 +45,7 @@ int SaverMain(const std::string& dataDir) {
   AppMain::Inst().StartUp();
   AppMain::Inst().RunStartPhase();
   GameData::LoaderUser();
-  auto& player = *GameData::Player;
+  auto& player = *GameData::Player();
   // A run in progress, so the file is as large as a player's mid-run save.
   if (!player.Role) player.CreateRole(AppMain::Inst().ConfigMgr()->RoleConfig.Values().front().id, 1, true);
   Say("start " + std::to_string(player.Money()));
