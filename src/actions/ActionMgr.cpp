@@ -7,6 +7,7 @@
 #include "battle/BaseStep.h"
 #include "battle/BattleMgr.h"
 #include "battle/StepConst.h"
+#include "battle/TurnGate.h"
 
 namespace pelto {
 
@@ -103,6 +104,9 @@ void ActionMgr::CheckOver() {
   if (!NowActions.empty() || !LineActions.empty() || !playingNowActions.empty() || curLineAction) return;
   playing = false;
   if (!BattleMgr::Exists()) return;
+  // A dead role holds the steps: the battle waits on the rebirth or death
+  // screen, and goes on from here once the role lives again.
+  if (TurnGate::RoleDead()) return;
   std::shared_ptr<BaseStep> step = BattleMgr::Inst().BStep;
   if (step && step->StepIndex != StepConst::RoleAct) step->End();
 }

@@ -9,7 +9,7 @@ class BaseAction;
 
 // Plays the battle's actions, one frame at a time: line actions one after
 // another, now actions side by side. When everything has played it ends the
-// current step (except the role's turn).
+// current step (except the role's turn, and never while the role lies dead).
 class ActionMgr : public std::enable_shared_from_this<ActionMgr> {
  public:
   ~ActionMgr();
@@ -32,10 +32,12 @@ class ActionMgr : public std::enable_shared_from_this<ActionMgr> {
 
   // One frame (the per-frame callback).
   void onUpdateActions();
+  // With nothing left to play, ends the current step (not the role's turn,
+  // nor while the role lies dead). Also how a revived role's battle goes on.
+  void CheckOver();
 
  private:
   void playAction(const std::shared_ptr<BaseAction>& act);
-  void CheckOver();
 
   int timerHandle = 0;
 };

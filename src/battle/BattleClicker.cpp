@@ -4,13 +4,14 @@
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
 #include "battle/StepConst.h"
+#include "battle/TurnGate.h"
 
 namespace pelto {
 
 bool BattleClicker::CanClick() {
   if (!BattleMgr::Exists()) return false;
   BattleMgr& b = BattleMgr::Inst();
-  return b.Bdata && b.StepIndex() == StepConst::RoleAct && b.ActMgr && !b.ActMgr->playing;
+  return b.Bdata && b.StepIndex() == StepConst::RoleAct && b.ActMgr && !b.ActMgr->playing && !TurnGate::RoleDead();
 }
 
 void BattleClicker::ClickGrid(int index) {

@@ -2,8 +2,8 @@
 
 namespace pelto {
 
-// The gate for taps on grid cells: only during the role's turn with nothing
-// playing on the timeline.
+// The gate for taps on grid cells: only during a living role's turn with
+// nothing playing on the timeline.
 class BattleClicker {
  public:
   static bool CanClick();

@@ -16,6 +16,7 @@
 #include "battle/RoundStartStep.h"
 #include "battle/Screens.h"
 #include "battle/StepConst.h"
+#include "battle/TurnGate.h"
 #include "items/RoleExData.h"
 #include "items/RunCalls.h"
 #include "platform/GameWorld.h"
@@ -95,7 +96,7 @@ int BattleMgr::StepIndex() const { return BStep ? BStep->StepIndex : -1; }
 bool BattleMgr::PressEndRound() {
   // Enabled only during the role's turn: the exit moves to the battle end
   // from inside that turn without ending it.
-  if (!endBtnEnabled || StepIndex() != StepConst::RoleAct) return false;
+  if (!endBtnEnabled || StepIndex() != StepConst::RoleAct || TurnGate::RoleDead()) return false;
   // Disabled at once: a second press before the turn ends would otherwise
   // end the monsters' turn that follows.
   SetEndBtnEnabled(false);

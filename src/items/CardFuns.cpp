@@ -4,10 +4,12 @@
 
 #include "abilities/AbilityViews.h"
 #include "abilities/SkillUtils.h"
+#include "battle/TurnGate.h"
 #include "config/CardTemp.h"
 #include "items/CardConst.h"
 #include "items/CardData.h"
 #include "platform/GameWorld.h"
+#include "platform/Log.h"
 #include "units/MonsterData.h"
 
 namespace pelto {
@@ -21,12 +23,22 @@ struct Held {
 
 constexpr int kNoMonsterWord = 10;
 constexpr int kCells = 16;
+constexpr int kWaitTurnWord = 60;
 }  // namespace
 
 std::shared_ptr<CardData>& CardFuns::curCard() { return WorldLocal<Held>().card; }
 std::optional<std::vector<int>>& CardFuns::CardRange() { return WorldLocal<Held>().range; }
 
+bool CardFuns::MayPlay() {
+  std::string refusal = TurnGate::CardPlayRefusal();
+  if (refusal.empty()) return true;
+  platform::Log::Info("card play refused: " + refusal);
+  if (!TurnGate::RoleDead()) AbilityViews::Tip(kWaitTurnWord);
+  return false;
+}
+
 void CardFuns::ShowCardeRange(const std::shared_ptr<CardData>& card) {
+  if (!MayPlay()) return CancelCard();
   curCard() = card;
   CardRange().reset();
   const CardTemp* t = card ? card->Temp() : nullptr;
@@ -52,6 +64,7 @@ void CardFuns::ShowCardeRange(const std::shared_ptr<CardData>& card) {
 
 bool CardFuns::ClickGrid(int gridindex) {
   if (!curCard()) return false;
+  if (!MayPlay()) return false;
   const auto& range = CardRange();
   if (range && std::find(range->begin(), range->end(), gridindex) == range->end()) return false;
   auto card = curCard();

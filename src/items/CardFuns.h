@@ -11,9 +11,14 @@ class CardData;
 // (the current world's).
 class CardFuns {
  public:
+  // Whether a hand card may be picked up or played now: only in a living
+  // role's turn. A refusal is logged and told by a tip.
+  static bool MayPlay();
   // The player picked up card: computes CardRange by funtype and marks it.
+  // Refused, logged and told by a tip outside the role's turn.
   static void ShowCardeRange(const std::shared_ptr<CardData>& card);
-  // Drop on gridindex: true when the card was played.
+  // Drop on gridindex: true when the card was played (never outside the
+  // role's turn).
   static bool ClickGrid(int gridindex);
   static void CancelCard();
 

@@ -20,6 +20,7 @@
 #include "battle/BattleMgr.h"
 #include "battle/BattleRound.h"
 #include "battle/BattleTick.h"
+#include "battle/RoleActStep.h"
 #include "battle/ScreenRecorder.h"
 #include "config/ConfigManager.h"
 #include "items/CardData.h"
@@ -64,6 +65,8 @@ class AbilitiesTest : public ::testing::Test {
     mgr.ActMgr = std::make_shared<ActionMgr>();
     mgr.ActMgr->Init();
     mgr.Role = role;
+    // The role's turn, where cards may be played; not entered, so nothing queues.
+    mgr.BStep = std::make_shared<RoleActStep>();
     Ex().HandCardList.clear();
     Ex().UnUseCardList.clear();
     Ex().UsedCardList.clear();

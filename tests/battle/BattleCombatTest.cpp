@@ -125,9 +125,9 @@ TEST_F(Combat, MonstersKillTheRoleAndItsDeathClearsWhatWasQueued) {
   int struck = 0;
   for (auto& m : s["monsters"]) struck += m["act"] == 0 ? 1 : 0;
   EXPECT_EQ(struck, 1);
-  // The machine goes on to the next role's turn behind the offer.
-  EXPECT_EQ(s["step"], 3);
-  EXPECT_EQ(s["round"], 2);
+  // The machine stops where the role died: nothing goes on behind the offer.
+  EXPECT_EQ(s["step"], 4);
+  EXPECT_EQ(s["round"], 1);
 }
 
 struct ScoreCase {

@@ -42,10 +42,13 @@ class InProcessBattle : public testing::Test {
   // The tables the battle is played on.
   virtual std::string ConfigDir() { return test::Fixture("battle-basic"); }
 
+  // Until the game waits for the player: the role's turn, or a dead role's
+  // rebirth or death screen.
   void RunUntilIdle() {
     for (int i = 0; i < 10000; ++i) {
       BattleMgr& b = BattleMgr::Inst();
-      if (!b.ActMgr->playing && b.StepIndex() == StepConst::RoleAct) return;
+      bool dead = b.Role && b.Role->Attr.IsDead;
+      if (!b.ActMgr->playing && (b.StepIndex() == StepConst::RoleAct || dead)) return;
       platform::FrameClock::Inst().Step();
     }
     FAIL() << "the battle never came back to the role's turn";

@@ -10,6 +10,7 @@
 #include "battle/LayerFlow.h"
 #include "battle/MapConst.h"
 #include "battle/StepConst.h"
+#include "battle/TurnGate.h"
 #include "config/ConfigManager.h"
 #include "items/CardData.h"
 #include "items/CardFuns.h"
@@ -120,15 +121,15 @@ void Money(Driver&, const Args& a) {
 }
 
 // The game waits for the player: no battle, or nothing plays and the battle
-// stands at the role's turn or at its end (where the layer-end, game-end and
-// death screens wait).
+// stands at the role's turn or at its end (where the layer-end and game-end
+// screens wait), or its role lies dead (the rebirth and death screens wait).
 bool BattleIdle() {
   if (!BattleMgr::Exists()) return true;
   BattleMgr& b = BattleMgr::Inst();
   if (!b.Bdata || !b.ActMgr || !b.BStep) return true;
   if (b.ActMgr->playing) return false;
   int step = b.StepIndex();
-  return step == StepConst::RoleAct || step == StepConst::BattleEnd;
+  return step == StepConst::RoleAct || step == StepConst::BattleEnd || TurnGate::RoleDead();
 }
 
 Registrar reg([](Registry& r) {

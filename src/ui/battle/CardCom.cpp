@@ -109,6 +109,8 @@ void CardCom::OnChangeAttr() {
 
 void CardCom::clickCard(CardItem* item, int touchId) {
   if (!item || !item->Card || CardDragMgr::Inst().Dragging()) return;
+  // Outside the role's turn the hand stays put (the model says why).
+  if (!CardFuns::MayPlay()) return;
   SetChildIndex(item, 99);
   item->SetRotation(0);
   item->SetScale(1.3f, 1.3f);
