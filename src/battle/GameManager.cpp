@@ -23,7 +23,7 @@ void GameManager::OnDead() {
 }
 
 void GameManager::ClearBattle() {
-  Screens::Dispose<screen::Battle>();
+  Screens::DisposeBattleViews();
   BattleMgr::Dipose();
 }
 

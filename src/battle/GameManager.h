@@ -9,7 +9,8 @@ class GameManager : public Manager {
   void OnCreate() override;
   // Reports the failed layer and shows the death screen.
   void OnDead();
-  // Disposes the battle view when it was created, then the battle manager.
+  // Disposes the battle view and every popup of the battle that was created,
+  // then the battle manager.
   void ClearBattle();
   // ClearBattle, then the run ends in the profile.
   void OverClear();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "actions/ActionMgr.h"
 #include "app/AppMain.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
@@ -67,6 +68,33 @@ void RunFlow::DeclineReborn() {
   BattleTick::Tick(BattleTick::Tick_Dead, role);
   if (!role->Attr.IsDead) return;
   if (auto* game = AppMain::Inst().GameMgr()) game->OnDead();
+}
+
+namespace {
+std::shared_ptr<RoleData> DeadRole() {
+  if (!BattleMgr::Exists()) return nullptr;
+  std::shared_ptr<RoleData> role = BattleMgr::Inst().Role;
+  return role && role->Attr.IsDead ? role : nullptr;
+}
+}  // namespace
+
+bool RunFlow::Revive() {
+  std::shared_ptr<RoleData> role = DeadRole();
+  if (!role) {
+    platform::Log::Error("revive: no dead role in a battle");
+    return false;
+  }
+  role->Attr.Reborn();
+  Screens::Hide<screen::Reborn>();
+  // The steps waited on the dead role; with nothing left to play they go on.
+  if (auto& acts = BattleMgr::Inst().ActMgr) acts->CheckOver();
+  return true;
+}
+
+void RunFlow::RebornAdClosed() {
+  if (!DeadRole()) return;
+  RunCalls::ShowTip(kNoVideoTip);
+  Screens::Request(screen::Reborn{});
 }
 
 void RunFlow::ConfirmDead() {

@@ -35,6 +35,9 @@ class Screens {
   static void Dispose() {
     if (Screens* s = Get()) s->DisposeView(R::View);
   }
+  // The battle view and every view a battle opens over it (all but the
+  // menus' views): clearing a battle leaves none of its popups behind.
+  static void DisposeBattleViews();
 };
 
 }  // namespace pelto

@@ -481,6 +481,26 @@ def screen_pieces():
     save(inset(700, 90, 20), "Image/UI/inset_field")
 
 
+def emblem(glyph, colour, size=300):
+    """A glyph on a soft halo of `colour`, for the headings of the run's end screens."""
+    img = glow((size, size), (size // 2, size // 2), size // 2 - 4, colour, 200)
+    d = ImageDraw.Draw(img)
+    d.ellipse((size * 0.16, size * 0.16, size * 0.84, size * 0.84), fill=(20, 14, 30, 210),
+              outline=colour + (255,), width=max(4, size // 40))
+    img.alpha_composite(shadowed(render_glyph(glyph, int(size * 0.5)), size))
+    return img
+
+
+def end_pieces():
+    """Pictures of the rebirth, death and game-end screens."""
+    save(framed_panel(900, 1300), "Image/UI/panel_end")
+    save(inset(800, 560), "Image/UI/inset_ana")
+    save(emblem("💖", (255, 200, 110)), "Image/UI/emblem_reborn")
+    save(emblem("💀", (200, 70, 60)), "Image/UI/emblem_dead")
+    save(emblem("👑", (255, 214, 90)), "Image/UI/emblem_win")
+    save(framed_panel(900, 760), "Image/UI/panel_confirm")
+
+
 def main():
     for path in (EMOJI_FONT, TEXT_FONT):
         if not os.path.exists(path):
@@ -491,6 +511,7 @@ def main():
     money()
     ui_pieces()
     screen_pieces()
+    end_pieces()
     made = table_pictures()
     print("drew %d table pictures and the fixed set under %s" % (len(made), ASSETS))
 

@@ -13,6 +13,7 @@
 #include "ui/battle/RoleHeadItem.h"
 #include "ui/battle/TreasureGrid.h"
 #include "ui/battle/UnitHead.h"
+#include "ui/screens/AnaCom.h"
 #include "ui/screens/BindingCheck.h"
 #include "ui/screens/TipDialog.h"
 #include "ui/screens/TreasureItem.h"
@@ -20,10 +21,9 @@
 namespace pelto {
 
 // The shared packages and their classes. Packages and classes join these
-// tables as their screens are built (MapGrid, Tips, LayerEnd and Guide come
-// with the battle screen and the dialogs).
+// tables as their screens are built (Tips and Guide come with the dialogs).
 const std::vector<std::string>& BaseUIConfig::SharedPackages() {
-  static const std::vector<std::string> packages = {"Base", "MapGrid"};
+  static const std::vector<std::string> packages = {"Base", "MapGrid", "LayerEnd"};
   return packages;
 }
 
@@ -44,6 +44,7 @@ const std::vector<ComponentClass>& BaseUIConfig::Components() {
       ComponentClass::Of<ElementGrid>("MapGrid", "ElementGrid"),
       ComponentClass::Of<LockGrid>("MapGrid", "LockGrid"),
       ComponentClass::Of<UnitHead>("MapGrid", "UnitHead"),
+      ComponentClass::Of<AnaCom>("LayerEnd", "AnaCom"),
   };
   return table;
 }

@@ -3,7 +3,9 @@
 #include "ui/screens/ComponentClass.h"
 #include "ui/battle/BattlePanel.h"
 #include "ui/screens/MainPanel.h"
+#include "ui/screens/RebornPanel.h"
 #include "ui/screens/RoleSelectPanel.h"
+#include "ui/screens/RunEndPanel.h"
 #include "ui/screens/SetPanel.h"
 #include "ui/screens/ViewManager.h"
 #include "ui/screens/ViewName.h"
@@ -33,8 +35,20 @@ const std::vector<PanelEntry>& PanelTable::All() {
       Panel<RoleSelectPanel>(ViewName::RoleSelect),
       Panel<SetPanel>(ViewName::Set),
       Panel<BattlePanel>(ViewName::Battle),
+      Panel<RebornPanel>(ViewName::Reborn),
+      Panel<DeadPanel>(ViewName::Dead),
+      Panel<GameEndPanel>(ViewName::GameEnd),
   };
   return table;
+}
+
+const std::set<std::string>& PanelTable::PendingViews() {
+  static const std::set<std::string> pending = {
+      ViewName::LayerEnd,    ViewName::Shop,    ViewName::AddCard,     ViewName::AddTreasure, ViewName::CardGet,
+      ViewName::CardShow,    ViewName::CardTempShow, ViewName::MonTip, ViewName::EleTip,      ViewName::KillTip,
+      ViewName::TreasureTip, ViewName::MoneyTip, ViewName::MapSkillTip, ViewName::HandBook,   ViewName::Rank,
+  };
+  return pending;
 }
 
 const PanelEntry* PanelTable::Find(const std::string& view) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,15 @@ struct PanelEntry {
   std::function<void(ViewManager&, const std::any&)> open;
 };
 
-// The views that have a panel class. A view name not listed here is shown
-// without a panel (logged) by ViewManager::Show.
+// The views that have a panel class, and those the game opens that have none
+// yet: ViewManager::Show records a pending view by name; any other name
+// without a panel is an error and shows nothing. A view leaves the pending
+// list when its panel joins the table.
 class PanelTable {
  public:
   static const std::vector<PanelEntry>& All();
   static const PanelEntry* Find(const std::string& view);
+  static const std::set<std::string>& PendingViews();
 };
 
 }  // namespace pelto

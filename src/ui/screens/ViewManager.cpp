@@ -53,6 +53,10 @@ void ViewManager::Show(const ScreenRequest& request) {
     entry->open(*this, std::visit([](const auto& r) { return DataOf(r); }, request));
     return;
   }
+  if (!pending.count(name)) {
+    platform::Log::Error("view " + name + " has no panel: nothing is shown");
+    return;
+  }
   if (loggedStubs.insert(name).second) platform::Log::Info("view " + name + " has no panel yet; shown without one");
   stubs.Show(request);
 }

@@ -10,6 +10,7 @@
 #include "battle/Screens.h"
 #include "platform/Log.h"
 #include "ui/screens/BasePanel.h"
+#include "ui/screens/PanelTable.h"
 
 namespace pelto {
 
@@ -18,8 +19,10 @@ namespace pelto {
 //
 // The rules open screens by typed request (Screens): each request names its
 // view, and the panel table says which class and which data operation serve
-// that name. A view that has no panel class yet goes to a ScreenRecorder,
-// logged once, so the run flow and the driver still see which screen waits.
+// that name. A view still waiting for its panel class (the table's pending
+// list) goes to a ScreenRecorder, logged once, so the run flow and the driver
+// still see which screen waits; any other view without a panel is an error,
+// shows nothing and is not listed as shown.
 class ViewManager : public Manager, public Screens {
  public:
   void OnCreate() override;
@@ -62,6 +65,9 @@ class ViewManager : public Manager, public Screens {
   ScreenRecorder& Recorder() { return stubs; }
   // The Escape key: the topmost shown panel that takes it (a popup closes).
   bool EscapeTop();
+  // Test hook: the views recorded without a panel (default: the panel
+  // table's pending list).
+  void SetPendingViews(std::set<std::string> views) { pending = std::move(views); }
 
  private:
   std::map<std::string, std::shared_ptr<BasePanel>> viewDic;
@@ -71,6 +77,7 @@ class ViewManager : public Manager, public Screens {
 
   ScreenRecorder stubs;  // views without a panel class
   std::set<std::string> loggedStubs;  // their names, logged once
+  std::set<std::string> pending = PanelTable::PendingViews();
 };
 
 }  // namespace pelto
