@@ -1,6 +1,6 @@
 // The profile's and the run flow's commands: continue, save, winlayer,
-// nextlayer, reborn, confirm; the profile's part of the state line; the HTTP
-// backend and its idle probe.
+// nextlayer, reborn, confirm, ad; the profile's part of the state line; the
+// HTTP backend and its idle probe.
 #include "Driver.h"
 
 #include "app/AppMain.h"
@@ -11,6 +11,7 @@
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "profile/SaveManager.h"
+#include "services/AdMgr.h"
 #include "ui/screens/ViewManager.h"
 #include "units/RoleData.h"
 
@@ -64,6 +65,18 @@ void Confirm(Driver&, const Args& a) {
   }
 }
 
+// `ad standin` (a test hook until an ad network adapter exists: from now on a
+// requested ad waits on screen), then `ad finish` / `ad close` for the ad on screen.
+void Ad(Driver&, const Args& a) {
+  const std::string what = a.size() > 1 ? a[1] : "";
+  AdMgr& ads = AdMgr::Inst();
+  if (what == "standin") return ads.SetStandIn(true);
+  if (what != "finish" && what != "close") throw CommandError("ad: expected 'standin', 'finish' or 'close'");
+  if (!ads.Showing()) throw CommandError("ad " + what + ": no ad is on screen");
+  if (what == "finish") ads.Rewarded();
+  else ads.Closed();
+}
+
 void FillProfile(Json& j) {
   auto& p = GameData::Player();
   if (!p) {
@@ -98,6 +111,7 @@ Registrar reg([](Registry& r) {
   r.AddCommand("nextlayer", {NextLayer, true});
   r.AddCommand("reborn", {Reborn, true});
   r.AddCommand("confirm", {Confirm, true});
+  r.AddCommand("ad", {Ad, true});
   r.AddState(80, FillProfile);
   r.AddIdleProbe(NetIdle);
 });

@@ -22,7 +22,8 @@ const ComponentBinding& MainPanel::Binding() {
                    {B::Child("congame", &MainPanel::congamebtn), B::Child("newgame", &MainPanel::newgamebtn),
                     B::Child("handbook", &MainPanel::handbookbtn), B::Child("rank", &MainPanel::rankbtn),
                     B::Child("set", &MainPanel::setbtn), B::Child("help", &MainPanel::helpbtn),
-                    B::Child("helpcom", &MainPanel::helpcom)}};
+                    B::Child("helpcom", &MainPanel::helpcom), B::Ctrl("confirm", &MainPanel::confirmcon),
+                    B::Child("newyes", &MainPanel::newyesbtn), B::Child("newno", &MainPanel::newnobtn)}};
   return b;
 }
 
@@ -47,11 +48,14 @@ void MainPanel::OnInit() {
   on(setbtn, &MainPanel::clickSet, this);
   on(helpbtn, &MainPanel::clickHelp, this);
   on(helpcom, &MainPanel::clickHelpCom, this);
+  on(newyesbtn, &MainPanel::clickNewYes, this);
+  on(newnobtn, &MainPanel::clickNewNo, this);
 }
 
 void MainPanel::OnShown() {
   BasePanel::OnShown();
   if (congamebtn) congamebtn->SetVisible(GameData::Player() && GameData::Player()->Role);
+  if (confirmcon) confirmcon->SetSelectedIndex(0);
   if (SoundManager* sound = AppMain::Inst().SoundMgr()) sound->PlayBackGroundById(kMenuMusic, true, false);
 }
 
@@ -61,7 +65,26 @@ void MainPanel::clickConGame() {
   if (RunFlow::ContinueRun()) Dispose();
 }
 
+bool MainPanel::OnEscape() {
+  if (!confirmcon || confirmcon->SelectedIndex() == 0) return false;
+  clickNewNo();
+  return true;
+}
+
 void MainPanel::clickNewGame() {
+  bool saved = GameData::Player() && GameData::Player()->Role;
+  if (saved && confirmcon) return confirmcon->SetSelectedIndex(1);
+  startNewGame();
+}
+
+void MainPanel::clickNewYes() { startNewGame(); }
+
+void MainPanel::clickNewNo() {
+  if (confirmcon) confirmcon->SetSelectedIndex(0);
+}
+
+void MainPanel::startNewGame() {
+  auto keep = Self();
   ViewManager* views = AppMain::Inst().ViewMgr();
   if (auto* select = views->GetView<RoleSelectPanel>(ViewName::RoleSelect)) select->Show();
   Dispose();

@@ -6,8 +6,9 @@ namespace pelto {
 
 class ComponentBinding;
 
-// The main menu ("Main"): continue the saved run, begin a new one, the
-// handbook, the leaderboard, the settings and the help sheet.
+// The main menu ("Main"): continue the saved run, begin a new one (asked
+// first when it would replace a saved run), the handbook, the leaderboard,
+// the settings and the help sheet.
 class MainPanel final : public BasePanel {
  public:
   MainPanel();
@@ -15,6 +16,8 @@ class MainPanel final : public BasePanel {
 
   void OnInit() override;
   void OnShown() override;
+  // Escape closes the new-game question; the menu itself stays.
+  bool OnEscape() override;
 
   void clickConGame();
   void clickNewGame();
@@ -23,6 +26,9 @@ class MainPanel final : public BasePanel {
   void clickSet();
   void clickHelp();
   void clickHelpCom();
+  // The new-game question: replace the saved run, or keep it.
+  void clickNewYes();
+  void clickNewNo();
 
  private:
   ui::GButton* congamebtn = nullptr;
@@ -32,6 +38,11 @@ class MainPanel final : public BasePanel {
   ui::GButton* setbtn = nullptr;
   ui::GButton* helpbtn = nullptr;
   ui::GComponent* helpcom = nullptr;
+  ui::Controller* confirmcon = nullptr;  // page 1 while the new-game question is up
+  ui::GButton* newyesbtn = nullptr;
+  ui::GButton* newnobtn = nullptr;
+
+  void startNewGame();
 };
 
 }  // namespace pelto

@@ -31,7 +31,7 @@ const ComponentBinding& RoleSelectPanel::Binding() {
                     B::Child("head", &P::roleHead), B::Child("name", &P::nametext), B::Child("hp", &P::hptext),
                     B::Child("card", &P::cardtext), B::Child("treasure", &P::titem), B::Child("soul", &P::soultext),
                     B::Child("prebtn", &P::prebtn), B::Child("nextbtn", &P::nextbtn), B::Ctrl("c1", &P::diffcon),
-                    B::Child("adbtn", &P::adbtn)}};
+                    B::Child("adbtn", &P::adbtn), B::Child("backbtn", &P::backbtn)}};
   return b;
 }
 
@@ -59,6 +59,7 @@ void RoleSelectPanel::OnInit() {
   if (nextbtn) nextbtn->onClick.Add([this] { clickNext(); });
   if (startbtn) startbtn->onClick.Add([this] { clickOk(); });
   if (adbtn) adbtn->onClick.Add([this] { clickAdStart(); });
+  if (backbtn) backbtn->onClick.Add([this] { clickBack(); });
 }
 
 void RoleSelectPanel::OnShown() {
@@ -72,9 +73,14 @@ void RoleSelectPanel::OnShown() {
 }
 
 bool RoleSelectPanel::OnEscape() {
+  clickBack();
+  return true;
+}
+
+void RoleSelectPanel::clickBack() {
+  auto keep = Self();
   if (auto* main = AppMain::Inst().ViewMgr()->GetView<MainPanel>(ViewName::Main)) main->Show();
   Dispose();
-  return true;
 }
 
 void RoleSelectPanel::clickRoleItem(ui::GObject* item) {

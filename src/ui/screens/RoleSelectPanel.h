@@ -23,8 +23,9 @@ class RoleSelectPanel final : public BasePanel {
 
   void OnInit() override;
   void OnShown() override;
-  // Escape leads back to the main menu.
+  // Escape, like the back button, leads back to the main menu.
   bool OnEscape() override;
+  void clickBack();
 
   void clickRoleItem(ui::GObject* item);
   void clickPre();
@@ -56,6 +57,7 @@ class RoleSelectPanel final : public BasePanel {
   ui::GButton* nextbtn = nullptr;
   ui::Controller* diffcon = nullptr;
   ui::GButton* adbtn = nullptr;
+  ui::GButton* backbtn = nullptr;
 
   int curLevel = 0;
   int selectRoleId = -1;
