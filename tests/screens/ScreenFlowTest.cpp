@@ -85,6 +85,39 @@ TEST(ScreenFlowTest, EscapeOnTheRoleSelectionGoesBackToAFreshMenu) {
   EXPECT_EQ(states[2]["roleselect"]["role"], 1);
 }
 
+// With a run saved, New Game asks first; keeping the run (button or Escape)
+// leaves the menu as it was, replacing it goes on to the role selection.
+TEST(ScreenFlowTest, NewGameWithASavedRunAsksBeforeReplacingIt) {
+  TempDir data;
+  ASSERT_EQ(RunDriver("newrun 1 0\nsave\n", {"--data", data.Path()}).exitCode, 0);
+  DriverResult r = RunDriver(
+      "click Main newgame\nstate\n"
+      "click Main newno\nstate\n"
+      "click Main newgame\nescape\nstate\n"
+      "click Main newgame\nclick Main newyes\nstate\n"
+      "click RoleSelect backbtn\nstate\n"
+      "click Main newyes\n",
+      {"--data", data.Path()});
+  ASSERT_EQ(r.exitCode, 1) << r.out;
+  auto s = r.With("screen");
+  ASSERT_EQ(s.size(), 5u);
+  for (int i : {0, 1, 2}) {
+    EXPECT_EQ(s[i]["screen"], nlohmann::ordered_json::parse(R"(["Main"])")) << i;
+    EXPECT_EQ(s[i]["profile"]["run"]["layer"], 1) << i;
+  }
+  EXPECT_EQ(s[3]["screen"], nlohmann::ordered_json::parse(R"(["RoleSelect"])"));
+  EXPECT_EQ(s[4]["screen"], nlohmann::ordered_json::parse(R"(["Main"])")) << "the role selection's back button";
+  EXPECT_EQ(s[4]["profile"]["run"]["layer"], 1) << "going back keeps the saved run";
+  auto errors = r.With("error");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0]["error"], "click: \"newyes\" is hidden") << "the question is closed on a fresh menu";
+
+  DriverResult fresh = RunDriver("click Main newgame\nstate\n");
+  ASSERT_EQ(fresh.exitCode, 0) << fresh.out;
+  EXPECT_EQ(fresh.With("screen")[0]["screen"], nlohmann::ordered_json::parse(R"(["RoleSelect"])"))
+      << "without a saved run there is nothing to ask";
+}
+
 TEST(ScreenFlowTest, ClickRefusesWhatIsNotThere) {
   struct Case {
     std::string script, error;

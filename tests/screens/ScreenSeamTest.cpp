@@ -1,6 +1,7 @@
 // The view manager's side of the seam: a typed request opens the panel of its
 // view with the shipped packages; a view without a panel class is recorded; a
-// tip becomes a floating notice.
+// tip becomes a floating notice; a view that is neither a panel nor pending
+// shows nothing; clearing a battle leaves none of its views behind.
 #include <gmock/gmock.h>
 
 #include "ScreenTestEnv.h"
@@ -8,7 +9,10 @@
 #include "platform/ui/GTextField.h"
 #include "profile/GameData.h"
 #include "ui/screens/BaseUIConfig.h"
+#include "app/AppMain.h"
+#include "battle/GameManager.h"
 #include "ui/screens/MainPanel.h"
+#include "ui/screens/PanelTable.h"
 #include "ui/screens/TipDialog.h"
 
 namespace pelto::test {
@@ -45,6 +49,43 @@ TEST_F(ScreenSeamTest, TheRulesRequestsReachTheViewManagerWhichOpensPanelsAndRec
   EXPECT_TRUE(Views().HasView("LayerEnd")) << "hidden, still kept with its data";
   Screens::Dispose<screen::LayerEnd>();
   EXPECT_FALSE(Views().HasView("LayerEnd"));
+}
+
+// Every view the rules can ask for has its panel or waits for one; never both.
+TEST_F(ScreenSeamTest, EachRequestedViewIsAPanelOrPendingAndNotBoth) {
+  auto check = [](const char* view) {
+    if (std::string(view).empty()) return;  // the tip
+    bool panel = PanelTable::Find(view) != nullptr, pending = PanelTable::PendingViews().count(view) > 0;
+    EXPECT_NE(panel, pending) << view << (panel ? " has a panel and is still pending" : " has no panel and is not pending");
+  };
+  [&]<size_t... I>(std::index_sequence<I...>) {
+    (check(std::variant_alternative_t<I, ScreenRequest>::View), ...);
+  }(std::make_index_sequence<std::variant_size_v<ScreenRequest>>());
+  for (const char* v : {"Reborn", "Dead", "GameEnd", "Main", "Battle"}) EXPECT_NE(PanelTable::Find(v), nullptr) << v;
+}
+
+TEST_F(ScreenSeamTest, AViewWithoutAPanelThatIsNotPendingIsAnErrorAndShowsNothing) {
+  Screens::Request(screen::MonTip{});
+  EXPECT_THAT(Views().ShownViews(), ElementsAre("MonTip")) << "a pending view is recorded as today";
+  Views().DisposeView("MonTip");
+  Errors();
+
+  Views().SetPendingViews({});
+  Screens::Request(screen::MonTip{});
+  EXPECT_TRUE(Views().ShownViews().empty()) << "a view that draws nothing is listed as shown";
+  EXPECT_FALSE(Views().HasView("MonTip"));
+  EXPECT_THAT(Errors(), ElementsAre("view MonTip has no panel: nothing is shown"));
+}
+
+TEST_F(ScreenSeamTest, ClearingTheBattleDisposesEveryViewItOpenedAndKeepsTheMenus) {
+  Screens::Request(screen::Main{});
+  Screens::Request(screen::MoneyTip{});
+  Screens::Request(screen::CardGet{{101}});
+  Screens::Request(screen::Dead{});
+  ASSERT_THAT(Views().ShownViews(), ElementsAre("Main", "Dead", "MoneyTip", "CardGet"));
+  AppMain::Inst().GameMgr()->ClearBattle();
+  EXPECT_THAT(Views().ShownViews(), ElementsAre("Main"));
+  for (const char* v : {"MoneyTip", "CardGet", "Dead"}) EXPECT_FALSE(Views().HasView(v)) << v;
 }
 
 TEST_F(ScreenSeamTest, ATipRequestFloatsTheNoticeAndOpensNoView) {

@@ -483,7 +483,8 @@ def screen_pieces():
 
 def emblem(glyph, colour, size=300):
     """A glyph on a soft halo of `colour`, for the headings of the run's end screens."""
-    img = glow((size, size), (size // 2, size // 2), size // 2 - 4, colour, 200)
+    # The halo's blur must fade out inside the square, or its edge shows.
+    img = glow((size, size), (size // 2, size // 2), size * 3 // 10, colour, 220)
     d = ImageDraw.Draw(img)
     d.ellipse((size * 0.16, size * 0.16, size * 0.84, size * 0.84), fill=(20, 14, 30, 210),
               outline=colour + (255,), width=max(4, size // 40))
