@@ -21,7 +21,7 @@ RunPlan Plan(int seed, int role, int level, int maxTurns) {
 
 TEST(EndToEnd, EveryRoleAndDifficultyPlaysWithoutBreakingTheRules) {
   std::map<int, int> deepestAtEasy;  // role -> layer reached at difficulty 0
-  int doors = 0, layers = 0;
+  int doors = 0, layers = 0, deaths = 0;
   for (int role = 1; role <= 4; ++role)
     for (int level = 0; level <= 2; ++level) {
       RunPlan plan = Plan(11 * role + level, role, level, 60);
@@ -36,12 +36,14 @@ TEST(EndToEnd, EveryRoleAndDifficultyPlaysWithoutBreakingTheRules) {
       if (level == 0) deepestAtEasy[role] = r.maxLayer;
       doors += r.doorsChecked;
       layers += r.layersEntered;
+      deaths += r.outcome == "dead" ? 1 : 0;
     }
   int deepest = 0;
   for (auto& [role, layer] : deepestAtEasy) deepest = std::max(deepest, layer);
   EXPECT_GE(deepest, 2) << "no role got past layer 1 at difficulty 0 within 60 turns";
   EXPECT_GT(doors, 0);
   EXPECT_GT(layers, 0);
+  EXPECT_GT(deaths, 0) << "no run died: the rebirth and death screens went unclicked";
 }
 
 TEST(EndToEnd, TheSameSeedReplaysTheRunByteForByte) {

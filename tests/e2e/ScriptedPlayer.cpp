@@ -129,13 +129,9 @@ class Player {
   // One decision; false when the run is over for this player.
   bool Move(const Json& s) {
     if (!s["choice"].is_null()) return Then(s["choice"]["cards"].empty() ? "choose" : "choose 0");
-    if (Shown(s, "Reborn")) return Then("reborn decline");
+    if (Shown(s, "Reborn")) return Then("click Reborn dead");
     if (Shown(s, "Dead")) return EndOnDeath();
-    if (Shown(s, "GameEnd")) {
-      report_.outcome = "gameend";
-      Do("confirm gameend");
-      return false;
-    }
+    if (Shown(s, "GameEnd")) return EndOnGameEnd();
     if (Shown(s, "LayerEnd")) return NextLayer(s);
     if (s["step"] != 3 || s["playing"].get<bool>()) {
       Json after = Do("run");
@@ -260,12 +256,22 @@ class Player {
 
   bool EndOnDeath() {
     report_.outcome = "dead";
-    Json after = Do("confirm dead");
+    return BackAtTheMenu("Dead", "the death");
+  }
+
+  bool EndOnGameEnd() {
+    report_.outcome = "gameend";
+    return BackAtTheMenu("GameEnd", "the game end");
+  }
+
+  // The run's end screen confirmed by its OK button: the main menu, the run gone.
+  bool BackAtTheMenu(const std::string& view, const std::string& what) {
+    Json after = Do("frames 15");  // the popup scales in
+    if (!after.is_null()) after = Do("click " + view + " okbtn");
+    if (!after.is_null()) after = Do("run");
     if (after.is_null()) return false;
-    after = Do("run");
-    if (after.is_null()) return false;
-    if (!Shown(after, "Main")) Violation(after, "confirming the death does not show the main menu");
-    if (!after["role"].is_null() || !after["profile"]["run"].is_null()) Violation(after, "the dead run is not cleared");
+    if (after["screen"] != Json::array({"Main"})) Violation(after, "confirming " + what + " does not show the main menu alone");
+    if (!after["role"].is_null() || !after["profile"]["run"].is_null()) Violation(after, "the ended run is not cleared");
     return false;
   }
 

@@ -2,7 +2,8 @@
 // A simple player of the shipped game: opens cells, plays its hand onto the
 // weakest revealed monster, picks up what lies open, strikes with a full soul
 // gauge, ends its turn, walks through the door and on to the next layer, and
-// declines the rebirth. After every move it checks what must always hold.
+// gives up on the rebirth and confirms the run's end by clicks. After every
+// move it checks what must always hold.
 #include <string>
 #include <vector>
 
