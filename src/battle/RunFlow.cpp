@@ -93,8 +93,8 @@ bool RunFlow::Revive() {
 
 void RunFlow::RebornAdClosed() {
   if (!DeadRole()) return;
-  RunCalls::ShowTip(kNoVideoTip);
   Screens::Request(screen::Reborn{});
+  RunCalls::ShowTip(kNoVideoTip);  // over the offer, so it is read
 }
 
 void RunFlow::ConfirmDead() {
