@@ -10,6 +10,7 @@
 #include "app/GEventCenter.h"
 #include "app/RandomUtil.h"
 #include "battle/Outlets.h"
+#include "battle/TurnGate.h"
 #include "config/CardTemp.h"
 #include "config/ConfigManager.h"
 #include "config/KillSkillTemp.h"
@@ -105,6 +106,10 @@ void RoleExData::RandomKillSkillId() {
 }
 
 void RoleExData::StrikeKillSkill() {
+  if (TurnGate::RoleDead()) {
+    platform::Log::Info("kill skill refused: the role is dead");
+    return;
+  }
   Outlets::Analytics().UseKillSkill(nextKillId);
   RunCalls::PlayEffect(12);
   auto kill = std::make_shared<KillSkillData>(nextKillId);

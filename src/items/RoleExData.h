@@ -46,6 +46,7 @@ class RoleExData {
   void OnNextLayer();
   // A kill-skill id other than the current one.
   void RandomKillSkillId();
+  // Refused (logged) while the role lies dead.
   void StrikeKillSkill();
   void EndKillSkill();
   void AddShopRate() { ShopRate += ShopRateAdd; }

@@ -136,6 +136,10 @@ TEST_F(DeadRole, TapsCardsAndTheEndButtonAreRefused) {
   EXPECT_EQ(BattleMgr::Inst().Bdata->CloseList, closed) << "a tap opened a cell";
   EXPECT_EQ(Hand().size(), hand) << "a card was played";
   EXPECT_TRUE(Logged("card play refused: the role is dead"));
+
+  role->Exdata->SetSoul(role->Exdata->SoulMax());
+  role->Exdata->StrikeKillSkill();
+  EXPECT_EQ(role->Exdata->KillSkill, nullptr) << "a dead role struck with its kill skill";
 }
 
 }  // namespace
