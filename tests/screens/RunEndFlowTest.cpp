@@ -122,8 +122,9 @@ TEST(RunEndFlowTest, ThreeLayersEndAtTheGameEndAndTheMenuWithoutTheRun) {
   int layer[] = {1, 1, 2, 2, 3, 3, 3};
   for (size_t i = 0; i < s.size(); ++i) {
     EXPECT_EQ(s[i]["screen"], Views(want[i])) << "step " << i;
-    if (i < 7) EXPECT_EQ(s[i]["layer"], layer[i]) << "step " << i;
-    if (i < 7) EXPECT_EQ(s[i]["profile"]["run"]["layer"], layer[i]) << "step " << i;
+    if (i == 7) continue;  // the menu: checked below
+    EXPECT_EQ(s[i]["layer"], layer[i]) << "step " << i;
+    EXPECT_EQ(s[i]["profile"]["run"]["layer"], layer[i]) << "step " << i;
   }
   EXPECT_EQ(s[7]["role"], nullptr);
   EXPECT_EQ(s[7]["profile"]["run"], nullptr);

@@ -34,7 +34,7 @@ void AnaCom::OnConstruct() {
 }
 
 void AnaCom::SetData() {
-  const auto& role = GameData::Player ? GameData::Player->Role : nullptr;
+  const auto& role = GameData::Player() ? GameData::Player()->Role : nullptr;
   const RoleExData* run = role ? role->Exdata.get() : nullptr;
   const GameAnaData* ana = run ? run->AnaData.get() : nullptr;
   for (size_t i = 0; i < killTexts.size(); ++i) Put(killTexts[i], ana ? At(ana->MonKills, i) : 0);

@@ -37,7 +37,7 @@ void RebornPanel::OnInit() {
 
 void RebornPanel::OnShown() {
   BasePanel::OnShown();
-  const auto& role = GameData::Player ? GameData::Player->Role : nullptr;
+  const auto& role = GameData::Player() ? GameData::Player()->Role : nullptr;
   int left = role && role->Exdata ? role->Exdata->RebornCount : 0;
   if (counttext) counttext->SetText("Rebirths left after this one: " + std::to_string(left));
 }

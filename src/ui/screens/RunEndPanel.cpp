@@ -37,7 +37,7 @@ void RunEndPanel::OnInit() {
 void RunEndPanel::OnShown() {
   BasePanel::OnShown();
   if (anacom) anacom->SetData();
-  const auto& role = GameData::Player ? GameData::Player->Role : nullptr;
+  const auto& role = GameData::Player() ? GameData::Player()->Role : nullptr;
   if (layertext && role) layertext->SetText("Layer " + std::to_string(role->GameLayer));
 }
 
