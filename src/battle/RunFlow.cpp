@@ -58,6 +58,20 @@ bool RunFlow::NextLayer() {
   return true;
 }
 
+namespace {
+std::shared_ptr<RoleData> DeadRole() {
+  if (!BattleMgr::Exists()) return nullptr;
+  std::shared_ptr<RoleData> role = BattleMgr::Inst().Role;
+  return role && role->Attr.IsDead ? role : nullptr;
+}
+
+// The steps waited on the dead role; alive again, they go on once nothing
+// is left to play.
+void GoOn() {
+  if (auto& acts = BattleMgr::Inst().ActMgr) acts->CheckOver();
+}
+}  // namespace
+
 void RunFlow::DeclineReborn() {
   Screens::Hide<screen::Reborn>();
   std::shared_ptr<RoleData> role = BattleMgr::Exists() ? BattleMgr::Inst().Role : nullptr;
@@ -66,17 +80,9 @@ void RunFlow::DeclineReborn() {
     return;
   }
   BattleTick::Tick(BattleTick::Tick_Dead, role);
-  if (!role->Attr.IsDead) return;
+  if (!role->Attr.IsDead) return GoOn();
   if (auto* game = AppMain::Inst().GameMgr()) game->OnDead();
 }
-
-namespace {
-std::shared_ptr<RoleData> DeadRole() {
-  if (!BattleMgr::Exists()) return nullptr;
-  std::shared_ptr<RoleData> role = BattleMgr::Inst().Role;
-  return role && role->Attr.IsDead ? role : nullptr;
-}
-}  // namespace
 
 bool RunFlow::Revive() {
   std::shared_ptr<RoleData> role = DeadRole();
@@ -86,8 +92,7 @@ bool RunFlow::Revive() {
   }
   role->Attr.Reborn();
   Screens::Hide<screen::Reborn>();
-  // The steps waited on the dead role; with nothing left to play they go on.
-  if (auto& acts = BattleMgr::Inst().ActMgr) acts->CheckOver();
+  GoOn();
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "config/ConfigManager.h"
 #include "platform/Assets.h"
 #include "platform/FrameClock.h"
+#include "platform/ui/GRoot.h"
 #include "platform/ui/Timers.h"
 #include "platform/Log.h"
 #include "profile/GameData.h"
@@ -33,7 +34,8 @@ class InProcessBattle : public testing::Test {
     platform::Assets::Inst().SetConfigOverride(ConfigDir());
     GameRoot::OnCreate();
     views = AppMain::Inst().ViewMgr();
-    for (auto name : std::vector<std::string>(views->ShownViews())) views->DisposeView(name);
+    // The UI root is the process's: panels an earlier test left on it go.
+    ui::GRoot::Inst().Reset();
     RandomUtil::Seed(4);
     LayerFlow::StartRun(1, 0, false);
     RunUntilIdle();
