@@ -7,6 +7,7 @@
 #include "platform/Assets.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/ui/GRoot.h"
 #include "profile/GameData.h"
 
 namespace pelto::test {
@@ -14,6 +15,7 @@ namespace pelto::test {
 void ModelTestEnv::Start(const std::string& fixture, const std::string& dataDir, unsigned seed) {
   world_.reset();  // a second Start begins anew
   world_ = std::make_unique<FreshWorld>();
+  ui::GRoot::Inst().Reset();  // the UI root is the process's: no panel of an earlier test stays on it
   platform::Assets::Inst().SetConfigOverride(Fixture(fixture));
   platform::DataFolder::Set(dataDir);  // saves and preferences go to a folder of this test
   AppMain::Inst().StartUp();
