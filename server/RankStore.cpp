@@ -1,11 +1,18 @@
 #include "RankStore.h"
 
 #include <algorithm>
-#include <climits>
+#include <queue>
+#include <tuple>
+
+#include "WalFolder.h"
 
 namespace pelto::rankd {
 namespace {
-constexpr int kCheckpointFrames = 1000;  // 4 MiB of 4 KiB pages
+// The folder copies the log back in passes of this many 4 KiB pages; a log
+// of kRestartFrames is folded back whole and started over, so it stays
+// near 4 MiB under steady writes.
+constexpr int kPassFrames = 256;
+constexpr int kRestartFrames = 1000;
 
 // Resets a statement when the scope ends, whatever happened.
 struct Reset {
@@ -15,7 +22,20 @@ struct Reset {
     sqlite3_clear_bindings(s);
   }
 };
+
+void BindText(sqlite3_stmt* s, int i, const std::string& text) {
+  sqlite3_bind_text(s, i, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
 }  // namespace
+
+struct RankStore::Pending {
+  const RankData* data = nullptr;
+  std::string text;
+  Outcome outcome = Outcome::Kept;
+  long long seq = 0;  // when stored
+  bool changedTop = false;
+  std::string error;
+};
 
 RankStore::RankStore(const std::string& path, int top) : top_(top) {
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
@@ -23,44 +43,41 @@ RankStore::RankStore(const std::string& path, int top) : top_(top) {
     Fail("cannot open " + path);
   sqlite3_busy_timeout(db_, 5000);
   Exec("PRAGMA journal_mode=WAL");
+  // A commit is written to the log before it returns: it survives a kill of
+  // the server; the disk syncs come with each fold of the log.
   Exec("PRAGMA synchronous=NORMAL");
-  Exec("PRAGMA wal_autocheckpoint=0");
-  Exec("PRAGMA cache_size=-65536");  // up to 64 MiB of pages: a board of 100,000 players stays in memory
+  Exec("PRAGMA wal_autocheckpoint=0");  // the folder does it, beside the writes
+  Exec("PRAGMA cache_size=-65536");
   Exec(
       "CREATE TABLE IF NOT EXISTS rank ("
       " role_uid TEXT PRIMARY KEY NOT NULL,"
       " score INTEGER NOT NULL,"
       " seq INTEGER NOT NULL,"
       " data TEXT NOT NULL) WITHOUT ROWID");
-  Exec("CREATE INDEX IF NOT EXISTS rank_order ON rank(score DESC, seq ASC)");
+  // The list is kept in memory: an index on the score would only cost a
+  // second page written with every new best.
+  Exec("DROP INDEX IF EXISTS rank_order");
   upsert_ = Prepare(
       "INSERT INTO rank(role_uid, score, seq, data) VALUES(?1, ?2, ?3, ?4) "
       "ON CONFLICT(role_uid) DO UPDATE SET score = excluded.score, seq = excluded.seq, data = excluded.data "
       "WHERE excluded.score > rank.score");
-  topStmt_ = Prepare("SELECT data FROM rank ORDER BY score DESC, seq ASC LIMIT ?1");
-  nth_ = Prepare("SELECT score FROM rank ORDER BY score DESC, seq ASC LIMIT 1 OFFSET ?1");
-  sqlite3_stmt* maxSeq = Prepare("SELECT COALESCE(MAX(seq), 0) FROM rank");
-  if (sqlite3_step(maxSeq) == SQLITE_ROW) seq_ = sqlite3_column_int64(maxSeq, 0);
-  sqlite3_finalize(maxSeq);
-  sqlite3_stmt* scores = Prepare("SELECT role_uid, score FROM rank");
-  while (sqlite3_step(scores) == SQLITE_ROW)
-    best_[reinterpret_cast<const char*>(sqlite3_column_text(scores, 0))] = sqlite3_column_int(scores, 1);
-  sqlite3_finalize(scores);
+  begin_ = Prepare("BEGIN IMMEDIATE");
+  commit_ = Prepare("COMMIT");
+  rollback_ = Prepare("ROLLBACK");
+  LoadBoard();
   sqlite3_wal_hook(db_, [](void* self, sqlite3*, const char*, int frames) {
     static_cast<RankStore*>(self)->walFrames_ = frames;
     return SQLITE_OK;
   }, this);
+  folder_ = std::make_unique<WalFolder>(path, kPassFrames, kRestartFrames);
   writer_ = std::thread([this] { Writes(); });
 }
 
 RankStore::~RankStore() {
-  {
-    std::lock_guard lock(queueMu_);
-    stop_ = true;
-  }
-  queueCv_.notify_all();
+  groups_.Stop();
   if (writer_.joinable()) writer_.join();
-  for (auto* s : {upsert_, topStmt_, nth_}) sqlite3_finalize(s);
+  folder_.reset();
+  for (auto* s : {upsert_, begin_, commit_, rollback_}) sqlite3_finalize(s);
   sqlite3_close(db_);
 }
 
@@ -79,21 +96,49 @@ void RankStore::Exec(const char* sql) {
   if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sql);
 }
 
-long long RankStore::Threshold(int top) {
-  Reset r{nth_};
-  sqlite3_bind_int(nth_, 1, top - 1);
-  return sqlite3_step(nth_) == SQLITE_ROW ? sqlite3_column_int64(nth_, 0) : LLONG_MIN;
+void RankStore::Step(sqlite3_stmt* s, const char* what) {
+  Reset r{s};
+  if (sqlite3_step(s) != SQLITE_DONE) Fail(what);
 }
 
-struct RankStore::Pending {
-  const RankData* data = nullptr;
-  std::string text;
-  Outcome outcome = Outcome::Kept;
-  bool changedTop = false;
-  bool done = false;
-  std::string error;
-  std::condition_variable cv;  // wakes only this reporter
-};
+// Every player's best score, and the list: the best `top` found in one scan
+// (a heap of them, worst on top), then read whole in list order.
+void RankStore::LoadBoard() {
+  using Key = std::tuple<int, long long, std::string>;  // score, seq, uid
+  auto worse = [](const Key& a, const Key& b) {
+    return std::get<0>(a) != std::get<0>(b) ? std::get<0>(a) > std::get<0>(b) : std::get<1>(a) < std::get<1>(b);
+  };
+  std::priority_queue<Key, std::vector<Key>, decltype(worse)> best(worse);
+  sqlite3_stmt* scan = Prepare("SELECT role_uid, score, seq FROM rank");
+  int rc;
+  while ((rc = sqlite3_step(scan)) == SQLITE_ROW) {
+    std::string uid(reinterpret_cast<const char*>(sqlite3_column_text(scan, 0)), sqlite3_column_bytes(scan, 0));
+    int score = sqlite3_column_int(scan, 1);
+    long long seq = sqlite3_column_int64(scan, 2);
+    seq_ = std::max(seq_, seq);
+    best_[uid] = score;
+    best.emplace(score, seq, std::move(uid));
+    if (best.size() > top_.Capacity()) best.pop();
+  }
+  sqlite3_finalize(scan);
+  if (rc != SQLITE_DONE) Fail("cannot read the board");
+  std::vector<Key> order;
+  for (; !best.empty(); best.pop()) order.push_back(best.top());
+  sqlite3_stmt* row = Prepare("SELECT data FROM rank WHERE role_uid = ?1");
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    Reset r{row};
+    BindText(row, 1, std::get<2>(*it));
+    if (sqlite3_step(row) != SQLITE_ROW) continue;
+    auto* p = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    auto j = nlohmann::ordered_json::parse(p, p + sqlite3_column_bytes(row, 0), nullptr, false);
+    try {
+      top_.Offer(j.get<RankData>(), std::get<1>(*it));
+    } catch (const nlohmann::json::exception&) {
+      // Only we write this column; a row spoilt by hand is skipped, not served.
+    }
+  }
+  sqlite3_finalize(row);
+}
 
 RankStore::Outcome RankStore::Report(const RankData& data, bool& changedTop) {
   changedTop = false;
@@ -105,97 +150,66 @@ RankStore::Outcome RankStore::Report(const RankData& data, bool& changedTop) {
   Pending p;
   p.data = &data;
   p.text = nlohmann::ordered_json(data).dump();
-  std::unique_lock lock(queueMu_);
-  queue_.push_back(&p);
-  queueCv_.notify_one();
-  p.cv.wait(lock, [&] { return p.done; });
+  groups_.AwaitPublished(groups_.Join(&p));
   if (!p.error.empty()) throw StoreError(p.error);
   changedTop = p.changedTop;
   return p.outcome;
 }
 
 void RankStore::Writes() {
-  std::unique_lock lock(queueMu_);
   for (;;) {
-    queueCv_.wait(lock, [this] { return !queue_.empty() || stop_; });
-    if (queue_.empty()) return;
-    std::vector<Pending*> batch;
-    batch.swap(queue_);
-    lock.unlock();
-    WriteBatch(batch);
-    lock.lock();
-    for (auto* p : batch) {
-      p->done = true;
-      p->cv.notify_one();
-    }
-    if (walFrames_ > kCheckpointFrames) {
-      // Between batches no write is under way, so the whole log is copied
-      // back and the next write starts it from its beginning: it stays small.
-      lock.unlock();
-      Checkpoint();
-      lock.lock();
-    }
+    uint64_t number = 0;
+    auto group = groups_.Take(number);
+    if (group.empty()) return;
+    WriteGroup(group);
+    groups_.Publish(number);
+    folder_->Committed(walFrames_);
   }
 }
 
-void RankStore::Checkpoint() {
-  std::lock_guard lock(mu_);
-  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK)
-    walFrames_ = 0;
-}
-
-void RankStore::WriteBatch(std::vector<Pending*>& batch) {
-  std::lock_guard lock(mu_);
+void RankStore::WriteGroup(const std::vector<Pending*>& group) {
   long long seq = seq_;
   try {
-    Exec("BEGIN IMMEDIATE");
-    for (auto* p : batch) {
+    Step(begin_, "cannot begin a write");
+    for (auto* p : group) {
       Reset r{upsert_};
       const RankData& d = *p->data;
-      sqlite3_bind_text(upsert_, 1, d.RoleUid.data(), static_cast<int>(d.RoleUid.size()), SQLITE_STATIC);
+      BindText(upsert_, 1, d.RoleUid);
       sqlite3_bind_int(upsert_, 2, d.Score);
       sqlite3_bind_int64(upsert_, 3, seq + 1);
-      sqlite3_bind_text(upsert_, 4, p->text.data(), static_cast<int>(p->text.size()), SQLITE_STATIC);
+      BindText(upsert_, 4, p->text);
       if (sqlite3_step(upsert_) != SQLITE_DONE) Fail("cannot store a report");
       if (sqlite3_changes(db_) == 0) continue;  // beaten meanwhile by another report
-      ++seq;
+      p->seq = ++seq;
       p->outcome = Outcome::Stored;
     }
-    Exec("COMMIT");
+    Step(commit_, "cannot commit reports");
   } catch (const StoreError& e) {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    for (auto* p : batch) p->error = e.what();
+    if (!sqlite3_get_autocommit(db_)) {
+      Reset r{rollback_};
+      sqlite3_step(rollback_);
+    }
+    for (auto* p : group) p->error = e.what();
     return;
   }
   seq_ = seq;
-  // A new or better entry alters the list exactly when it now ranks inside it.
-  long long threshold = Threshold(top_);
-  std::lock_guard known(bestMu_);
-  for (auto* p : batch) {
+  Remember(group);
+}
+
+// The committed entries become the known bests and enter the list.
+void RankStore::Remember(const std::vector<Pending*>& group) {
+  std::scoped_lock lock(bestMu_, topMu_);
+  for (auto* p : group) {
     if (p->outcome != Outcome::Stored) continue;
     int& best = best_[p->data->RoleUid];
     best = std::max(best, p->data->Score);
-    p->changedTop = p->data->Score >= threshold;
+    p->changedTop = top_.Offer(*p->data, p->seq);
   }
 }
 
 std::vector<RankData> RankStore::Top(int top) {
-  std::lock_guard lock(mu_);
-  Reset r{topStmt_};
-  sqlite3_bind_int(topStmt_, 1, top);
-  std::vector<RankData> out;
-  int rc;
-  while ((rc = sqlite3_step(topStmt_)) == SQLITE_ROW) {
-    auto* p = reinterpret_cast<const char*>(sqlite3_column_text(topStmt_, 0));
-    auto j = nlohmann::ordered_json::parse(p, p + sqlite3_column_bytes(topStmt_, 0), nullptr, false);
-    try {
-      out.push_back(j.get<RankData>());
-    } catch (const nlohmann::json::exception&) {
-      // Only we write this column; a row spoilt by hand is skipped, not served.
-    }
-  }
-  if (rc != SQLITE_DONE) Fail("cannot read the list");
-  return out;
+  std::lock_guard lock(topMu_);
+  return top_.Entries(static_cast<size_t>(std::max(0, top)));
 }
 
 }  // namespace pelto::rankd

@@ -2,7 +2,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
-#include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "CommitGroups.h"
+#include "RankTopList.h"
 #include "net/RankData.h"
 
 namespace pelto::rankd {
@@ -19,12 +21,16 @@ class StoreError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+class WalFolder;
+
 // The entries, one best per RoleUid, in an SQLite database (WAL). Every
-// statement is prepared once and takes bound parameters only. Safe to call
-// from several threads: one connection behind one lock. Reports that may
-// change an entry are written by one writer thread, all those waiting in one
-// transaction; the same thread folds the WAL back into the database between
-// batches (SQLite's own checkpoints are off: they would run inside a commit).
+// statement is prepared once and takes bound parameters only. Reports that
+// may change an entry go to one writer thread, which commits all those that
+// arrived during its previous commit in one transaction; a report returns
+// only once its transaction is committed, so an answered report outlives a
+// kill of the server. Each player's best score and the served list are kept
+// in memory as committed: most reports do not beat a best and are answered
+// without the database, and the list is read without it.
 class RankStore {
  public:
   enum class Outcome { Stored, Kept };
@@ -36,41 +42,39 @@ class RankStore {
   RankStore& operator=(const RankStore&) = delete;
 
   // Stores `r` when its RoleUid is new or its score beats the stored one.
-  // `changedTop` tells whether the best `top` entries may have changed.
+  // `changedTop` tells whether the best `top` entries changed.
   // Throws StoreError when the database refuses the write.
   Outcome Report(const RankData& r, bool& changedTop);
   // The best `top` entries, best score first; equal scores in the order reached.
   std::vector<RankData> Top(int top);
 
  private:
+  struct Pending;
   sqlite3_stmt* Prepare(const char* sql);
   void Exec(const char* sql);
+  void Step(sqlite3_stmt* s, const char* what);
   [[noreturn]] void Fail(const std::string& what);
-  // Score of the `top`-th entry, or LLONG_MIN when there are fewer.
-  long long Threshold(int top);
-  void Checkpoint();
-  struct Pending;
+  void LoadBoard();
   void Writes();
-  void WriteBatch(std::vector<Pending*>& batch);
+  void WriteGroup(const std::vector<Pending*>& group);
+  void Remember(const std::vector<Pending*>& group);
 
-  std::mutex mu_;
-  sqlite3* db_ = nullptr;
+  sqlite3* db_ = nullptr;  // the writer's, once it runs
   sqlite3_stmt* upsert_ = nullptr;
-  sqlite3_stmt* topStmt_ = nullptr;
-  sqlite3_stmt* nth_ = nullptr;
-  long long seq_ = 0;
-  // Best score per RoleUid, as stored: most reports do not beat it and are
-  // answered without a write transaction.
-  std::mutex bestMu_;
-  std::unordered_map<std::string, int> best_;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
+  long long seq_ = 0;  // the order reached of the latest stored entry
 
-  int top_ = 100;
-  std::atomic<int> walFrames_{0};  // frames in the WAL, set by SQLite's hook
-  std::mutex queueMu_;
-  std::condition_variable queueCv_;  // the writer waits for work
-  std::vector<Pending*> queue_;
+  std::mutex bestMu_;
+  std::unordered_map<std::string, int> best_;  // committed best score per RoleUid
+  std::mutex topMu_;
+  RankTopList top_;
+
+  std::atomic<int> walFrames_{0};  // frames in the log, set by SQLite's hook
+  std::unique_ptr<WalFolder> folder_;
+  CommitGroups<Pending> groups_;
   std::thread writer_;
-  bool stop_ = false;  // under queueMu_
 };
 
 }  // namespace pelto::rankd

@@ -135,6 +135,34 @@ TEST(RankServer, TheBoardOutlivesARestart) {
   EXPECT_EQ(HttpPostSync(again.Url() + "ReportRankData", Body(Entry("kept", 10))).body, "stored\n");
 }
 
+TEST(RankServer, TheListAfterARestartIsTheListBefore) {
+  if (!RankServerProcess::Built()) GTEST_SKIP() << "no pelto-rankd";
+  TempDir dir;
+  std::string db = dir.Path() + "/board.db";
+  const std::vector<std::string> args = {"--rate", "0", "--top", "4"};
+  std::vector<RankData> before;
+  {
+    RankServerProcess s(args, db);
+    ASSERT_TRUE(s.Running());
+    // Ties broken by the order reached, players improving past others, and
+    // more players than the list holds.
+    for (auto& [uid, score] : std::vector<std::pair<std::string, int>>{
+             {"a", 5}, {"b", 7}, {"c", 5}, {"d", 9}, {"e", 5}, {"a", 8}, {"f", 1}, {"c", 7}, {"g", 7}})
+      ASSERT_EQ(HttpPostSync(s.Url() + "ReportRankData", Body(Entry(uid, score))).status, 200);
+    before = List(s);
+    EXPECT_EQ(Uids(before), (std::vector<std::string>{"d", "a", "b", "c"}));
+    EXPECT_EQ(s.Stop(), 0);
+  }
+  RankServerProcess again(args, db);
+  ASSERT_TRUE(again.Running());
+  EXPECT_EQ(List(again), before);
+  // A tie with the last entry reached later stays out; a better score enters.
+  HttpPostSync(again.Url() + "ReportRankData", Body(Entry("e", 7)));
+  EXPECT_EQ(Uids(List(again)), (std::vector<std::string>{"d", "a", "b", "c"}));
+  HttpPostSync(again.Url() + "ReportRankData", Body(Entry("e", 8)));
+  EXPECT_EQ(Uids(List(again)), (std::vector<std::string>{"d", "a", "e", "b"}));
+}
+
 struct Refusal {
   const char* what;
   std::string body;

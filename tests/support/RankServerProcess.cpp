@@ -71,6 +71,14 @@ int RankServerProcess::Stop() {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+void RankServerProcess::Kill() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+  port_ = -1;
+}
+
 RankServerProcess::~RankServerProcess() { Stop(); }
 
 void RankServerProcess::ResetPeakRss() const {

@@ -30,6 +30,9 @@ class RankServerProcess {
   void ResetPeakRss() const;
   // Stops the server and waits for it; returns its exit status.
   int Stop();
+  // Kills the server at once (SIGKILL), as a crash or a power-off of the
+  // process would, and waits for it.
+  void Kill();
 
  private:
   TempDir dir_;
