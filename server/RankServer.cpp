@@ -56,7 +56,14 @@ void RankServer::Report(const httplib::Request& req, const std::string& body, ht
   auto data = ParseReport(body, why);
   if (!data) return AnswerLine(res, 400, why);
   bool changedTop = false;
-  auto outcome = store_.Report(*data, changedTop);
+  RankStore::Outcome outcome;
+  try {
+    outcome = store_.Report(*data, changedTop);
+  } catch (const StoreError& e) {
+    // Nothing was stored (a full disk, say): the client may send it again.
+    std::cerr << "pelto-rankd: " << e.what() << std::endl;
+    return AnswerLine(res, 503, "the board cannot store reports now; try again later");
+  }
   if (changedTop) {
     std::lock_guard lock(cacheMu_);
     cache_.reset();
