@@ -1,5 +1,4 @@
 #pragma once
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -10,8 +9,8 @@ namespace pelto::rankd {
 // Work for one writer thread, taken in groups: a group is everything that
 // arrived while the previous one was being written. Each waiter sleeps until
 // its own group is published, and only that group's waiters are woken (even
-// and odd groups wait on different words, so the group gathering meanwhile
-// sleeps on).
+// and odd groups wait on different conditions, so the group gathering
+// meanwhile sleeps on).
 template <class Item>
 class CommitGroups {
  public:
@@ -24,10 +23,10 @@ class CommitGroups {
   }
 
   // Sleeps until group `group` is published.
-  void AwaitPublished(uint64_t group) const {
-    const auto& word = published_[group % 2];
-    for (uint64_t at = word.load(std::memory_order_acquire); at < group; at = word.load(std::memory_order_acquire))
-      word.wait(at, std::memory_order_acquire);
+  void AwaitPublished(uint64_t group) {
+    auto& g = published_[group % 2];
+    std::unique_lock lock(g.mu);
+    g.cv.wait(lock, [&] { return g.number >= group; });
   }
 
   // The writer: waits for work and takes the gathered group with its number;
@@ -45,9 +44,12 @@ class CommitGroups {
 
   // The writer: group `group` is done; its items may be gone once this returns.
   void Publish(uint64_t group) {
-    auto& word = published_[group % 2];
-    word.store(group, std::memory_order_release);
-    word.notify_all();
+    auto& g = published_[group % 2];
+    {
+      std::lock_guard lock(g.mu);
+      g.number = group;
+    }
+    g.cv.notify_all();
   }
 
   void Stop() {
@@ -63,7 +65,12 @@ class CommitGroups {
   uint64_t gathering_ = 1;
   bool writerWaits_ = false;
   bool stopped_ = false;
-  std::atomic<uint64_t> published_[2] = {0, 0};
+  struct Published {
+    std::mutex mu;
+    std::condition_variable cv;
+    uint64_t number = 0;  // the latest even or odd group published
+  };
+  Published published_[2];
 };
 
 }  // namespace pelto::rankd
