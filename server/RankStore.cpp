@@ -47,7 +47,10 @@ RankStore::RankStore(const std::string& path, int top) : top_(top) {
   // the server; the disk syncs come with each fold of the log.
   Exec("PRAGMA synchronous=NORMAL");
   Exec("PRAGMA wal_autocheckpoint=0");  // the folder does it, beside the writes
-  Exec("PRAGMA cache_size=-65536");
+  // A small page cache: each commit here costs a walk over the whole cache
+  // (1,000,000 entries, new bests on 16 connections: 13k a second with
+  // 64 MiB, 18k with 8 MiB; no change with 10,000 entries).
+  Exec("PRAGMA cache_size=-8192");
   Exec(
       "CREATE TABLE IF NOT EXISTS rank ("
       " role_uid TEXT PRIMARY KEY NOT NULL,"
