@@ -27,7 +27,11 @@ void MonsterChangeMaxActAction::PlayTick() {
       continue;
     }
     mon->SetMaxAct(mon->MaxAct() + Num);
-    if (mon->IsShow) BattleScreen::Missing("floating MaxAct change");
+    if (!mon->IsShow) continue;
+    if (BattleScreen* screen = BattleScreen::Get())
+      screen->PlayMaxActChange(mon, Num);
+    else
+      BattleScreen::Missing("PlayMaxActChange");
   }
 }
 

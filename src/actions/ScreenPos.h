@@ -22,4 +22,12 @@ inline void FlyEffect(int kind, Vector2 pos) {
     BattleScreen::Missing("MoveEffect");
 }
 
+// A "+num" of gold (type 0) or money (type 1) rising from the view on a cell.
+inline void FloatMoney(int gridIndex, int type, int num) {
+  if (BattleScreen* screen = BattleScreen::Get())
+    screen->MoneyEffect(gridIndex, type, num);
+  else
+    BattleScreen::Missing("MoneyEffect");
+}
+
 }  // namespace pelto

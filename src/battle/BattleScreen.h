@@ -38,6 +38,10 @@ class BattleScreen {
   virtual bool MonsterDead(const std::shared_ptr<MonsterData>& mon) = 0;
   // Flies a gold (kind 0) or soul (kind 1) effect from pos to its counter.
   virtual void MoveEffect(int kind, Vector2 from) = 0;
+  // A floating "+N" over a cell: type 0 the run's gold, 1 the profile's money.
+  virtual void MoneyEffect(int gridIndex, int type, int num) = 0;
+  // A monster's action count changed by num (a floating number on its view).
+  virtual void PlayMaxActChange(const std::shared_ptr<MonsterData>& mon, int num) = 0;
   virtual void RoleHeadChangeAttrs(int key, int amount) = 0;
   virtual void RefreshRoleAttrs() = 0;
   // A monster view plays an attribute change; false when the unit has none.

@@ -9,6 +9,7 @@
 #include "abilities/SkillUtils.h"
 #include "actions/MonsterChangeMaxActAction.h"
 #include "actions/RoleGetGoldAction.h"
+#include "actions/ScreenPos.h"
 #include "actions/UnitHitAction.h"
 #include "app/RandomUtil.h"
 #include "battle/BattleMgr.h"
@@ -28,6 +29,7 @@ namespace pelto {
 namespace {
 constexpr int kLasting = std::numeric_limits<int>::max();
 constexpr int kNoMonsterWord = 10;
+constexpr int kRunGold = 0;  // the floating label's currency
 
 int V(const ElementTemp& t, size_t i) { return i < t.vars.size() ? t.vars[i] : 0; }
 
@@ -53,7 +55,9 @@ bool Use(const std::shared_ptr<ElementData>& ele, const ElementTemp& t) {
       return true;
     case 4: {
       int g = ele->ExVar + AbilityLinks::Layer() / 5;
-      RoleGetGoldAction::Create(RandomUtil::RandomMax(g - 1, g + 1), ele->PosIndex);
+      int n = RandomUtil::RandomMax(g - 1, g + 1);
+      RoleGetGoldAction::Create(n, ele->PosIndex);
+      FloatMoney(ele->PosIndex, kRunGold, n);
       return true;
     }
     case 5:

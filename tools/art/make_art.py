@@ -15,6 +15,8 @@ import sys
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
+import unit_art
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
@@ -183,15 +185,10 @@ def load_table(name):
 def table_pictures():
     """One picture for every image or icon a table names."""
     made = set()
+    # Cards, monsters, treasures, elements, buffs and kill skills are drawn row by row in unit_art.
     specs = [
-        ("monster", "image", "Monster", "Monster", "round", 256),
-        ("element", "image", "Element", "Element", "square", 256),
         ("role", "image", "Role", "Role", "square", 512),
         ("Skill", "icon", "Image/Skill", "Skill", "round", 160),
-        ("buff", "icon", "Image/Buff", "Buff", "round", 96),
-        ("treasure", "image", "Image/Treasure", "Treasure", "square", 160),
-        ("treasure", "image", "Image/Card", "Card", "square", 256),
-        ("killskill", "image", "Image/Kill", "Skill", "round", 160),
     ]
     for table, field, folder, family, shape, size in specs:
         for row in load_table(table):
@@ -204,46 +201,6 @@ def table_pictures():
             made.add(rel)
             save(badge(family, glyph_for(name, row.get("name", "")), size, shape), rel)
     return made
-
-
-def cell(open_):
-    """The grid cell: a carved stone slab when closed, a dark floor when open."""
-    size = 240
-    if open_:
-        img = radial((size, size), (58, 52, 66), (26, 22, 32))
-    else:
-        img = radial((size, size), (120, 112, 128), (64, 58, 74))
-    mask = rounded_mask((size, size), 26)
-    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
-    out.paste(img, (0, 0), mask)
-    d = ImageDraw.Draw(out)
-    edge = (150, 140, 160, 255) if not open_ else (80, 72, 90, 255)
-    d.rounded_rectangle((4, 4, size - 5, size - 5), radius=24, outline=edge, width=5)
-    if not open_:
-        # A rune: the cell hides something.
-        c = size // 2
-        d.ellipse((c - 46, c - 46, c + 46, c + 46), outline=(190, 180, 205, 200), width=6)
-        d.line((c, c - 60, c, c + 60), fill=(190, 180, 205, 200), width=6)
-        d.line((c - 40, c - 20, c + 40, c + 20), fill=(190, 180, 205, 200), width=6)
-    return out
-
-
-def effects():
-    looks = {
-        "hit": ("💥", (255, 120, 60)),
-        "defend": ("🛡", (120, 180, 255)),
-        "recv": ("💚", (120, 255, 150)),
-        "defclear": ("💔", (200, 200, 200)),
-        "dead": ("💀", (160, 160, 160)),
-    }
-    for name, (glyph, tint) in looks.items():
-        size = 170
-        img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
-        glow = Image.new("RGBA", (size, size), (0, 0, 0, 0))
-        ImageDraw.Draw(glow).ellipse((20, 20, size - 20, size - 20), fill=tint + (120,))
-        img.alpha_composite(glow.filter(ImageFilter.GaussianBlur(14)))
-        img.alpha_composite(shadowed(render_glyph(glyph, 110), size))
-        save(img, "Image/EftImg/" + name)
 
 
 def money():
@@ -506,15 +463,13 @@ def main():
     for path in (EMOJI_FONT, TEXT_FONT):
         if not os.path.exists(path):
             sys.exit("missing %s: run tools/art/setup first" % path)
-    save(cell(False), "Image/Map/mapa")
-    save(cell(True), "Image/Map/mapb")
-    effects()
     money()
     ui_pieces()
     screen_pieces()
     end_pieces()
     made = table_pictures()
-    print("drew %d table pictures and the fixed set under %s" % (len(made), ASSETS))
+    units = unit_art.main()
+    print("drew %d table pictures, %d unit pictures and the fixed set under %s" % (len(made), units, ASSETS))
 
 
 if __name__ == "__main__":

@@ -21,6 +21,8 @@ class GImage : public GObject {
   void SetTexture(std::shared_ptr<platform::Asset> t);
   Color Tint() const { return tint_; }
   void SetTint(Color c);
+  Color GearColor() const override { return Tint(); }
+  void SetGearColor(Color c) override { SetTint(c); }
 
  private:
   std::string url_;

@@ -33,6 +33,8 @@ class GLoader : public GComponent {
   void SetAlign(AlignType a, VertAlignType v);
   Color Tint() const { return tint_; }
   void SetTint(Color c);
+  Color GearColor() const override { return Tint(); }
+  void SetGearColor(Color c) override { SetTint(c); }
 
   // What is shown: a picture, a component (drawn as the loader's content), or nothing.
   const std::shared_ptr<platform::Asset>& Texture() const { return texture_; }

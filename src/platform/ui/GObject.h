@@ -14,7 +14,7 @@ class GComponent;
 class GearBase;
 class Tweener;
 
-enum class GearKind { Display, XY, Size, Look, Text, Icon, Count };
+enum class GearKind { Display, XY, Size, Look, Text, Icon, Color, Count };
 
 // A node of the UI tree. Position is in the parent's space; the pivot is a
 // fraction of the size about which scale and rotation apply, and when it is
@@ -88,6 +88,9 @@ class GObject : public std::enable_shared_from_this<GObject> {
   virtual void SetText(const std::string&) {}
   virtual std::string Icon() const { return {}; }
   virtual void SetIcon(const std::string&) {}
+  // The colour a colour gear drives: a text's colour, a picture's tint.
+  virtual Color GearColor() const { return {255, 255, 255, 255}; }
+  virtual void SetGearColor(Color) {}
 
   // --- tree ---
   GComponent* Parent() const { return parent_; }

@@ -31,6 +31,8 @@ class GTextField : public GObject {
   void SetFont(const std::string& f);
   Color TextColor() const { return color_; }
   void SetTextColor(Color c);
+  Color GearColor() const override { return TextColor(); }
+  void SetGearColor(Color c) override { SetTextColor(c); }
   AlignType Align() const { return align_; }
   void SetAlign(AlignType a);
   VertAlignType VertAlign() const { return valign_; }

@@ -43,4 +43,7 @@ void GearText::CaptureDefault(const GObject& owner) { defaultValue = owner.Text(
 void GearIcon::Apply(GObject& owner, int page) { owner.SetIcon(ValueFor(values, page, defaultValue)); }
 void GearIcon::CaptureDefault(const GObject& owner) { defaultValue = owner.Icon(); }
 
+void GearColor::Apply(GObject& owner, int page) { owner.SetGearColor(ValueFor(values, page, defaultValue)); }
+void GearColor::CaptureDefault(const GObject& owner) { defaultValue = owner.GearColor(); }
+
 }  // namespace pelto::ui

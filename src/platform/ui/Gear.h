@@ -85,4 +85,14 @@ class GearIcon : public GearBase {
   void CaptureDefault(const GObject& owner) override;
 };
 
+// A text's colour or a picture's tint by page.
+class GearColor : public GearBase {
+ public:
+  using GearBase::GearBase;
+  std::map<int, Color> values;
+  Color defaultValue;
+  void Apply(GObject& owner, int page) override;
+  void CaptureDefault(const GObject& owner) override;
+};
+
 }  // namespace pelto::ui

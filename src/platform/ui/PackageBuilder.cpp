@@ -402,6 +402,11 @@ void PackageBuilder::SetGears(GObject& o, GComponent& owner, const PackageReader
         gear->values = std::move(values);
         o.SetGear(GearKind::Icon, std::move(gear));
       }
+    } else if (kindName == "color") {
+      needObject();
+      auto gear = std::make_unique<GearColor>(ctl);
+      for (auto& [k, v] : pages.items()) gear->values[pageNum(k)] = g.ColOf(v, "pages");
+      o.SetGear(GearKind::Color, std::move(gear));
     } else {
       r.Fail("gears", "unknown gear \"" + kindName + "\"");
     }

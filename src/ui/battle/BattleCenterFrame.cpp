@@ -16,6 +16,8 @@
 #include "ui/battle/MapGrid.h"
 #include "ui/battle/MonsterGrid.h"
 #include "ui/battle/RangeGridCom.h"
+#include "ui/presentation/EffectItem.h"
+#include "ui/presentation/EffectPool.h"
 #include "ui/screens/ComponentBinding.h"
 #include "units/MonsterData.h"
 
@@ -130,6 +132,20 @@ void BattleCenterFrame::HideRange() {
 
 int BattleCenterFrame::MarkedCells() const { return rangecom ? rangecom->ShownCount() : 0; }
 
+void BattleCenterFrame::AddDmgHud(const std::shared_ptr<ui::GObject>& hud) {
+  if (hudlayer) hudlayer->AddChild(hud);
+}
+
+void BattleCenterFrame::AddAttrHud(const std::shared_ptr<ui::GObject>& hud) {
+  if (hudlayer) hudlayer->AddChild(hud);
+}
+
+void BattleCenterFrame::PlaySkillNameOnGrid(int gridIndex, const std::string& name) {
+  if (!effectlayer || gridIndex < 0 || gridIndex >= MapConst::GridCount) return;
+  Vector2 p = MapConst::IndexToMapPos(gridIndex);
+  if (EffectItem* fx = EffectPool::Get()) fx->PlayText(*effectlayer, p.x, p.y, name);
+}
+
 void BattleCenterFrame::AddMonsterView(const std::shared_ptr<MonsterData>& mon) {
   if (auto* view = Create<MonsterGrid>("MapGrid", "MonsterGrid", unitlayer)) {
     view->SetData(mon);
@@ -150,6 +166,8 @@ void BattleCenterFrame::RemoveView(std::vector<T*>& views, const BaseUnitData* u
   if (it == views.end()) return;
   T* view = *it;
   views.erase(it);
+  // A death's flash outlives the view it was played on.
+  if (effectlayer) EffectPool::Rehome(*view, *effectlayer);
   if (view->Parent()) view->Parent()->RemoveChild(view, true);
 }
 

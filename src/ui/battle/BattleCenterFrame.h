@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/GEventCenter.h"
@@ -35,6 +36,11 @@ class BattleCenterFrame : public ui::GComponent {
   void ShowCells(const std::vector<int>& cells);
   void HideRange();
   int MarkedCells() const;
+  // Floating numbers join the HUD layer, which shares the cells' coordinates.
+  void AddDmgHud(const std::shared_ptr<ui::GObject>& hud);
+  void AddAttrHud(const std::shared_ptr<ui::GObject>& hud);
+  // A skill's name over the cell, in the effect layer.
+  void PlaySkillNameOnGrid(int gridIndex, const std::string& name);
 
   const std::vector<MonsterGrid*>& MonsterViews() const { return monList; }
   const std::vector<ElementGrid*>& ElementViews() const { return eleList; }

@@ -21,7 +21,15 @@
 #include "ui/battle/MonsterGrid.h"
 #include "ui/battle/RoleHeadItem.h"
 #include "ui/battle/UnitHead.h"
-#include "ui/presentation/BattleEffects.h"
+#include "ui/presentation/AttrChangeHud.h"
+#include "ui/presentation/EffectItem.h"
+#include "ui/presentation/EffectPool.h"
+#include "ui/presentation/HudPool.h"
+#include "ui/presentation/HudTextItem.h"
+#include "ui/presentation/MoneyEft.h"
+#include "ui/presentation/MoveEffect.h"
+#include "units/Damage.h"
+#include "units/DmgConst.h"
 #include "ui/screens/ComponentBinding.h"
 #include "ui/screens/ComponentClass.h"
 #include "ui/screens/ViewName.h"
@@ -41,7 +49,8 @@ const ComponentBinding& BattlePanel::Binding() {
                    {B::Child("up", &BattlePanel::UpFrame), B::Child("center", &BattlePanel::CenterFrame),
                     B::Child("down", &BattlePanel::DownFrame), B::Child("moneyitem", &BattlePanel::moneyitem),
                     B::Child("moveMon", &BattlePanel::curAttackMonHead),
-                    B::Trans("moneychange", &BattlePanel::moneyTrans), B::Trans("attack", &BattlePanel::monAttackTrans)}};
+                    B::Trans("moneychange", &BattlePanel::moneyTrans), B::Trans("attack", &BattlePanel::monAttackTrans),
+                    B::Trans("hurt", &BattlePanel::hurtTrans)}};
   return b;
 }
 
@@ -67,6 +76,9 @@ const std::vector<ComponentClass>& BattlePanel::ItemClasses() {
       ComponentClass::Of<CardNum>("Battle", "CardNum"),
       ComponentClass::Of<KillItem>("Battle", "KillItem"),
       ComponentClass::Of<KillSkillCom>("Battle", "KillCom"),
+      ComponentClass::Of<HudTextItem>("Battle", "HudText"),
+      ComponentClass::Of<EffectItem>("Battle", "EffectItem"),
+      ComponentClass::Of<AttrChangeHud>("Battle", "AttrChangeHud"),
   };
   return classes;
 }
@@ -76,6 +88,8 @@ void BattlePanel::setItemExtension() { ComponentClass::RegisterAll(ItemClasses()
 void BattlePanel::OnInit() {
   BasePanel::OnInit();
   Binding().Apply(*this, *ContentPane());
+  EffectPool::Init();
+  HudPool::Init();
   EventCenter::Inst().AddEventListener(EventNames::UpdateMoney, GEventCallBack(this, &BattlePanel::OnMoney));
   // A card dropped anywhere but on a cell goes back to the hand.
   ContentPane()->onDrop.Add([this] { DropCancle(); });
@@ -96,6 +110,8 @@ void BattlePanel::Dispose() {
   BattleScreen::Unregister(this);
   EventCenter::Inst().RemoveEventListener(EventNames::UpdateMoney, GEventCallBack(this, &BattlePanel::OnMoney));
   if (monAttackTrans) monAttackTrans->Stop();
+  HudPool::Clear();
+  EffectPool::Clear();
   UpFrame = nullptr;
   CenterFrame = nullptr;
   DownFrame = nullptr;
@@ -148,12 +164,16 @@ void BattlePanel::MonsterOnHit(const std::shared_ptr<MonsterData>& mon, const st
                                bool showNum) {
   MonsterGrid* grid = MonsterView(mon);
   if (!grid) return;
+  // The number, the flash and the sound land on the same frame.
   grid->OnHit(dmg);
-  if (showNum && dmg) BattleEffects::FloatDamage(*grid, *dmg);
+  if (!showNum || !dmg) return;
+  if (HudTextItem* hud = HudPool::GetDmgHud()) hud->SetData(*dmg, *grid);
 }
 
 void BattlePanel::RoleOnHit(const std::shared_ptr<Damage>& dmg) {
   if (DownFrame) DownFrame->OnHit(dmg);
+  bool loss = dmg && dmg->Num < 0 && dmg->Type != DmgConst::Type_Def && dmg->Type != DmgConst::Type_RecvHp;
+  if (loss && hurtTrans) hurtTrans->Play();
 }
 
 bool BattlePanel::MonsterDead(const std::shared_ptr<MonsterData>& mon) {
@@ -168,7 +188,15 @@ void BattlePanel::MoveEffect(int kind, Vector2 from) {
   if (kind == 0 && UpFrame) target = UpFrame->GetChild("golditem");
   if (kind == 1 && DownFrame) target = DownFrame->GetSoulBarPos();
   if (!target) return;
-  BattleEffects::Fly(kind, {from.x, from.y}, CentreOf(*target));
+  pelto::MoveEffect::Create_2(from.x, from.y, kind, *target);
+}
+
+void BattlePanel::MoneyEffect(int gridIndex, int type, int num) { MoneyEft::Create(gridIndex, type, num); }
+
+void BattlePanel::PlayMaxActChange(const std::shared_ptr<MonsterData>& mon, int num) {
+  MonsterGrid* grid = MonsterView(mon);
+  if (!grid) return;
+  if (HudTextItem* hud = HudPool::GetDmgHud()) hud->PlayMaxAct(num, *grid);
 }
 
 void BattlePanel::RoleHeadChangeAttrs(int key, int amount) {
@@ -213,7 +241,7 @@ void BattlePanel::HideCardRange() {
 }
 
 void BattlePanel::PlaySkillNameOnGrid(int gridIndex, const std::string& name) {
-  if (auto pos = UnitItemPos(gridIndex)) BattleEffects::FloatText({pos->x, pos->y}, name, "#ffe27a");
+  if (CenterFrame) CenterFrame->PlaySkillNameOnGrid(gridIndex, name);
 }
 
 void BattlePanel::UpdateKillCount() {

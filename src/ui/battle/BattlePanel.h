@@ -42,6 +42,8 @@ class BattlePanel final : public BasePanel, public BattleScreen {
   void RoleOnHit(const std::shared_ptr<Damage>& dmg) override;
   bool MonsterDead(const std::shared_ptr<MonsterData>& mon) override;
   void MoveEffect(int kind, Vector2 from) override;
+  void MoneyEffect(int gridIndex, int type, int num) override;
+  void PlayMaxActChange(const std::shared_ptr<MonsterData>& mon, int num) override;
   void RoleHeadChangeAttrs(int key, int amount) override;
   void RefreshRoleAttrs() override;
   bool PlayUnitAttrChange(const std::shared_ptr<BaseUnitData>& unit, int key, int amount) override;
@@ -66,6 +68,7 @@ class BattlePanel final : public BasePanel, public BattleScreen {
   UnitHead* curAttackMonHead = nullptr;
   ui::Transition* moneyTrans = nullptr;
   ui::Transition* monAttackTrans = nullptr;
+  ui::Transition* hurtTrans = nullptr;  // the red flash over the screen when the role loses hit points
   std::weak_ptr<ui::GObject> monAttackGrid;
 };
 

@@ -4,7 +4,8 @@
 #include "audio/SoundManager.h"
 #include "battle/MapConst.h"
 #include "items/ElementData.h"
-#include "ui/presentation/BattleEffects.h"
+#include "ui/presentation/EffectItem.h"
+#include "ui/presentation/EffectPool.h"
 #include "ui/screens/ComponentBinding.h"
 
 namespace pelto {
@@ -33,7 +34,7 @@ void ElementGrid::CheckShow() { SetVisible(EleData && EleData->IsShow); }
 
 void ElementGrid::EquipEffect() {
   if (!EleData) return;
-  BattleEffects::PlayEquip(*this, EleData->Icon());
+  if (EffectItem* fx = EffectPool::Get()) fx->PlayEquipEffect(*this, EleData->Icon());
   if (SoundManager* sound = AppMain::Inst().SoundMgr()) sound->PlayEffectById(kEquipSound);
 }
 

@@ -10,7 +10,10 @@
 #include "ui/battle/AttrItem.h"
 #include "ui/battle/BuffItem.h"
 #include "ui/battle/UnitHead.h"
-#include "ui/presentation/BattleEffects.h"
+#include "ui/presentation/AttrChangeHud.h"
+#include "ui/presentation/EffectItem.h"
+#include "ui/presentation/EffectPool.h"
+#include "ui/presentation/HudPool.h"
 #include "ui/screens/ComponentBinding.h"
 #include "units/AttrConst.h"
 #include "units/Damage.h"
@@ -91,22 +94,25 @@ void MonsterGrid::RefreshBuffs() {
 void MonsterGrid::OnHit(const std::shared_ptr<Damage>& dmg) {
   SoundManager* sound = AppMain::Inst().SoundMgr();
   if (dmg && dmg->Type == DmgConst::Type_RecvHp) {
-    BattleEffects::PlayRecv(*this);
+    if (EffectItem* fx = EffectPool::Get()) fx->PlayRecv(*this);
     if (sound) sound->PlayEffectById(kHealSound);
   } else {
     const MonsterTemp* t = MonData ? MonData->Temp() : nullptr;
     if (sound && t) sound->PlayEffectById(t->hitmusic);
     if (hit) hit->Play();
-    BattleEffects::PlayHit(*this);
+    if (EffectItem* fx = EffectPool::Get()) fx->PlayHit(*this);
   }
   RefreshAttrs();
 }
 
 void MonsterGrid::PlayAttrChange(int key, int value) {
-  if (MonData && MonData->IsShow) BattleEffects::AttrChange(*this, key, value);
+  if (!MonData || !MonData->IsShow) return;
+  if (AttrChangeHud* hud = HudPool::GetAttrHud()) hud->SetData(key, value, *this);
 }
 
-void MonsterGrid::Dead() { BattleEffects::PlayDead(*this); }
+void MonsterGrid::Dead() {
+  if (EffectItem* fx = EffectPool::Get()) fx->PlayDead(*this);
+}
 
 bool MonsterGrid::IsMine(const GEvent& e) const {
   const std::string* uid = e.Param<std::string>();

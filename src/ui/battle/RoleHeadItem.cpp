@@ -3,7 +3,11 @@
 #include "app/AppMain.h"
 #include "audio/SoundManager.h"
 #include "config/ConfigManager.h"
-#include "ui/presentation/BattleEffects.h"
+#include "platform/ui/UIPackage.h"
+#include "ui/presentation/AttrChangeHud.h"
+#include "ui/presentation/EffectItem.h"
+#include "ui/presentation/EffectPool.h"
+#include "ui/presentation/HudTextItem.h"
 #include "ui/screens/ComponentBinding.h"
 #include "units/Damage.h"
 #include "units/DmgConst.h"
@@ -12,6 +16,16 @@ namespace pelto {
 namespace {
 constexpr int kHealSound = 8;
 constexpr int kDefendSound = 9;
+
+// A one-shot floating item of the battle package, destroyed when it ends.
+template <class T>
+std::shared_ptr<T> OneShot(const char* component) {
+  return std::dynamic_pointer_cast<T>(ui::UIPackage::CreateObject("Battle", component));
+}
+
+void Flash(void (EffectItem::*play)(ui::GComponent&), ui::GComponent& on) {
+  if (EffectItem* fx = EffectPool::Get()) (fx->*play)(on);
+}
 }  // namespace
 
 const ComponentBinding& RoleHeadItem::Binding() {
@@ -42,23 +56,24 @@ void RoleHeadItem::OnHit(const std::shared_ptr<Damage>& dmg) {
   if (!dmg) return;
   SoundManager* sound = AppMain::Inst().SoundMgr();
   if (dmg->Type == DmgConst::Type_Def) {
-    BattleEffects::PlayDefend(*this);
+    Flash(&EffectItem::PlayDefend, *this);
     if (sound) sound->PlayEffectById(kDefendSound);
     return;
   }
-  BattleEffects::FloatDamage(*this, *dmg);
+  if (auto hud = OneShot<HudTextItem>("HudText")) hud->SetRoleData(*dmg, *this);
   if (dmg->Type == DmgConst::Type_RecvHp) {
-    BattleEffects::PlayRecv(*this);
+    Flash(&EffectItem::PlayRecv, *this);
     if (sound) sound->PlayEffectById(kHealSound);
     return;
   }
-  BattleEffects::PlayHit(*this);
+  Flash(&EffectItem::PlayHit, *this);
   const RoleTemp* row = ConfigManager::Registered().RoleConfig.Get(RoleId);
   if (sound && row) sound->PlayEffectById(row->hitmusic);
 }
 
 void RoleHeadItem::OnChangeAttrs(int key, int value) {
-  if (key < 100) BattleEffects::AttrChange(*this, key, value);
+  if (key >= 100) return;
+  if (auto hud = OneShot<AttrChangeHud>("AttrChangeHud")) hud->SetRoleData(key, value, *this);
 }
 
 }  // namespace pelto

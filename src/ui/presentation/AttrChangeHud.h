@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+#include "platform/ui/GComponent.h"
+#include "platform/ui/GTextField.h"
+
+namespace pelto {
+
+class ComponentBinding;
+
+// A floating attribute change ("+1" over "Armour"). Pooled over a monster
+// cell in the HUD layer, or one-shot on the role's portrait.
+class AttrChangeHud : public ui::GComponent {
+ public:
+  static const ComponentBinding& Binding();
+  void OnConstruct() override;
+
+  bool UseFlag() const { return useflag; }
+  void SetUseFlag(bool on);
+
+  // Pooled: a monster's change, always rising ("up").
+  void SetData(int key, int value, const ui::GObject& owner);
+  // One-shot: the role's change, rising on a gain, sinking on a loss.
+  void SetRoleData(int key, int value, ui::GComponent& owner);
+
+  std::string Shown() const;
+  // The transition last played ("up" or "down").
+  const std::string& Played() const { return played; }
+
+ private:
+  void setText(int key, int value);
+  void Play(ui::Transition* t);
+  void onComplete();
+
+  ui::GTextField* attrText = nullptr;
+  ui::GTextField* numText = nullptr;
+  ui::Transition* upTrans = nullptr;
+  ui::Transition* downTrans = nullptr;
+  bool useflag = false;
+  bool onesHud = false;
+  std::string played;
+};
+
+}  // namespace pelto

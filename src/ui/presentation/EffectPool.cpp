@@ -1,0 +1,28 @@
+#include "ui/presentation/EffectPool.h"
+
+#include "ui/presentation/EffectItem.h"
+#include "ui/presentation/PoolFuns.h"
+
+namespace pelto {
+
+std::vector<std::shared_ptr<EffectItem>>& EffectPool::List() {
+  static std::vector<std::shared_ptr<EffectItem>> list;
+  return list;
+}
+
+void EffectPool::Init() { List().clear(); }
+
+void EffectPool::Clear() { poolfuns::DisposeAll(List()); }
+
+EffectItem* EffectPool::Get() {
+  return poolfuns::TakeOrBuild(List(), "EffectItem", [](auto&) {});
+}
+
+void EffectPool::Rehome(const ui::GComponent& owner, ui::GComponent& layer) {
+  for (auto& item : List())
+    if (item->UseFlag() && item->Owner() == &owner) item->MoveTo(layer);
+}
+
+const std::vector<std::shared_ptr<EffectItem>>& EffectPool::Pool() { return List(); }
+
+}  // namespace pelto

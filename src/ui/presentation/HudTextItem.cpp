@@ -1,0 +1,100 @@
+#include "ui/presentation/HudTextItem.h"
+
+#include "app/DecoRandom.h"
+#include "platform/ui/Controller.h"
+#include "platform/ui/Transition.h"
+#include "ui/presentation/ScreenFit.h"
+#include "ui/screens/ComponentBinding.h"
+#include "units/Damage.h"
+#include "units/DmgConst.h"
+
+namespace pelto {
+
+const ComponentBinding& HudTextItem::Binding() {
+  using B = ComponentBinding;
+  static const B b{"Battle", "HudText",
+                   {B::Child("num", &HudTextItem::hudText), B::Ctrl("c1", &HudTextItem::colCon),
+                    B::Ctrl("c2", &HudTextItem::critCon), B::Trans("play", &HudTextItem::playTrans)}};
+  return b;
+}
+
+void HudTextItem::OnConstruct() {
+  Binding().Apply(*this, *this);
+  SetPivot(0.5f, 0.5f, true);
+  SetTouchable(false);
+  SetVisible(false);
+}
+
+void HudTextItem::SetUseFlag(bool on) {
+  useflag = on;
+  SetVisible(on);
+}
+
+int HudTextItem::ColourPage() const { return colCon ? colCon->SelectedIndex() : -1; }
+int HudTextItem::CritPage() const { return critCon ? critCon->SelectedIndex() : -1; }
+
+void HudTextItem::SetData(const Damage& dmg, const ui::GObject& owner) {
+  onesHud = false;
+  SetXY(owner.X(), owner.Y());
+  changeCol(dmg);
+  setText(dmg);
+  randomEndPos();
+  Play();
+}
+
+void HudTextItem::SetRoleData(const Damage& dmg, ui::GComponent& owner) {
+  onesHud = true;
+  SetVisible(true);
+  owner.AddChild(Self());
+  SetXY(owner.Width() * 0.5f, owner.Height() * 0.5f);
+  changeCol(dmg);
+  setText(dmg);
+  randomEndPos();
+  Play();
+}
+
+void HudTextItem::PlayMaxAct(int num, const ui::GObject& owner) {
+  onesHud = false;
+  SetXY(owner.X(), owner.Y());
+  if (colCon) colCon->SetSelectedIndex(PageAct);
+  if (critCon) critCon->SetSelectedIndex(0);
+  if (hudText) hudText->SetText((num > 0 ? "+" : "") + std::to_string(num));
+  randomEndPos();
+  Play();
+}
+
+void HudTextItem::changeCol(const Damage& dmg) {
+  // Armour changes and any other type show in the physical colour.
+  int page = dmg.Type >= DmgConst::Type_phy && dmg.Type <= DmgConst::Type_RecvHp ? dmg.Type : DmgConst::Type_phy;
+  if (colCon) colCon->SetSelectedIndex(page);
+  if (critCon) critCon->SetSelectedIndex(dmg.Effect == DmgConst::Effect_Crit ? 1 : 0);
+}
+
+void HudTextItem::setText(const Damage& dmg) {
+  if (dmg.Effect == DmgConst::Effect_Miss) {
+    if (hudText) hudText->SetText("miss");
+    if (colCon) colCon->SetSelectedIndex(PageMiss);
+    return;
+  }
+  if (hudText) hudText->SetText(std::to_string(dmg.Num));
+}
+
+void HudTextItem::randomEndPos() {
+  if (playTrans) playTrans->SetValue("end", {static_cast<float>(DecoRandom::RandomMax(0, MaxDrift)), Rise});
+}
+
+void HudTextItem::Play() {
+  KeepOnScreen(*this);
+  if (!playTrans) return onComplete();
+  playTrans->Play([this] { onComplete(); });
+}
+
+void HudTextItem::onComplete() {
+  SetUseFlag(false);
+  if (!onesHud) return;
+  auto keep = Self();
+  RemoveFromParent();
+  Dispose();
+}
+
+}  // namespace pelto

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace pelto::ui {
+class GObject;
+}
+
+namespace pelto {
+
+// Moves a floating text sideways so its whole box lies on the screen root:
+// a number over the left column or on the role's portrait is not cut off.
+void KeepOnScreen(ui::GObject& obj);
+
+}  // namespace pelto
