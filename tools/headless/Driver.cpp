@@ -14,6 +14,8 @@
 #include "app/GameRoot.h"
 #include "app/RandomUtil.h"
 #include "app/Util.h"
+#include "battle/ScreenRecorder.h"
+#include "battle/Screens.h"
 #include "config/TableChecker.h"
 #include "platform/Assets.h"
 #include "platform/DataFolder.h"
@@ -97,13 +99,28 @@ int Driver::IntIn(const Args& a, size_t i, const char* what, int lo, int hi) {
   return v;
 }
 
+namespace {
+// With --no-screen the rules' screen requests land here and no panel is ever
+// built: the battle plays with no presentation at all.
+ScreenRecorder*& NoScreens() {
+  static ScreenRecorder* recorder = nullptr;
+  return recorder;
+}
+}  // namespace
+
 void Driver::EnsureStarted() {
   if (started_) return;
   started_ = true;
   GameRoot::OnCreate();
+  if (!noScreen_) return;
+  static ScreenRecorder recorder;
+  NoScreens() = &recorder;
+  if (ViewManager* views = AppMain::Inst().ViewMgr()) views->DisposeView("Main");
+  Screens::Register(&recorder);
 }
 
 ScreenRecorder* Driver::Recorder() {
+  if (NoScreens()) return NoScreens();
   ViewManager* views = AppMain::Inst().ViewMgr();
   return views ? &views->Recorder() : nullptr;
 }
@@ -187,6 +204,7 @@ int Driver::Main(int argc, char** argv) {
     else if (a == "--script") script = value(i);
     else if (a == "--check") check = true;
     else if (a == "--verbose") verbose = true;
+    else if (a == "--no-screen") noScreen_ = true;
     else if (a == "--seed") {
       std::string s = value(i);
       try {

@@ -76,7 +76,8 @@ class Driver {
   // Advances one frame of game time, as the window's loop does.
   void StepFrame();
 
-  // The views without a panel (and the waiting card choice), or null before start.
+  // The views without a panel (and the waiting card choice), or null before
+  // start; with --no-screen every view, none of them built.
   static ScreenRecorder* Recorder();
 
   static int Int(const Args& a, size_t i, const char* what);
@@ -88,6 +89,7 @@ class Driver {
   int RunScript(std::istream& in);
   int Check();
   bool started_ = false;
+  bool noScreen_ = false;
 };
 
 }  // namespace pelto::headless

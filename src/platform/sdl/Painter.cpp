@@ -259,7 +259,7 @@ void Painter::DrawImage(const std::shared_ptr<SdlImage>& image, float x, float y
 }
 
 SDL_FRect Painter::DrawText(FontList& fonts, const std::vector<TextSpan>& spans, TextStyle style, float x, float y,
-                       float w, float h, VAlign valign) {
+                       float w, float h, VAlign valign, bool shrink) {
   if (spans.empty() || top().alpha <= 0 || ClippedAway()) return {x, y, 0, 0};
   const float s = top().transform.UniformScale();
   if (s <= 0) return {x, y, 0, 0};
@@ -278,7 +278,12 @@ SDL_FRect Painter::DrawText(FontList& fonts, const std::vector<TextSpan>& spans,
     e = texts_.Get(fonts, spans, style);
   }
   if (!e.texture) return {x, y, 0, 0};
-  const float tw = static_cast<float>(e.w) * e.scale / s, th = static_cast<float>(e.h) * e.scale / s;
+  float tw = static_cast<float>(e.w) * e.scale / s, th = static_cast<float>(e.h) * e.scale / s;
+  if (shrink && w > 0 && h > 0 && (tw > w || th > h)) {
+    const float fit = std::min(w / tw, h / th);
+    tw *= fit;
+    th *= fit;
+  }
   float ox = style.align == TextStyle::Align::Left ? x : style.align == TextStyle::Align::Center ? x + (w - tw) / 2 : x + w - tw;
   float oy = valign == VAlign::Top ? y : valign == VAlign::Middle ? y + (h - th) / 2 : y + h - th;
   DrawTexture(e.texture, ox, oy, tw, th, {255, 255, 255, 255}, e.scale == 1 ? e.id : 0);

@@ -57,10 +57,11 @@ class Painter {
                  SDL_Color tint = {255, 255, 255, 255});
   // A text laid out in the local box (w, h): `style.pixelSize` and
   // `style.wrapWidth` are in local units here and scaled to pixels. Returns
-  // the local rectangle the text took (empty when nothing was drawn).
+  // the local rectangle the text took (empty when nothing was drawn). With
+  // shrink, text larger than the box is drawn smaller to fit it.
   enum class VAlign { Top, Middle, Bottom };
   SDL_FRect DrawText(FontList& fonts, const std::vector<TextSpan>& spans, TextStyle style, float x, float y, float w,
-                float h, VAlign valign = VAlign::Top);
+                float h, VAlign valign = VAlign::Top, bool shrink = false);
 
   TextCache& Texts() { return texts_; }
   RotatedCache& Turned() { return turned_; }

@@ -180,7 +180,7 @@ void TreeDrawer::DrawText(ui::GTextField& text) {
   SDL_FRect drawn{0, 0, 0, 0};
   if (!spans.empty())
     drawn = painter_.DrawText(FontsFor(text.Font()), spans, style, 0, 0, text.Width(), text.Height(),
-                              ToVAlign(text.VertAlign()));
+                              ToVAlign(text.VertAlign()), text.Shrink());
   if (input && ui::GRoot::Inst().Focus() == input) DrawCaret(*input, drawn);
 }
 

@@ -35,6 +35,7 @@ void GTextField::SetAlign(AlignType a) { align_ = a; Touched(); }
 void GTextField::SetVertAlign(VertAlignType a) { valign_ = a; Touched(); }
 void GTextField::SetSingleLine(bool v) { singleLine_ = v; Touched(); }
 void GTextField::SetBold(bool v) { bold_ = v; Touched(); }
+void GTextField::SetShrink(bool v) { shrink_ = v; Touched(); }
 void GTextField::SetStroke(int size, Color c) { stroke_ = size; strokeColor_ = c; Touched(); }
 
 }  // namespace pelto::ui

@@ -41,6 +41,9 @@ class GTextField : public GObject {
   void SetSingleLine(bool v);
   bool Bold() const { return bold_; }
   void SetBold(bool v);
+  // Drawn smaller when the text does not fit the field's box.
+  bool Shrink() const { return shrink_; }
+  void SetShrink(bool v);
   int StrokeSize() const { return stroke_; }
   Color StrokeColor() const { return strokeColor_; }
   void SetStroke(int size, Color c);
@@ -57,6 +60,7 @@ class GTextField : public GObject {
   VertAlignType valign_ = VertAlignType::Top;
   bool singleLine_ = false;
   bool bold_ = false;
+  bool shrink_ = false;
   int stroke_ = 0;
   Color strokeColor_{0, 0, 0, 255};
 };

@@ -191,6 +191,7 @@ std::shared_ptr<GObject> PackageBuilder::BuildChild(GComponent& owner, const Pac
     t->SetAlign(r.Enum("align", AlignType::Left, kAlign));
     t->SetVertAlign(r.Enum("valign", VertAlignType::Top, kVAlign));
     t->SetSingleLine(r.Bool("singleLine", type == "input"));
+    t->SetShrink(r.Bool("shrink", false));
     t->SetBold(r.Bool("bold", false));
     if (r.Has("stroke")) {
       const json& s = j["stroke"];

@@ -49,16 +49,19 @@ void MoveEffect::Fly(ui::Vec2 s, ui::Vec2 e, int type) {
   SetXY(s.x, s.y);
   SetSortingOrder(kOnTop);
   ui::GRoot::Inst().AddChild(Self());
+  // Scale and fade first: on the last frame they reach their ends before the
+  // flight's completion takes the icon away.
+  TweenScale({EndLook, EndLook}, FlyTime);
+  TweenFade(EndLook, FlyTime);
   ui::Vec2 c = Corner(type, s, e);
   std::weak_ptr<ui::GObject> weak = Self();
-  TweenUtil::BezierTween(this, [weak] {
+  auto gone = [weak] {
     if (auto o = weak.lock()) {
       o->RemoveFromParent();
       o->Dispose();
     }
-  }, s.x, s.y, e.x, e.y, c.x, c.y, c.x, c.y, FlyTime)->SetEase(ui::EaseType::BackOut);
-  TweenScale({EndLook, EndLook}, FlyTime);
-  TweenFade(EndLook, FlyTime);
+  };
+  TweenUtil::BezierTween(this, gone, s.x, s.y, e.x, e.y, c.x, c.y, c.x, c.y, FlyTime)->SetEase(ui::EaseType::BackOut);
 }
 
 }  // namespace pelto

@@ -13,6 +13,8 @@
 #include "ui/battle/RoleHeadItem.h"
 #include "ui/battle/TreasureGrid.h"
 #include "ui/battle/UnitHead.h"
+#include "ui/presentation/MoneyEft.h"
+#include "ui/presentation/MoveEffect.h"
 #include "ui/screens/AnaCom.h"
 #include "ui/screens/BindingCheck.h"
 #include "ui/screens/TipDialog.h"
@@ -39,6 +41,8 @@ const std::vector<ComponentClass>& BaseUIConfig::Components() {
       ComponentClass::Of<AttrItem>("Base", "AttrItem"),
       ComponentClass::Of<BuffItem>("Base", "BuffItem"),
       ComponentClass::Of<MoneyItem>("Base", "MoneyItem"),
+      ComponentClass::Of<MoveEffect>("Base", "MoveEffect"),
+      ComponentClass::Of<MoneyEft>("Base", "MoneyEft"),
       ComponentClass::Of<MapGrid>("MapGrid", "MapGridItem"),
       ComponentClass::Of<MonsterGrid>("MapGrid", "MonsterGrid"),
       ComponentClass::Of<ElementGrid>("MapGrid", "ElementGrid"),
