@@ -3,13 +3,18 @@
 // the software draw at 540 x 960. Real tables, real packages, real pictures.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
+#include "actions/ManyUnitHitAction.h"
+#include "app/EventNames.h"
+#include "app/GEventCenter.h"
 #include "app/GameRoot.h"
 #include "app/RandomUtil.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
+#include "battle/BattleUtil.h"
 #include "battle/LayerFlow.h"
 #include "items/CardData.h"
 #include "items/RoleExData.h"
@@ -27,7 +32,13 @@
 #include "profile/PlayerInfo.h"
 #include "ui/screens/ViewManager.h"
 #include "app/AppMain.h"
+#include "ui/presentation/EffectItem.h"
+#include "ui/presentation/EffectPool.h"
+#include "ui/presentation/HudPool.h"
+#include "ui/presentation/HudTextItem.h"
 #include "units/AttrConst.h"
+#include "units/Damage.h"
+#include "units/DmgConst.h"
 #include "units/MonsterData.h"
 #include "units/RoleData.h"
 
@@ -93,5 +104,80 @@ void BM_BattleScreenDuringMonsterAttack(benchmark::State& state) {
   state.counters["hand"] = static_cast<double>(GameData::Player()->Role->Exdata->HandCardList.size());
 }
 BENCHMARK(BM_BattleScreenDuringMonsterAttack)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Monsters on the free open cells until there are `count`, all shown and
+// too tough to die.
+void FillWithMonsters(size_t count) {
+  auto& bdata = *BattleMgr::Inst().Bdata;
+  std::vector<int> free = BattleUtil::GetOpenAndIsNullGrids();
+  int from = bdata.MonList.front()->UnitId;
+  for (size_t i = 0; bdata.MonList.size() < count && i < free.size(); ++i) {
+    auto mon = std::make_shared<MonsterData>();
+    mon->Create(from, 1);
+    mon->SetPos(free[i]);
+    bdata.AddMonster(mon);
+  }
+  for (auto& mon : bdata.MonList) {
+    mon->Show();
+    mon->Attr.SetAttr(AttrConst::HpMax, 1000000, false);
+    mon->Attr.SetAttr(AttrConst::Hp, 1000000, false);
+  }
+  EventCenter::Inst().DispatchEvent(EventNames::UpdateGridOpen);
+}
+
+// A frame of the battle screen while a hit on every one of 8 monsters plays,
+// one every `range(0)` frames, so several waves of numbers and flashes are on
+// screen at once (a number floats 0.85 s): the game's frame update plus the
+// software draw at 540 x 960. Argument 0: the same board with no hits.
+void BM_BattleFrameDuringManyTargetHit(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::sdl::SdlImage::InstallDecoder();
+  auto data = std::filesystem::temp_directory_path() / "pelto-bench-hits";
+  std::filesystem::remove_all(data);
+  platform::DataFolder::Set(data.string());
+  RandomUtil::Seed(5);
+  GameRoot::OnCreate();
+  AppMain::Inst().ViewMgr()->DisposeView("Main");
+  LayerFlow::StartRun(1, 0, false);
+  Frames(240);
+  for (int cell = 0; cell < 16; ++cell) {
+    BattleMgr::Inst().ClickGrid(cell);
+    Frames(90);
+  }
+  FillWithMonsters(8);
+  Frames(30);
+
+  platform::sdl::FontLibrary fonts;
+  platform::sdl::OffscreenTarget target(540, 960);
+  platform::sdl::Painter painter(target.Renderer());
+  platform::sdl::TreeDrawer drawer(painter, fonts);
+  auto lb = platform::sdl::Letterbox::Fit(540, 960);
+  auto& mons = BattleMgr::Inst().Bdata->MonList;
+  auto hit = std::make_shared<Damage>(-3, DmgConst::Type_phy, DmgConst::Effect_Normal);
+  drawer.DrawFrame(ui::GRoot::Inst(), lb);
+  int frame = 0;
+  double numbers = 0, flashes = 0, upd = 0, drw = 0;
+  for (auto _ : state) {
+    const int every = static_cast<int>(state.range(0));
+    if (every > 0 && frame % every == 0) ManyUnitHitAction::Create(mons, hit);
+    ++frame;
+    auto t0 = std::chrono::steady_clock::now();
+    platform::FrameClock::Inst().Step();
+    auto t1 = std::chrono::steady_clock::now();
+    drawer.DrawFrame(ui::GRoot::Inst(), lb);
+    auto t2 = std::chrono::steady_clock::now();
+    upd += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    drw += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    for (auto& h : HudPool::Pool()) numbers += h->UseFlag() ? 1 : 0;
+    for (auto& f : EffectPool::Pool()) flashes += f->UseFlag() ? 1 : 0;
+  }
+  state.counters["monsters"] = static_cast<double>(mons.size());
+  state.counters["update_ms"] = upd / frame;
+  state.counters["draw_ms"] = drw / frame;
+  state.counters["numbers_shown"] = numbers / frame;
+  state.counters["flashes_shown"] = flashes / frame;
+  state.counters["pooled_numbers"] = static_cast<double>(HudPool::Pool().size());
+}
+BENCHMARK(BM_BattleFrameDuringManyTargetHit)->Arg(0)->Arg(15)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
