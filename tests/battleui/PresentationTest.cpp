@@ -217,6 +217,14 @@ TEST_F(PresentationTest, NumbersNearAnEdgeStayOnTheScreen) {
     EXPECT_LE(o->LocalToGlobal({o->Width(), 0}).x, screen + 0.5f);
   }
   EXPECT_GE(checked, 3);
+  // A skill's name over the left column.
+  panel->PlaySkillNameOnGrid(4, "Rootbound");
+  const ui::GObject* name = nullptr;
+  for (auto& fx : EffectPool::Pool())
+    if (fx->UseFlag() && fx->Playing() == "playtext") name = fx->GetChild("text");
+  ASSERT_NE(name, nullptr);
+  EXPECT_GE(name->LocalToGlobal({0, 0}).x, -0.5f);
+  EXPECT_LE(name->LocalToGlobal({name->Width(), 0}).x, screen + 0.5f);
 }
 
 TEST_F(PresentationTest, AFlashOutlivesTheDeadMonstersView) {

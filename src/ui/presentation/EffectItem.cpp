@@ -1,6 +1,7 @@
 #include "ui/presentation/EffectItem.h"
 
 #include "platform/ui/Transition.h"
+#include "ui/presentation/ScreenFit.h"
 #include "ui/screens/ComponentBinding.h"
 
 namespace pelto {
@@ -53,6 +54,7 @@ void EffectItem::PlayText(ui::GComponent& ow, float x, float y, const std::strin
   if (text) {
     text->SetVisible(true);
     text->SetText(t);
+    KeepOnScreen(*this, *text);
   }
   Start("playtext");
 }

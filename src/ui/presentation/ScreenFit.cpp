@@ -5,11 +5,13 @@
 
 namespace pelto {
 
-void KeepOnScreen(ui::GObject& obj) {
+void KeepOnScreen(ui::GObject& obj) { KeepOnScreen(obj, obj); }
+
+void KeepOnScreen(ui::GObject& obj, const ui::GObject& box) {
   ui::GComponent* parent = obj.Parent();
   if (!parent) return;
-  float left = obj.LocalToGlobal({0, 0}).x;
-  float right = obj.LocalToGlobal({obj.Width(), 0}).x;
+  float left = box.LocalToGlobal({0, 0}).x;
+  float right = box.LocalToGlobal({box.Width(), 0}).x;
   float screen = ui::GRoot::Inst().Width();
   float shift = left < 0 ? -left : (right > screen ? screen - right : 0);
   if (shift == 0) return;
