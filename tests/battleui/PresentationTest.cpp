@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "DriverRun.h"
+#include "actions/UnitHitAction.h"
 #include "app/AppMain.h"
 #include "app/GameRoot.h"
 #include "app/RandomUtil.h"
@@ -14,6 +15,7 @@
 #include "battle/BattleMgr.h"
 #include "battle/LayerFlow.h"
 #include "platform/Assets.h"
+#include "platform/Audio.h"
 #include "platform/DataFolder.h"
 #include "platform/FrameClock.h"
 #include "platform/Log.h"
@@ -122,6 +124,28 @@ TEST_F(PresentationTest, SimultaneousHitsTakeTheirOwnItemsAndTheNextHitReusesThe
   EXPECT_EQ(InUse(), 1);
   EXPECT_EQ(EffectPool::Pool().size(), flashes);
   EXPECT_EQ(EffectPool::Pool()[0]->Owner(), View(2));
+}
+
+TEST_F(PresentationTest, AHitsNumberFlashAndSoundLandOnTheFrameItsHitPointsDrop) {
+  auto mon = mons[0];
+  mon->IsShow = true;
+  auto& played = platform::Audio::Inst().PlayedEffects();
+  played.clear();
+  const int hp = mon->Attr.GetAttr(AttrConst::Hp);
+  UnitHitAction::Create(mon, Dmg(-2, DmgConst::Type_true), nullptr);
+  int frames = 0;
+  for (; frames < 120 && mon->Attr.GetAttr(AttrConst::Hp) == hp; ++frames) {
+    ASSERT_EQ(InUse(), 0) << "a number before the hit, frame " << frames;
+    ASSERT_TRUE(played.empty()) << "a sound before the hit, frame " << frames;
+    Frames(1);
+  }
+  ASSERT_EQ(mon->Attr.GetAttr(AttrConst::Hp), hp - 2);
+  EXPECT_GT(frames, 0);
+  EXPECT_EQ(InUse(), 1);
+  EXPECT_FALSE(played.empty());
+  bool flash = false;
+  for (auto& fx : EffectPool::Pool()) flash |= fx->UseFlag() && fx->Playing() == "hit" && fx->Owner() == View(0);
+  EXPECT_TRUE(flash);
 }
 
 TEST_F(PresentationTest, APoolEmptiesWithTheScreenAndTheNextBattleBuildsNewItems) {
