@@ -2,6 +2,7 @@
 
 #include "config/LangTemp.h"
 #include "platform/ui/Transition.h"
+#include "ui/presentation/HudTextItem.h"
 #include "ui/presentation/ScreenFit.h"
 #include "ui/screens/ComponentBinding.h"
 
@@ -52,7 +53,7 @@ void AttrChangeHud::SetRoleData(int key, int value, ui::GComponent& owner) {
 
 void AttrChangeHud::setText(int key, int value) {
   if (attrText) attrText->SetText(LangTemp::Get(key + kAttrNameWords));
-  if (numText) numText->SetText((value > 0 ? "+" : "") + std::to_string(value));
+  if (numText) numText->SetText(HudTextItem::SignedNum(value));
 }
 
 void AttrChangeHud::Play(ui::Transition* t) {

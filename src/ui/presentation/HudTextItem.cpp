@@ -58,9 +58,15 @@ void HudTextItem::PlayMaxAct(int num, const ui::GObject& owner) {
   SetXY(owner.X(), owner.Y());
   if (colCon) colCon->SetSelectedIndex(PageAct);
   if (critCon) critCon->SetSelectedIndex(0);
-  if (hudText) hudText->SetText((num > 0 ? "+" : "") + std::to_string(num));
+  if (hudText) hudText->SetText(SignedNum(num));
   randomEndPos();
   Play();
+}
+
+std::string HudTextItem::SignedNum(int n) {
+  std::string text = n > 0 ? "+" : "";
+  text += std::to_string(n);
+  return text;
 }
 
 void HudTextItem::changeCol(const Damage& dmg) {

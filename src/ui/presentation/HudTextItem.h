@@ -36,6 +36,9 @@ class HudTextItem : public ui::GComponent {
   // Pooled: a monster's action count changed by num.
   void PlayMaxAct(int num, const ui::GObject& owner);
 
+  // "+n" for a gain, n in decimal otherwise (0 shows as 0).
+  static std::string SignedNum(int n);
+
   std::string Shown() const { return hudText ? hudText->Text() : std::string(); }
   int ColourPage() const;
   int CritPage() const;

@@ -4,6 +4,7 @@
 #include "platform/ui/UIPackage.h"
 #include "ui/battle/BattleCenterFrame.h"
 #include "ui/battle/BattlePanel.h"
+#include "ui/presentation/HudTextItem.h"
 #include "ui/presentation/TweenUtil.h"
 #include "ui/screens/ComponentBinding.h"
 
@@ -34,7 +35,7 @@ std::shared_ptr<MoneyEft> MoneyEft::CreateAt(ui::Vec2 p, int type, int num) {
   auto fx = std::dynamic_pointer_cast<MoneyEft>(ui::UIPackage::CreateObject("Base", "MoneyEft"));
   if (!fx) return nullptr;
   if (fx->iconloader) fx->iconloader->SetUrl("Image/Money/money_" + std::to_string(type));
-  if (fx->numtext) fx->numtext->SetText("+" + std::to_string(num));
+  if (fx->numtext) fx->numtext->SetText(HudTextItem::SignedNum(num));
   fx->SetSortingOrder(kOnTop);
   ui::GRoot::Inst().AddChild(fx);
   std::weak_ptr<ui::GObject> weak = fx;
