@@ -1,11 +1,16 @@
 #include "app/DecoRandom.h"
 
+#include "platform/GameWorld.h"
+
 namespace pelto {
 
-std::mt19937& DecoRandom::Gen() {
-  static std::mt19937 gen(0x9e3779b9u);
-  return gen;
-}
+namespace {
+struct Generator {
+  std::mt19937 gen{0x9e3779b9u};
+};
+}  // namespace
+
+std::mt19937& DecoRandom::Gen() { return WorldLocal<Generator>().gen; }
 
 void DecoRandom::Seed(std::uint64_t seed) { Gen().seed(static_cast<std::uint32_t>(seed ^ (seed >> 32))); }
 

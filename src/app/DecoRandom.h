@@ -4,11 +4,9 @@
 
 namespace pelto {
 
-// Randomness for looks only (a floating number's drift). Its own generator,
-// so the game's draws are the same whether or not anything is drawn and a
-// seed replays a run exactly with or without a screen. Kept apart from the
-// game's generator for the same reason it is kept per game: nothing decorative
-// may leak into the rules.
+// Randomness for looks only (a floating number's drift), one generator per
+// world beside the game's: the game's draws are the same whether or not
+// anything is drawn, so a seed replays a run exactly with or without a screen.
 class DecoRandom {
  public:
   // Uniform between lo and hi, both included (lo <= hi).

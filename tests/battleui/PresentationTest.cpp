@@ -7,8 +7,10 @@
 #include <sstream>
 
 #include "DriverRun.h"
+#include "FreshWorld.h"
 #include "actions/UnitHitAction.h"
 #include "app/AppMain.h"
+#include "app/DecoRandom.h"
 #include "app/GameRoot.h"
 #include "app/RandomUtil.h"
 #include "battle/BattleData.h"
@@ -55,17 +57,16 @@ std::shared_ptr<Damage> Dmg(int num, int type, int effect = DmgConst::Effect_Nor
 // The shipped game in-process on layer 1, its battle screen built, every
 // effect of the start played out.
 class PresentationTest : public testing::Test {
+  test::FreshWorld world_;
+
  protected:
   void SetUp() override {
     platform::Log::SetEcho(false);
     platform::DataFolder::Set(data.Path());
     platform::Assets::Inst().SetConfigOverride("");
     GameRoot::OnCreate();
-    platform::FrameClock::Inst().Reset();
-    ui::Timers::Inst().Reset();
     ViewManager* views = AppMain::Inst().ViewMgr();
     for (auto name : std::vector<std::string>(views->ShownViews())) views->DisposeView(name);
-    BattleMgr::Dipose();
     RandomUtil::Seed(5);
     LayerFlow::StartRun(1, 0, false);
     Frames(600);
@@ -269,8 +270,7 @@ TEST_F(PresentationTest, AFlashOutlivesTheDeadMonstersView) {
 // Tweens begin moving on the frame after they are made: one of d seconds made
 // before frame 1 lands on frame 60 d.
 TEST(MotionTest, LineAndBezierTweensReachTheirEndsAtTheirTimes) {
-  platform::FrameClock::Inst().Reset();
-  ui::Timers::Inst().Reset();
+  test::FreshWorld world;
   auto obj = std::make_shared<ui::GComponent>();
   auto line = TweenUtil::LineTween(obj.get(), 10, 20, 110, 70, 0.5f);
   line->SetEase(ui::EaseType::Linear);
@@ -353,6 +353,25 @@ TEST_F(PresentationTest, NumbersDriftWithoutDrawingFromTheGamesGenerator) {
     drawn.push_back(RandomUtil::Random(0, 1000000));
   }
   EXPECT_EQ(drawn, alone);
+}
+
+TEST(DecoRandomTest, EachWorldDriftsOnItsOwnGenerator) {
+  std::vector<int> alone;
+  {
+    test::FreshWorld world;
+    for (int i = 0; i < 10; ++i) alone.push_back(DecoRandom::RandomMax(0, HudTextItem::MaxDrift));
+  }
+  GameWorld a, b;
+  std::vector<int> inA, inB;
+  auto draw = [](GameWorld& w, std::vector<int>& into, int n) {
+    GameWorld::Scope use(w);
+    for (int i = 0; i < n; ++i) into.push_back(DecoRandom::RandomMax(0, HudTextItem::MaxDrift));
+  };
+  draw(a, inA, 5);
+  draw(b, inB, 10);
+  draw(a, inA, 5);
+  EXPECT_EQ(inA, alone);
+  EXPECT_EQ(inB, alone);
 }
 
 // A run through cells, cards and rounds, with a state line after each step.

@@ -102,10 +102,10 @@ int Driver::IntIn(const Args& a, size_t i, const char* what, int lo, int hi) {
 namespace {
 // With --no-screen the rules' screen requests land here and no panel is ever
 // built: the battle plays with no presentation at all.
-ScreenRecorder*& NoScreens() {
-  static ScreenRecorder* recorder = nullptr;
-  return recorder;
-}
+struct NoScreens {
+  bool on = false;
+  ScreenRecorder recorder;
+};
 }  // namespace
 
 void Driver::EnsureStarted() {
@@ -113,14 +113,14 @@ void Driver::EnsureStarted() {
   started_ = true;
   GameRoot::OnCreate();
   if (!noScreen_) return;
-  static ScreenRecorder recorder;
-  NoScreens() = &recorder;
+  auto& bare = WorldLocal<NoScreens>();
+  bare.on = true;
   if (ViewManager* views = AppMain::Inst().ViewMgr()) views->DisposeView("Main");
-  Screens::Register(&recorder);
+  Screens::Register(&bare.recorder);
 }
 
 ScreenRecorder* Driver::Recorder() {
-  if (NoScreens()) return NoScreens();
+  if (auto& bare = WorldLocal<NoScreens>(); bare.on) return &bare.recorder;
   ViewManager* views = AppMain::Inst().ViewMgr();
   return views ? &views->Recorder() : nullptr;
 }

@@ -1,14 +1,18 @@
 #include "ui/presentation/EffectPool.h"
 
+#include "platform/GameWorld.h"
 #include "ui/presentation/EffectItem.h"
 #include "ui/presentation/PoolFuns.h"
 
 namespace pelto {
 
-std::vector<std::shared_ptr<EffectItem>>& EffectPool::List() {
-  static std::vector<std::shared_ptr<EffectItem>> list;
-  return list;
-}
+namespace {
+struct Items {
+  std::vector<std::shared_ptr<EffectItem>> list;
+};
+}  // namespace
+
+std::vector<std::shared_ptr<EffectItem>>& EffectPool::List() { return WorldLocal<Items>().list; }
 
 void EffectPool::Init() { List().clear(); }
 

@@ -1,5 +1,6 @@
 #include "ui/presentation/HudPool.h"
 
+#include "platform/GameWorld.h"
 #include "ui/battle/BattleCenterFrame.h"
 #include "ui/battle/BattlePanel.h"
 #include "ui/presentation/AttrChangeHud.h"
@@ -14,10 +15,7 @@ BattleCenterFrame* Centre() {
 }
 }  // namespace
 
-HudPool::Lists& HudPool::Get() {
-  static Lists lists;
-  return lists;
-}
+HudPool::Lists& HudPool::Get() { return WorldLocal<Lists>(); }
 
 void HudPool::Init() { Get() = Lists{}; }
 
