@@ -3,11 +3,12 @@
 
 namespace pelto {
 
-// The per-frame timer service the action manager hooks on: the UI toolkit's
-// timers, which run once per fixed step of the frame clock. Times are frame
-// clock seconds.
+// The game time the action manager runs on: one callback per fixed step of
+// the frame clock, times in frame clock seconds. The rules' own hook, so a
+// battle plays the same with or without the UI toolkit.
 class ActionTimer {
  public:
+  // Calls cb once per step, from the step after this one on.
   static int AddUpdate(std::function<void()> cb);
   static void Remove(int handle);
   static double Now();

@@ -12,7 +12,6 @@
 #include "battle/BattleMgr.h"
 #include "battle/StepConst.h"
 #include "platform/FrameClock.h"
-#include "platform/ui/Timers.h"
 
 namespace pelto {
 namespace {

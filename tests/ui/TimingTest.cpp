@@ -1,7 +1,10 @@
 #include <cmath>
 
 #include "UiTestEnv.h"
+#include "actions/ActionMgr.h"
+#include "actions/NoneAction.h"
 #include "app/GameLoader.h"
+#include "battle/BattleMgr.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GTween.h"
@@ -47,6 +50,22 @@ TEST_F(TimersTest, CallbacksMayRemoveThemselvesAndAddOthersForNextFrame) {
   EXPECT_EQ(log, std::vector<std::string>{"self"});
   Frames(2);
   EXPECT_EQ(log, (std::vector<std::string>{"self", "later"}));
+}
+
+// A battle's timeline runs on the frame clock itself, not on these timers:
+// with the timers unhooked from the clock it still plays, and starting it
+// does not hook them back.
+TEST_F(TimersTest, ABattleTimelineDoesNotRunOnThem) {
+  int uiFrames = 0;
+  Timers::Inst().AddUpdate([&] { ++uiFrames; });
+  platform::FrameClock::Inst().Reset();  // unhooks the timers
+  auto mgr = std::make_shared<ActionMgr>();
+  mgr->Init();
+  BattleMgr::Inst().ActMgr = mgr;
+  NoneAction::Create();
+  Frames(30);
+  EXPECT_FALSE(mgr->playing);
+  EXPECT_EQ(uiFrames, 0);
 }
 
 // Values of the eases at chosen points (back-out overshoots past 1).
