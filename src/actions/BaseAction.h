@@ -1,5 +1,4 @@
 #pragma once
-#include <any>
 #include <memory>
 #include <string>
 
@@ -16,7 +15,6 @@ class BaseAction : public std::enable_shared_from_this<BaseAction> {
   double LastTime = 0;
   double TickTime = 0;
   bool IsQueue = true;  // line action; false: now action
-  std::any ActionParam;
   bool playticked = false;
   bool ticked = false;
   bool Ended = false;
@@ -35,20 +33,12 @@ class BaseAction : public std::enable_shared_from_this<BaseAction> {
  protected:
   // Sets the kind, times and name; the common head of every Init.
   void Setup(const char* name, bool queue, double tickTime, double lastTime);
-  template <typename T, typename... P>
-  static std::shared_ptr<T> Make(P&&... params);
+  // The tail of every Create: Init on an action whose fields are filled.
+  template <typename T>
+  static std::shared_ptr<T> Start(std::shared_ptr<T> act) {
+    act->Init();
+    return act;
+  }
 };
-
-// Constructs an action, packs its parameters and runs its Init.
-template <typename T, typename... P>
-std::shared_ptr<T> BaseAction::Make(P&&... params) {
-  auto act = std::make_shared<T>();
-  if constexpr (sizeof...(P) == 1)
-    act->ActionParam = (std::forward<P>(params), ...);
-  else if constexpr (sizeof...(P) > 1)
-    act->ActionParam = std::make_tuple(std::forward<P>(params)...);
-  act->Init();
-  return act;
-}
 
 }  // namespace pelto

@@ -1,7 +1,5 @@
 #include "actions/ManyUnitHitAction.h"
 
-#include <tuple>
-
 #include "actions/MonsterDeadAction.h"
 #include "battle/BattleScreen.h"
 #include "battle/BattleTick.h"
@@ -13,13 +11,14 @@ namespace pelto {
 
 std::shared_ptr<ManyUnitHitAction> ManyUnitHitAction::Create(const std::vector<std::shared_ptr<MonsterData>>& mons,
                                                              const std::shared_ptr<Damage>& dmg) {
-  return Make<ManyUnitHitAction>(mons, dmg);
+  auto act = std::make_shared<ManyUnitHitAction>();
+  act->Mons = mons;
+  act->Dmg = dmg;
+  return Start(act);
 }
 
 void ManyUnitHitAction::Init() {
   Setup("ManyUnitHitAction", false, 0.1, 0.25);
-  std::tie(Mons, Dmg) =
-      std::any_cast<std::tuple<std::vector<std::shared_ptr<MonsterData>>, std::shared_ptr<Damage>>>(ActionParam);
   Add();
 }
 

@@ -1,7 +1,5 @@
 #include "actions/MonsterChangeMaxActAction.h"
 
-#include <tuple>
-
 #include "battle/BattleScreen.h"
 #include "units/MonsterData.h"
 
@@ -9,12 +7,14 @@ namespace pelto {
 
 std::shared_ptr<MonsterChangeMaxActAction> MonsterChangeMaxActAction::Create(
     const std::vector<std::shared_ptr<MonsterData>>& mons, int num) {
-  return Make<MonsterChangeMaxActAction>(mons, num);
+  auto act = std::make_shared<MonsterChangeMaxActAction>();
+  act->Mons = mons;
+  act->Num = num;
+  return Start(act);
 }
 
 void MonsterChangeMaxActAction::Init() {
   Setup("MonsterChangeMaxActAction", false, 0.1, 0.25);
-  std::tie(Mons, Num) = std::any_cast<std::tuple<std::vector<std::shared_ptr<MonsterData>>, int>>(ActionParam);
   Add();
 }
 

@@ -13,12 +13,13 @@ constexpr int kDeadSound = 10;
 }  // namespace
 
 std::shared_ptr<MonsterDeadAction> MonsterDeadAction::Create(const std::shared_ptr<MonsterData>& mon) {
-  return Make<MonsterDeadAction>(mon);
+  auto act = std::make_shared<MonsterDeadAction>();
+  act->Mon = mon;
+  return Start(act);
 }
 
 void MonsterDeadAction::Init() {
   Setup("MonsterDeadAction", false, 0.25, 0.3);
-  Mon = std::any_cast<std::shared_ptr<MonsterData>>(ActionParam);
   Add();
 }
 

@@ -6,7 +6,7 @@ namespace pelto {
 
 std::shared_ptr<NoneAction> NoneAction::Create() {
   platform::Log::Info("NoneAction Create");
-  return Make<NoneAction>();
+  return Start(std::make_shared<NoneAction>());
 }
 
 void NoneAction::Init() {

@@ -1,7 +1,5 @@
 #include "actions/RoleChangeAttrAction.h"
 
-#include <tuple>
-
 #include "battle/BattleMgr.h"
 #include "battle/BattleScreen.h"
 #include "units/RoleData.h"
@@ -10,12 +8,15 @@ namespace pelto {
 
 std::shared_ptr<RoleChangeAttrAction> RoleChangeAttrAction::Create(int key, int num, bool anim) {
   if (num == 0) return nullptr;
-  return Make<RoleChangeAttrAction>(key, num, anim);
+  auto act = std::make_shared<RoleChangeAttrAction>();
+  act->Key = key;
+  act->Num = num;
+  act->Anim = anim;
+  return Start(act);
 }
 
 void RoleChangeAttrAction::Init() {
   Setup("RoleChangeAttrAction", false, 0.01, 0.25);
-  std::tie(Key, Num, Anim) = std::any_cast<std::tuple<int, int, bool>>(ActionParam);
   Add();
 }
 

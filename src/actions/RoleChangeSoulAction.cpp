@@ -1,7 +1,5 @@
 #include "actions/RoleChangeSoulAction.h"
 
-#include <tuple>
-
 #include "actions/ScreenPos.h"
 #include "platform/Log.h"
 #include "units/RoleUtils.h"
@@ -12,7 +10,10 @@ constexpr int kSoulEffect = 1;
 }  // namespace
 
 std::shared_ptr<RoleChangeSoulAction> RoleChangeSoulAction::Create(int num, Vector2 pos) {
-  return Make<RoleChangeSoulAction>(num, pos);
+  auto act = std::make_shared<RoleChangeSoulAction>();
+  act->Num = num;
+  act->Pos = pos;
+  return Start(act);
 }
 
 std::shared_ptr<RoleChangeSoulAction> RoleChangeSoulAction::Create(int num, int gridIndex) {
@@ -21,7 +22,6 @@ std::shared_ptr<RoleChangeSoulAction> RoleChangeSoulAction::Create(int num, int 
 
 void RoleChangeSoulAction::Init() {
   Setup("RoleAddSoulAction", false, 0.1, 0.25);
-  std::tie(Num, Pos) = std::any_cast<std::tuple<int, Vector2>>(ActionParam);
   Add();
 }
 

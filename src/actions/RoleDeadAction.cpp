@@ -13,7 +13,7 @@ namespace pelto {
 
 std::shared_ptr<RoleDeadAction> RoleDeadAction::Create() {
   if (BattleMgr::Exists() && BattleMgr::Inst().ActMgr) BattleMgr::Inst().ActMgr->ClearActs();
-  return Make<RoleDeadAction>();
+  return Start(std::make_shared<RoleDeadAction>());
 }
 
 void RoleDeadAction::Init() {

@@ -4,7 +4,7 @@
 
 namespace pelto {
 
-std::shared_ptr<RoleGetCardAction> RoleGetCardAction::Create() { return Make<RoleGetCardAction>(); }
+std::shared_ptr<RoleGetCardAction> RoleGetCardAction::Create() { return Start(std::make_shared<RoleGetCardAction>()); }
 
 void RoleGetCardAction::Init() {
   Setup("RoleGetCardAction", true, 0.1, 0.25);

@@ -1,7 +1,5 @@
 #include "actions/RoleGetGoldAction.h"
 
-#include <tuple>
-
 #include "actions/ScreenPos.h"
 #include "units/RoleUtils.h"
 
@@ -11,7 +9,10 @@ constexpr int kGoldEffect = 0;
 }  // namespace
 
 std::shared_ptr<RoleGetGoldAction> RoleGetGoldAction::Create(int num, Vector2 pos) {
-  return Make<RoleGetGoldAction>(num, pos);
+  auto act = std::make_shared<RoleGetGoldAction>();
+  act->Num = num;
+  act->Pos = pos;
+  return Start(act);
 }
 
 std::shared_ptr<RoleGetGoldAction> RoleGetGoldAction::Create(int num, int gridIndex) {
@@ -20,7 +21,6 @@ std::shared_ptr<RoleGetGoldAction> RoleGetGoldAction::Create(int num, int gridIn
 
 void RoleGetGoldAction::Init() {
   Setup("RoleGetGoldAction", false, 0.25, 0.25);
-  std::tie(Num, Pos) = std::any_cast<std::tuple<int, Vector2>>(ActionParam);
   Add();
 }
 

@@ -6,11 +6,14 @@
 
 namespace pelto {
 
-std::shared_ptr<StepChangeAction> StepChangeAction::Create(int stepIndex) { return Make<StepChangeAction>(stepIndex); }
+std::shared_ptr<StepChangeAction> StepChangeAction::Create(int stepIndex) {
+  auto act = std::make_shared<StepChangeAction>();
+  act->StepIndex = stepIndex;
+  return Start(act);
+}
 
 void StepChangeAction::Init() {
   Setup("StepChangeAction", true, 0.15, 0.2);
-  StepIndex = std::any_cast<int>(ActionParam);
   Add();
 }
 

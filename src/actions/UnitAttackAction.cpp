@@ -10,12 +10,13 @@
 namespace pelto {
 
 std::shared_ptr<UnitAttackAction> UnitAttackAction::Create(const std::shared_ptr<MonsterData>& mon) {
-  return Make<UnitAttackAction>(mon);
+  auto act = std::make_shared<UnitAttackAction>();
+  act->Mon = mon;
+  return Start(act);
 }
 
 void UnitAttackAction::Init() {
   Setup("UnitAttackAction", true, 0.15, 0.8);
-  Mon = std::any_cast<std::shared_ptr<MonsterData>>(ActionParam);
   Add();
 }
 

@@ -1,7 +1,5 @@
 #include "actions/UnitChangeAttrAction.h"
 
-#include <tuple>
-
 #include "battle/BattleScreen.h"
 #include "units/BattleUnitData.h"
 #include "units/UnitConst.h"
@@ -11,13 +9,16 @@ namespace pelto {
 std::shared_ptr<UnitChangeAttrAction> UnitChangeAttrAction::Create(const std::shared_ptr<BattleUnitData>& unit,
                                                                    int key, int num, bool anim) {
   if (num == 0) return nullptr;
-  return Make<UnitChangeAttrAction>(unit, key, num, anim);
+  auto act = std::make_shared<UnitChangeAttrAction>();
+  act->Unit = unit;
+  act->Key = key;
+  act->Num = num;
+  act->Anim = anim;
+  return Start(act);
 }
 
 void UnitChangeAttrAction::Init() {
   Setup("UnitChangeAttrAction", false, 0.01, 0.25);
-  std::tie(Unit, Key, Num, Anim) =
-      std::any_cast<std::tuple<std::shared_ptr<BattleUnitData>, int, int, bool>>(ActionParam);
   Add();
 }
 

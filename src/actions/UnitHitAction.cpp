@@ -1,7 +1,5 @@
 #include "actions/UnitHitAction.h"
 
-#include <tuple>
-
 #include "actions/MonsterDeadAction.h"
 #include "actions/RoleDeadAction.h"
 #include "battle/BattleScreen.h"
@@ -16,13 +14,15 @@ namespace pelto {
 
 std::shared_ptr<UnitHitAction> UnitHitAction::Create(const std::shared_ptr<BattleUnitData>& unit,
                                                      const std::shared_ptr<Damage>& dmg, Callback callback) {
-  return Make<UnitHitAction>(unit, dmg, std::move(callback));
+  auto act = std::make_shared<UnitHitAction>();
+  act->Unit = unit;
+  act->Dmg = dmg;
+  act->callback = std::move(callback);
+  return Start(act);
 }
 
 void UnitHitAction::Init() {
   Setup("UnitHitAction", false, 0.1, 0.25);
-  std::tie(Unit, Dmg, callback) = std::any_cast<std::tuple<std::shared_ptr<BattleUnitData>, std::shared_ptr<Damage>,
-                                                           Callback>>(ActionParam);
   Add();
 }
 

@@ -1,7 +1,5 @@
 #include "actions/UnitShowSkillNameAction.h"
 
-#include <tuple>
-
 #include "battle/BattleScreen.h"
 #include "units/BaseUnitData.h"
 
@@ -9,12 +7,14 @@ namespace pelto {
 
 std::shared_ptr<UnitShowSkillNameAction> UnitShowSkillNameAction::Create(const std::shared_ptr<BaseUnitData>& unit,
                                                                          const std::string& name) {
-  return Make<UnitShowSkillNameAction>(unit, name);
+  auto act = std::make_shared<UnitShowSkillNameAction>();
+  act->Unit = unit;
+  act->Name = name;
+  return Start(act);
 }
 
 void UnitShowSkillNameAction::Init() {
   Setup("UnitPlayIconAction", false, 0.1, 0.25);
-  std::tie(Unit, Name) = std::any_cast<std::tuple<std::shared_ptr<BaseUnitData>, std::string>>(ActionParam);
   Add();
 }
 
