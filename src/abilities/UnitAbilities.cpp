@@ -61,7 +61,7 @@ void BattleUnitData::AddBuff(const std::shared_ptr<BuffData>& buff) {
   EventCenter::Inst().DispatchEvent(EventNames::BuffChangeCount, Uid);
 }
 
-void BattleUnitData::RemoveBuff(const std::shared_ptr<BuffData>& buff) {
+void BattleUnitData::RemoveBuff(std::shared_ptr<BuffData> buff) {
   auto it = std::find(BuffList.begin(), BuffList.end(), buff);
   if (it == BuffList.end()) return;
   const BuffTemp* bt = buff->Temp();
@@ -100,7 +100,7 @@ void BattleUnitData::AddSkill(const std::shared_ptr<SkillData>& skill) {
   UnitLinks::Tick(TickConst::Tick_Get, SelfAs<BattleUnitData>(), TickObj{skill});
 }
 
-void BattleUnitData::RemoveSkill(const std::shared_ptr<SkillData>& skill) {
+void BattleUnitData::RemoveSkill(std::shared_ptr<SkillData> skill) {
   auto it = std::find(SkillList.begin(), SkillList.end(), skill);
   if (it == SkillList.end()) return;
   SkillList.erase(it);
@@ -110,8 +110,7 @@ void BattleUnitData::RemoveSkill(const std::shared_ptr<SkillData>& skill) {
 void BattleUnitData::RemoveSkillById(int id) {
   for (auto& skill : SkillList) {
     if (skill->SkillId == id) {
-      auto found = skill;  // RemoveSkill erases the list entry
-      RemoveSkill(found);
+      RemoveSkill(skill);
       return;
     }
   }

@@ -289,7 +289,7 @@ void BattleData::UsedElement(const std::shared_ptr<ElementData>& ele) {
   if (ElementFuns::UseElement(ele)) RemoveElement(ele);
 }
 
-void BattleData::RemoveElement(const std::shared_ptr<ElementData>& ele) {
+void BattleData::RemoveElement(std::shared_ptr<ElementData> ele) {
   const ElementTemp* t = ele->Temp();
   int hide = t ? t->hidetype : UnitConst::EleHide_None;
   if (hide != UnitConst::EleHide_None) {
@@ -300,7 +300,7 @@ void BattleData::RemoveElement(const std::shared_ptr<ElementData>& ele) {
   Raise(EventNames::EleUsed, ele);
 }
 
-void BattleData::KillMonster(const std::shared_ptr<MonsterData>& mon) {
+void BattleData::KillMonster(std::shared_ptr<MonsterData> mon) {
   if (!Contains(MonList, mon)) return;
   RoleExData* ex = Ex();
   if (ex && ex->AnaData) ex->AnaData->KillMon(mon);

@@ -37,9 +37,11 @@ class BattleData : public std::enable_shared_from_this<BattleData> {
   // Opens the cell and its four neighbours, as a tap on a closed cell does.
   void OpenGrid(int index);
   void UsedElement(const std::shared_ptr<ElementData>& ele);
-  void RemoveElement(const std::shared_ptr<ElementData>& ele);
+  // RemoveElement and KillMonster take the unit by value: the caller may pass
+  // the very list entry they erase.
+  void RemoveElement(std::shared_ptr<ElementData> ele);
   // Removes a dead monster: score, gold drop, lock update, the door.
-  void KillMonster(const std::shared_ptr<MonsterData>& mon);
+  void KillMonster(std::shared_ptr<MonsterData> mon);
   void AddElement(const std::shared_ptr<ElementData>& ele);
   void AddMonster(const std::shared_ptr<MonsterData>& mon);
   void UpdateMonActs(int num);

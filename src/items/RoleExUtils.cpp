@@ -86,7 +86,7 @@ void RoleExUtils::AddTreasure(const std::shared_ptr<TreasureData>& treasure) {
   EventCenter::Inst().DispatchEvent(EventNames::ChangeTreasure);
 }
 
-void RoleExUtils::RemoveTreasure(const std::shared_ptr<TreasureData>& t) {
+void RoleExUtils::RemoveTreasure(std::shared_ptr<TreasureData> t) {
   RoleExData* ex = Ex();
   if (!ex || !EraseFirst(ex->TreasureList, t)) return;
   t->OnRemove();
@@ -176,7 +176,7 @@ bool RoleExUtils::AddHandCard(const std::shared_ptr<CardData>& card) {
   return true;
 }
 
-void RoleExUtils::RemoveHandCard(const std::shared_ptr<CardData>& card, bool isUse) {
+void RoleExUtils::RemoveHandCard(std::shared_ptr<CardData> card, bool isUse) {
   RoleExData* ex = Ex();
   if (!ex || !card) return;
   // A card that is not in the hand is refused: discarding it would copy it.
@@ -199,8 +199,7 @@ void RoleExUtils::RemoveAllHandCards(bool mustRemove) {
   if (!mustRemove && ex->IsMustRemoveCard > 0) return;
   size_t n = ex->HandCardList.size();
   for (size_t i = 0; i < n && !ex->HandCardList.empty(); ++i) {
-    auto card = ex->HandCardList.front();  // a copy: the removal erases the hand's own entry
-    RemoveHandCard(card, false);
+    RemoveHandCard(ex->HandCardList.front(), false);
   }
 }
 
@@ -218,7 +217,7 @@ void RoleExUtils::RemoveGetCardId(int id) {
   if (!EraseFirst(ex->CardIdPool, id)) platform::Log::Error("获取的卡牌数量超了 " + std::to_string(id));
 }
 
-void RoleExUtils::RemovePoolCard(const std::shared_ptr<CardData>& card, bool dispath) {
+void RoleExUtils::RemovePoolCard(std::shared_ptr<CardData> card, bool dispath) {
   RoleExData* ex = Ex();
   if (!ex || !card) return;
   EraseFirst(ex->AllCardList, card);

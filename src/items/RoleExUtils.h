@@ -12,7 +12,9 @@ class RoleExUtils {
  public:
   // Treasures.
   static void AddTreasure(const std::shared_ptr<TreasureData>& treasure);
-  static void RemoveTreasure(const std::shared_ptr<TreasureData>& t);
+  // The removals take the object by value: the caller may pass the very list
+  // entry they erase.
+  static void RemoveTreasure(std::shared_ptr<TreasureData> t);
   static std::shared_ptr<TreasureData> GetTreasureById(int id);
   // A treasure id to offer, or -1 (tip 10001) when none qualifies.
   static int GetRandomTreasure(int layer, const std::vector<int>* removelist, int source);
@@ -24,12 +26,12 @@ class RoleExUtils {
   static void PutCard();
   static void RoundGetCards();
   static bool AddHandCard(const std::shared_ptr<CardData>& card);
-  static void RemoveHandCard(const std::shared_ptr<CardData>& card, bool isUse);
+  static void RemoveHandCard(std::shared_ptr<CardData> card, bool isUse);
   static void RemoveAllHandCards(bool mustRemove);
   static int RemoveHandCardByType(int type);     // -1: every type
   static int RemoveHandCardByNotType(int type);
   static void RemoveGetCardId(int id);
-  static void RemovePoolCard(const std::shared_ptr<CardData>& card, bool dispath);
+  static void RemovePoolCard(std::shared_ptr<CardData> card, bool dispath);
   static void RemoveRoleCards(const std::vector<std::shared_ptr<CardData>>& list);
   // A card id to offer; 1200 when none qualifies.
   static int RandomCardByLevel(int level, const std::vector<int>* removelist);

@@ -30,14 +30,16 @@ class BattleUnitData : public BaseUnitData {
 
   // Called by the buff's own add; merges by BuffTemp.addtype.
   void AddBuff(const std::shared_ptr<BuffData>& buff);
-  void RemoveBuff(const std::shared_ptr<BuffData>& buff);
+  // RemoveBuff and RemoveSkill take the object by value: the caller may pass
+  // the very list entry they erase.
+  void RemoveBuff(std::shared_ptr<BuffData> buff);
   // Removes every buff whose times are used up.
   void CheckRemoveBuff();
   std::shared_ptr<BuffData> GetBuffById(int id) const;
   std::shared_ptr<BuffData> GetBuffByUid(const std::string& uid) const;
 
-  void AddSkill(const std::shared_ptr<SkillData>& skill);     // raises Tick_Get
-  void RemoveSkill(const std::shared_ptr<SkillData>& skill);  // raises Tick_Remove
+  void AddSkill(const std::shared_ptr<SkillData>& skill);  // raises Tick_Get
+  void RemoveSkill(std::shared_ptr<SkillData> skill);      // raises Tick_Remove
   void RemoveSkillById(int id);
 
  private:
