@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+// The tests' own checks must not vanish in a release build.
+#ifdef NDEBUG
+#error "tests are compiled with assertions on: see PELTO_TEST_ASSERTS in tests/CMakeLists.txt"
+#endif
+
 namespace pelto::test {
 
 struct DriverResult {
