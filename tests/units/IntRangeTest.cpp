@@ -85,7 +85,9 @@ TEST_F(IntRangeTest, ValuesThePlayGrowsStopAtTheEndOfTheIntRange) {
   for (const Case& c : cases) {
     NewRun();
     EXPECT_EQ(c.play(), c.expected) << c.name;
-    if (*c.logged) EXPECT_TRUE(Logged(c.logged)) << c.name;
+    if (*c.logged) {
+      EXPECT_TRUE(Logged(c.logged)) << c.name;
+    }
   }
 }
 
