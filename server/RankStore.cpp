@@ -4,15 +4,16 @@
 #include <queue>
 #include <tuple>
 
-#include "WalFolder.h"
+#include <iostream>
 
 namespace pelto::rankd {
 namespace {
-// The folder copies the log back in passes of this many 4 KiB pages; a log
-// of kRestartFrames is folded back whole and started over, so it stays
-// near 4 MiB under steady writes.
-constexpr int kPassFrames = 256;
-constexpr int kRestartFrames = 1000;
+// New bests not yet in the database past which reports wait (and after a
+// while are refused): the journal lines take about as much memory again.
+constexpr size_t kMaxBacklog = 128u << 20;
+// After a batch, the log is folded back into the database once it holds
+// this many 4 KiB pages, or whenever no batch waits.
+constexpr int kFoldFrames = 1000;
 
 // Resets a statement when the scope ends, whatever happened.
 struct Reset {
@@ -43,13 +44,11 @@ RankStore::RankStore(const std::string& path, int top) : top_(top) {
     Fail("cannot open " + path);
   sqlite3_busy_timeout(db_, 5000);
   Exec("PRAGMA journal_mode=WAL");
-  // A commit is written to the log before it returns: it survives a kill of
-  // the server; the disk syncs come with each fold of the log.
+  // What is answered is already in the journal; the disk syncs come with
+  // each fold of the log.
   Exec("PRAGMA synchronous=NORMAL");
-  Exec("PRAGMA wal_autocheckpoint=0");  // the folder does it, beside the writes
-  // A small page cache: each commit here costs a walk over the whole cache
-  // (1,000,000 entries, new bests on 16 connections: 13k a second with
-  // 64 MiB, 18k with 8 MiB; no change with 10,000 entries).
+  Exec("PRAGMA wal_autocheckpoint=0");  // folded after batches, see Applies
+  Exec("PRAGMA journal_size_limit=4194304");
   Exec("PRAGMA cache_size=-8192");
   Exec(
       "CREATE TABLE IF NOT EXISTS rank ("
@@ -67,19 +66,27 @@ RankStore::RankStore(const std::string& path, int top) : top_(top) {
   begin_ = Prepare("BEGIN IMMEDIATE");
   commit_ = Prepare("COMMIT");
   rollback_ = Prepare("ROLLBACK");
-  LoadBoard();
   sqlite3_wal_hook(db_, [](void* self, sqlite3*, const char*, int frames) {
     static_cast<RankStore*>(self)->walFrames_ = frames;
     return SQLITE_OK;
   }, this);
-  folder_ = std::make_unique<WalFolder>(path, kPassFrames, kRestartFrames);
+  journal_ = std::make_unique<ReportJournal>(path, kMaxBacklog);
+  // What a kill left in the journal goes into the database first.
+  if (!journal_->Found().empty()) {
+    Apply(journal_->Found());
+    Fold();
+  }
+  journal_->Forget();
+  LoadBoard();
   writer_ = std::thread([this] { Writes(); });
+  applier_ = std::thread([this] { Applies(); });
 }
 
 RankStore::~RankStore() {
   groups_.Stop();
   if (writer_.joinable()) writer_.join();
-  folder_.reset();
+  if (journal_) journal_->Stop();
+  if (applier_.joinable()) applier_.join();
   for (auto* s : {upsert_, begin_, commit_, rollback_}) sqlite3_finalize(s);
   sqlite3_close(db_);
 }
@@ -166,37 +173,89 @@ void RankStore::Writes() {
     if (group.empty()) return;
     WriteGroup(group);
     groups_.Publish(number);
-    folder_->Committed(walFrames_);
   }
 }
 
+// The group's new bests (later ones of a player checked against earlier
+// ones of the group) go to the journal in one write.
 void RankStore::WriteGroup(const std::vector<Pending*>& group) {
+  std::unordered_map<std::string_view, int> newBest;
+  std::vector<JournalEntry> entries;
   long long seq = seq_;
-  try {
-    Step(begin_, "cannot begin a write");
+  {
+    std::lock_guard known(bestMu_);
     for (auto* p : group) {
-      Reset r{upsert_};
       const RankData& d = *p->data;
-      BindText(upsert_, 1, d.RoleUid);
-      sqlite3_bind_int(upsert_, 2, d.Score);
-      sqlite3_bind_int64(upsert_, 3, seq + 1);
-      BindText(upsert_, 4, p->text);
-      if (sqlite3_step(upsert_) != SQLITE_DONE) Fail("cannot store a report");
-      if (sqlite3_changes(db_) == 0) continue;  // beaten meanwhile by another report
+      auto it = newBest.find(d.RoleUid);
+      int* best = it != newBest.end() ? &it->second : nullptr;
+      auto old = best_.find(d.RoleUid);
+      if (!best && old != best_.end()) best = &old->second;
+      if (best && d.Score <= *best) continue;  // beaten meanwhile by another report
+      newBest[d.RoleUid] = d.Score;
       p->seq = ++seq;
       p->outcome = Outcome::Stored;
+      entries.push_back({d.RoleUid, d.Score, p->seq, std::move(p->text)});
     }
-    Step(commit_, "cannot commit reports");
+  }
+  if (entries.empty()) return;
+  try {
+    journal_->Append(std::move(entries));
   } catch (const StoreError& e) {
-    if (!sqlite3_get_autocommit(db_)) {
-      Reset r{rollback_};
-      sqlite3_step(rollback_);
-    }
     for (auto* p : group) p->error = e.what();
     return;
   }
   seq_ = seq;
   Remember(group);
+}
+
+// Every player's best among `entries` in one transaction, in key order.
+void RankStore::Apply(std::vector<JournalEntry>& entries) {
+  std::vector<const JournalEntry*> order;
+  for (auto& e : entries) order.push_back(&e);
+  std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->uid != b->uid ? a->uid < b->uid : a->score > b->score; });
+  try {
+    Step(begin_, "cannot begin a write");
+    for (size_t i = 0; i < order.size(); ++i) {
+      const JournalEntry& e = *order[i];
+      if (i > 0 && order[i - 1]->uid == e.uid) continue;
+      Reset r{upsert_};
+      BindText(upsert_, 1, e.uid);
+      sqlite3_bind_int(upsert_, 2, e.score);
+      sqlite3_bind_int64(upsert_, 3, e.seq);
+      BindText(upsert_, 4, e.text);
+      if (sqlite3_step(upsert_) != SQLITE_DONE) Fail("cannot store a report");
+    }
+    Step(commit_, "cannot commit reports");
+  } catch (const StoreError&) {
+    if (!sqlite3_get_autocommit(db_)) {
+      Reset r{rollback_};
+      sqlite3_step(rollback_);
+    }
+    throw;
+  }
+}
+
+// A fold that fails (a full disk) leaves the log as it was; a later one tries again.
+void RankStore::Fold() { sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr); }
+
+void RankStore::Applies() {
+  for (;;) {
+    auto batch = journal_->Take();
+    if (batch.empty()) return;
+    // While the database refuses (a full disk), the batch stays in its file and is tried again.
+    for (bool told = false;;) {
+      try {
+        Apply(batch);
+        break;
+      } catch (const StoreError& e) {
+        if (!told) std::cerr << "pelto-rankd: " << e.what() << "; the journal keeps the reports" << std::endl;
+        told = true;
+      }
+      if (journal_->Pause(std::chrono::seconds(1))) return;
+    }
+    journal_->Committed();
+    if (walFrames_ >= kFoldFrames || !journal_->Waiting()) Fold();
+  }
 }
 
 // The committed entries become the known bests and enter the list.

@@ -1,7 +1,6 @@
 #pragma once
 #include <sqlite3.h>
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -12,6 +11,7 @@
 
 #include "CommitGroups.h"
 #include "RankTopList.h"
+#include "ReportJournal.h"
 #include "net/RankData.h"
 
 namespace pelto::rankd {
@@ -21,16 +21,16 @@ class StoreError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class WalFolder;
-
 // The entries, one best per RoleUid, in an SQLite database (WAL). Every
 // statement is prepared once and takes bound parameters only. Reports that
-// may change an entry go to one writer thread, which commits all those that
-// arrived during its previous commit in one transaction; a report returns
-// only once its transaction is committed, so an answered report outlives a
-// kill of the server. Each player's best score and the served list are kept
-// in memory as committed: most reports do not beat a best and are answered
-// without the database, and the list is read without it.
+// may change an entry go to one writer thread, which appends the new bests
+// among all those that arrived during its previous append to the journal in
+// one write; a report returns only once its group is in the journal, so an
+// answered report outlives a kill of the server. A second thread takes the
+// journal into the database in large transactions, off the reporters' path.
+// Each player's best score and the served list are kept in memory as
+// journaled: most reports do not beat a best and are answered without any
+// file, and the list is read without the database.
 class RankStore {
  public:
   enum class Outcome { Stored, Kept };
@@ -55,26 +55,29 @@ class RankStore {
   void Step(sqlite3_stmt* s, const char* what);
   [[noreturn]] void Fail(const std::string& what);
   void LoadBoard();
+  void Apply(std::vector<JournalEntry>& entries);  // throws StoreError
+  void Fold();
   void Writes();
   void WriteGroup(const std::vector<Pending*>& group);
   void Remember(const std::vector<Pending*>& group);
+  void Applies();
 
   sqlite3* db_ = nullptr;  // the writer's, once it runs
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
-  long long seq_ = 0;  // the order reached of the latest stored entry
+  long long seq_ = 0;  // the order reached of the latest stored entry; the writer's
 
   std::mutex bestMu_;
   std::unordered_map<std::string, int> best_;  // committed best score per RoleUid
   std::mutex topMu_;
   RankTopList top_;
 
-  std::atomic<int> walFrames_{0};  // frames in the log, set by SQLite's hook
-  std::unique_ptr<WalFolder> folder_;
+  int walFrames_ = 0;  // frames in the log, set by SQLite's hook
+  std::unique_ptr<ReportJournal> journal_;
   CommitGroups<Pending> groups_;
-  std::thread writer_;
+  std::thread writer_, applier_;
 };
 
 }  // namespace pelto::rankd
