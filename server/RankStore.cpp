@@ -11,9 +11,11 @@ namespace {
 // New bests not yet in the database past which reports wait (and after a
 // while are refused): the journal lines take about as much memory again.
 constexpr size_t kMaxBacklog = 128u << 20;
-// After a batch, the log is folded back into the database once it holds
-// this many 4 KiB pages, or whenever no batch waits.
-constexpr int kFoldFrames = 1000;
+// Batches are taken at most this often, so each holds many reports and a
+// player's many new bests become one row write; a backlog of
+// kHurryBacklog bytes is taken at once.
+constexpr auto kBatchEvery = std::chrono::milliseconds(100);
+constexpr size_t kHurryBacklog = kMaxBacklog / 4;
 
 // Resets a statement when the scope ends, whatever happened.
 struct Reset {
@@ -28,15 +30,6 @@ void BindText(sqlite3_stmt* s, int i, const std::string& text) {
   sqlite3_bind_text(s, i, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 }  // namespace
-
-struct RankStore::Pending {
-  const RankData* data = nullptr;
-  std::string text;
-  Outcome outcome = Outcome::Kept;
-  long long seq = 0;  // when stored
-  bool changedTop = false;
-  std::string error;
-};
 
 RankStore::RankStore(const std::string& path, int top) : top_(top) {
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
@@ -66,10 +59,6 @@ RankStore::RankStore(const std::string& path, int top) : top_(top) {
   begin_ = Prepare("BEGIN IMMEDIATE");
   commit_ = Prepare("COMMIT");
   rollback_ = Prepare("ROLLBACK");
-  sqlite3_wal_hook(db_, [](void* self, sqlite3*, const char*, int frames) {
-    static_cast<RankStore*>(self)->walFrames_ = frames;
-    return SQLITE_OK;
-  }, this);
   journal_ = std::make_unique<ReportJournal>(path, kMaxBacklog);
   // What a kill left in the journal goes into the database first.
   if (!journal_->Found().empty()) {
@@ -78,13 +67,10 @@ RankStore::RankStore(const std::string& path, int top) : top_(top) {
   }
   journal_->Forget();
   LoadBoard();
-  writer_ = std::thread([this] { Writes(); });
   applier_ = std::thread([this] { Applies(); });
 }
 
 RankStore::~RankStore() {
-  groups_.Stop();
-  if (writer_.joinable()) writer_.join();
   if (journal_) journal_->Stop();
   if (applier_.joinable()) applier_.join();
   for (auto* s : {upsert_, begin_, commit_, rollback_}) sqlite3_finalize(s);
@@ -120,18 +106,20 @@ void RankStore::LoadBoard() {
   };
   std::priority_queue<Key, std::vector<Key>, decltype(worse)> best(worse);
   sqlite3_stmt* scan = Prepare("SELECT role_uid, score, seq FROM rank");
+  long long maxSeq = 0;
   int rc;
   while ((rc = sqlite3_step(scan)) == SQLITE_ROW) {
     std::string uid(reinterpret_cast<const char*>(sqlite3_column_text(scan, 0)), sqlite3_column_bytes(scan, 0));
     int score = sqlite3_column_int(scan, 1);
     long long seq = sqlite3_column_int64(scan, 2);
-    seq_ = std::max(seq_, seq);
+    maxSeq = std::max(maxSeq, seq);
     best_[uid] = score;
     best.emplace(score, seq, std::move(uid));
     if (best.size() > top_.Capacity()) best.pop();
   }
   sqlite3_finalize(scan);
   if (rc != SQLITE_DONE) Fail("cannot read the board");
+  seq_ = maxSeq;
   std::vector<Key> order;
   for (; !best.empty(); best.pop()) order.push_back(best.top());
   sqlite3_stmt* row = Prepare("SELECT data FROM rank WHERE role_uid = ?1");
@@ -157,55 +145,21 @@ RankStore::Outcome RankStore::Report(const RankData& data, bool& changedTop) {
     auto it = best_.find(data.RoleUid);
     if (it != best_.end() && data.Score <= it->second) return Outcome::Kept;
   }
-  Pending p;
-  p.data = &data;
-  p.text = nlohmann::ordered_json(data).dump();
-  groups_.AwaitPublished(groups_.Join(&p));
-  if (!p.error.empty()) throw StoreError(p.error);
-  changedTop = p.changedTop;
-  return p.outcome;
+  long long seq = ++seq_;
+  journal_->Append({data.RoleUid, data.Score, seq, nlohmann::ordered_json(data).dump()});
+  changedTop = Remember(data, seq);
+  return Outcome::Stored;
 }
 
-void RankStore::Writes() {
-  for (;;) {
-    uint64_t number = 0;
-    auto group = groups_.Take(number);
-    if (group.empty()) return;
-    WriteGroup(group);
-    groups_.Publish(number);
-  }
-}
-
-// The group's new bests (later ones of a player checked against earlier
-// ones of the group) go to the journal in one write.
-void RankStore::WriteGroup(const std::vector<Pending*>& group) {
-  std::unordered_map<std::string_view, int> newBest;
-  std::vector<JournalEntry> entries;
-  long long seq = seq_;
-  {
-    std::lock_guard known(bestMu_);
-    for (auto* p : group) {
-      const RankData& d = *p->data;
-      auto it = newBest.find(d.RoleUid);
-      int* best = it != newBest.end() ? &it->second : nullptr;
-      auto old = best_.find(d.RoleUid);
-      if (!best && old != best_.end()) best = &old->second;
-      if (best && d.Score <= *best) continue;  // beaten meanwhile by another report
-      newBest[d.RoleUid] = d.Score;
-      p->seq = ++seq;
-      p->outcome = Outcome::Stored;
-      entries.push_back({d.RoleUid, d.Score, p->seq, std::move(p->text)});
-    }
-  }
-  if (entries.empty()) return;
-  try {
-    journal_->Append(std::move(entries));
-  } catch (const StoreError& e) {
-    for (auto* p : group) p->error = e.what();
-    return;
-  }
-  seq_ = seq;
-  Remember(group);
+// A journaled entry becomes its player's known best and enters the list,
+// unless a better one of the same player got there first (reported at
+// the same time); true when the list changed.
+bool RankStore::Remember(const RankData& r, long long seq) {
+  std::scoped_lock lock(bestMu_, topMu_);
+  auto [it, fresh] = best_.try_emplace(r.RoleUid, r.Score);
+  if (!fresh && r.Score <= it->second) return false;
+  it->second = r.Score;
+  return top_.Offer(r, seq);
 }
 
 // Every player's best among `entries` in one transaction, in key order.
@@ -254,18 +208,8 @@ void RankStore::Applies() {
       if (journal_->Pause(std::chrono::seconds(1))) return;
     }
     journal_->Committed();
-    if (walFrames_ >= kFoldFrames || !journal_->Waiting()) Fold();
-  }
-}
-
-// The committed entries become the known bests and enter the list.
-void RankStore::Remember(const std::vector<Pending*>& group) {
-  std::scoped_lock lock(bestMu_, topMu_);
-  for (auto* p : group) {
-    if (p->outcome != Outcome::Stored) continue;
-    int& best = best_[p->data->RoleUid];
-    best = std::max(best, p->data->Score);
-    p->changedTop = top_.Offer(*p->data, p->seq);
+    Fold();
+    if (journal_->Backlog() < kHurryBacklog && journal_->Pause(kBatchEvery)) return;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <sqlite3.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -9,7 +10,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "CommitGroups.h"
 #include "RankTopList.h"
 #include "ReportJournal.h"
 #include "net/RankData.h"
@@ -22,15 +22,14 @@ class StoreError : public std::runtime_error {
 };
 
 // The entries, one best per RoleUid, in an SQLite database (WAL). Every
-// statement is prepared once and takes bound parameters only. Reports that
-// may change an entry go to one writer thread, which appends the new bests
-// among all those that arrived during its previous append to the journal in
-// one write; a report returns only once its group is in the journal, so an
-// answered report outlives a kill of the server. A second thread takes the
-// journal into the database in large transactions, off the reporters' path.
-// Each player's best score and the served list are kept in memory as
-// journaled: most reports do not beat a best and are answered without any
-// file, and the list is read without the database.
+// statement is prepared once and takes bound parameters only. A report that
+// beats its player's best is appended to the journal by its own thread and
+// returns only once it is there, so an answered report outlives a kill of
+// the server; a second thread takes the journal into the database in large
+// transactions, off the reporters' path. Each player's best score and the
+// served list are kept in memory as journaled: most reports do not beat a
+// best and are answered without any file, and the list is read without the
+// database.
 class RankStore {
  public:
   enum class Outcome { Stored, Kept };
@@ -49,7 +48,6 @@ class RankStore {
   std::vector<RankData> Top(int top);
 
  private:
-  struct Pending;
   sqlite3_stmt* Prepare(const char* sql);
   void Exec(const char* sql);
   void Step(sqlite3_stmt* s, const char* what);
@@ -57,9 +55,7 @@ class RankStore {
   void LoadBoard();
   void Apply(std::vector<JournalEntry>& entries);  // throws StoreError
   void Fold();
-  void Writes();
-  void WriteGroup(const std::vector<Pending*>& group);
-  void Remember(const std::vector<Pending*>& group);
+  bool Remember(const RankData& r, long long seq);
   void Applies();
 
   sqlite3* db_ = nullptr;  // the writer's, once it runs
@@ -67,17 +63,15 @@ class RankStore {
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
-  long long seq_ = 0;  // the order reached of the latest stored entry; the writer's
+  std::atomic<long long> seq_{0};  // the order reached of the latest stored entry
 
   std::mutex bestMu_;
   std::unordered_map<std::string, int> best_;  // committed best score per RoleUid
   std::mutex topMu_;
   RankTopList top_;
 
-  int walFrames_ = 0;  // frames in the log, set by SQLite's hook
   std::unique_ptr<ReportJournal> journal_;
-  CommitGroups<Pending> groups_;
-  std::thread writer_, applier_;
+  std::thread applier_;
 };
 
 }  // namespace pelto::rankd

@@ -8,17 +8,12 @@ bool RankTopList::Before(const Entry& a, const Entry& b) {
   return a.data.Score != b.data.Score ? a.data.Score > b.data.Score : a.seq < b.seq;
 }
 
-bool RankTopList::WouldEnter(int score) const {
-  // A later entry with an equal score ranks below the last one.
-  return entries_.size() < size_ || score > entries_.back().data.Score;
-}
-
 bool RankTopList::Offer(const RankData& r, long long seq) {
   auto old = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.data.RoleUid == r.RoleUid; });
   bool changed = old != entries_.end();
   if (changed) entries_.erase(old);
-  if (!WouldEnter(r.Score)) return changed;
   Entry e{seq, r};
+  if (entries_.size() >= size_ && !Before(e, entries_.back())) return changed;
   entries_.insert(std::upper_bound(entries_.begin(), entries_.end(), e, Before), std::move(e));
   if (entries_.size() > size_) entries_.pop_back();
   return true;

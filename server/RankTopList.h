@@ -14,11 +14,9 @@ class RankTopList {
  public:
   explicit RankTopList(int size) : size_(static_cast<size_t>(size)) {}
 
-  // A new best of its player, reached as `seq` (later than every earlier
-  // one): true when the list changed.
+  // A new best of its player, reached as `seq` (reports taken at the same
+  // time may come in any order): true when the list changed.
   bool Offer(const RankData& r, long long seq);
-  // Whether a score reached now would enter the list.
-  bool WouldEnter(int score) const;
   size_t Capacity() const { return size_; }
   // The first `n` entries.
   std::vector<RankData> Entries(size_t n) const;

@@ -36,6 +36,7 @@ bool Number(std::string_view s, T& out, int base = 10) {
 // One line without its newline; false when it is torn or spoilt.
 bool Parse(std::string_view line, JournalEntry& e) {
   std::string_view rest = line;
+  if (rest.size() < 9 || rest[8] != ' ') return false;
   uint32_t crc = 0;
   if (!Number(Field(rest), crc, 16) || Crc(rest) != crc) return false;
   if (!Number(Field(rest), e.seq) || !Number(Field(rest), e.score)) return false;
@@ -56,7 +57,13 @@ ReportJournal::ReportJournal(const std::string& dbPath, size_t maxBacklog) : max
       if (f == 1) close(fds_[0]);
       throw StoreError(why);
     }
-    Read(f);
+  }
+  try {
+    Read(0);
+    Read(1);
+  } catch (const StoreError&) {
+    for (int fd : fds_) close(fd);
+    throw;
   }
 }
 
@@ -74,25 +81,27 @@ void ReportJournal::Read(int file) {
     if (n == 0) break;
     all.append(buf, static_cast<size_t>(n));
   }
-  sizes_[file] = static_cast<long long>(all.size());
   int spoilt = 0;
-  std::string_view rest = all;
-  while (!rest.empty()) {
-    size_t nl = rest.find('\n');
+  for (size_t pos = 0; pos < all.size();) {
+    size_t nl = all.find('\n', pos);
+    if (nl == std::string::npos) {
+      ++spoilt;  // torn at the end
+      break;
+    }
+    std::string_view line(all.data() + pos, nl - pos);
+    pos = nl + 1;
+    if (line.empty()) continue;
+    // A whole entry is followed by the end or the next one's blank line; a
+    // cut one by the next entry itself.
+    bool whole = pos == all.size() || all[pos] == '\n';
     JournalEntry e;
-    // A last line without its newline was torn by a kill during its write.
-    if (nl == std::string_view::npos || !Parse(rest.substr(0, nl), e)) ++spoilt;
-    else found_.push_back(std::move(e));
-    rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
+    if (whole && Parse(line, e)) found_.push_back(std::move(e));
+    else ++spoilt;
   }
   if (spoilt > 0) std::cerr << "pelto-rankd: " << paths_[file] << ": skipped " << spoilt << " torn or spoilt lines" << std::endl;
 }
 
-bool ReportJournal::Empty(int file) {
-  if (ftruncate(fds_[file], 0) != 0) return false;
-  sizes_[file] = 0;
-  return true;
-}
+bool ReportJournal::Empty(int file) { return ftruncate(fds_[file], 0) == 0; }
 
 void ReportJournal::Forget() {
   for (int f = 0; f < 2; ++f)
@@ -103,43 +112,47 @@ void ReportJournal::Forget() {
 std::string ReportJournal::Line(const JournalEntry& e) {
   std::string rest = std::to_string(e.seq) + ' ' + std::to_string(e.score) + ' ' + e.uid + ' ' + e.text;
   char crc[16];
-  std::snprintf(crc, sizeof crc, "%08x ", Crc(rest));
+  std::snprintf(crc, sizeof crc, "\n%08x ", Crc(rest));
   return crc + rest + '\n';
 }
 
-void ReportJournal::Append(std::vector<JournalEntry>&& entries) {
-  std::string lines;
-  for (auto& e : entries) lines += Line(e);
-  std::unique_lock lock(mu_);
-  if (!room_.wait_for(lock, std::chrono::seconds(5), [this] { return backlog_ < maxBacklog_ || stopped_; }))
-    throw StoreError("the database is too far behind the journal");
-  int f = current_;
-  size_t done = 0;
-  while (done < lines.size()) {
-    ssize_t n = write(fds_[f], lines.data() + done, lines.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      std::string why = Why(paths_[f], "cannot append reports");
-      // Nothing of a refused group stays, so later lines follow whole ones.
-      if (ftruncate(fds_[f], sizes_[f]) != 0) std::cerr << "pelto-rankd: " << Why(paths_[f], "cannot cut back") << std::endl;
-      throw StoreError(why);
-    }
-    done += static_cast<size_t>(n);
+void ReportJournal::Append(JournalEntry&& e) {
+  std::string line = Line(e);
+  int f;
+  {
+    std::unique_lock lock(mu_);
+    if (!room_.wait_for(lock, std::chrono::seconds(5), [this] { return backlog_ < maxBacklog_ || stopped_; }))
+      throw StoreError("the database is too far behind the journal");
+    f = current_;
+    ++writing_[f];
   }
-  sizes_[f] += static_cast<long long>(lines.size());
-  backlog_ += lines.size();
-  bool wake = queue_.empty();
-  for (auto& e : entries) queue_.push_back(std::move(e));
-  if (wake) work_.notify_one();
+  // One write: appends from other reporters never land inside it. A short
+  // one is not continued, for the same reason; its line is skipped when read.
+  ssize_t n;
+  do n = write(fds_[f], line.data(), line.size());
+  while (n < 0 && errno == EINTR);
+  std::string why;
+  if (n < 0) why = Why(paths_[f], "cannot append a report");
+  else if (static_cast<size_t>(n) != line.size()) why = paths_[f] + ": cannot append a report: written in part";
+  std::lock_guard lock(mu_);
+  if (--writing_[f] == 0) written_.notify_all();
+  if (!why.empty()) throw StoreError(why);
+  bytes_[f] += line.size();
+  backlog_ += line.size();
+  queue_[f].push_back(std::move(e));
+  if (queue_[f].size() == 1) work_.notify_one();
 }
 
 std::vector<JournalEntry> ReportJournal::Take() {
   std::unique_lock lock(mu_);
-  work_.wait(lock, [this] { return !queue_.empty() || stopped_; });
-  std::vector<JournalEntry> out;
-  out.swap(queue_);
-  takenBytes_ = backlog_;
+  work_.wait(lock, [this] { return !queue_[current_].empty() || stopped_; });
+  int taken = current_;
   current_ ^= 1;  // emptied when its batch before last was committed
+  written_.wait(lock, [&] { return writing_[taken] == 0; });
+  std::vector<JournalEntry> out;
+  out.swap(queue_[taken]);
+  takenBytes_ = bytes_[taken];
+  bytes_[taken] = 0;
   return out;
 }
 
@@ -152,9 +165,9 @@ void ReportJournal::Committed() {
   room_.notify_all();
 }
 
-bool ReportJournal::Waiting() {
+size_t ReportJournal::Backlog() {
   std::lock_guard lock(mu_);
-  return !queue_.empty();
+  return backlog_;
 }
 
 bool ReportJournal::Pause(std::chrono::milliseconds d) {

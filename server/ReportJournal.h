@@ -15,15 +15,18 @@ struct JournalEntry {
   std::string text;   // the report as JSON
 };
 
-// New bests appended to a file beside the database, one write() per group,
-// before they are answered: once write() returns, the entries outlive a kill
-// of the server like a committed SQLite log does. A second thread takes
-// them in large batches into the database; the writer then goes on in the
-// other of two files, and a file is emptied once its batch is committed, so
-// what lies in the files is always what the database may still lack.
-// Replaying an entry twice changes nothing (a best only rises).
-// Each line: CRC-32 (hex) of the rest, seq, score, uid, JSON; a torn or
-// spoilt line is skipped when read.
+// New bests appended to a file beside the database, each by its reporter's
+// own write() before it is answered: once write() returns, the entry
+// outlives a kill of the server like a committed SQLite log does, and no
+// reporter waits for another thread. A second thread takes the entries in
+// large batches into the database; the reporters then go on in the other of
+// two files, and a file is emptied once its batch is committed, so the files
+// hold what the database may still lack. Replaying an entry twice changes
+// nothing (a best only rises).
+// Each entry is "\n" CRC-32 (hex) of the rest, seq, score, uid, JSON "\n".
+// A write cut short (a kill, a full disk) leaves a line without its CRC's
+// match or without the blank line that follows a whole entry; such lines
+// are skipped when read.
 class ReportJournal {
  public:
   // Opens (creating) `dbPath`-reports-a and -b and reads what they hold.
@@ -37,18 +40,18 @@ class ReportJournal {
   std::vector<JournalEntry>& Found() { return found_; }
   void Forget();  // throws StoreError
 
-  // The writer: appends `entries` in one write and keeps them for the database.
-  // Throws StoreError, having written none of them, when the file refuses
-  // them or the database stays too far behind.
-  void Append(std::vector<JournalEntry>&& entries);
+  // Any reporter: appends `e` in one write and keeps it for the database.
+  // Throws StoreError when the file refuses it (nothing of it then counts)
+  // or the database stays too far behind.
+  void Append(JournalEntry&& e);
 
   // The database side: waits for entries and takes all of them; empty once
-  // stopped and drained. The writer moves on to the other file.
+  // stopped and drained. The reporters move on to the other file.
   std::vector<JournalEntry> Take();
   // The entries taken last are in the database: their file is emptied.
   void Committed();
-  // Whether entries wait to be taken.
-  bool Waiting();
+  // Bytes appended and not yet committed to the database.
+  size_t Backlog();
   // Sleeps `d` or until stopped; true when stopped.
   bool Pause(std::chrono::milliseconds d);
   void Stop();
@@ -60,13 +63,14 @@ class ReportJournal {
 
   std::string paths_[2];
   int fds_[2] = {-1, -1};
-  long long sizes_[2] = {0, 0};
   std::vector<JournalEntry> found_;
 
   std::mutex mu_;
-  std::condition_variable work_, room_;
-  int current_ = 0;  // the file the writer appends to
-  std::vector<JournalEntry> queue_;  // in the current file, not yet taken
+  std::condition_variable work_, room_, written_;
+  int current_ = 0;  // the file new entries go to
+  int writing_[2] = {0, 0};  // appends under way, by file
+  std::vector<JournalEntry> queue_[2];  // written, not yet taken, by file
+  size_t bytes_[2] = {0, 0};  // of those
   size_t backlog_ = 0;  // bytes appended and not yet committed to the database
   size_t takenBytes_ = 0;
   size_t maxBacklog_;
