@@ -55,25 +55,22 @@ void RankServer::Report(const httplib::Request& req, const std::string& body, ht
   std::string why;
   auto data = ParseReport(body, why);
   if (!data) return AnswerLine(res, 400, why);
-  bool changedTop = false;
   RankStore::Outcome outcome;
   try {
-    outcome = store_.Report(*data, changedTop);
+    outcome = store_.Report(*data);
   } catch (const StoreError& e) {
     // Nothing was stored (a full disk, say): the client may send it again.
     std::cerr << "pelto-rankd: " << e.what() << std::endl;
     return AnswerLine(res, 503, "the board cannot store reports now; try again later");
-  }
-  if (changedTop) {
-    std::lock_guard lock(cacheMu_);
-    cache_.reset();
   }
   res.set_content(outcome == RankStore::Outcome::Stored ? "stored\n" : "kept\n", "text/plain; charset=utf-8");
 }
 
 std::shared_ptr<const std::string> RankServer::EncodedList() {
   std::lock_guard lock(cacheMu_);
-  if (cache_) return cache_;
+  uint64_t version = store_.TopVersion();
+  if (cache_ && cacheVersion_ == version) return cache_;
+  cacheVersion_ = version;
   nlohmann::ordered_json list = store_.Top(opt_.top);
   std::string text = list.dump();
   cache_ = std::make_shared<const std::string>(StringUtils::Base64Encode(Util::CompressBytes(Bytes(text.begin(), text.end()))));

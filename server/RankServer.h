@@ -46,7 +46,8 @@ class RankServer {
   GuardedHttpServer http_;
 
   std::mutex cacheMu_;
-  std::shared_ptr<const std::string> cache_;  // null: rebuild at the next request
+  std::shared_ptr<const std::string> cache_;  // the list as of cacheVersion_
+  uint64_t cacheVersion_ = 0;
 };
 
 }  // namespace pelto::rankd

@@ -113,7 +113,7 @@ void RankStore::LoadBoard() {
     int score = sqlite3_column_int(scan, 1);
     long long seq = sqlite3_column_int64(scan, 2);
     maxSeq = std::max(maxSeq, seq);
-    best_[uid] = score;
+    best_.Set(uid, score);
     best.emplace(score, seq, std::move(uid));
     if (best.size() > top_.Capacity()) best.pop();
   }
@@ -138,28 +138,22 @@ void RankStore::LoadBoard() {
   sqlite3_finalize(row);
 }
 
-RankStore::Outcome RankStore::Report(const RankData& data, bool& changedTop) {
-  changedTop = false;
-  {
-    std::lock_guard known(bestMu_);
-    auto it = best_.find(data.RoleUid);
-    if (it != best_.end() && data.Score <= it->second) return Outcome::Kept;
-  }
+RankStore::Outcome RankStore::Report(const RankData& data) {
+  if (!best_.Beaten(data.RoleUid, data.Score)) return Outcome::Kept;
   long long seq = ++seq_;
   journal_->Append({data.RoleUid, data.Score, seq, nlohmann::ordered_json(data).dump()});
-  changedTop = Remember(data, seq);
+  Remember(data, seq);
   return Outcome::Stored;
 }
 
 // A journaled entry becomes its player's known best and enters the list,
-// unless a better one of the same player got there first (reported at
-// the same time); true when the list changed.
-bool RankStore::Remember(const RankData& r, long long seq) {
-  std::scoped_lock lock(bestMu_, topMu_);
-  auto [it, fresh] = best_.try_emplace(r.RoleUid, r.Score);
-  if (!fresh && r.Score <= it->second) return false;
-  it->second = r.Score;
-  return top_.Offer(r, seq);
+// unless a better one of the same player got there first (reported at the
+// same time).
+void RankStore::Remember(const RankData& r, long long seq) {
+  best_.Raise(r.RoleUid, r.Score, [&] {
+    std::lock_guard lock(topMu_);
+    if (top_.Offer(r, seq)) ++topVersion_;
+  });
 }
 
 // Every player's best among `entries` in one transaction, in key order.

@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
+#include "BestScores.h"
 #include "RankTopList.h"
 #include "ReportJournal.h"
 #include "net/RankData.h"
@@ -41,11 +41,12 @@ class RankStore {
   RankStore& operator=(const RankStore&) = delete;
 
   // Stores `r` when its RoleUid is new or its score beats the stored one.
-  // `changedTop` tells whether the best `top` entries changed.
-  // Throws StoreError when the database refuses the write.
-  Outcome Report(const RankData& r, bool& changedTop);
+  // Throws StoreError when the journal refuses the write.
+  Outcome Report(const RankData& r);
   // The best `top` entries, best score first; equal scores in the order reached.
   std::vector<RankData> Top(int top);
+  // Changes whenever Top does (read it before Top).
+  uint64_t TopVersion() const { return topVersion_; }
 
  private:
   sqlite3_stmt* Prepare(const char* sql);
@@ -55,7 +56,7 @@ class RankStore {
   void LoadBoard();
   void Apply(std::vector<JournalEntry>& entries);  // throws StoreError
   void Fold();
-  bool Remember(const RankData& r, long long seq);
+  void Remember(const RankData& r, long long seq);
   void Applies();
 
   sqlite3* db_ = nullptr;  // the writer's, once it runs
@@ -65,10 +66,10 @@ class RankStore {
   sqlite3_stmt* rollback_ = nullptr;
   std::atomic<long long> seq_{0};  // the order reached of the latest stored entry
 
-  std::mutex bestMu_;
-  std::unordered_map<std::string, int> best_;  // committed best score per RoleUid
+  BestScores best_;  // as journaled
   std::mutex topMu_;
   RankTopList top_;
+  std::atomic<uint64_t> topVersion_{0};  // raised with each change of the list
 
   std::unique_ptr<ReportJournal> journal_;
   std::thread applier_;

@@ -116,16 +116,29 @@ std::string ReportJournal::Line(const JournalEntry& e) {
   return crc + rest + '\n';
 }
 
+// Counts an append to the current file as under way; returns that file.
+int ReportJournal::Enter() {
+  for (;;) {
+    int f = current_;
+    ++writing_[f];
+    if (current_ == f) return f;
+    Leave(f);  // flipped meanwhile: Take may be waiting for this file
+  }
+}
+
+void ReportJournal::Leave(int file) {
+  std::lock_guard lock(mu_);
+  if (--writing_[file] == 0) written_.notify_all();
+}
+
 void ReportJournal::Append(JournalEntry&& e) {
   std::string line = Line(e);
-  int f;
-  {
+  if (backlog_ >= maxBacklog_) {
     std::unique_lock lock(mu_);
     if (!room_.wait_for(lock, std::chrono::seconds(5), [this] { return backlog_ < maxBacklog_ || stopped_; }))
       throw StoreError("the database is too far behind the journal");
-    f = current_;
-    ++writing_[f];
   }
+  int f = Enter();
   // One write: appends from other reporters never land inside it. A short
   // one is not continued, for the same reason; its line is skipped when read.
   ssize_t n;
@@ -134,20 +147,23 @@ void ReportJournal::Append(JournalEntry&& e) {
   std::string why;
   if (n < 0) why = Why(paths_[f], "cannot append a report");
   else if (static_cast<size_t>(n) != line.size()) why = paths_[f] + ": cannot append a report: written in part";
+  if (!why.empty()) {
+    Leave(f);
+    throw StoreError(why);
+  }
   std::lock_guard lock(mu_);
-  if (--writing_[f] == 0) written_.notify_all();
-  if (!why.empty()) throw StoreError(why);
   bytes_[f] += line.size();
   backlog_ += line.size();
   queue_[f].push_back(std::move(e));
   if (queue_[f].size() == 1) work_.notify_one();
+  if (--writing_[f] == 0) written_.notify_all();
 }
 
 std::vector<JournalEntry> ReportJournal::Take() {
   std::unique_lock lock(mu_);
   work_.wait(lock, [this] { return !queue_[current_].empty() || stopped_; });
   int taken = current_;
-  current_ ^= 1;  // emptied when its batch before last was committed
+  current_ = taken ^ 1;  // emptied when its batch before last was committed
   written_.wait(lock, [&] { return writing_[taken] == 0; });
   std::vector<JournalEntry> out;
   out.swap(queue_[taken]);
@@ -157,9 +173,11 @@ std::vector<JournalEntry> ReportJournal::Take() {
 }
 
 void ReportJournal::Committed() {
-  std::lock_guard lock(mu_);
+  // No append goes to the taken file until the next Take.
+  int taken = current_ ^ 1;
   // Lines left by a failure here are only read again, changing nothing.
-  if (!Empty(current_ ^ 1)) std::cerr << "pelto-rankd: " << Why(paths_[current_ ^ 1], "cannot empty") << std::endl;
+  if (!Empty(taken)) std::cerr << "pelto-rankd: " << Why(paths_[taken], "cannot empty") << std::endl;
+  std::lock_guard lock(mu_);
   backlog_ -= takenBytes_;
   takenBytes_ = 0;
   room_.notify_all();
