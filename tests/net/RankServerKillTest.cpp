@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -112,6 +113,52 @@ TEST(RankServerKill, EveryAnsweredReportOutlivesKillsDuringWriteBursts) {
   std::cout << "kills " << kills << ", answered reports " << answered.Count() << ", lost " << lost << std::endl;
   EXPECT_EQ(lost, 0) << "players whose answered best is not stored (seed " << seed << ")";
   EXPECT_GT(answered.Count(), 100 * kills);  // the kills came during writes
+}
+
+std::map<std::string, int> StoredScores(const RankServerProcess& s) {
+  std::map<std::string, int> out;
+  auto res = HttpGetSync(s.Url() + "GetRankList");
+  EXPECT_TRUE(res.ok) << res.error;
+  for (auto& r : RankUtils::DecodeRankList(res.body)) out[r.RoleUid] = r.Score;
+  return out;
+}
+
+// Whatever a kill or a full disk leaves at the end of the report files
+// beside the database (a cut line, bytes that are no entry) costs nothing
+// answered, and reports after the restart outlive the next kill.
+TEST(RankServerKill, SpoiltTailsOfTheReportFilesLoseNothingAnswered) {
+  if (!RankServerProcess::Built()) GTEST_SKIP() << "no pelto-rankd";
+  TempDir dir;
+  std::string db = dir.Path() + "/board.db";
+  const std::vector<std::string> args = {"--rate", "0", "--top", "1000"};
+  std::map<std::string, int> answered;
+  {
+    RankServerProcess s(args, db);
+    ASSERT_TRUE(s.Running());
+    for (int i = 0; i < 40; ++i) {
+      std::string uid = "t";
+      uid += std::to_string(i % 20);
+      ASSERT_EQ(HttpPostSync(s.Url() + "ReportRankData", Report(uid, 100 + i)).status, 200);
+      answered[uid] = 100 + i;
+    }
+    s.Kill();  // right after the answers: the database may not have them yet
+  }
+  using namespace std::string_literals;
+  const std::string tails[] = {"\n1234abcd 7 999 t0 {\"RoleUid\":\"t0\""s, "\ngarbage without an end"s,
+                               "\0\0\n\nnot an entry\n\n"s};
+  for (const char* suffix : {"-reports-a", "-reports-b"})
+    for (const auto& tail : tails) std::ofstream(db + suffix, std::ios::app | std::ios::binary) << tail;
+  {
+    RankServerProcess s(args, db);
+    ASSERT_TRUE(s.Running());
+    EXPECT_EQ(StoredScores(s), answered);
+    ASSERT_EQ(HttpPostSync(s.Url() + "ReportRankData", Report("t0", 500)).status, 200);
+    answered["t0"] = 500;
+    s.Kill();
+  }
+  RankServerProcess s(args, db);
+  ASSERT_TRUE(s.Running());
+  EXPECT_EQ(StoredScores(s), answered);
 }
 
 }  // namespace
