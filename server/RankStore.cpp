@@ -190,16 +190,19 @@ void RankStore::Applies() {
   for (;;) {
     auto batch = journal_->Take();
     if (batch.empty()) return;
-    // While the database refuses (a full disk), the batch stays in its file and is tried again.
-    for (bool told = false;;) {
+    // While the database refuses (a full disk), the batch stays in its file
+    // and is tried again each second and once more when stopping; what is
+    // still refused then is taken at the next start.
+    for (bool told = false, stopping = false;;) {
       try {
         Apply(batch);
         break;
       } catch (const StoreError& e) {
-        if (!told) std::cerr << "pelto-rankd: " << e.what() << "; the journal keeps the reports" << std::endl;
+        if (!told) std::cerr << "pelto-rankd: " << e.what() << "; the report files keep the reports" << std::endl;
         told = true;
       }
-      if (journal_->Pause(std::chrono::seconds(1))) return;
+      if (stopping) return;
+      stopping = journal_->Pause(std::chrono::seconds(1));
     }
     journal_->Committed();
     Fold();
