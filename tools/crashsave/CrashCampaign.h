@@ -9,8 +9,13 @@ namespace pelto::crashsave {
 // after each save that returned. The counter is the profile's money.
 int SaverMain(const std::string& dataDir);
 
-// Kills a saver `kills` times at random moments and checks every load.
-int KillMain(int kills, unsigned seed, const std::string& dataDir);
+// Kills land up to this long after the saver reports its start: a save
+// takes about a millisecond, so most land inside one.
+constexpr int kMaxDelayUs = 20000;
+
+// Kills a saver `kills` times at random moments, each up to `maxDelayUs`
+// after its start, and checks every load.
+int KillMain(int kills, unsigned seed, int maxDelayUs, const std::string& dataDir);
 
 // Full disk, read-only folder and failed rename under a saving game.
 int FaultMain();

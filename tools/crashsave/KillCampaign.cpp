@@ -24,10 +24,6 @@ namespace pelto::crashsave {
 namespace fs = std::filesystem;
 namespace {
 
-// Kills land up to this long after the saver's first save begins: a save
-// takes about a millisecond, so most land inside one.
-constexpr int kMaxDelayUs = 20000;
-
 struct Saver {
   pid_t pid = -1;
   int out = -1;  // its standard output
@@ -75,12 +71,42 @@ std::optional<int> Field(const std::string& line, const std::string& word) {
 }
 
 struct Tally {
-  int kills = 0, atLast = 0, atUnreported = 0, atBefore = 0, lost = 0;
+  int kills = 0, atLast = 0, atUnreported = 0, atBefore = 0, atNone = 0, lost = 0;
   long saves = 0;
 };
 
+std::string Text(const std::optional<int>& n, const char* none) { return n ? std::to_string(*n) : std::string(none); }
+
+// What the load after a kill may give. `last` is the last complete save:
+// the profile the saver started from when one was on disk, then each save
+// it reported; nothing when it started from an empty folder and reported no
+// save. `first` is the counter of its first save.
+struct KillOutcome {
+  std::optional<int> last;
+  int first = 0;
+
+  // Counts the load into `t`; false when it is neither the last complete
+  // profile nor the one before it.
+  bool Judge(const std::optional<int>& loaded, Tally& t) const {
+    if (!last) {
+      // No profile was ever complete: nothing, or the first save when the
+      // kill came between its rename and its report.
+      if (!loaded) return ++t.atNone, true;
+      if (*loaded == first) return ++t.atUnreported, true;
+      return false;
+    }
+    // `last + 1` when the kill came between a rename and its report; the
+    // one before `last` is `last - 1`.
+    if (loaded == *last) return ++t.atLast, true;
+    if (loaded == *last + 1) return ++t.atUnreported, true;
+    if (loaded == *last - 1) return ++t.atBefore, true;
+    return false;
+  }
+};
+
 // One kill; false (with the reason on stderr) when a load broke the rule.
-bool OneKill(const std::string& dataDir, std::mt19937& rng, std::optional<int> expected, Tally& t,
+// `expected`: the previous load, which the saver must start from.
+bool OneKill(const std::string& dataDir, std::mt19937& rng, int maxDelayUs, std::optional<int> expected, Tally& t,
              std::optional<int>& loaded) {
   Saver s = Spawn(dataDir);
   if (s.pid < 0) {
@@ -90,12 +116,13 @@ bool OneKill(const std::string& dataDir, std::mt19937& rng, std::optional<int> e
   auto start = Field(s.Line(), "start");
   bool ok = start.has_value() && (!expected || *start == *expected);
   if (!ok) std::cerr << "the saver's own load disagrees with the previous load\n";
-  std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, kMaxDelayUs)(rng)));
+  std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, maxDelayUs)(rng)));
   ::kill(s.pid, SIGKILL);
-  int last = start.value_or(0);
+  // A fresh profile the saver made itself is not on disk until its first save.
+  KillOutcome outcome{expected ? start : std::nullopt, start.value_or(0) + 1};
   for (std::string line; !(line = s.Line()).empty();) {
     if (auto n = Field(line, "saved")) {
-      last = *n;
+      outcome.last = *n;
       ++t.saves;
     } else {
       std::cerr << "saver: " << line << "\n";
@@ -111,30 +138,24 @@ bool OneKill(const std::string& dataDir, std::mt19937& rng, std::optional<int> e
   }
   ++t.kills;
   loaded = LoadCounter(dataDir);
-  // The last complete save is `last`, or `last + 1` when the kill came
-  // between its rename and its report; the one before it is `last - 1`.
-  if (loaded == last) ++t.atLast;
-  else if (loaded == last + 1) ++t.atUnreported;
-  else if (loaded == last - 1) ++t.atBefore;
-  else {
-    ++t.lost;
-    std::cerr << "kill " << t.kills << ": last complete save " << last << ", loaded "
-              << (loaded ? std::to_string(*loaded) : std::string("nothing")) << "\n";
-    ok = false;
-  }
-  return ok;
+  if (outcome.Judge(loaded, t)) return ok;
+  ++t.lost;
+  std::cerr << "kill " << t.kills << ": last complete save " << Text(outcome.last, "none") << ", loaded "
+            << Text(loaded, "nothing") << "\n";
+  return false;
 }
 
 int MovedAside(const std::string& dataDir) {
   int n = 0;
-  for (auto& e : fs::directory_iterator(dataDir + "/Save"))
+  std::error_code ec;  // no folder when no save ever began
+  for (auto& e : fs::directory_iterator(dataDir + "/Save", ec))
     if (e.path().filename().string().find(".corrupt-") != std::string::npos) ++n;
   return n;
 }
 
 }  // namespace
 
-int KillMain(int kills, unsigned seed, const std::string& dataDirArg) {
+int KillMain(int kills, unsigned seed, int maxDelayUs, const std::string& dataDirArg) {
   std::string dataDir = dataDirArg;
   bool ownDir = dataDir.empty();
   if (ownDir) {
@@ -150,15 +171,15 @@ int KillMain(int kills, unsigned seed, const std::string& dataDirArg) {
   std::optional<int> loaded;
   bool ok = true;
   auto began = std::chrono::steady_clock::now();
-  for (int i = 0; i < kills; ++i) ok = OneKill(dataDir, rng, loaded, t, loaded) && ok;
+  for (int i = 0; i < kills; ++i) ok = OneKill(dataDir, rng, maxDelayUs, loaded, t, loaded) && ok;
   double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   int aside = MovedAside(dataDir);
   std::ostringstream out;
   out << "kills " << t.kills << " (seed " << seed << ", " << secs << " s): " << (t.kills - t.lost)
       << " loads gave the last or the one-before-last complete profile, " << t.lost << " did not; "
       << t.atLast << " the last reported save, " << t.atUnreported << " a save completed but not yet reported, "
-      << t.atBefore << " the one before; " << t.saves << " saves completed; " << aside
-      << " saves moved aside as unusable\n";
+      << t.atBefore << " the one before, " << t.atNone << " nothing before the first save completed; " << t.saves
+      << " saves completed; " << aside << " saves moved aside as unusable\n";
   std::cout << out.str();
   if (ok && ownDir) fs::remove_all(dataDir);
   if (!ok) std::cerr << "kept the folder " << dataDir << "\n";
