@@ -54,7 +54,7 @@ bool RunFlow::NextLayer() {
   if (auto* game = AppMain::Inst().GameMgr()) game->ClearBattle();
   else BattleMgr::Dipose();
   BattleMgr::Inst().EnterBattle(next);
-  Screens::Hide<screen::LayerEnd>();
+  Screens::Dispose<screen::LayerEnd>();  // rebuilt for the next layer's offer
   return true;
 }
 

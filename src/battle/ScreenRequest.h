@@ -22,10 +22,12 @@ struct LayerEndOffer {
 // shows the cards (the deck count's view mode).
 struct CardChoice {
   using CardList = std::vector<std::shared_ptr<CardData>>;
+  using Callback = std::function<void(const CardList&)>;
   std::string msg;
   CardList cards;
-  std::function<void(const CardList&)> callback;
-  int num = 0;  // the most cards that may be picked
+  Callback callback;
+  int num = 0;             // the most cards that may be picked
+  std::string title = {};  // the screen's heading; empty: the picker's own
 };
 
 // The screens the game asks for, one type per view. Each names its view

@@ -459,6 +459,52 @@ def end_pieces():
     save(framed_panel(900, 760), "Image/UI/panel_confirm")
 
 
+def burst(size=640):
+    """Soft gold rays behind a card or treasure just gained."""
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    rays = Image.new("L", (size, size), 0)
+    d = ImageDraw.Draw(rays)
+    c = size / 2
+    for i in range(16):
+        a0, a1 = math.radians(i * 22.5 - 5), math.radians(i * 22.5 + 5)
+        d.polygon(((c, c), (c + c * math.cos(a0), c + c * math.sin(a0)), (c + c * math.cos(a1), c + c * math.sin(a1))),
+                  fill=150)
+    fade = Image.new("L", (size, size), 0)
+    ImageDraw.Draw(fade).ellipse((size * 0.1, size * 0.1, size * 0.9, size * 0.9), fill=255)
+    fade = fade.filter(ImageFilter.GaussianBlur(size // 10))
+    gold = Image.new("RGBA", (size, size), (255, 214, 120, 255))
+    gold.putalpha(Image.composite(rays, Image.new("L", (size, size), 0), fade).filter(ImageFilter.GaussianBlur(3)))
+    img.alpha_composite(gold)
+    img.alpha_composite(glow((size, size), (size // 2, size // 2), size // 4, (255, 236, 180), 200))
+    return img
+
+
+def sold_stamp(w=240, h=96):
+    """A tilted red SOLD stamp laid over a bought ware."""
+    img = Image.new("RGBA", (w + 40, h + 60), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((20, 30, w + 19, h + 29), radius=16, fill=(120, 20, 24, 200), outline=(255, 200, 190, 255), width=6)
+    d.text(((w + 40) // 2, (h + 60) // 2), "SOLD", font=text_font(58), anchor="mm", fill=(255, 236, 226, 255))
+    return img.rotate(-14, resample=Image.BICUBIC, expand=True)
+
+
+def pick_mark(size=96):
+    """The round check mark on a picked card."""
+    img = round_button((90, 190, 100), (30, 110, 40), size)
+    d = ImageDraw.Draw(img)
+    d.line(((size * 0.27, size * 0.52), (size * 0.44, size * 0.69), (size * 0.74, size * 0.33)),
+           fill=(255, 250, 235, 255), width=size // 9, joint="curve")
+    return img
+
+
+def reward_pieces():
+    """Pictures of the layer end, the shop and the card screens."""
+    save(framed_panel(960, 1100), "Image/UI/panel_mid")
+    save(burst(), "Image/UI/burst")
+    save(sold_stamp(), "Image/UI/stamp_sold")
+    save(pick_mark(), "Image/UI/pick_mark")
+
+
 def main():
     for path in (EMOJI_FONT, TEXT_FONT):
         if not os.path.exists(path):
@@ -467,6 +513,7 @@ def main():
     ui_pieces()
     screen_pieces()
     end_pieces()
+    reward_pieces()
     made = table_pictures()
     units = unit_art.main()
     print("drew %d table pictures, %d unit pictures and the fixed set under %s" % (len(made), units, ASSETS))

@@ -26,8 +26,8 @@ void CardNum::OnConstruct() {
     if (!run) return;
     auto& ex = *run;
     // The card-show screen in view mode: a title and the pile, nothing to pick.
-    CardChoice pile{LangTemp::Get(btnType == 0 ? 17 : 18), btnType == 0 ? ex.UnUseCardList : ex.UsedCardList,
-                    nullptr, 0};
+    CardChoice pile{"", btnType == 0 ? ex.UnUseCardList : ex.UsedCardList, nullptr, 0,
+                    LangTemp::Get(btnType == 0 ? 17 : 18)};
     if (auto* views = AppMain::Inst().ViewMgr()) views->Show(screen::CardShow{pile});
   });
 }

@@ -2,11 +2,16 @@
 
 #include "ui/screens/ComponentClass.h"
 #include "ui/battle/BattlePanel.h"
+#include "ui/screens/AddItemPanels.h"
+#include "ui/screens/CardGetPanel.h"
+#include "ui/screens/CardShowPanel.h"
+#include "ui/screens/LayerEndPanel.h"
 #include "ui/screens/MainPanel.h"
 #include "ui/screens/RebornPanel.h"
 #include "ui/screens/RoleSelectPanel.h"
 #include "ui/screens/RunEndPanel.h"
 #include "ui/screens/SetPanel.h"
+#include "ui/screens/ShopPanel.h"
 #include "ui/screens/ViewManager.h"
 #include "ui/screens/ViewName.h"
 
@@ -38,15 +43,21 @@ const std::vector<PanelEntry>& PanelTable::All() {
       Panel<RebornPanel>(ViewName::Reborn),
       Panel<DeadPanel>(ViewName::Dead),
       Panel<GameEndPanel>(ViewName::GameEnd),
+      Panel<LayerEndPanel>(ViewName::LayerEnd),
+      Panel<ShopPanel>(ViewName::Shop),
+      Panel<CardGetPanel>(ViewName::CardGet),
+      Panel<CardShowPanel>(ViewName::CardShow),
+      Panel<CardTempShowPanel>(ViewName::CardTempShow),
+      Panel<AddCardPanel>(ViewName::AddCard),
+      Panel<AddTreasurePanel>(ViewName::AddTreasure),
   };
   return table;
 }
 
 const std::set<std::string>& PanelTable::PendingViews() {
   static const std::set<std::string> pending = {
-      ViewName::LayerEnd,    ViewName::Shop,    ViewName::AddCard,     ViewName::AddTreasure, ViewName::CardGet,
-      ViewName::CardShow,    ViewName::CardTempShow, ViewName::MonTip, ViewName::EleTip,      ViewName::KillTip,
-      ViewName::TreasureTip, ViewName::MoneyTip, ViewName::MapSkillTip, ViewName::HandBook,   ViewName::Rank,
+      ViewName::MonTip,  ViewName::EleTip,      ViewName::KillTip,  ViewName::TreasureTip,
+      ViewName::MoneyTip, ViewName::MapSkillTip, ViewName::HandBook, ViewName::Rank,
   };
   return pending;
 }

@@ -62,9 +62,8 @@ void ViewManager::Show(const ScreenRequest& request) {
 }
 
 void ViewManager::KeepShopOf(const std::shared_ptr<ElementData>& element) {
-  if (!HasView(screen::Shop::View)) return;
-  const auto* last = stubs.Last<screen::Shop>();
-  if (!last || last->element != element) DisposeView(screen::Shop::View);
+  if (HasView(screen::Shop::View) && shopElement.lock() != element) DisposeView(screen::Shop::View);
+  shopElement = element;
 }
 
 void ViewManager::HideView(const std::string& name) {

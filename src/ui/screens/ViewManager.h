@@ -74,6 +74,7 @@ class ViewManager : public Manager, public Screens {
   // The shop screen keeps the wares of the shop it was built for; another
   // shop element gets a fresh one.
   void KeepShopOf(const std::shared_ptr<ElementData>& element);
+  std::weak_ptr<ElementData> shopElement;  // the element the shop view was last asked for
 
   ScreenRecorder stubs;  // views without a panel class
   std::set<std::string> loggedStubs;  // their names, logged once
