@@ -9,6 +9,7 @@
 #include "battle/GameManager.h"
 #include "battle/LayerFlow.h"
 #include "battle/RunFlow.h"
+#include "battle/ScreenRecorder.h"
 #include "battle/StepConst.h"
 #include "items/RoleExData.h"
 #include "net/RankUtils.h"
@@ -38,8 +39,8 @@ class RunFlowTest : public ProfileTest {
     BattleMgr::Inst().ChangeStep(StepConst::BattleEnd);
     Settle(300);
   }
-  static LayerEndOffer Offer() {
-    const auto* shown = Views().Recorder().Last<screen::LayerEnd>();
+  static LayerEndOffer Offer(const ScreenRecorder& screens) {
+    const auto* shown = screens.Last<screen::LayerEnd>();
     return shown ? shown->offer : LayerEndOffer{};
   }
 };
@@ -74,8 +75,11 @@ TEST_F(RunFlowTest, TheOfferHoldsThreeCardsAndAtMostTreacountDistinctTreasures) 
   // Layer 3 asks for none; layer 4 for nine, of which three are eligible.
   for (auto& c : {Case{1, 1, 1}, Case{3, 0, 0}, Case{4, 1, 3}}) {
     RunAt(c.layer);
+    ScreenRecorder screens;  // the offer as the rules send it
+    Screens::Register(&screens);
     WinLayer();
-    auto offer = Offer();
+    Screens::Register(&Views());
+    auto offer = Offer(screens);
     EXPECT_EQ(offer.cards.size(), 3u) << c.layer;
     EXPECT_GE(offer.treasures.size(), c.minTreasures) << c.layer;
     EXPECT_LE(offer.treasures.size(), c.maxTreasures) << c.layer;

@@ -5,12 +5,13 @@
 #include <gmock/gmock.h>
 
 #include "ScreenTestEnv.h"
+#include "app/AppMain.h"
+#include "battle/GameManager.h"
 #include "battle/Screens.h"
 #include "platform/ui/GTextField.h"
 #include "profile/GameData.h"
 #include "ui/screens/BaseUIConfig.h"
-#include "app/AppMain.h"
-#include "battle/GameManager.h"
+#include "ui/screens/LayerEndPanel.h"
 #include "ui/screens/MainPanel.h"
 #include "ui/screens/PanelTable.h"
 #include "ui/screens/TipDialog.h"
@@ -37,18 +38,26 @@ TEST_F(ScreenSeamTest, TheRulesRequestsReachTheViewManagerWhichOpensPanelsAndRec
   EXPECT_FALSE(Views().Recorder().HasView("Main")) << "a view with a panel class is not recorded";
 
   Screens::Request(screen::LayerEnd{LayerEndOffer{{1101, 1102, 1103}, {6002}}});
-  EXPECT_THAT(Views().ShownViews(), ElementsAre("Main", "LayerEnd"));
-  const auto* offer = Views().Recorder().Last<screen::LayerEnd>();
-  ASSERT_NE(offer, nullptr);
-  EXPECT_EQ(offer->offer.cards, (std::vector<int>{1101, 1102, 1103}));
-  EXPECT_EQ(offer->offer.treasures, std::vector<int>{6002});
+  auto* layerEnd = dynamic_cast<LayerEndPanel*>(Views().FindView("LayerEnd"));
+  ASSERT_NE(layerEnd, nullptr) << "the request's data goes to the panel";
+  EXPECT_EQ(layerEnd->CardIds(), (std::vector<int>{1101, 1102, 1103}));
+  EXPECT_EQ(layerEnd->TreaIds(), std::vector<int>{6002});
+  EXPECT_FALSE(Views().Recorder().HasView("LayerEnd"));
+
+  Screens::Request(screen::Rank{});
+  EXPECT_THAT(Views().ShownViews(), ElementsAre("Main", "LayerEnd", "Rank")) << "panels first, then recorded views";
+  EXPECT_NE(Views().Recorder().Last<screen::Rank>(), nullptr);
 
   Screens::Hide<screen::Main>();
   Screens::Hide<screen::LayerEnd>();
+  Screens::Hide<screen::Rank>();
   EXPECT_TRUE(Views().ShownViews().empty());
   EXPECT_TRUE(Views().HasView("LayerEnd")) << "hidden, still kept with its data";
+  EXPECT_TRUE(Views().HasView("Rank"));
   Screens::Dispose<screen::LayerEnd>();
+  Screens::Dispose<screen::Rank>();
   EXPECT_FALSE(Views().HasView("LayerEnd"));
+  EXPECT_FALSE(Views().HasView("Rank"));
 }
 
 // Every view the rules can ask for has its panel or waits for one; never both.

@@ -235,21 +235,20 @@ namespace {
 class GainScreensTest : public PilesTest {};
 
 TEST_F(GainScreensTest, GainsShowTheirScreenOnlyDuringABattle) {
-  auto* views = AppMain::Inst().ViewMgr();
-  views->DisposeView("AddCard");
-  views->DisposeView("AddTreasure");
+  ScreenRecorder views;
+  Screens* game = Screens::Get();
+  Screens::Register(&views);
   RoleExUtils::AddCardToPool(CardData::CreateById(103), true);
-  EXPECT_FALSE(views->IsShown("AddCard"));
+  EXPECT_FALSE(views.IsShown("AddCard"));
   AttachBattle();
   auto card = CardData::CreateById(103);
   RoleExUtils::AddCardToPool(card, true);
-  ASSERT_TRUE(views->IsShown("AddCard"));
-  ASSERT_NE(views->Recorder().Last<screen::AddCard>(), nullptr);
-  EXPECT_EQ(views->Recorder().Last<screen::AddCard>()->card, card);
+  ASSERT_TRUE(views.IsShown("AddCard"));
+  ASSERT_NE(views.Last<screen::AddCard>(), nullptr);
+  EXPECT_EQ(views.Last<screen::AddCard>()->card, card);
   RoleExUtils::AddTreasure(TreasureData::CreateById(2));
-  EXPECT_TRUE(views->IsShown("AddTreasure"));
-  views->DisposeView("AddCard");
-  views->DisposeView("AddTreasure");
+  EXPECT_TRUE(views.IsShown("AddTreasure"));
+  Screens::Register(game);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Driver.h"
 
 #include "battle/ScreenRecorder.h"
+#include "ui/screens/CardShowPanel.h"
 #include "items/RoleExData.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
@@ -11,17 +12,27 @@
 namespace pelto::headless {
 namespace {
 
+std::string Misfit(size_t picks, int num, size_t cards) {
+  return "choose: " + std::to_string(picks) + " picks do not fit a choice of up to " + std::to_string(num) +
+         " among " + std::to_string(cards) + " cards";
+}
+
 // `choose [IDX ...]`: confirms the pending card choice with the cards at
-// these positions of its list (none: confirm with nothing picked).
+// these positions of its list (none: confirm with nothing picked): on the
+// card-show screen by tapping them and OK, or in the recorder of the views
+// without a panel.
 void Choose(Driver&, const Args& a) {
+  std::vector<int> picks;
+  for (size_t i = 1; i < a.size(); ++i) picks.push_back(Driver::Int(a, i, "card position"));
+  if (CardShowPanel* panel = Driver::CardPicker()) {
+    auto keep = panel->Self();
+    if (!panel->PickAndConfirm(picks)) throw CommandError(Misfit(picks.size(), panel->ShowNum(), panel->Cards().size()));
+    return;
+  }
   ScreenRecorder* screens = Driver::Recorder();
   const CardChoice* c = screens ? screens->PendingChoice() : nullptr;
   if (!c) throw CommandError("choose: no card choice is waiting");
-  std::vector<int> picks;
-  for (size_t i = 1; i < a.size(); ++i) picks.push_back(Driver::Int(a, i, "card position"));
-  if (!screens->CompleteChoice(picks))
-    throw CommandError("choose: " + std::to_string(picks.size()) + " picks do not fit a choice of up to " +
-                       std::to_string(c->num) + " among " + std::to_string(c->cards.size()) + " cards");
+  if (!screens->CompleteChoice(picks)) throw CommandError(Misfit(picks.size(), c->num, c->cards.size()));
 }
 
 // `strike`: the kill-skill dialog's strike button, enabled only with a full

@@ -8,6 +8,7 @@
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
 #include "battle/ScreenRecorder.h"
+#include "ui/screens/CardShowPanel.h"
 #include "items/CardData.h"
 #include "items/CardFuns.h"
 #include "items/ElementData.h"
@@ -30,13 +31,19 @@ void BuffDetails(Json& list, const BattleUnitData& unit) {
   }
 }
 
+Json ChoiceOf(const std::string& msg, const CardChoice::CardList& list, int num) {
+  Json cards = Json::array();
+  for (auto& card : list) cards.push_back(card->CardId);
+  return Json{{"msg", msg}, {"cards", cards}, {"num", num}};
+}
+
+// The pick on the card-show screen, or one waiting in the recorder.
 Json Choice() {
+  if (const CardShowPanel* panel = Driver::CardPicker())
+    return ChoiceOf(panel->Message(), panel->Cards(), panel->ShowNum());
   ScreenRecorder* screens = Driver::Recorder();
   const CardChoice* c = screens ? screens->PendingChoice() : nullptr;
-  if (!c) return nullptr;
-  Json cards = Json::array();
-  for (auto& card : c->cards) cards.push_back(card->CardId);
-  return Json{{"msg", c->msg}, {"cards", cards}, {"num", c->num}};
+  return c ? ChoiceOf(c->msg, c->cards, c->num) : Json(nullptr);
 }
 
 void Fill(Json& j) {

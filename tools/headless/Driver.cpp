@@ -26,7 +26,9 @@
 #include "platform/curl/CurlHttpClient.h"
 #include "platform/Log.h"
 #include "ui/screens/BindingCheck.h"
+#include "ui/screens/CardShowPanel.h"
 #include "ui/screens/ViewManager.h"
+#include "ui/screens/ViewName.h"
 
 namespace pelto::headless {
 namespace fs = std::filesystem;
@@ -117,6 +119,13 @@ void Driver::EnsureStarted() {
   bare.on = true;
   if (ViewManager* views = AppMain::Inst().ViewMgr()) views->DisposeView("Main");
   Screens::Register(&bare.recorder);
+}
+
+CardShowPanel* Driver::CardPicker() {
+  ViewManager* views = AppMain::Inst().ViewMgr();
+  if (!views || !views->IsShown(ViewName::CardShow)) return nullptr;
+  auto* panel = dynamic_cast<CardShowPanel*>(views->FindView(ViewName::CardShow));
+  return panel && panel->Picking() ? panel : nullptr;
 }
 
 ScreenRecorder* Driver::Recorder() {

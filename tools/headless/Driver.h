@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace pelto {
+class CardShowPanel;
 class ScreenRecorder;
 }
 
@@ -79,6 +80,8 @@ class Driver {
   // The views without a panel (and the waiting card choice), or null before
   // start; with --no-screen every view, none of them built.
   static ScreenRecorder* Recorder();
+  // The card-show screen while it waits for a pick, or null.
+  static CardShowPanel* CardPicker();
 
   static int Int(const Args& a, size_t i, const char* what);
   static int IntIn(const Args& a, size_t i, const char* what, int lo, int hi);

@@ -140,6 +140,21 @@ void CardShowPanel::clickOk() {
   if (cb) cb(picked);
 }
 
+bool CardShowPanel::PickAndConfirm(const std::vector<int>& positions) {
+  if (!okCallback || !cardglist) return false;
+  std::vector<int> distinct;
+  for (int i : positions) {
+    if (i < 0 || i >= cardglist->NumItems()) return false;
+    if (std::find(distinct.begin(), distinct.end(), i) == distinct.end()) distinct.push_back(i);
+  }
+  if (static_cast<int>(distinct.size()) > shownum) return false;
+  for (int i : distinct)
+    if (auto* item = dynamic_cast<CardShowItem*>(cardglist->GetChildAt(i)); item && !item->Selected())
+      cardglist->ClickItem(i);
+  clickOk();
+  return true;
+}
+
 bool CardShowPanel::OnEscape() {
   clickOk();
   return true;

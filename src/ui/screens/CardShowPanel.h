@@ -56,6 +56,10 @@ class CardShowPanel : public BasePanel {
 
   void clickCard(ui::GObject* item);
   void clickOk();
+  // Taps the cards at these positions of the list (a repeated position
+  // counts once), then OK. False when no pick waits, a position is bad or
+  // more cards are named than may be picked; nothing happens then.
+  bool PickAndConfirm(const std::vector<int>& positions);
   // The Escape key confirms what is picked, as OK does.
   bool OnEscape() override;
 

@@ -93,7 +93,10 @@ void LayerEndPanel::clickItem(ui::GObject* item) {
   auto* face = dynamic_cast<CardItem*>(item);
   if (!face) return;
   RoleExUtils::AddCardToPool(CardData::CreateById(face->CardId), true);
-  if (cardglist) cardglist->SetTouchable(false);  // one card per layer
+  if (cardglist) {  // one card per layer: the others grey out
+    cardglist->SetTouchable(false);
+    cardglist->SetGrayed(true);
+  }
   face->TweenFade(0, kTakenFade);
   if (adcardbtn) adcardbtn->SetVisible(false);
 }
