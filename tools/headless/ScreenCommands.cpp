@@ -9,7 +9,9 @@
 #include "platform/ui/GList.h"
 #include "platform/ui/GRoot.h"
 #include "platform/ui/InputSim.h"
+#include "platform/ui/GTextField.h"
 #include "ui/screens/RoleSelectPanel.h"
+#include "ui/screens/TipDialog.h"
 #include "ui/screens/ViewManager.h"
 #include "ui/screens/ViewName.h"
 
@@ -84,6 +86,45 @@ void Click(Driver&, const Args& a) {
   Tap(*Resolve(*panel->ContentPane(), a[2]), a[2]);
 }
 
+// The shown texts under `obj`, by path as `click` takes them (list items by
+// index), without mark-up; hidden branches are left out.
+void CollectTexts(const ui::GObject& obj, const std::string& path, Json& out) {
+  if (!obj.IsShown()) return;
+  if (auto* text = dynamic_cast<const ui::GTextField*>(&obj)) {
+    out[path] = text->PlainText();
+    return;
+  }
+  auto* comp = dynamic_cast<const ui::GComponent*>(&obj);
+  if (!comp) return;
+  bool list = dynamic_cast<const ui::GList*>(comp) != nullptr;
+  for (int i = 0; i < comp->NumChildren(); ++i) {
+    const ui::GObject* child = comp->GetChildAt(i);
+    std::string part = list ? std::to_string(i) : child->name;
+    CollectTexts(*child, path.empty() ? part : path + "/" + part, out);
+  }
+}
+
+// `texts VIEW`: what the player reads on a shown view.
+void Texts(Driver& d, const Args& a) {
+  if (a.size() < 2) throw CommandError("texts: VIEW is needed");
+  ViewManager* views = AppMain::Inst().ViewMgr();
+  BasePanel* panel = views ? views->FindView(a[1]) : nullptr;
+  if (!panel || !views->IsShown(a[1]) || !panel->ContentPane()) throw CommandError("texts: view " + a[1] + " is not shown");
+  Json texts = Json::object();
+  CollectTexts(*panel->ContentPane(), "", texts);
+  d.Print(Json{{"texts", texts}});
+}
+
+// `tips`: the floating notices now on the screen, oldest first.
+void Tips(Driver& d, const Args&) {
+  Json tips = Json::array();
+  ui::GRoot& root = ui::GRoot::Inst();
+  for (int i = 0; i < root.NumChildren(); ++i)
+    if (auto* tip = dynamic_cast<TipDialog*>(root.GetChildAt(i)))
+      if (auto* text = dynamic_cast<ui::GTextField*>(tip->GetChild("tip"))) tips.push_back(text->PlainText());
+  d.Print(Json{{"tips", tips}});
+}
+
 void Escape(Driver&, const Args&) {
   if (ViewManager* views = AppMain::Inst().ViewMgr()) views->EscapeTop();
 }
@@ -102,6 +143,8 @@ void Screen(Json& j) {
 Registrar reg([](Registry& r) {
   r.AddCommand("click", {Click, true});
   r.AddCommand("escape", {Escape, true});
+  r.AddCommand("texts", {Texts, true});
+  r.AddCommand("tips", {Tips, true});
   r.AddState(0, Screen);
 });
 
