@@ -22,11 +22,14 @@ class ShopWare : public ui::GComponent {
   int Price = 0;
   BuyCallback buyCallback;
 
-  // Disables the price button and shows the sold mark.
+  static constexpr const char* kSoldTitle = "Sold";
+
+  // Disables the price button, which then reads "Sold", and shows the sold mark.
   void Buyed() {
     if (moneybtn) {
       moneybtn->SetGrayed(true);
       moneybtn->SetTouchable(false);
+      moneybtn->SetTitle(kSoldTitle);
     }
     if (c1) c1->SetSelectedIndex(kPageSold);
   }

@@ -65,12 +65,14 @@ nlohmann::ordered_json DriverSession::Do(const std::string& command) {
   commands.push_back(command);
   std::fputs((command + "\nstate\n").c_str(), in_);
   std::fflush(in_);
+  printed.clear();
   std::string line;
   while (ReadLine(line)) {
     out += line + "\n";
     auto j = nlohmann::ordered_json::parse(line, nullptr, false);
     if (j.is_object() && j.contains("error")) errors.push_back(j);
     if (j.is_object() && j.contains("screen")) return j;
+    printed.push_back(j);
   }
   stopped_ = true;
   return nullptr;
