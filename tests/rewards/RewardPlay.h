@@ -57,8 +57,10 @@ class RewardPlay {
   Json UseElement(int elementId) {
     int cell = CellOf(last, elementId);
     EXPECT_GE(cell, 0) << "no element " << elementId;
+    bool closed = false;
     for (auto& e : last["elements"])
-      if (e["id"] == elementId && !e["shown"].get<bool>()) Then("tap " + std::to_string(cell));
+      if (e["id"] == elementId) closed = !e["shown"].get<bool>();
+    if (closed) Then("tap " + std::to_string(cell));
     return Then("tap " + std::to_string(cell));
   }
 
