@@ -57,7 +57,9 @@ TEST(RunIntegrity, AContinuedRunDoesNotKeepTheLastLayersEquipmentBonus) {
     ASSERT_EQ(lent["role"]["atk"], 2);
     d.Do("winlayer");
     d.Do("run");
-    d.Do("nextlayer");
+    // Going on without a reward: a second press when the first warns of the treasures left.
+    if (d.Do("click LayerEnd nextbtn")["screen"].dump().find("LayerEnd") != std::string::npos)
+      d.Do("click LayerEnd nextbtn");
     live = d.Do("run");
     ASSERT_EQ(live["layer"], 2);
     EXPECT_EQ(d.Finish(), 0);

@@ -133,6 +133,7 @@ class Player {
     if (Shown(s, "Dead")) return EndOnDeath();
     if (Shown(s, "GameEnd")) return EndOnGameEnd();
     if (Shown(s, "LayerEnd")) return NextLayer(s);
+    if (Shown(s, "CardGet")) return TakeOfferedCard(s);
     if (s["step"] != 3 || s["playing"].get<bool>()) {
       Json after = Do("run");
       if (!after.is_null() && after["step"] == s["step"] && after["playing"] == s["playing"] && after["step"] != 3 &&
@@ -235,10 +236,21 @@ class Player {
     return true;
   }
 
+  // The layer-end screen by clicks: the first card and the first treasure
+  // offered, then the next button.
   bool NextLayer(const Json& s) {
     int layer = s["layer"];
-    Json after = Do("nextlayer");
-    if (!after.is_null() && Shown(after, "LayerEnd")) after = Do("nextlayer");  // the skipped-treasure warning
+    int deck = static_cast<int>(s["deck"].size()), treasures = static_cast<int>(s["treasures"].size());
+    Json after = Do("click LayerEnd list/0");
+    if (after.is_null()) return false;
+    if (static_cast<int>(after["deck"].size()) != deck + 1) Violation(after, "taking the offered card left the deck");
+    if (!Do("texts LayerEnd").is_null() && OffersTreasure()) {
+      after = Do("click LayerEnd trealist/0");
+      if (after.is_null()) return false;
+      if (static_cast<int>(after["treasures"].size()) != treasures + 1) Violation(after, "the treasure was not taken");
+    }
+    after = Do("click LayerEnd nextbtn");
+    if (!after.is_null() && Shown(after, "LayerEnd")) Violation(after, "the next button stayed on the layer end");
     if (!after.is_null()) after = Do("run");
     if (after.is_null()) return false;
     ++report_.layersEntered;
@@ -251,6 +263,24 @@ class Player {
       report_.outcome = "layer";
       return false;
     }
+    return true;
+  }
+
+  // Whether the layer end just read offers a treasure.
+  bool OffersTreasure() const {
+    for (auto& p : session_.printed)
+      if (p.contains("texts")) return p["texts"].contains("trealist/0/name");
+    return false;
+  }
+
+  // A card element's or a book's offer: take the card.
+  bool TakeOfferedCard(const Json& s) {
+    int deck = static_cast<int>(s["deck"].size());
+    Json after = Do("click CardGet list/0");
+    if (after.is_null()) return false;
+    Do("run");
+    if (static_cast<int>(after["deck"].size()) != deck + 1) Violation(after, "the offered card did not join the deck");
+    if (Shown(after, "CardGet")) Violation(after, "the card offer stayed open after its card was taken");
     return true;
   }
 
