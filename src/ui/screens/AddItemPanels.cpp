@@ -1,11 +1,13 @@
 #include "ui/screens/AddItemPanels.h"
 
+#include "app/AppMain.h"
 #include "items/CardData.h"
 #include "items/TreasureData.h"
 #include "platform/Log.h"
 #include "ui/battle/CardItem.h"
 #include "ui/battle/TreasureGrid.h"
 #include "ui/screens/ComponentBinding.h"
+#include "ui/screens/ViewManager.h"
 #include "ui/screens/ViewName.h"
 
 namespace pelto {
@@ -25,6 +27,9 @@ void AddItemPanel::OnInit() {
 
 void AddItemPanel::OnShown() {
   BasePanel::OnShown();
+  // One notice at a time: a newer gain replaces the other kind's notice.
+  const char* other = panelName == ViewName::AddCard ? ViewName::AddTreasure : ViewName::AddCard;
+  if (ViewManager* views = AppMain::Inst().ViewMgr()) views->DisposeView(other);
   std::weak_ptr<ui::GObject> weak = Self();
   auto done = [weak] {
     if (auto self = weak.lock()) self->Dispose();
