@@ -24,9 +24,10 @@ TEST(CardScreensTest, CardElementAndCardBookGiveTheCardTheyShow) {
     p.Settle();
     int card = RewardPlay::CardIdOf(p.Texts("CardGet"), "list/0/card");
     ASSERT_GT(card, 0);
-    if (c.element == RewardPlay::kCardElement)
+    if (c.element == RewardPlay::kCardElement) {
       for (auto& e : start["elements"])
         if (e["id"] == c.element) EXPECT_EQ(e["exvar"], card) << "the element's own card is offered";
+    }
     Json took = p.Then("click CardGet list/0");
     EXPECT_EQ(RewardPlay::Count(took["deck"], card), RewardPlay::Count(start["deck"], card) + 1);
     EXPECT_FALSE(RewardPlay::Shown(took, "CardGet")) << "the offer closes once its card is taken";

@@ -91,7 +91,7 @@ TEST_F(ScreenSeamTest, ClearingTheBattleDisposesEveryViewItOpenedAndKeepsTheMenu
   Screens::Request(screen::MoneyTip{});
   Screens::Request(screen::CardGet{{101}});
   Screens::Request(screen::Dead{});
-  ASSERT_THAT(Views().ShownViews(), ElementsAre("Main", "Dead", "MoneyTip", "CardGet"));
+  ASSERT_THAT(Views().ShownViews(), ElementsAre("Main", "CardGet", "Dead", "MoneyTip"));
   AppMain::Inst().GameMgr()->ClearBattle();
   EXPECT_THAT(Views().ShownViews(), ElementsAre("Main"));
   for (const char* v : {"MoneyTip", "CardGet", "Dead"}) EXPECT_FALSE(Views().HasView(v)) << v;
