@@ -7,7 +7,7 @@
 #include "battle/BaseStep.h"
 #include "battle/BattleMgr.h"
 #include "battle/StepConst.h"
-#include "battle/TurnGate.h"
+#include "units/TurnGate.h"
 
 namespace pelto {
 

@@ -4,7 +4,7 @@
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
 #include "battle/StepConst.h"
-#include "battle/TurnGate.h"
+#include "units/TurnGate.h"
 
 namespace pelto {
 

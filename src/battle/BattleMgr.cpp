@@ -16,7 +16,6 @@
 #include "battle/RoundStartStep.h"
 #include "battle/Screens.h"
 #include "battle/StepConst.h"
-#include "battle/TurnGate.h"
 #include "items/RoleExData.h"
 #include "items/RunCalls.h"
 #include "platform/GameWorld.h"
@@ -47,6 +46,19 @@ BattleMgr& BattleMgr::Inst() {
 }
 
 bool BattleMgr::Exists() { return Slot() != nullptr; }
+
+BattleMgr::BattleMgr() { TurnGate::Install(this); }
+
+BattleMgr::~BattleMgr() { TurnGate::Uninstall(this); }
+
+std::string BattleMgr::CardPlayRefusal() const {
+  if (!Bdata) return "no battle";
+  if (RoleDead()) return "the role is dead";
+  if (StepIndex() != StepConst::RoleAct) return "not the role's turn";
+  return {};
+}
+
+bool BattleMgr::RoleDead() const { return Role && Role->Attr.IsDead; }
 
 void BattleMgr::EnterBattle(const std::shared_ptr<BattleData>& bdata) {
   std::shared_ptr<RoleData> role = GameData::Player() ? GameData::Player()->Role : nullptr;

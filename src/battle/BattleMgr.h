@@ -1,6 +1,9 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <string>
+
+#include "units/TurnGate.h"
 
 namespace pelto {
 
@@ -11,8 +14,14 @@ class BattleRound;
 class RoleData;
 
 // The current world's battle layer: its data, round counter, timeline and steps.
-class BattleMgr {
+// While it exists it answers the world's TurnGate.
+class BattleMgr : private TurnGate::Source {
  public:
+  BattleMgr();
+  ~BattleMgr() override;
+  BattleMgr(const BattleMgr&) = delete;
+  BattleMgr& operator=(const BattleMgr&) = delete;
+
   static BattleMgr& Inst();
   // True while a battle manager exists (Inst() would not create one).
   static bool Exists();
@@ -43,6 +52,9 @@ class BattleMgr {
   static void Dipose();
 
  private:
+  std::string CardPlayRefusal() const override;
+  bool RoleDead() const override;
+
   bool endBtnEnabled = false;
 };
 

@@ -4,13 +4,13 @@
 
 #include "abilities/AbilityViews.h"
 #include "abilities/SkillUtils.h"
-#include "battle/TurnGate.h"
 #include "config/CardTemp.h"
 #include "items/CardConst.h"
 #include "items/CardData.h"
 #include "platform/GameWorld.h"
 #include "platform/Log.h"
 #include "units/MonsterData.h"
+#include "units/TurnGate.h"
 
 namespace pelto {
 

@@ -2,25 +2,25 @@
 
 #include <algorithm>
 
-#include "items/CardData.h"
 #include "abilities/KillSkillData.h"
-#include "items/TreasureData.h"
 #include "app/AppMain.h"
 #include "app/EventNames.h"
 #include "app/GEventCenter.h"
 #include "app/RandomUtil.h"
 #include "battle/Outlets.h"
-#include "battle/TurnGate.h"
 #include "config/CardTemp.h"
 #include "config/ConfigManager.h"
 #include "config/KillSkillTemp.h"
 #include "config/RoleTemp.h"
+#include "items/CardData.h"
 #include "items/RoleExUtils.h"
 #include "items/RunCalls.h"
+#include "items/TreasureData.h"
 #include "platform/Log.h"
 #include "profile/GameAnaData.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
+#include "units/TurnGate.h"
 
 namespace pelto {
 

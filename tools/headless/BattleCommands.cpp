@@ -10,7 +10,6 @@
 #include "battle/LayerFlow.h"
 #include "battle/MapConst.h"
 #include "battle/StepConst.h"
-#include "battle/TurnGate.h"
 #include "config/ConfigManager.h"
 #include "items/CardData.h"
 #include "items/CardFuns.h"
@@ -21,6 +20,7 @@
 #include "profile/PlayerInfo.h"
 #include "ui/screens/ViewManager.h"
 #include "units/RoleData.h"
+#include "units/TurnGate.h"
 
 namespace pelto::headless {
 namespace {

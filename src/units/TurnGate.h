@@ -6,12 +6,26 @@ namespace pelto {
 // What the player may do in the battle right now. Cards are played only in
 // the role's own turn; a dead role takes no input at all until the rebirth
 // or death screen has been answered.
+//
+// The rules below the battle ask here; the current world's battle installs
+// the answer while it exists, so they need not reach up to it.
 class TurnGate {
  public:
+  class Source {
+   public:
+    virtual ~Source() = default;
+    virtual std::string CardPlayRefusal() const = 0;
+    virtual bool RoleDead() const = 0;
+  };
+
   // Why a card may not be picked up or played now; empty when it may.
   static std::string CardPlayRefusal();
   // True while the battle's role lies dead.
   static bool RoleDead();
+
+  // The current world's answer; `Uninstall` only removes the one installed.
+  static void Install(const Source* source);
+  static void Uninstall(const Source* source);
 };
 
 }  // namespace pelto
