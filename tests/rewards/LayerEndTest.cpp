@@ -38,10 +38,19 @@ TEST(LayerEndTest, ACardAndATreasureAreTakenAndTheRewardIsPaidOnGoingOn) {
   EXPECT_EQ(RewardPlay::Count(took["deck"], card), before + 1);
   EXPECT_EQ(took["deck"].size(), won["deck"].size() + 1);
   EXPECT_THAT(took["screen"].get<std::vector<std::string>>(), Contains("AddCard"));
-  EXPECT_FALSE(p.Texts("LayerEnd").contains("adbtn/title")) << "the ad offer goes once a card is taken";
+  texts = p.Texts("LayerEnd");
+  EXPECT_FALSE(texts.contains("adbtn/title")) << "the ad offer goes once a card is taken";
+  // The headings say what was taken rather than ask over the faded choice.
+  EXPECT_FALSE(texts.contains("cardlabel"));
+  EXPECT_EQ(texts.value("cardtaken", ""), "Card added to your deck");
+  EXPECT_EQ(texts.value("trealabel", ""), "Take one treasure");
+  EXPECT_FALSE(texts.contains("treataken"));
 
   took = p.Then("click LayerEnd trealist/0");
   EXPECT_THAT(took["treasures"].get<std::vector<int>>(), Contains(treasure));
+  texts = p.Texts("LayerEnd");
+  EXPECT_FALSE(texts.contains("trealabel"));
+  EXPECT_EQ(texts.value("treataken", ""), "Treasure taken");
   EXPECT_EQ(took["role"]["gold"], gold) << "no reward before going on";
 
   Json next = p.Then("click LayerEnd nextbtn");

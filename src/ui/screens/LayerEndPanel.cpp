@@ -18,6 +18,12 @@ namespace pelto {
 namespace {
 constexpr int kCardOffer = 3;
 constexpr int kPageTreasures = 0, kPageNoTreasure = 1;
+
+// Once a reward is taken its heading says so, instead of asking over an empty place.
+void Taken(ui::GObject* ask, ui::GObject* taken, bool done) {
+  if (ask) ask->SetVisible(!done);
+  if (taken) taken->SetVisible(done);
+}
 }  // namespace
 
 const ComponentBinding& LayerEndPanel::Binding() {
@@ -26,7 +32,9 @@ const ComponentBinding& LayerEndPanel::Binding() {
   static const B b{"LayerEnd", "LayerEndPanel",
                    {B::Child("list", &P::cardglist), B::Child("nextbtn", &P::nextbtn),
                     B::Child("trealist", &P::treaglist), B::Child("money0", &P::moneytext), B::Ctrl("c1", &P::c1),
-                    B::Child("adbtn", &P::adcardbtn)}};
+                    B::Child("adbtn", &P::adcardbtn), B::Child("cardlabel", &P::cardlabel),
+                    B::Child("cardtaken", &P::cardtaken), B::Child("trealabel", &P::trealabel),
+                    B::Child("treataken", &P::treataken)}};
   return b;
 }
 
@@ -79,6 +87,8 @@ void LayerEndPanel::ShowWithData(const std::any& data) {
 void LayerEndPanel::SetData(const std::vector<int>& clist, const std::vector<int>& tlist) {
   cardIds = clist;
   treaIds = tlist;
+  Taken(cardlabel, cardtaken, false);
+  Taken(trealabel, treataken, false);
   renderCards();
   if (treaglist) treaglist->SetNumItems(static_cast<int>(treaIds.size()));
   if (c1) c1->SetSelectedIndex(treaIds.empty() ? kPageNoTreasure : kPageTreasures);
@@ -99,6 +109,7 @@ void LayerEndPanel::clickItem(ui::GObject* item) {
   }
   face->TweenFade(0, kTakenFade);
   if (adcardbtn) adcardbtn->SetVisible(false);
+  Taken(cardlabel, cardtaken, true);
 }
 
 void LayerEndPanel::clickTreaItem(ui::GObject* item) {
@@ -108,6 +119,7 @@ void LayerEndPanel::clickTreaItem(ui::GObject* item) {
   if (treaglist) treaglist->SetTouchable(false);
   t->TweenFade(0, kTakenFade);
   treasureTaken = true;
+  Taken(trealabel, treataken, true);
 }
 
 void LayerEndPanel::clickNext() {

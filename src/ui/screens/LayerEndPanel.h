@@ -52,6 +52,10 @@ class LayerEndPanel final : public BasePanel {
   ui::GTextField* moneytext = nullptr;
   ui::Controller* c1 = nullptr;
   ui::GButton* adcardbtn = nullptr;
+  ui::GTextField* cardlabel = nullptr;
+  ui::GTextField* cardtaken = nullptr;
+  ui::GTextField* trealabel = nullptr;
+  ui::GTextField* treataken = nullptr;
 
   std::vector<int> cardIds;
   std::vector<int> treaIds;
