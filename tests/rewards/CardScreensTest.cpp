@@ -25,8 +25,9 @@ TEST(CardScreensTest, CardElementAndCardBookGiveTheCardTheyShow) {
     int card = RewardPlay::CardIdOf(p.Texts("CardGet"), "list/0/card");
     ASSERT_GT(card, 0);
     if (c.element == RewardPlay::kCardElement) {
-      for (auto& e : start["elements"])
+      for (auto& e : start["elements"]) {
         if (e["id"] == c.element) EXPECT_EQ(e["exvar"], card) << "the element's own card is offered";
+      }
     }
     Json took = p.Then("click CardGet list/0");
     EXPECT_EQ(RewardPlay::Count(took["deck"], card), RewardPlay::Count(start["deck"], card) + 1);
