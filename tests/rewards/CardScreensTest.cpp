@@ -26,7 +26,9 @@ TEST(CardScreensTest, CardElementAndCardBookGiveTheCardTheyShow) {
     ASSERT_GT(card, 0);
     if (c.element == RewardPlay::kCardElement) {
       for (auto& e : start["elements"]) {
-        if (e["id"] == c.element) EXPECT_EQ(e["exvar"], card) << "the element's own card is offered";
+        if (e["id"] == c.element) {
+          EXPECT_EQ(e["exvar"], card) << "the element's own card is offered";
+        }
       }
     }
     Json took = p.Then("click CardGet list/0");
