@@ -18,7 +18,7 @@ using namespace pelto;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool started = [] {
     fuzz::Quiet();
-    AppMain::Inst().StartUp();
+    AppMain::Inst().StartRules();
     return true;
   }();
   (void)started;

@@ -44,19 +44,26 @@ class AppMain {
 
   // Registers the eight managers in their fixed order, then hands the rules
   // their screens (the view manager) and outlets (sound, analytics, rank).
+  // The shell's (AppStartUp.cpp).
   void StartUp();
+  // Registers only the rules' managers (save, config, game) in the same
+  // relative order, leaving screens and outlets silent: a world of the rules
+  // alone, for the rule tests and a simulator.
+  void StartRules();
   // The managers' start phase, in registration order.
   void RunStartPhase();
   bool IsStarted() const { return !managers_.empty(); }
 
+  // The rules' managers.
   SaveManager* SaveMgr() const;
+  ConfigManager* ConfigMgr() const;
+  GameManager* GameMgr() const;
+  // The shell's (AppStartUp.cpp): a rules-only build has no definitions.
   HttpNetManager* HttpNetMgr() const;
   SoundManager* SoundMgr() const;
   ResourcesManager* ResMgr() const;
   ModelManager* ModelMgr() const;
   ViewManager* ViewMgr() const;
-  ConfigManager* ConfigMgr() const;
-  GameManager* GameMgr() const;
 
  private:
   Manager* Find(const std::string& name) const {

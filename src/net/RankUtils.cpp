@@ -1,14 +1,11 @@
 #include "net/RankUtils.h"
 
-#include "app/AppMain.h"
+#include "app/Util.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
 #include "items/CardData.h"
 #include "items/RoleExData.h"
-#include "items/RunCalls.h"
 #include "items/TreasureData.h"
-#include "app/Util.h"
-#include "net/HttpNetManager.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "profile/GameData.h"
@@ -17,28 +14,6 @@
 #include "units/RoleData.h"
 
 namespace pelto {
-namespace {
-// A leaderboard list is a few hundred entries; anything far larger is refused.
-constexpr size_t kMaxListBytes = 4u << 20;
-// Its packed form (Base64 of gzip) is far smaller than the list, so the same
-// bound caps the bytes taken from the network before anything is unpacked.
-constexpr size_t kMaxListReplyBytes = kMaxListBytes;
-constexpr int kReportedTip = 37;  // "reported" word
-
-// The server acknowledges a report with one word; an empty answer is taken as
-// an acknowledgement too. Anything else (a portal's page, an error page with a
-// 2xx status) means the report was not taken.
-bool IsReportAnswer(const std::string& answer) {
-  std::string word = answer.substr(0, answer.find_last_not_of(" \r\n") + 1);
-  return word.empty() || word == "stored" || word == "kept";
-}
-
-HttpNetManager* Net() {
-  auto* net = AppMain::Inst().HttpNetMgr();
-  if (!net) platform::Log::Error("HttpNetManager is not registered");
-  return net;
-}
-}  // namespace
 
 std::string RankUtils::ServerUrl() {
   std::string url = platform::Prefs::Inst().GetString(kServerUrlKey, kDefaultServerUrl);
@@ -76,43 +51,6 @@ RankData RankUtils::CreateRank() {
     r.CardList.push_back(c->IsLvUp ? 1 : 0);
   }
   return r;
-}
-
-void RankUtils::ReportRankData() {
-  if (!GameData::Player()) {
-    platform::Log::Error("ReportRankData: no profile loaded");
-    return;
-  }
-  ReportRankData(CreateRank());
-}
-
-void RankUtils::ReportRankData(const RankData& rank) {
-  auto* net = Net();
-  if (!net) return;
-  net->HttpPost(ServerUrl() + reportRandUrl,
-                nlohmann::ordered_json(rank).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
-                [](const std::string& answer) {
-                  if (!IsReportAnswer(answer)) {
-                    platform::Log::Error("ReportRankData: the server did not take the report: " +
-                                         platform::Log::Excerpt(answer));
-                    return;
-                  }
-                  RunCalls::ShowTip(kReportedTip);
-                });
-}
-
-RankOutlet& RankUtils::Outlet() {
-  struct Report : RankOutlet {
-    void ReportRun() override { RankUtils::ReportRankData(); }
-  };
-  static Report report;
-  return report;
-}
-
-void RankUtils::GetRankList(std::function<void(const std::string&)> callback) {
-  auto* net = Net();
-  if (!net) return;
-  net->HttpGet(ServerUrl() + getRankUrl, std::move(callback), kMaxListReplyBytes);
 }
 
 std::vector<RankData> RankUtils::DecodeRankList(const std::string& text) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 namespace pelto {
 
 // The leaderboard exchange: reporting a finished run and fetching the list.
+// The record's side (address, entry, decoding) is the rules' and needs no
+// network (RankUtils.cpp); sending and fetching are the shell's, over its HTTP
+// manager (RankReport.cpp).
 class RankUtils {
  public:
   static constexpr const char* getRankUrl = "GetRankList";
@@ -16,6 +20,8 @@ class RankUtils {
   static constexpr const char* kDefaultServerUrl = "http://127.0.0.1:8787/";
   // Preference key of the server's base address.
   static constexpr const char* kServerUrlKey = "Pelto_RankServerUrl";
+  // A leaderboard list is a few hundred entries; anything far larger is refused.
+  static constexpr size_t kMaxListBytes = 4u << 20;
 
   // The base address: the preference when set, else the default; always
   // ending with "/".

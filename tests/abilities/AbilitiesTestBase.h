@@ -48,7 +48,7 @@ class AbilitiesTest : public ::testing::Test {
  public:
   void SetUp() override {
     platform::Assets::Inst().SetConfigOverride(Fixture("abilities-basic"));
-    AppMain::Inst().StartUp();
+    AppMain::Inst().StartRules();
     Screens::Register(&screens);
     EventCenter::Inst().SetObserver([this](const std::string& key) { events.push_back(key); });
     platform::Log::SetEcho(false);

@@ -1,6 +1,5 @@
 #include "AbilitiesTestBase.h"
 #include "abilities/BuffConst.h"
-#include "ui/screens/ViewManager.h"
 
 namespace pelto::test {
 

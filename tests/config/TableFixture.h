@@ -21,7 +21,7 @@ class TableTest : public ::testing::Test {
 
  protected:
   void SetUp() override {
-    AppMain::Inst().StartUp();
+    AppMain::Inst().StartRules();
     auto& assets = platform::Assets::Inst();
     savedRoot_ = assets.Root();
     savedOverride_ = assets.ConfigOverride();

@@ -5,7 +5,7 @@
 
 #include "TableFixture.h"
 #include "config/DescUtils.h"
-#include "ui/screens/UIUtils.h"
+#include "config/LangTemp.h"
 
 namespace pelto::test {
 namespace {
@@ -27,7 +27,7 @@ class TextTemplateTest : public TableTest {
 };
 
 TEST_F(TextTemplateTest, SkillDescriptionHighlightsItsParameters) {
-  EXPECT_EQ(UIUtils::GetTextColor(-3), "[color=#fdbe46]-3[/color]");
+  EXPECT_EQ(DescUtils::Highlight(-3), "[color=#fdbe46]-3[/color]");
   EXPECT_EQ(SkillTemp::GetTempDesc(101), "Deal $0 damage, then $1 more");
   EXPECT_EQ(SkillTemp::GetDesc(101), "Deal " + H(5) + " damage, then " + H(12) + " more");
   // GetDesc fills only $i; a placeholder beyond the parameters stays as written.
@@ -78,7 +78,7 @@ TEST_F(TextTemplateTest, AtkAndPlainSlotsTakeTheirOwnValues) {
 
 TEST_F(TextTemplateTest, WordsAndPlainMessages) {
   EXPECT_EQ(LangTemp::Get(27), " (used up)");
-  EXPECT_EQ(UIUtils::GetAttrText(3), "Attack");
+  EXPECT_EQ(LangTemp::Get(3), "Attack");
   EXPECT_EQ(LangTemp::Format(33, 4), "Round 4");
   // Every "$" takes the value, and a value holding "$" is not filled again.
   EXPECT_EQ(LangTemp::Format(22, "Gold $ring"), "You found Gold $ring! (Gold $ring)");

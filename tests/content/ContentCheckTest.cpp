@@ -207,7 +207,7 @@ TEST(ContentCheck, BrokenFixturesReportEveryProblem) {
 TEST(ContentCheck, TemplatesAreCheckedAgainstTheRegistry) {
   test::FreshWorld world;
   platform::Assets::Inst().SetConfigOverride("");
-  AppMain::Inst().StartUp();
+  AppMain::Inst().StartRules();
   ConfigManager& cfg = *AppMain::Inst().ConfigMgr();
 
   std::vector<std::string> problems;
@@ -231,7 +231,7 @@ TEST(ContentCheck, TemplatesAreCheckedAgainstTheRegistry) {
 TEST(ContentCoverage, EveryElementAndBookEffectIsUsed) {
   test::FreshWorld world;
   platform::Assets::Inst().SetConfigOverride("");
-  AppMain::Inst().StartUp();
+  AppMain::Inst().StartRules();
   ConfigManager& cfg = *AppMain::Inst().ConfigMgr();
 
   std::set<int> elementUses, bookUses;
@@ -249,7 +249,7 @@ TEST(ContentCoverage, EveryElementAndBookEffectIsUsed) {
 TEST(ContentCoverage, EveryRegisteredTemplateIsUsed) {
   test::FreshWorld world;
   platform::Assets::Inst().SetConfigOverride("");
-  AppMain::Inst().StartUp();
+  AppMain::Inst().StartRules();
   ConfigManager& cfg = *AppMain::Inst().ConfigMgr();
 
   std::set<int> used;

@@ -18,7 +18,7 @@ void ModelTestEnv::Start(const std::string& fixture, const std::string& dataDir,
   ui::GRoot::Inst().Reset();  // the UI root is the process's: no panel of an earlier test stays on it
   platform::Assets::Inst().SetConfigOverride(Fixture(fixture));
   platform::DataFolder::Set(dataDir);  // saves and preferences go to a folder of this test
-  AppMain::Inst().StartUp();
+  AppMain::Inst().StartRules();
   EventCenter::Inst().SetObserver([this](const std::string& key) { events.push_back(key); });
   platform::Log::SetEcho(false);
   platform::Log::SetCapture(true);

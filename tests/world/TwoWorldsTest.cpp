@@ -12,17 +12,12 @@
 
 #include "DriverRun.h"
 #include "actions/ActionMgr.h"
-#include "app/AppConst.h"
 #include "app/AppMain.h"
 #include "app/GEventCenter.h"
-#include "app/ModelManager.h"
 #include "app/RandomUtil.h"
-#include "app/ResourcesManager.h"
 #include "app/Util.h"
-#include "audio/SoundManager.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
-#include "battle/GameManager.h"
 #include "battle/LayerFlow.h"
 #include "battle/Outlets.h"
 #include "battle/RunFlow.h"
@@ -33,14 +28,12 @@
 #include "items/CardFuns.h"
 #include "items/ElementData.h"
 #include "items/RoleExData.h"
-#include "net/HttpNetManager.h"
 #include "platform/DataFolder.h"
 #include "platform/FrameClock.h"
 #include "platform/GameWorld.h"
 #include "platform/Log.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
-#include "profile/SaveManager.h"
 #include "units/AttrConst.h"
 #include "units/MonsterData.h"
 #include "units/RoleData.h"
@@ -85,18 +78,11 @@ constexpr int kMaxTurns = 60;
 constexpr int kMaxFramesIdle = 20000;
 constexpr int kPlaysPerTurn = 3;
 
-// The managers the rules reach, without the screens: a world with no view
-// manager shows nothing and shares nothing with the UI toolkit.
+// The rules' managers alone: a world with no view manager shows nothing and
+// shares nothing with the UI toolkit.
 void StartRules() {
-  AppMain& app = AppMain::Inst();
-  app.AddManager<SaveManager>(ManagerName::Save);
-  app.AddManager<HttpNetManager>(ManagerName::HttpNet);
-  app.AddManager<SoundManager>(ManagerName::Sound);
-  app.AddManager<ResourcesManager>(ManagerName::Resource);
-  app.AddManager<ModelManager>(ManagerName::Model);
-  app.AddManager<ConfigManager>(ManagerName::Config);
-  app.AddManager<GameManager>(ManagerName::Game);
-  app.RunStartPhase();
+  AppMain::Inst().StartRules();
+  AppMain::Inst().RunStartPhase();
 }
 
 std::shared_ptr<RoleData> Role() { return GameData::Player() ? GameData::Player()->Role : nullptr; }

@@ -128,7 +128,7 @@ int FaultMain() {
   }
   platform::Log::SetEcho(false);
   platform::Log::SetCapture(true);
-  AppMain::Inst().StartUp();
+  AppMain::Inst().StartRules();
   AppMain::Inst().RunStartPhase();
   std::string tmpl = (fs::temp_directory_path() / "pelto-faults-XXXXXX").string();
   if (!::mkdtemp(tmpl.data())) return 2;

@@ -42,7 +42,7 @@ std::optional<int> LoadCounter(const std::string& dataDir) {
 int SaverMain(const std::string& dataDir) {
   platform::Log::SetEcho(false);  // every save logs the whole profile
   platform::DataFolder::Set(dataDir);
-  AppMain::Inst().StartUp();
+  AppMain::Inst().StartRules();
   AppMain::Inst().RunStartPhase();
   GameData::LoaderUser();
   auto& player = *GameData::Player();

@@ -1,0 +1,68 @@
+#include "net/RankUtils.h"
+
+#include "app/AppMain.h"
+#include "items/RunCalls.h"
+#include "net/HttpNetManager.h"
+#include "platform/Log.h"
+#include "profile/GameData.h"
+
+namespace pelto {
+namespace {
+// Its packed form (Base64 of gzip) is far smaller than the list, so the same
+// bound caps the bytes taken from the network before anything is unpacked.
+constexpr size_t kMaxListReplyBytes = RankUtils::kMaxListBytes;
+constexpr int kReportedTip = 37;  // "reported" word
+
+// The server acknowledges a report with one word; an empty answer is taken as
+// an acknowledgement too. Anything else (a portal's page, an error page with a
+// 2xx status) means the report was not taken.
+bool IsReportAnswer(const std::string& answer) {
+  std::string word = answer.substr(0, answer.find_last_not_of(" \r\n") + 1);
+  return word.empty() || word == "stored" || word == "kept";
+}
+
+HttpNetManager* Net() {
+  auto* net = AppMain::Inst().HttpNetMgr();
+  if (!net) platform::Log::Error("HttpNetManager is not registered");
+  return net;
+}
+}  // namespace
+
+void RankUtils::ReportRankData() {
+  if (!GameData::Player()) {
+    platform::Log::Error("ReportRankData: no profile loaded");
+    return;
+  }
+  ReportRankData(CreateRank());
+}
+
+void RankUtils::ReportRankData(const RankData& rank) {
+  auto* net = Net();
+  if (!net) return;
+  net->HttpPost(ServerUrl() + reportRandUrl,
+                nlohmann::ordered_json(rank).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+                [](const std::string& answer) {
+                  if (!IsReportAnswer(answer)) {
+                    platform::Log::Error("ReportRankData: the server did not take the report: " +
+                                         platform::Log::Excerpt(answer));
+                    return;
+                  }
+                  RunCalls::ShowTip(kReportedTip);
+                });
+}
+
+RankOutlet& RankUtils::Outlet() {
+  struct Report : RankOutlet {
+    void ReportRun() override { RankUtils::ReportRankData(); }
+  };
+  static Report report;
+  return report;
+}
+
+void RankUtils::GetRankList(std::function<void(const std::string&)> callback) {
+  auto* net = Net();
+  if (!net) return;
+  net->HttpGet(ServerUrl() + getRankUrl, std::move(callback), kMaxListReplyBytes);
+}
+
+}  // namespace pelto
