@@ -1,41 +1,39 @@
 #pragma once
 // A battle on the fixture tables played in-process, for what the driver
-// cannot set up (rebirth count, units made by hand, event counts).
+// cannot set up (rebirth count, units made by hand, event counts): the rules'
+// managers only, their screens recorded.
 #include <gtest/gtest.h>
 
 #include "DriverRun.h"
 #include "FreshWorld.h"
 #include "actions/ActionMgr.h"
 #include "app/AppMain.h"
-#include "app/GameRoot.h"
 #include "app/RandomUtil.h"
 #include "battle/BattleMgr.h"
 #include "battle/LayerFlow.h"
+#include "battle/ScreenRecorder.h"
 #include "battle/StepConst.h"
 #include "config/ConfigManager.h"
 #include "platform/Assets.h"
 #include "platform/FrameClock.h"
-#include "platform/ui/GRoot.h"
-#include "platform/ui/Timers.h"
 #include "platform/Log.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
-#include "ui/screens/ViewManager.h"
 #include "units/RoleData.h"
 
 namespace pelto {
 
 class InProcessBattle : public testing::Test {
-  test::FreshWorld world_;
+  test::FreshWorld world_;  // first: outlives the recorder registered in it
 
  protected:
   void SetUp() override {
     platform::Log::SetEcho(false);
     platform::Assets::Inst().SetConfigOverride(ConfigDir());
-    GameRoot::OnCreate();
-    views = AppMain::Inst().ViewMgr();
-    // The UI root is the process's: panels an earlier test left on it go.
-    ui::GRoot::Inst().Reset();
+    AppMain::Inst().StartRules();
+    Screens::Register(&views);
+    GameData::LoaderUser();
+    AppMain::Inst().RunStartPhase();
     RandomUtil::Seed(4);
     LayerFlow::StartRun(1, 0, false);
     RunUntilIdle();
@@ -56,7 +54,7 @@ class InProcessBattle : public testing::Test {
     FAIL() << "the battle never came back to the role's turn";
   }
 
-  ViewManager* views = nullptr;
+  ScreenRecorder views;
   std::shared_ptr<RoleData> role;
 };
 

@@ -23,8 +23,8 @@ TEST_F(RoleDeath, WithoutRebirthsTheDeathScreenShowsAndTheRunIsReportedFailed) {
   ASSERT_TRUE(BattleMgr::Inst().PressEndRound());
   RunUntilIdle();
   EXPECT_TRUE(role->Attr.IsDead);
-  EXPECT_TRUE(views->IsShown("Dead"));
-  EXPECT_FALSE(views->IsShown("Reborn"));
+  EXPECT_TRUE(views.IsShown("Dead"));
+  EXPECT_FALSE(views.IsShown("Reborn"));
 }
 
 TEST_F(RoleDeath, ATreasureThatRevivesOnTheDeathTickSavesTheRun) {
@@ -33,7 +33,7 @@ TEST_F(RoleDeath, ATreasureThatRevivesOnTheDeathTickSavesTheRun) {
   RunUntilIdle();
   EXPECT_FALSE(role->Attr.IsDead);
   EXPECT_GT(role->Attr.GetAttr(AttrConst::Hp), 0);
-  EXPECT_FALSE(views->IsShown("Dead"));
+  EXPECT_FALSE(views.IsShown("Dead"));
   EXPECT_EQ(RoleExUtils::GetTreasureById(2), nullptr);  // used up
 }
 
@@ -45,12 +45,12 @@ TEST_F(RoleDeath, GivingUpWhileADeathTickRevivesGoesOnWithTheBattle) {
   int round = BattleMgr::Inst().Round->CurRound;
   ASSERT_TRUE(BattleMgr::Inst().PressEndRound());
   RunUntilIdle();
-  ASSERT_TRUE(views->IsShown("Reborn"));
+  ASSERT_TRUE(views.IsShown("Reborn"));
   RunFlow::DeclineReborn();
   EXPECT_FALSE(role->Attr.IsDead);
   RunUntilIdle();
-  EXPECT_FALSE(views->IsShown("Dead"));
-  EXPECT_FALSE(views->IsShown("Reborn"));
+  EXPECT_FALSE(views.IsShown("Dead"));
+  EXPECT_FALSE(views.IsShown("Reborn"));
   EXPECT_EQ(BattleMgr::Inst().StepIndex(), StepConst::RoleAct);
   EXPECT_EQ(BattleMgr::Inst().Round->CurRound, round + 1);
 }

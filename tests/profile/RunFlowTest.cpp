@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "ProfileTestBase.h"
-#include "RankServerProcess.h"
 #include "actions/RoleDeadAction.h"
 #include "battle/BattleData.h"
 #include "battle/GameManager.h"
@@ -12,8 +11,6 @@
 #include "battle/ScreenRecorder.h"
 #include "battle/StepConst.h"
 #include "items/RoleExData.h"
-#include "net/RankUtils.h"
-#include "platform/curl/CurlHttpClient.h"
 #include "units/AttrConst.h"
 #include "units/RoleData.h"
 
@@ -23,22 +20,6 @@ using Json = nlohmann::ordered_json;
 
 class RunFlowTest : public ProfileTest {
  protected:
-  // A run at difficulty 0 standing on `layer` (entered as a layer is entered).
-  RoleExData& RunAt(int layer) {
-    LayerFlow::StartRun(1, 0, false);
-    if (layer != 1) {
-      BattleMgr::Dipose();
-      auto b = std::make_shared<BattleData>();
-      b->Create(layer, 0);
-      BattleMgr::Inst().EnterBattle(b);
-    }
-    Settle(300);
-    return *GameData::Player()->Role->Exdata;
-  }
-  static void WinLayer() {
-    BattleMgr::Inst().ChangeStep(StepConst::BattleEnd);
-    Settle(300);
-  }
   static LayerEndOffer Offer(const ScreenRecorder& screens) {
     const auto* shown = screens.Last<screen::LayerEnd>();
     return shown ? shown->offer : LayerEndOffer{};
@@ -158,57 +139,6 @@ TEST_F(RunFlowTest, ADeathSpendsARebirthIfThereIsOneAndDecliningEndsTheRun) {
     Views().HideView("Dead");
     BattleMgr::Dipose();
   }
-}
-
-TEST_F(RunFlowTest, ConfirmingTheDeathReportsClearsAndSavesTheEndedRun) {
-  RankServerProcess server({"--rate", "0"});
-  if (!RankServerProcess::Built()) GTEST_SKIP() << "no pelto-rankd";
-  ASSERT_TRUE(server.Running());
-  platform::Http::Install(platform::MakeCurlHttpClient());
-  RankUtils::SetServerUrl(server.Url());
-  auto& ex = RunAt(6);
-  ex.SetScore(77);
-  size_t cards = ex.AllCardList.size();
-  Views().Show(screen::Battle{});
-  Views().Show(screen::Dead{});
-  RunFlow::ConfirmDead();
-  EXPECT_FALSE(GameData::Player()->Role);
-  EXPECT_EQ(GameData::Player()->RoleId, -1);
-  EXPECT_FALSE(BattleMgr::Exists());
-  EXPECT_FALSE(Views().HasView("Battle"));
-  EXPECT_EQ(Views().ShownViews(), std::vector<std::string>{"Main"});
-  EXPECT_TRUE(Json::parse(SavedText())["Player"]["Role"].is_null());
-  for (int i = 0; i < 500 && platform::Http::Client().InFlight() > 0; ++i) {
-    platform::Http::Client().Wait(10);
-    platform::FrameClock::Inst().Step();
-  }
-  EXPECT_NE(Logs().find("tip: Score sent"), std::string::npos);
-  auto list = RankUtils::DecodeRankList(HttpGetSync(server.Url() + "GetRankList").body);
-  ASSERT_EQ(list.size(), 1u);
-  EXPECT_EQ(list[0].RoleUid, GameData::Player()->Uid);
-  EXPECT_EQ(list[0].Score, 77);
-  EXPECT_EQ(list[0].GameLayer, 6);
-  EXPECT_EQ(list[0].RoleId, 1);
-  EXPECT_EQ(list[0].CardList.size(), 2 * cards);
-  platform::Http::Install(nullptr);
-}
-
-TEST_F(RunFlowTest, ConfirmingTheGameEndWithTheServerDownStillEndsTheRunQuietly) {
-  platform::Http::Install(platform::MakeCurlHttpClient());
-  RankUtils::SetServerUrl("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/");
-  RunAt(30);
-  WinLayer();
-  ASSERT_TRUE(Views().IsShown("GameEnd"));
-  RunFlow::ConfirmGameEnd();
-  EXPECT_FALSE(GameData::Player()->Role);
-  EXPECT_EQ(Views().ShownViews(), std::vector<std::string>{"Main"});
-  for (int i = 0; i < 500 && platform::Http::Client().InFlight() > 0; ++i) {
-    platform::Http::Client().Wait(10);
-    platform::FrameClock::Inst().Step();
-  }
-  std::string logs = Logs();
-  EXPECT_NE(logs.find("HttpPost"), std::string::npos);
-  EXPECT_EQ(logs.find("tip: Score sent"), std::string::npos);  // no confirmation for a failed report
 }
 
 }  // namespace

@@ -7,18 +7,16 @@
 #include "platform/Assets.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
-#include "platform/ui/GRoot.h"
 #include "profile/GameData.h"
 
 namespace pelto::test {
 
-void ModelTestEnv::Start(const std::string& fixture, const std::string& dataDir, unsigned seed) {
+void ModelTestEnv::Start(const std::string& fixture, const std::string& dataDir, unsigned seed, StartUp startUp) {
   world_.reset();  // a second Start begins anew
   world_ = std::make_unique<FreshWorld>();
-  ui::GRoot::Inst().Reset();  // the UI root is the process's: no panel of an earlier test stays on it
   platform::Assets::Inst().SetConfigOverride(Fixture(fixture));
   platform::DataFolder::Set(dataDir);  // saves and preferences go to a folder of this test
-  AppMain::Inst().StartRules();
+  (AppMain::Inst().*startUp)();
   EventCenter::Inst().SetObserver([this](const std::string& key) { events.push_back(key); });
   platform::Log::SetEcho(false);
   platform::Log::SetCapture(true);

@@ -2,10 +2,10 @@
 #include <set>
 
 #include "UnitsTestBase.h"
+#include "battle/ScreenRecorder.h"
 #include "items/CardData.h"
 #include "items/RoleExUtils.h"
 #include "items/TreasureData.h"
-#include "ui/screens/ViewManager.h"
 #include "profile/GameAnaData.h"
 
 namespace pelto::test {
