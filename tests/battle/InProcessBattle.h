@@ -30,10 +30,7 @@ class InProcessBattle : public testing::Test {
   void SetUp() override {
     platform::Log::SetEcho(false);
     platform::Assets::Inst().SetConfigOverride(ConfigDir());
-    AppMain::Inst().StartRules();
-    Screens::Register(&views);
-    GameData::LoaderUser();
-    AppMain::Inst().RunStartPhase();
+    StartGame();
     RandomUtil::Seed(4);
     LayerFlow::StartRun(1, 0, false);
     RunUntilIdle();
@@ -41,6 +38,14 @@ class InProcessBattle : public testing::Test {
   }
   // The tables the battle is played on.
   virtual std::string ConfigDir() { return test::Fixture("battle-basic"); }
+  // The rules' managers, their screens recorded in `views`; a test of the
+  // screens starts the whole game instead.
+  virtual void StartGame() {
+    AppMain::Inst().StartRules();
+    Screens::Register(&views);
+    GameData::LoaderUser();
+    AppMain::Inst().RunStartPhase();
+  }
 
   // Until the game waits for the player: the role's turn, or a dead role's
   // rebirth or death screen.

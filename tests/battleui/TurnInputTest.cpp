@@ -3,7 +3,8 @@
 // answered; the battle stops where the role fell.
 #include <algorithm>
 
-#include "InProcessBattle.h"
+#include "../battle/InProcessBattle.h"
+#include "app/GameRoot.h"
 #include "items/CardData.h"
 #include "items/CardFuns.h"
 #include "items/RoleExData.h"
@@ -12,17 +13,26 @@
 #include "battle/BattleRound.h"
 #include "units/MonsterData.h"
 #include "platform/ui/DragDropManager.h"
+#include "platform/ui/GRoot.h"
 #include "ui/battle/BattleDownFrame.h"
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/CardCom.h"
 #include "ui/battle/CardItem.h"
+#include "ui/screens/ViewManager.h"
 #include "units/AttrConst.h"
 
 namespace pelto {
 namespace {
 
+// The whole game with its screens, so the hand's view is there to be clicked.
 class TurnInput : public InProcessBattle {
  protected:
+  void StartGame() override {
+    GameRoot::OnCreate();
+    // The UI root is the process's: panels an earlier test left on it go.
+    ui::GRoot::Inst().Reset();
+  }
+  static ViewManager& Panels() { return *AppMain::Inst().ViewMgr(); }
   // Frames until the battle stands at `step`; false when it never does.
   bool StepUntil(int step) {
     for (int i = 0; i < 2000; ++i) {
@@ -50,7 +60,7 @@ class TurnInput : public InProcessBattle {
     return std::find(Hand().begin(), Hand().end(), card) != Hand().end();
   }
   CardCom* HandView() {
-    auto* panel = views->GetView<BattlePanel>("Battle");
+    auto* panel = Panels().GetView<BattlePanel>("Battle");
     return panel && panel->DownFrame ? panel->DownFrame->Hand() : nullptr;
   }
   void SetUp() override {
@@ -119,7 +129,7 @@ TEST_F(DeadRole, TheBattleStopsWhereTheRoleFellAndOnlyTheRebirthScreenWaits) {
   EXPECT_EQ(BattleMgr::Inst().StepIndex(), step);
   EXPECT_EQ(BattleMgr::Inst().Round->CurRound, round);
   EXPECT_NE(step, StepConst::RoleAct) << "the machine went on to a role's turn behind the offer";
-  EXPECT_TRUE(views->IsShown("Reborn"));
+  EXPECT_TRUE(Panels().IsShown("Reborn"));
 }
 
 TEST_F(DeadRole, TapsCardsAndTheEndButtonAreRefused) {
