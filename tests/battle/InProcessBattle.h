@@ -24,7 +24,7 @@
 namespace pelto {
 
 class InProcessBattle : public testing::Test {
-  test::FreshWorld world_;  // first: outlives the recorder registered in it
+  test::FreshWorld world_;
 
  protected:
   void SetUp() override {

@@ -10,9 +10,10 @@ namespace pelto::test {
 
 // The game model in-process for a test, in a world of its own: the managers
 // `startUp` registers (the rules' alone by default: no screens, silent
-// outlets; a test of the whole game passes AppMain::StartUp) over a fixture's tables, a data folder of the test's own, a seeded
-// random source, a new profile, and the event names and log lines recorded
-// from here on. Stop() drops the world, so the next test begins clean.
+// outlets; a test of the whole game passes AppMain::StartUp) over a fixture's
+// tables, a data folder of the test's own, a seeded random source, a new
+// profile, and the event names and log lines recorded from here on. Stop()
+// drops the world, so the next test begins clean.
 class ModelTestEnv {
  public:
   using StartUp = void (AppMain::*)();
