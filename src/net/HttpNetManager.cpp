@@ -25,11 +25,13 @@ HttpNetManager::~HttpNetManager() { platform::FrameClock::Inst().RemoveFrameCall
 
 void HttpNetManager::Poll() { platform::Http::Client().Poll(); }
 
-void HttpNetManager::HttpGet(const std::string& url, Callback callback, size_t maxReplyBytes) {
+void HttpNetManager::HttpGet(const std::string& url, Callback callback, size_t maxReplyBytes, FailCallback onFail) {
   platform::Http::Client().Start(JsonRequest(platform::HttpRequest::Method::Get, url, maxReplyBytes),
-                                 [url, callback = std::move(callback)](const platform::HttpResponse& res) {
+                                 [url, callback = std::move(callback),
+                                  onFail = std::move(onFail)](const platform::HttpResponse& res) {
                                    if (!res.ok) {
                                      platform::Log::Error("HttpGet " + url + " failed: " + res.error);
+                                     if (onFail) onFail(res);
                                      return;
                                    }
                                    if (callback) callback(res.body);

@@ -14,13 +14,16 @@ namespace pelto {
 class HttpNetManager : public Manager {
  public:
   using Callback = std::function<void(const std::string&)>;
+  // Told why a request failed (after the failure is logged), for callers
+  // that show it; the answer callback does not run then.
+  using FailCallback = std::function<void(const platform::HttpResponse&)>;
   static constexpr int kTimeoutMs = 10000;
 
   void OnCreate() override;
   ~HttpNetManager() override;
 
   void HttpGet(const std::string& url, Callback callback,
-               size_t maxReplyBytes = platform::HttpRequest::kMaxReplyBytes);
+               size_t maxReplyBytes = platform::HttpRequest::kMaxReplyBytes, FailCallback onFail = nullptr);
   void HttpPost(const std::string& url, const std::string& body, Callback callback,
                 size_t maxReplyBytes = platform::HttpRequest::kMaxReplyBytes);
 

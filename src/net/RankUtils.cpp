@@ -54,27 +54,31 @@ RankData RankUtils::CreateRank() {
 }
 
 std::vector<RankData> RankUtils::DecodeRankList(const std::string& text) {
-  if (text.empty()) return {};
+  return ReadRankList(text).value_or(std::vector<RankData>{});
+}
+
+std::optional<std::vector<RankData>> RankUtils::ReadRankList(const std::string& text) {
+  if (text.empty()) return std::vector<RankData>{};
   auto raw = StringUtils::Base64Decode(text);
   if (!raw) {
     platform::Log::Error("rank list ignored: the answer is not Base64");
-    return {};
+    return std::nullopt;
   }
   auto plain = Util::DecompressBytes(*raw, kMaxListBytes);
   if (!plain) {
     platform::Log::Error("rank list ignored: the answer is not gzip, is cut short or is too large");
-    return {};
+    return std::nullopt;
   }
   auto j = nlohmann::ordered_json::parse(plain->begin(), plain->end(), nullptr, false);
   if (j.is_discarded() || !j.is_array()) {
     platform::Log::Error("rank list ignored: the answer is not a JSON array");
-    return {};
+    return std::nullopt;
   }
   try {
     return j.get<std::vector<RankData>>();
   } catch (const nlohmann::json::exception& e) {
     platform::Log::Error(std::string("rank list ignored: ") + e.what());
-    return {};
+    return std::nullopt;
   }
 }
 

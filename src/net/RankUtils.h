@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,13 @@
 #include "net/RankData.h"
 
 namespace pelto {
+
+// Why a list request brought no list, as the leaderboard screen tells it.
+enum class RankFailure {
+  Unreachable,  // no connection, or it broke before an answer
+  TimedOut,     // no whole answer within the client's time-out
+  BadAnswer,    // an answer that is not a list: an error status, too large, or not decodable
+};
 
 // The leaderboard exchange: reporting a finished run and fetching the list.
 // The record's side (address, entry, decoding) is the rules' and needs no
@@ -37,10 +45,14 @@ class RankUtils {
   static void ReportRankData(const RankData& rank);
   // The rules' rank outlet: reports the run in progress as above.
   static RankOutlet& Outlet();
-  // Hands the answer's text to `callback`; on failure it never runs.
-  static void GetRankList(std::function<void(const std::string&)> callback);
+  // Hands the answer's text to `callback`; on failure it never runs and
+  // `onFail` (when given) is told why.
+  static void GetRankList(std::function<void(const std::string&)> callback,
+                          std::function<void(RankFailure)> onFail = nullptr);
   // The list in an answer: Base64 of gzip of a JSON array of entries. Empty
-  // for an empty answer, or, with the reason logged, for one that does not decode.
+  // for an empty answer; none, with the reason logged, for one that does not decode.
+  static std::optional<std::vector<RankData>> ReadRankList(const std::string& text);
+  // As ReadRankList, an answer that does not decode giving an empty list.
   static std::vector<RankData> DecodeRankList(const std::string& text);
 };
 

@@ -26,6 +26,7 @@ struct HttpResponse {
   int status = 0;     // 0 when no response came
   std::string body;
   std::string error;  // why it failed; empty when ok
+  bool timedOut = false;  // no whole answer within the request's time-out
 };
 
 using HttpDone = std::function<void(const HttpResponse&)>;

@@ -505,6 +505,56 @@ def reward_pieces():
     save(pick_mark(), "Image/UI/pick_mark")
 
 
+def medal(top, bottom, rim, size=200):
+    """A round medal on two ribbon tails, for the first three places of the leaderboard."""
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    c = size // 2
+    for sx, colour in ((-1, (150, 36, 40)), (1, (40, 70, 150))):
+        d.polygon(((c + sx * 10, c), (c + sx * 58, c), (c + sx * 70, size - 4), (c + sx * 40, size - 24),
+                   (c + sx * 22, size - 4)), fill=colour + (255,))
+    disc = round_button(top, bottom, int(size * 0.78))
+    img.alpha_composite(disc, ((size - disc.width) // 2, 4))
+    ImageDraw.Draw(img).ellipse((c - 56, 4 + disc.height // 2 - 56, c + 56, 4 + disc.height // 2 + 56),
+                                outline=rim + (200,), width=4)
+    return img
+
+
+def spinner(size=128, dots=10):
+    """The busy mark: a ring of dots fading round the circle (turned by its transition)."""
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    c, r, dot = size / 2, size * 0.36, size * 0.09
+    for i in range(dots):
+        a = math.radians(i * 360 / dots - 90)
+        x, y = c + r * math.cos(a), c + r * math.sin(a)
+        alpha = round(255 * (i + 1) / dots)
+        d.ellipse((x - dot, y - dot, x + dot, y + dot), fill=(253, 190, 70, alpha))
+    return img
+
+
+def upgrade_arrow(w=150, h=130):
+    """The gold arrow from a card to its upgraded form, with a plus."""
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    pts = ((6, h * 0.34), (w * 0.56, h * 0.34), (w * 0.56, 6), (w - 6, h / 2), (w * 0.56, h - 6),
+           (w * 0.56, h * 0.66), (6, h * 0.66))
+    d.polygon(pts, fill=(60, 30, 10, 255))
+    inner = ((14, h * 0.4), (w * 0.6, h * 0.4), (w * 0.6, 22), (w - 22, h / 2), (w * 0.6, h - 22),
+             (w * 0.6, h * 0.6), (14, h * 0.6))
+    d.polygon(inner, fill=(253, 190, 70, 255))
+    return img
+
+
+def book_rank_pieces():
+    """Pictures of the handbook and the leaderboard screens."""
+    save(medal((255, 220, 110), (200, 130, 30), (255, 250, 210)), "Image/UI/medal_1")
+    save(medal((230, 232, 240), (140, 146, 160), (255, 255, 255)), "Image/UI/medal_2")
+    save(medal((230, 160, 100), (150, 80, 40), (255, 220, 190)), "Image/UI/medal_3")
+    save(spinner(), "Image/UI/spinner")
+    save(upgrade_arrow(), "Image/UI/arrow_up")
+
+
 def main():
     for path in (EMOJI_FONT, TEXT_FONT):
         if not os.path.exists(path):
@@ -514,6 +564,7 @@ def main():
     screen_pieces()
     end_pieces()
     reward_pieces()
+    book_rank_pieces()
     made = table_pictures()
     units = unit_art.main()
     print("drew %d table pictures, %d unit pictures and the fixed set under %s" % (len(made), units, ASSETS))

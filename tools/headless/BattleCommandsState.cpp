@@ -1,4 +1,5 @@
-// The battle's members of the state line.
+// The battle's members of the state line, and `deck` (the run's cards in
+// full: id, upgraded, act cost).
 #include "Driver.h"
 
 #include <algorithm>
@@ -139,7 +140,22 @@ void Fill(Json& j) {
   j["elements"] = layer ? eles : Json(nullptr);
 }
 
-Registrar reg([](Registry& r) { r.AddState(100, Fill); });
+// `deck`: {"deck":[{"id":1101,"lvup":true,"act":1}, ...]}, the run's whole
+// collection in order.
+void Deck(Driver& d, const Args&) {
+  auto& player = GameData::Player();
+  RoleData* role = player ? player->Role.get() : nullptr;
+  if (!role || !role->Exdata) throw CommandError("deck: no run in progress");
+  Json list = Json::array();
+  for (auto& c : role->Exdata->AllCardList)
+    list.push_back(Json{{"id", c->CardId}, {"lvup", c->IsLvUp}, {"act", c->ActNum()}});
+  d.Print(Json{{"deck", list}});
+}
+
+Registrar reg([](Registry& r) {
+  r.AddState(100, Fill);
+  r.AddCommand("deck", {Deck, true});
+});
 
 }  // namespace
 }  // namespace pelto::headless

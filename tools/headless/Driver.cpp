@@ -214,6 +214,7 @@ int Driver::Main(int argc, char** argv) {
     else if (a == "--check") check = true;
     else if (a == "--verbose") verbose = true;
     else if (a == "--no-screen") noScreen_ = true;
+    else if (a == "--no-skip") continue;  // every frame is stepped already
     else if (a == "--seed") {
       std::string s = value(i);
       try {

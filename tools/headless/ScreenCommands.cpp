@@ -1,5 +1,5 @@
-// The screens' side of the driver: `click VIEW PATH`, `escape` (the Escape
-// key of the window) and the state line's "screen" (the shown views, bottom
+// The screens' side of the driver: `click VIEW PATH`, `text VIEW PATH`,
+// `texts VIEW`, `tips`, `escape` (the Escape key of the window) and the state line's "screen" (the shown views, bottom
 // to top) and "roleselect" (the role selection's role and difficulty).
 #include <algorithm>
 #include <cctype>
@@ -23,24 +23,24 @@ bool IsIndex(const std::string& s) {
 }
 
 // Child names joined by "/"; a number under a list is the item at that index.
-ui::GObject* Resolve(ui::GComponent& from, const std::string& path) {
+ui::GObject* Resolve(ui::GComponent& from, const std::string& path, const std::string& cmd) {
   ui::GObject* at = &from;
   size_t start = 0;
   while (start <= path.size()) {
     size_t end = path.find('/', start);
     std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
     auto* comp = dynamic_cast<ui::GComponent*>(at);
-    if (!comp) throw CommandError("click: \"" + part + "\" is under an object without children in \"" + path + "\"");
+    if (!comp) throw CommandError(cmd + ": \"" + part + "\" is under an object without children in \"" + path + "\"");
     auto* list = dynamic_cast<ui::GList*>(comp);
     if (list && IsIndex(part)) {
       int index = std::stoi(part);
       if (index >= list->NumItems())
-        throw CommandError("click: list \"" + list->name + "\" has " + std::to_string(list->NumItems()) +
+        throw CommandError(cmd + ": list \"" + list->name + "\" has " + std::to_string(list->NumItems()) +
                            " items, no item " + part);
       at = list->GetChildAt(index);
     } else {
       at = comp->FindChild(part);
-      if (!at) throw CommandError("click: no child \"" + part + "\" in \"" + path + "\"");
+      if (!at) throw CommandError(cmd + ": no child \"" + part + "\" in \"" + path + "\"");
     }
     if (end == std::string::npos) break;
     start = end + 1;
@@ -76,14 +76,40 @@ void Tap(ui::GObject& obj, const std::string& path) {
                      "\"");
 }
 
-void Click(Driver&, const Args& a) {
-  if (a.size() < 3) throw CommandError("click: VIEW and PATH are needed");
+// The shown view a[1], for the command a[0] (which also needs a PATH).
+BasePanel& ShownView(const Args& a) {
+  if (a.size() < 3) throw CommandError(a[0] + ": VIEW and PATH are needed");
   ViewManager* views = AppMain::Inst().ViewMgr();
   BasePanel* panel = views ? views->FindView(a[1]) : nullptr;
-  if (!panel || !views->IsShown(a[1])) throw CommandError("click: view " + a[1] + " is not shown");
-  if (!panel->ContentPane()) throw CommandError("click: view " + a[1] + " has no content");
-  auto keep = panel->Self();
-  Tap(*Resolve(*panel->ContentPane(), a[2]), a[2]);
+  if (!panel || !views->IsShown(a[1])) throw CommandError(a[0] + ": view " + a[1] + " is not shown");
+  if (!panel->ContentPane()) throw CommandError(a[0] + ": view " + a[1] + " has no content");
+  return *panel;
+}
+
+void Click(Driver&, const Args& a) {
+  BasePanel& panel = ShownView(a);
+  auto keep = panel.Self();
+  Tap(*Resolve(*panel.ContentPane(), a[2], a[0]), a[2]);
+}
+
+// What a text, or a label's or button's title, reads on screen: a field with
+// mark-up without its tags, a plain one exactly as it was set.
+const ui::GTextField* TextOf(const ui::GObject& obj) {
+  if (auto* text = dynamic_cast<const ui::GTextField*>(&obj)) return text;
+  if (auto* comp = dynamic_cast<const ui::GComponent*>(&obj))
+    return dynamic_cast<const ui::GTextField*>(comp->FindChild("title"));
+  return nullptr;
+}
+
+// `text VIEW PATH`: {"text": "..."}.
+void Text(Driver& d, const Args& a) {
+  BasePanel& panel = ShownView(a);
+  ui::GObject& obj = *Resolve(*panel.ContentPane(), a[2], a[0]);
+  for (const ui::GObject* o = &obj; o; o = o->Parent())
+    if (!o->IsShown()) throw CommandError("text: \"" + a[2] + "\" is hidden");
+  const ui::GTextField* text = TextOf(obj);
+  if (!text) throw CommandError("text: \"" + a[2] + "\" shows no text");
+  d.Print(Json{{"text", text->PlainText()}});
 }
 
 // The shown texts under `obj`, by path as `click` takes them (list items by
@@ -142,6 +168,7 @@ void Screen(Json& j) {
 
 Registrar reg([](Registry& r) {
   r.AddCommand("click", {Click, true});
+  r.AddCommand("text", {Text, true});
   r.AddCommand("escape", {Escape, true});
   r.AddCommand("texts", {Texts, true});
   r.AddCommand("tips", {Tips, true});

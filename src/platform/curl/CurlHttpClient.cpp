@@ -133,6 +133,7 @@ class CurlHttpClient : public HttpClient {
     res.status = static_cast<int>(status);
     res.error = Failure(easy, result, status, t);
     res.ok = res.error.empty();
+    res.timedOut = result == CURLE_OPERATION_TIMEDOUT;
     if (!t.tooLarge) res.body = std::move(t.response);  // a cut-off body is no answer
     curl_multi_remove_handle(multi_, easy);
     curl_easy_cleanup(easy);

@@ -5,9 +5,12 @@
 #include "ui/screens/AddItemPanels.h"
 #include "ui/screens/CardGetPanel.h"
 #include "ui/screens/CardShowPanel.h"
+#include "ui/screens/HandBookPanel.h"
 #include "ui/screens/LayerEndPanel.h"
 #include "ui/screens/MainPanel.h"
 #include "ui/screens/RebornPanel.h"
+#include "ui/screens/RankPanel.h"
+#include "ui/screens/RankRoleInfoPanel.h"
 #include "ui/screens/RoleSelectPanel.h"
 #include "ui/screens/RunEndPanel.h"
 #include "ui/screens/SetPanel.h"
@@ -50,6 +53,9 @@ const std::vector<PanelEntry>& PanelTable::All() {
       Panel<CardTempShowPanel>(ViewName::CardTempShow),
       Panel<AddCardPanel>(ViewName::AddCard),
       Panel<AddTreasurePanel>(ViewName::AddTreasure),
+      Panel<HandBookPanel>(ViewName::HandBook),
+      Panel<RankPanel>(ViewName::Rank),
+      Panel<RankRoleInfoPanel>(ViewName::RankRoleInfo),
   };
   return table;
 }

@@ -15,9 +15,15 @@ class UIUtils {
  public:
   static constexpr const char* NormalColor = "[color=#fdbe46]";
   static constexpr const char* ColorEnd = "[/color]";
+  // The most characters of another player's name shown.
+  static constexpr size_t kNameChars = 32;
 
   // A number in the highlight colour of descriptions.
   static std::string GetTextColor(int n);
+  // A text from outside the game (the leaderboard's names) as it is shown:
+  // control characters dropped, bad bytes as U+FFFD, at most `maxChars`
+  // characters. Its field must show it without mark-up.
+  static std::string PlainText(const std::string& text, size_t maxChars = kNameChars);
   // The name of attribute key: the attribute keys double as word numbers.
   static std::string GetAttrText(int key);
   // Binds component `obj` of package `pkg` to a game class.
