@@ -49,14 +49,13 @@ const std::vector<ComponentClass>& CardShowPanel::ItemClasses() {
 
 void CardShowPanel::setItemExtension() { ComponentClass::RegisterAll(ItemClasses()); }
 
-CardShowPanel::CardShowPanel() : CardShowPanel(ViewName::CardShow) {}
+CardShowPanel::CardShowPanel() : CardShowPanel(ViewName::CardShow) { CreateUI(); }
 
 CardShowPanel::CardShowPanel(const char* view) {
   panelName = view;
   pkgName = Binding().Package();
   objName = Binding().Component();
   ShowType = ShowPopup;
-  CreateUI();
 }
 
 void CardShowPanel::OnInit() {
@@ -160,7 +159,8 @@ bool CardShowPanel::OnEscape() {
   return true;
 }
 
-CardTempShowPanel::CardTempShowPanel() : CardShowPanel(ViewName::CardTempShow) {}
+// Built here, not by the base: OnInit must be this class's own.
+CardTempShowPanel::CardTempShowPanel() : CardShowPanel(ViewName::CardTempShow) { CreateUI(); }
 
 void CardTempShowPanel::OnInit() {
   CardShowPanel::OnInit();

@@ -71,7 +71,8 @@ class CardShowPanel : public BasePanel {
   const std::string& Message() const { return message; }
 
  protected:
-  // For a panel built on the same component under another view name.
+  // For a panel built on the same component under another view name; the
+  // derived constructor calls CreateUI, so its own OnInit runs.
   explicit CardShowPanel(const char* view);
 
   ui::GTextField* desctext = nullptr;
