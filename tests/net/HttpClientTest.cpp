@@ -178,6 +178,10 @@ TEST_F(HttpClientTest, ATransferPastItsTimeOutFails) {
   auto res = HttpSync(req);
   EXPECT_FALSE(res.ok);
   EXPECT_NE(res.error.find("imeout"), std::string::npos) << res.error;
+  EXPECT_TRUE(res.timedOut);
+  platform::HttpRequest refused;
+  refused.url = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/";
+  EXPECT_FALSE(HttpSync(refused).timedOut) << "a refused connection is not a time-out";
 }
 
 // Whatever the framing, a reply is kept only up to its cap: past it the
