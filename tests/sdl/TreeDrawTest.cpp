@@ -97,6 +97,34 @@ TEST_F(TreeDrawTest, ShapesAndTextLandAtTheirDesignPositionsScaledToTheOutput) {
   EXPECT_EQ(InkIn(0, 400, 540, 960), 0);  // nothing else drawn
 }
 
+// A single line wider than its field: drawn past the field as it is, inside
+// it when the field shrinks its text; a text that fits is not enlarged.
+TEST_F(TreeDrawTest, AShrinkingLineStaysInsideItsFieldWidth) {
+  auto line = [this](float y, const std::string& t, bool shrink) {
+    auto text = std::make_shared<ui::GTextField>();
+    text->SetXY(100, y);
+    text->SetSize(400, 80);
+    text->SetFontSize(48);
+    text->SetSingleLine(true);
+    text->SetShrinkToFit(shrink);
+    text->SetTextColor({255, 255, 255, 255});
+    text->SetText(t);
+    root->AddChild(text);
+  };
+  const std::string wide(32, 'W');
+  line(200, wide, false);
+  line(400, wide, true);
+  line(600, "Ada", true);
+  Draw();
+  // Output x 250 is design x 500, the fields' right edge.
+  EXPECT_GT(InkIn(250, 100, 540, 140), 100) << "without shrink the line runs past its field";
+  EXPECT_GT(InkIn(50, 200, 250, 240), 100);
+  EXPECT_EQ(InkIn(252, 200, 540, 240), 0) << "the shrunk line stays inside";
+  int ada = InkIn(50, 300, 250, 340);
+  EXPECT_GT(ada, 50);
+  EXPECT_EQ(InkIn(120, 300, 250, 340), 0) << "a short name keeps its size";
+}
+
 TEST_F(TreeDrawTest, NestedRotationScaleAlphaAndGreyCompose) {
   // A parent rotated 90 degrees about its top-left, holding a child: the child
   // ends up below the parent's origin instead of to its right.
