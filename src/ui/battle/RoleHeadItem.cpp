@@ -52,6 +52,15 @@ void RoleHeadItem::refresh() {
   if (headloader) headloader->SetUrl(IsOpen ? "Role/" + row->image : "");
 }
 
+void RoleHeadItem::ShowPortrait(int id) {
+  RoleId = id;
+  refresh();
+  const RoleTemp* row = ConfigManager::Registered().RoleConfig.Get(id);
+  if (!row) return;
+  if (c2) c2->SetSelectedIndex(0);
+  if (headloader) headloader->SetUrl("Role/" + row->image);
+}
+
 void RoleHeadItem::OnHit(const std::shared_ptr<Damage>& dmg) {
   if (!dmg) return;
   SoundManager* sound = AppMain::Inst().SoundMgr();

@@ -22,6 +22,9 @@ class RoleHeadItem : public ui::GButton {
   // The open argument is not used: the role table says whether it is open.
   void SetData(int id, bool open = true);
   void refresh();
+  // The role's portrait whether or not it is released here: a run someone
+  // played with it (the leaderboard) never shows it locked.
+  void ShowPortrait(int id);
   // The hit display on the portrait: armour changes flash the defence, other
   // hits float their number and flash a heal or a wound.
   void OnHit(const std::shared_ptr<Damage>& dmg);

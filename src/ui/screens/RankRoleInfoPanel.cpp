@@ -68,7 +68,7 @@ void RankRoleInfoPanel::OnShown() {
   bool known = ConfigManager::Registered().RoleConfig.ContainsKey(r.RoleId);
   if (roleHead) {
     roleHead->SetVisible(known);
-    if (known) roleHead->SetData(r.RoleId);
+    if (known) roleHead->ShowPortrait(r.RoleId);
   }
   if (atktext) atktext->SetText(std::to_string(r.Atk));
   if (hptext) hptext->SetText(std::to_string(r.Hp) + "/" + std::to_string(r.HpMax));
