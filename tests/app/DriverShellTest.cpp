@@ -35,6 +35,42 @@ TEST(DriverShellTest, QuitStopsTheScriptAndStartLogs) {
   EXPECT_TRUE(sawStart) << r.out;
 }
 
+// The contract's --no-skip steps every frame, which ours does anyway: the
+// same script gives the same output with it.
+TEST(DriverShellTest, NoSkipGivesTheSameOutput) {
+  const std::string script = "newrun 1 0\nrun\ntap 5\nrun\nstate\n";
+  auto plain = RunDriver(script, {"--seed", "4"});
+  auto stepped = RunDriver(script, {"--seed", "4", "--no-skip"});
+  EXPECT_EQ(plain.exitCode, 0) << plain.out;
+  EXPECT_EQ(stepped.exitCode, 0) << stepped.out;
+  EXPECT_EQ(plain.out, stepped.out);
+}
+
+// `text` reads what the player reads: a hidden object or one without a text is an error.
+TEST(DriverShellTest, TextReadsOnlyShownTexts) {
+  struct Case {
+    const char* script;
+    int exit;
+    std::string printed;  // the text, or a part of the error
+  };
+  const std::vector<Case> cases = {
+      {"text Main newgame\n", 0, "New Game"},        // a button's title
+      {"text Main footer\n", 0, "A card roguelike"},  // a text
+      {"text Main helpcom/rules\n", 1, "is hidden"},
+      {"text Main plate\n", 1, "shows no text"},
+      {"text Main nothing\n", 1, "no child"},
+      {"text Rank list\n", 1, "not shown"},
+  };
+  for (const Case& c : cases) {
+    auto r = RunDriver(c.script);
+    EXPECT_EQ(r.exitCode, c.exit) << c.script << r.out;
+    ASSERT_FALSE(r.lines.empty()) << c.script;
+    const auto& line = r.lines.back();
+    std::string got = line.value("text", line.value("error", std::string()));
+    EXPECT_NE(got.find(c.printed), std::string::npos) << c.script << got;
+  }
+}
+
 // Bytes that are not UTF-8 reach the output through a table's error, a path
 // or a command word; each is printed as U+FFFD on a line that still parses.
 TEST(DriverShellTest, TextThatIsNotUtf8IsPrintedWithReplacementMarks) {
