@@ -126,6 +126,29 @@ TEST(RankScreenTest, NamesAreShownWithoutControlCharactersAndCutTo32) {
   EXPECT_EQ(r.With("text")[0]["text"], cases[0].shown) << "the entry's own page cuts the same way";
 }
 
+// Another server may send what ours refuses: a role and a difficulty this
+// game does not have, a card list with a lone number at its end.
+TEST(RankScreenTest, AnEntryOurTablesCannotNameStillShows) {
+  Json list = Json::array({Json::parse(Entry("x", "Odd", 99, 10, 7, 4, {6001}, {1101, 1, 1148}, 2, 3, 4))});
+  OneShotServer server(Reply("200 OK", StringUtils::StringCompress(list.dump())));
+  TempDir data;
+  auto r = RunDriver(std::string(kOpenRank) +
+                         "texts Rank\nclick Rank list/0\nframes 20\ntexts RankRoleInfo\nclick RankRoleInfo cardbtn\n"
+                         "frames 20\ntexts CardTempShow\n",
+                     Pointing(data, server.Url()));
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  auto lists = r.With("texts");
+  ASSERT_EQ(lists.size(), 3u) << r.out;
+  EXPECT_EQ(lists[0]["texts"]["list/0/role"], "?");
+  EXPECT_EQ(lists[0]["texts"]["list/0/level"], "7");
+  EXPECT_EQ(lists[1]["texts"]["role"], "?");
+  EXPECT_EQ(lists[1]["texts"]["score"], "7 - layer 4 - score 10");
+  const Json& cards = lists[2]["texts"];
+  EXPECT_EQ(cards["list/0/card/name"], "Strike");
+  EXPECT_EQ(cards["list/0/card/plus"], "+") << "shown upgraded";
+  EXPECT_FALSE(cards.contains("list/1/card/name")) << "the lone last number is no card";
+}
+
 // Instead of an empty list, one line says why there is none.
 TEST(RankScreenTest, NoListGivesOneLineSayingWhy) {
   struct Case {

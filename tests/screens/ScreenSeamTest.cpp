@@ -44,20 +44,21 @@ TEST_F(ScreenSeamTest, TheRulesRequestsReachTheViewManagerWhichOpensPanelsAndRec
   EXPECT_EQ(layerEnd->TreaIds(), std::vector<int>{6002});
   EXPECT_FALSE(Views().Recorder().HasView("LayerEnd"));
 
-  Screens::Request(screen::Rank{});
-  EXPECT_THAT(Views().ShownViews(), ElementsAre("Main", "LayerEnd", "Rank")) << "panels first, then recorded views";
-  EXPECT_NE(Views().Recorder().Last<screen::Rank>(), nullptr);
+  Screens::Request(screen::MapSkillTip{7});
+  EXPECT_THAT(Views().ShownViews(), ElementsAre("Main", "LayerEnd", "MapSkillTip"))
+      << "panels first, then recorded views";
+  EXPECT_NE(Views().Recorder().Last<screen::MapSkillTip>(), nullptr);
 
   Screens::Hide<screen::Main>();
   Screens::Hide<screen::LayerEnd>();
-  Screens::Hide<screen::Rank>();
+  Screens::Hide<screen::MapSkillTip>();
   EXPECT_TRUE(Views().ShownViews().empty());
   EXPECT_TRUE(Views().HasView("LayerEnd")) << "hidden, still kept with its data";
-  EXPECT_TRUE(Views().HasView("Rank"));
+  EXPECT_TRUE(Views().HasView("MapSkillTip"));
   Screens::Dispose<screen::LayerEnd>();
-  Screens::Dispose<screen::Rank>();
+  Screens::Dispose<screen::MapSkillTip>();
   EXPECT_FALSE(Views().HasView("LayerEnd"));
-  EXPECT_FALSE(Views().HasView("Rank"));
+  EXPECT_FALSE(Views().HasView("MapSkillTip"));
 }
 
 // Every view the rules can ask for has its panel or waits for one; never both.

@@ -57,7 +57,6 @@ void HandBookBuyCom::OnConstruct() {
   Binding().Apply(*this, *this);
   if (moneybtn) moneybtn->onClick.Add([this] { clickMoney(); });
   if (bg) bg->onClick.Add([this] { Hide(); });
-  showPrice();
 }
 
 // The price, then the money held: "120/1350". Read again whenever the sheet
@@ -129,7 +128,6 @@ void HandBookPanel::OnInit() {
     buycom->SetVisible(false);
     buycom->onUpgraded = [this] { Refresh(); };
   }
-  if (hinttext) hinttext->SetText(LangTemp::Format(kHintWord, GameTemp::Inst().cardlvmoney));
   EventCenter::Inst().AddEventListener(EventNames::UpdateMoney, GEventCallBack(this, &HandBookPanel::showMoney));
 }
 
@@ -138,8 +136,11 @@ void HandBookPanel::Dispose() {
   BasePanel::Dispose();
 }
 
+// The tables are read on showing, not while binding: the content check
+// builds every panel, whatever the tables hold.
 void HandBookPanel::OnShown() {
   BasePanel::OnShown();
+  if (hinttext) hinttext->SetText(LangTemp::Format(kHintWord, GameTemp::Inst().cardlvmoney));
   buildList();
   showMoney();
 }
