@@ -16,7 +16,9 @@ constexpr int kStrike = 1101;  // the table's first card, four of them in role 1
 
 const char* kOpenStrike = "click Main handbook\nframes 20\nclick HandBook list/0\nframes 20\n";
 
-std::vector<std::string> Args(const TempDir& data) { return {"--config", Fixture("book-price"), "--data", data.Path()}; }
+std::vector<std::string> Args(const TempDir& data) {
+  return {"--config", Fixture("book-price"), "--data", data.Path()};
+}
 
 std::vector<std::string> Tips(const DriverResult& r) {
   std::vector<std::string> tips;
@@ -68,11 +70,18 @@ TEST(HandBookTest, RefusalsLeaveMoneyAndUpgradesAlone) {
     bool sheetOpen;
   };
   const std::vector<Case> cases = {
-      {"one money short", "money 74\n" + std::string(kOpenStrike) + "click HandBook buycom/moneybtn\n",
-       {"Not enough money to upgrade this card."}, 74, Json::array(), true},
+      {"one money short",
+       "money 74\n" + std::string(kOpenStrike) + "click HandBook buycom/moneybtn\n",
+       {"Not enough money to upgrade this card."},
+       74,
+       Json::array(),
+       true},
       {"an upgraded card picked again",
        "money 200\n" + std::string(kOpenStrike) + "click HandBook buycom/moneybtn\nclick HandBook list/0\n",
-       {"Card upgraded!", "This card is already upgraded."}, 200 - kPrice, Json::array({kStrike}), false},
+       {"Card upgraded!", "This card is already upgraded."},
+       200 - kPrice,
+       Json::array({kStrike}),
+       false},
   };
   for (const Case& c : cases) {
     TempDir data;

@@ -20,9 +20,10 @@ const char* kOpenRank = "click Main rank\nrun\n";
 
 std::string Entry(const std::string& uid, const std::string& name, int role, int score, int level, int layer,
                   Json treasures, Json cards, int atk, int hp, int hpmax) {
-  return Json{{"RoleUid", uid},   {"RoleName", name},       {"RoleId", role},   {"Score", score},
-              {"GameLevel", level}, {"GameLayer", layer},   {"TreasureList", treasures},
-              {"CardList", cards}, {"Atk", atk},            {"Hp", hp},         {"HpMax", hpmax}}
+  return Json{
+      {"RoleUid", uid},     {"RoleName", name},          {"RoleId", role},    {"Score", score}, {"GameLevel", level},
+      {"GameLayer", layer}, {"TreasureList", treasures}, {"CardList", cards}, {"Atk", atk},     {"Hp", hp},
+      {"HpMax", hpmax}}
       .dump();
 }
 
@@ -36,10 +37,9 @@ TEST(RankScreenTest, TheServersEntriesBestFirstWithTheirRoleTreasuresAndCards) {
   RankServerProcess server({"--rate", "0"});
   REQUIRE_SERVER(server);
   const std::string markup = "[color=#ff0000]Red[/color]";
-  for (const std::string& e :
-       {Entry("ada", "Ada", 1, 340, 0, 12, {6001, 6002}, {1101, 1, 1148, 0, 1110, 0}, 3, 40, 70),
-        Entry("red", markup, 2, 520, 1, 20, Json::array(), {1101, 0}, 5, 12, 65),
-        Entry("anon", "匿名玩家", 1, 90, 2, 3, {6001}, Json::array(), 0, 0, 70)})
+  for (const std::string& e : {Entry("ada", "Ada", 1, 340, 0, 12, {6001, 6002}, {1101, 1, 1148, 0, 1110, 0}, 3, 40, 70),
+                               Entry("red", markup, 2, 520, 1, 20, Json::array(), {1101, 0}, 5, 12, 65),
+                               Entry("anon", "匿名玩家", 1, 90, 2, 3, {6001}, Json::array(), 0, 0, 70)})
     ASSERT_EQ(HttpPostSync(server.Url() + "ReportRankData", e).body, "stored\n") << e;
 
   TempDir data;
@@ -102,7 +102,10 @@ TEST(RankScreenTest, NamesAreShownWithoutControlCharactersAndCutTo32) {
   const std::string forty = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn";
   const std::vector<Case> cases = {
       {forty, forty.substr(0, 32)},
-      {"Tab\tNew\nline\r\x01\x1f" "Del\x7f" "C1\u0085\u009fend", "TabNewlineDelC1end"},
+      {"Tab\tNew\nline\r\x01\x1f"
+       "Del\x7f"
+       "C1\u0085\u009fend",
+       "TabNewlineDelC1end"},
       {std::string(31, 'x') + "\x07" + "yz", std::string(31, 'x') + "y"},
       {"龍" + std::string(40, 'w'), "龍" + std::string(31, 'w')},
       {"[color=#00ff00]x[/color]", "[color=#00ff00]x[/color]"},
@@ -121,8 +124,7 @@ TEST(RankScreenTest, NamesAreShownWithoutControlCharactersAndCutTo32) {
   auto lists = r.With("texts");
   ASSERT_EQ(lists.size(), 1u) << r.out;
   const Json& rows = lists[0]["texts"];
-  for (size_t i = 0; i < cases.size(); ++i)
-    EXPECT_EQ(rows["list/" + std::to_string(i) + "/name"], cases[i].shown) << i;
+  for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(rows["list/" + std::to_string(i) + "/name"], cases[i].shown) << i;
   EXPECT_EQ(r.With("text")[0]["text"], cases[0].shown) << "the entry's own page cuts the same way";
 }
 

@@ -47,9 +47,10 @@ void HandBookItem::SetData(int id) {
 const ComponentBinding& HandBookBuyCom::Binding() {
   using B = ComponentBinding;
   using C = HandBookBuyCom;
-  static const B b{"HandBook", "HandBookBuyCom",
-                   {B::Child("card", &C::card), B::Child("newcard", &C::ncarditem),
-                    B::Child("moneybtn", &C::moneybtn), B::Child("bg", &C::bg)}};
+  static const B b{"HandBook",
+                   "HandBookBuyCom",
+                   {B::Child("card", &C::card), B::Child("newcard", &C::ncarditem), B::Child("moneybtn", &C::moneybtn),
+                    B::Child("bg", &C::bg)}};
   return b;
 }
 
@@ -91,16 +92,16 @@ void HandBookBuyCom::Hide() { SetVisible(false); }
 const ComponentBinding& HandBookPanel::Binding() {
   using B = ComponentBinding;
   using P = HandBookPanel;
-  static const B b{"HandBook", "HandBookPanel",
+  static const B b{"HandBook",
+                   "HandBookPanel",
                    {B::Child("list", &P::cardglist), B::Child("closebtn", &P::closebtn), B::Child("buycom", &P::buycom),
                     B::Child("money", &P::moneytext), B::Child("hint", &P::hinttext)}};
   return b;
 }
 
 const std::vector<ComponentClass>& HandBookPanel::ItemClasses() {
-  static const std::vector<ComponentClass> classes = {
-      ComponentClass::Of<HandBookBuyCom>("HandBook", "HandBookBuyCom"),
-      ComponentClass::Of<HandBookItem>("HandBook", "HandBookItem")};
+  static const std::vector<ComponentClass> classes = {ComponentClass::Of<HandBookBuyCom>("HandBook", "HandBookBuyCom"),
+                                                      ComponentClass::Of<HandBookItem>("HandBook", "HandBookItem")};
   return classes;
 }
 

@@ -34,7 +34,8 @@ int FailureWord(RankFailure why) {
 const ComponentBinding& RankItem::Binding() {
   using B = ComponentBinding;
   using I = RankItem;
-  static const B b{"Rank", "RankItem",
+  static const B b{"Rank",
+                   "RankItem",
                    {B::Ctrl("c1", &I::colorCon), B::Ctrl("c2", &I::sortCon), B::Child("index", &I::indextext),
                     B::Child("name", &I::nametext), B::Child("role", &I::roletext), B::Child("score", &I::scoretext),
                     B::Child("level", &I::leveltext), B::Child("layer", &I::layertext)}};
@@ -75,7 +76,8 @@ void RankItem::SetData(const RankData& data, int index) {
 const ComponentBinding& RankPanel::Binding() {
   using B = ComponentBinding;
   using P = RankPanel;
-  static const B b{"Rank", "RankPanel",
+  static const B b{"Rank",
+                   "RankPanel",
                    {B::Child("list", &P::rankglist), B::Child("closebtn", &P::closebtn),
                     B::Child("helpbtn", &P::helpbtn), B::Child("helpcom", &P::helpcom),
                     B::Child("status", &P::statustext), B::Ctrl("c1", &P::c1), B::Trans("spin", &P::spin)}};
@@ -107,7 +109,8 @@ void RankPanel::OnInit() {
     OnListClick(*rankglist, [this](ui::GObject* item) { clickRankItem(item); });
   }
   if (closebtn) closebtn->onClick.Add([this] { Hide(); });
-  if (helpbtn) helpbtn->onClick.Add([this] {
+  if (helpbtn)
+    helpbtn->onClick.Add([this] {
       if (helpcom) helpcom->SetVisible(true);
     });
   if (helpcom) helpcom->onClick.Add([this] { helpcom->SetVisible(false); });

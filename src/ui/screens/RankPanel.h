@@ -21,8 +21,8 @@ struct ComponentClass;
 // player and is shown as plain text.
 class RankItem final : public ui::GComponent {
  public:
-  static constexpr int kTopPages = 3;      // gold, silver, bronze; every other row page 3
-  static constexpr int kLevelWord = 38;    // 38, 39, 40 name the difficulties
+  static constexpr int kTopPages = 3;    // gold, silver, bronze; every other row page 3
+  static constexpr int kLevelWord = 38;  // 38, 39, 40 name the difficulties
   static constexpr int kLevels = 3;
   static constexpr const char* kLayerOf = "/30";
 

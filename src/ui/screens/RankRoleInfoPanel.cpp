@@ -17,11 +17,13 @@ namespace pelto {
 const ComponentBinding& RankRoleInfoPanel::Binding() {
   using B = ComponentBinding;
   using P = RankRoleInfoPanel;
-  static const B b{"Rank", "RankRoleInfo",
-                   {B::Child("closebtn", &P::closebtn), B::Child("cardbtn", &P::cardbtn), B::Child("head", &P::roleHead),
-                    B::Child("name", &P::nametext), B::Child("score", &P::scoretext), B::Child("hp", &P::hptext),
-                    B::Child("atk", &P::atktext), B::Child("index", &P::indextext), B::Child("tlist", &P::tglist),
-                    B::Child("role", &P::roletext), B::Child("notreasure", &P::notreasure)}};
+  static const B b{"Rank",
+                   "RankRoleInfo",
+                   {B::Child("closebtn", &P::closebtn), B::Child("cardbtn", &P::cardbtn),
+                    B::Child("head", &P::roleHead), B::Child("name", &P::nametext), B::Child("score", &P::scoretext),
+                    B::Child("hp", &P::hptext), B::Child("atk", &P::atktext), B::Child("index", &P::indextext),
+                    B::Child("tlist", &P::tglist), B::Child("role", &P::roletext),
+                    B::Child("notreasure", &P::notreasure)}};
   return b;
 }
 
@@ -37,7 +39,8 @@ void RankRoleInfoPanel::OnInit() {
   BasePanel::OnInit();
   Binding().Apply(*this, *ContentPane());
   if (nametext) nametext->SetMarkup(false);  // another player's name
-  if (tglist) tglist->itemRenderer = [this](int index, ui::GObject* item) {
+  if (tglist)
+    tglist->itemRenderer = [this](int index, ui::GObject* item) {
       if (auto* grid = dynamic_cast<TreasureGrid*>(item)) grid->SetDataById(rankinfo.TreasureList[index]);
     };
   if (closebtn) closebtn->onClick.Add([this] { Hide(); });
@@ -61,8 +64,8 @@ void RankRoleInfoPanel::OnShown() {
   if (nametext) nametext->SetText(UIUtils::PlainText(r.RoleName));
   if (indextext) indextext->SetText(std::to_string(rankIndex + 1));
   if (scoretext)
-    scoretext->SetText(LangTemp::FormatNumbered(
-        kScoreWord, {RankItem::LevelText(r.GameLevel), std::to_string(r.GameLayer), std::to_string(r.Score)}));
+    scoretext->SetText(LangTemp::FormatNumbered(kScoreWord, {RankItem::LevelText(r.GameLevel),
+                                                             std::to_string(r.GameLayer), std::to_string(r.Score)}));
   if (roletext) roletext->SetText(RankItem::RoleName(r.RoleId));
   // A role this game does not know has no portrait to show.
   bool known = ConfigManager::Registered().RoleConfig.ContainsKey(r.RoleId);
