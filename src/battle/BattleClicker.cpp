@@ -1,9 +1,11 @@
 #include "battle/BattleClicker.h"
 
+#include "abilities/AbilityViews.h"
 #include "actions/ActionMgr.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
 #include "battle/StepConst.h"
+#include "config/TipWords.h"
 #include "units/TurnGate.h"
 
 namespace pelto {
@@ -15,7 +17,13 @@ bool BattleClicker::CanClick() {
 }
 
 void BattleClicker::ClickGrid(int index) {
-  if (!CanClick()) return;
+  if (!CanClick()) {
+    // While the monsters act the cells wait; a tap during the role's own
+    // animations is simply early and says nothing.
+    if (BattleMgr::Exists() && BattleMgr::Inst().Bdata && BattleMgr::Inst().StepIndex() == StepConst::MonAct)
+      AbilityViews::Tip(TipWords::NotYourTurn);
+    return;
+  }
   // Held: the tap may end the battle (the exit) while the layer works.
   std::shared_ptr<BattleData> bdata = BattleMgr::Inst().Bdata;
   bdata->UseGrid(index);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "abilities/AbilityViews.h"
 #include "app/AppMain.h"
 #include "app/EventNames.h"
 #include "app/GEventCenter.h"
@@ -16,6 +17,7 @@
 #include "battle/Screens.h"
 #include "battle/UnitRangeUtils.h"
 #include "config/ConfigManager.h"
+#include "config/TipWords.h"
 #include "items/ElementData.h"
 #include "items/ElementFuns.h"
 #include "items/RoleExData.h"
@@ -216,6 +218,7 @@ bool BattleData::IsLocked(int index) const { return Contains(LockList, index); }
 void BattleData::UseGrid(int index) {
   if (IsLocked(index)) {
     platform::Log::Info("锁定的格子 不能操作");
+    AbilityViews::Tip(TipWords::LockedCell);
     return;
   }
   if (IsClosed(index)) {
@@ -225,6 +228,10 @@ void BattleData::UseGrid(int index) {
   std::shared_ptr<BaseUnitData> unit = BattleUtil::GetUnitDataByIndex(index);
   if (!unit) return;
   if (auto ele = std::dynamic_pointer_cast<ElementData>(unit)) {
+    if (ele->Used) {
+      AbilityViews::Tip(TipWords::UsedElement);
+      return;
+    }
     const ElementTemp* t = ele->Temp();
     if (t && t->opentype == 1)
       UsedElement(ele);

@@ -5,6 +5,7 @@
 #include "abilities/AbilityViews.h"
 #include "abilities/SkillUtils.h"
 #include "config/CardTemp.h"
+#include "config/TipWords.h"
 #include "items/CardConst.h"
 #include "items/CardData.h"
 #include "platform/GameWorld.h"
@@ -66,7 +67,10 @@ bool CardFuns::ClickGrid(int gridindex) {
   if (!curCard()) return false;
   if (!MayPlay()) return false;
   const auto& range = CardRange();
-  if (range && std::find(range->begin(), range->end(), gridindex) == range->end()) return false;
+  if (range && std::find(range->begin(), range->end(), gridindex) == range->end()) {
+    AbilityViews::Tip(TipWords::WrongCell);
+    return false;
+  }
   auto card = curCard();
   card->ActiveTick(gridindex);
   AbilityViews::HideCardRange();

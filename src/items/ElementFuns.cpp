@@ -1,5 +1,6 @@
 #include "items/ElementFuns.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "abilities/AbilityLinks.h"
@@ -12,9 +13,11 @@
 #include "actions/ScreenPos.h"
 #include "actions/UnitHitAction.h"
 #include "app/RandomUtil.h"
+#include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
 #include "battle/StepConst.h"
 #include "config/ElementTemp.h"
+#include "config/TipWords.h"
 #include "items/BookFuns.h"
 #include "items/ElementData.h"
 #include "items/RunCalls.h"
@@ -23,6 +26,7 @@
 #include "units/DmgConst.h"
 #include "units/DmgUtil.h"
 #include "units/RoleData.h"
+#include "units/RoleUtils.h"
 
 namespace pelto {
 
@@ -32,6 +36,18 @@ constexpr int kNoMonsterWord = 10;
 constexpr int kRunGold = 0;  // the floating label's currency
 
 int V(const ElementTemp& t, size_t i) { return i < t.vars.size() ? t.vars[i] : 0; }
+
+bool HpFull() {
+  auto role = AbilityLinks::Role();
+  return role && role->Attr.GetAttr(AttrConst::Hp) >= role->Attr.GetAttr(AttrConst::HpMax);
+}
+
+// A healing element at full hit points would be spent for nothing: it stays.
+bool RefuseAtFullHp() {
+  if (!HpFull()) return false;
+  AbilityViews::Tip(TipWords::FullHp);
+  return true;
+}
 
 // A hit on the role from no unit (heals with a positive n).
 void HitRole(int n, int type) {
@@ -61,9 +77,11 @@ bool Use(const std::shared_ptr<ElementData>& ele, const ElementTemp& t) {
       return true;
     }
     case 5:
+      if (RefuseAtFullHp()) return false;
       HitRole(V(t, 0), DmgConst::Type_RecvHp);
       return true;
     case 6: {
+      if (RefuseAtFullHp()) return false;
       auto role = AbilityLinks::Role();
       if (role) HitRole(role->Attr.GetAttr(AttrConst::HpMax) * V(t, 0) / 100, DmgConst::Type_RecvHp);
       return true;
@@ -129,6 +147,20 @@ bool ElementFuns::UseElement(const std::shared_ptr<ElementData>& ele) {
   bool used = Use(ele, *t);
   if (used && t->useMusic != 0) RunCalls::PlayEffect(t->useMusic);
   return used;
+}
+
+int ElementFuns::MoneyOf(const ElementData& ele) {
+  const ElementTemp* t = ele.Temp();
+  return t ? V(*t, 0) : 0;
+}
+
+void ElementFuns::CollectMoney(const std::shared_ptr<ElementData>& ele, int amount) {
+  auto bdata = AbilityLinks::Battle();
+  if (!ele || ele->Used || !bdata) return;
+  auto& list = bdata->EleList;
+  if (std::find(list.begin(), list.end(), ele) == list.end()) return;
+  RoleUtils::AddMoney(amount);
+  bdata->RemoveElement(ele);
 }
 
 void ElementFuns::addCard(const std::shared_ptr<ElementData>& ele) { AbilityViews::ShowCardGet({ele->ExVar}); }

@@ -105,6 +105,8 @@ void RoleExData::RandomKillSkillId() {
   SetNextKillId(ids[RandomUtil::Random(0, static_cast<int>(ids.size()))]);
 }
 
+bool RoleExData::CanStrikeKillSkill() const { return !KillSkill && Soul() >= SoulMax(); }
+
 void RoleExData::StrikeKillSkill() {
   if (TurnGate::RoleDead()) {
     platform::Log::Info("kill skill refused: the role is dead");

@@ -46,6 +46,8 @@ class RoleExData {
   void OnNextLayer();
   // A kill-skill id other than the current one.
   void RandomKillSkillId();
+  // A full soul gauge and no kill skill active: the kill skill may be struck.
+  bool CanStrikeKillSkill() const;
   // Refused (logged) while the role lies dead.
   void StrikeKillSkill();
   void EndKillSkill();

@@ -45,7 +45,10 @@ void PlayerUtil::RemoveGuide(int id) {
   PlayerInfo* p = Player();
   if (!p) return;
   auto it = std::find(p->GuideList.begin(), p->GuideList.end(), id);
-  if (it != p->GuideList.end()) p->GuideList.erase(it);
+  if (it == p->GuideList.end()) return;
+  p->GuideList.erase(it);
+  // Saved at once: a hint seen just before the game is closed stays seen.
+  RunCalls::SaveUser();
 }
 
 void PlayerUtil::ChangeRoleLevelInfo(int roleid, int level, int layer) {

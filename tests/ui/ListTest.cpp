@@ -51,6 +51,18 @@ TEST_F(ListTest, RendersEachItemAndReusesPooledOnes) {
   EXPECT_EQ(list->Height(), 0);
 }
 
+// The battle's treasure and buff rows and the tips' lists add their items
+// one by one; each takes its slot at once, not the first one's.
+TEST_F(ListTest, ItemsAddedOneByOneAreLaidOut) {
+  for (int i = 0; i < 3; ++i) list->AddItemFromPool();
+  ASSERT_EQ(list->NumItems(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(list->GetChildAt(i)->Y(), i * 88) << "item " << i;
+  list->RemoveChildrenToPool();
+  list->AddItemFromPool();
+  list->AddItemFromPool();
+  EXPECT_EQ(list->GetChildAt(1)->Y(), 88) << "items from the pool too";
+}
+
 TEST_F(ListTest, SingleSelectionFollowsClicks) {
   list->SetNumItems(3);
   TapItem(1);

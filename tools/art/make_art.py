@@ -553,6 +553,31 @@ def book_rank_pieces():
     save(medal((230, 160, 100), (150, 80, 40), (255, 220, 190)), "Image/UI/medal_3")
     save(spinner(), "Image/UI/spinner")
     save(upgrade_arrow(), "Image/UI/arrow_up")
+def guide_bubble(w=520, h=200):
+    """The first-time hint's bubble: warm parchment with a gold rim."""
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    body = vertical((w, h), (255, 244, 214), (236, 212, 160))
+    img.paste(body, (0, 0), rounded_mask((w, h), 36))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((3, 3, w - 4, h - 4), radius=34, outline=(168, 112, 40, 255), width=7)
+    return img
+
+
+def guide_arrow(w=90, h=110):
+    """The hint's pointer, pointing up; the package turns it to each side."""
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.polygon(((w // 2, 2), (w - 3, h - 3), (2, h - 3)), fill=(168, 112, 40, 255))
+    d.polygon(((w // 2, 18), (w - 16, h - 10), (15, h - 10)), fill=(255, 236, 190, 255))
+    return img
+
+
+def tip_pieces():
+    """Pictures of the tips, the kill-skill and end-round dialogs and the hints."""
+    save(framed_panel(900, 760), "Image/UI/panel_tip")
+    save(framed_panel(900, 1180), "Image/UI/panel_tip_tall")
+    save(guide_bubble(), "Image/UI/guide_bubble")
+    save(guide_arrow(), "Image/UI/guide_arrow")
 
 
 def main():
@@ -565,6 +590,7 @@ def main():
     end_pieces()
     reward_pieces()
     book_rank_pieces()
+    tip_pieces()
     made = table_pictures()
     units = unit_art.main()
     print("drew %d table pictures, %d unit pictures and the fixed set under %s" % (len(made), units, ASSETS))

@@ -53,6 +53,7 @@ GObject* GList::AddItemFromPool(const std::string& url) {
     HookItem(item.get());
   }
   AddChild(item);
+  ArrangeItems();  // an item added by hand takes its place in the layout at once
   return item.get();
 }
 

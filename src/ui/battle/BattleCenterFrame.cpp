@@ -19,11 +19,13 @@
 #include "ui/presentation/EffectItem.h"
 #include "ui/presentation/EffectPool.h"
 #include "ui/screens/ComponentBinding.h"
+#include "ui/tips/GuideItem.h"
 #include "units/MonsterData.h"
 
 namespace pelto {
 namespace {
 constexpr int kRoundWord = 33;
+constexpr int kGuideUnit = 2;
 
 template <class T>
 T* Create(const char* pkg, const char* name, ui::GComponent* layer) {
@@ -176,6 +178,17 @@ void BattleCenterFrame::OnGridOpen(const GEvent&) {
     if (MapGrid* cell = GetGridByIndex(i)) cell->SetData(i);
   for (auto* v : monList) v->CheckShow();
   for (auto* v : eleList) v->CheckShow();
+  offerUnitGuide();
+}
+
+// Points below the middle of the first revealed monster, else element.
+void BattleCenterFrame::offerUnitGuide() {
+  ui::GComponent* view = nullptr;
+  for (auto* v : monList)
+    if (!view && v->Visible()) view = v;
+  for (auto* v : eleList)
+    if (!view && v->Visible()) view = v;
+  if (view) GuideItem::Offer(kGuideUnit, 1, *view, view->Width() * 0.5f, view->Height());
 }
 
 void BattleCenterFrame::OnGridLock(const GEvent&) {

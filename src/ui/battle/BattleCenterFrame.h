@@ -58,6 +58,7 @@ class BattleCenterFrame : public ui::GComponent {
   void RemoveView(std::vector<T*>& views, const BaseUnitData* unit);
 
   void OnGridOpen(const GEvent& e);
+  void offerUnitGuide();
   void OnGridLock(const GEvent& e);
   void OnAddEle(const GEvent& e);
   void OnAddMon(const GEvent& e);

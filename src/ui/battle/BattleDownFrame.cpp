@@ -1,10 +1,13 @@
 #include "ui/battle/BattleDownFrame.h"
 
 #include "abilities/AbilityLinks.h"
+#include "abilities/AbilityViews.h"
+#include "config/TipWords.h"
 #include "app/AppMain.h"
 #include "app/EventNames.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleRound.h"
+#include "battle/StepConst.h"
 #include "items/RoleExData.h"
 #include "items/TreasureData.h"
 #include "platform/Log.h"
@@ -19,11 +22,16 @@
 #include "ui/battle/TreasureGrid.h"
 #include "ui/screens/ComponentBinding.h"
 #include "ui/screens/ViewManager.h"
+#include "ui/tips/GuideItem.h"
 #include "units/AttrConst.h"
 #include "units/RoleData.h"
 #include "units/UnitUtils.h"
 
 namespace pelto {
+namespace {
+constexpr int kGuideEndRound = 3;
+}  // namespace
+
 const ComponentBinding& BattleDownFrame::Binding() {
   using B = ComponentBinding;
   static const B b{"Battle", "MainBattleDownFrame",
@@ -53,9 +61,7 @@ void BattleDownFrame::OnConstruct() {
   if (unuse) unuse->SetType(0);
   if (used) used->SetType(1);
   if (cardbtn)
-    cardbtn->onClick.Add([] {
-      if (BattleMgr::Exists()) BattleMgr::Inst().PressEndRound();
-    });
+    cardbtn->onClick.Add([this] { clickEndRound(); });
   if (tlist)
     tlist->onClickItem.Add([](ui::EventContext& ctx) {
       auto* grid = dynamic_cast<TreasureGrid*>(std::any_cast<ui::GObject*>(ctx.data));
@@ -65,7 +71,13 @@ void BattleDownFrame::OnConstruct() {
   for (const Listener& l : Listeners()) EventCenter::Inst().AddEventListener(l.event, GEventCallBack(this, l.fn));
   platform::Log::Info("downframe init");
   Refresh();
-  OnCardNum(GEvent{});
+  ShowCardNums();
+}
+
+void BattleDownFrame::clickEndRound() {
+  if (cardbtn->TakeLongPress() || !BattleMgr::Exists()) return;
+  if (!cardbtn->IsOn()) return AbilityViews::Tip(TipWords::NotYourTurn);
+  BattleMgr::Inst().PressEndRound();
 }
 
 void BattleDownFrame::Dispose() {
@@ -135,11 +147,21 @@ bool BattleDownFrame::IsRole(const GEvent& e) {
 
 void BattleDownFrame::OnTreasure(const GEvent&) { RefreshTreasures(); }
 
-void BattleDownFrame::OnCardNum(const GEvent&) {
+void BattleDownFrame::ShowCardNums() {
   auto role = AbilityLinks::Role();
   if (!role || !role->Exdata) return;
   if (unuse) unuse->SetCount(static_cast<int>(role->Exdata->UnUseCardList.size()));
   if (used) used->SetCount(static_cast<int>(role->Exdata->UsedCardList.size()));
+}
+
+// The end-round hint comes when the player has played out the hand, not
+// when the round's end discards it.
+void BattleDownFrame::OnCardNum(const GEvent&) {
+  ShowCardNums();
+  auto role = AbilityLinks::Role();
+  bool rolesTurn = BattleMgr::Exists() && BattleMgr::Inst().StepIndex() == StepConst::RoleAct;
+  if (cardbtn && rolesTurn && role && role->Exdata && role->Exdata->HandCardList.empty())
+    GuideItem::Offer(kGuideEndRound, 0, *cardbtn, 20, 0);
 }
 
 void BattleDownFrame::OnTreasureCount(const GEvent&) {

@@ -52,6 +52,8 @@ class BattleDownFrame : public ui::GComponent {
   void RefreshBuffs();
   void OnTreasure(const GEvent& e);
   void OnCardNum(const GEvent& e);
+  void ShowCardNums();
+  void clickEndRound();
   void OnTreasureCount(const GEvent& e);
   void OnBuffCount(const GEvent& e);
   void OnAttr(const GEvent& e);

@@ -33,6 +33,7 @@
 #include "ui/screens/ComponentBinding.h"
 #include "ui/screens/ComponentClass.h"
 #include "ui/screens/ViewName.h"
+#include "ui/tips/GuideItem.h"
 #include "units/MonsterData.h"
 
 namespace pelto {
@@ -103,6 +104,8 @@ void BattlePanel::OnInit() {
 
 void BattlePanel::OnShown() {
   BasePanel::OnShown();
+  if (DownFrame && DownFrame->Hand()) DownFrame->Hand()->Show();
+  GuideItem::BringAllToFront();
   if (SoundManager* sound = AppMain::Inst().SoundMgr()) sound->PlayBackGroundById(kBattleMusic, true, false);
 }
 

@@ -4,6 +4,7 @@
 #include "abilities/AbilityViews.h"
 #include "app/AppMain.h"
 #include "app/EventNames.h"
+#include "battle/BattleConst.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
 #include "config/ConfigManager.h"
@@ -16,12 +17,14 @@
 #include "ui/battle/MoneyItem.h"
 #include "ui/screens/ComponentBinding.h"
 #include "ui/screens/ViewManager.h"
+#include "ui/tips/GuideItem.h"
 #include "units/RoleData.h"
 
 namespace pelto {
 namespace {
 constexpr int kLayerWord = 100;
 constexpr int kNoMapSkillWord = 28;
+constexpr int kGuideMapSkill = 5;
 }  // namespace
 
 const ComponentBinding& BattleUpFrame::Binding() {
@@ -67,6 +70,7 @@ void BattleUpFrame::Refresh() {
   if (bdata->MapSkillId > 0)
     if (const SkillTemp* s = ConfigManager::Registered().SkillConfig.Get(bdata->MapSkillId)) icon = "Image/Skill/" + s->icon;
   if (mapskill) mapskill->SetIcon(icon);
+  if (mapskill && bdata->BattleLevel == BattleConst::Level_Max) GuideItem::Offer(kGuideMapSkill, 1, *mapskill, 20, 40);
 }
 
 void BattleUpFrame::OnGold(const GEvent&) {

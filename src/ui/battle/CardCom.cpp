@@ -15,9 +15,12 @@
 #include "profile/PlayerInfo.h"
 #include "units/RoleData.h"
 #include "ui/battle/CardItem.h"
+#include "ui/tips/GuideItem.h"
 
 namespace pelto {
 namespace {
+constexpr int kGuideHand = 1;
+
 std::vector<std::shared_ptr<CardData>>* Hand() {
   RoleExData* run = AbilityLinks::Run();
   return run ? &run->HandCardList : nullptr;
@@ -43,6 +46,8 @@ void CardCom::Init() {
   if (auto* hand = Hand())
     for (auto& card : *hand) addCard(card);
 }
+
+void CardCom::Show() { GuideItem::Offer(kGuideHand, 0, *this, Width() * 0.5f, 0); }
 
 void CardCom::OnAdd(const GEvent& e) {
   if (auto* card = e.Param<std::shared_ptr<CardData>>()) addCard(*card);

@@ -19,6 +19,8 @@ class CardCom : public ui::GComponent {
   void Dispose() override;
 
   void Init();
+  // The first-play hint at the middle of the hand's top edge, when it is due.
+  void Show();
   void addCard(const std::shared_ptr<CardData>& card);
   void removeCard(const std::shared_ptr<CardData>& card);
   void UpdateCards();

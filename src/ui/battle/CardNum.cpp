@@ -9,6 +9,8 @@
 #include "profile/PlayerInfo.h"
 #include "ui/screens/ComponentBinding.h"
 #include "ui/screens/ViewManager.h"
+#include "ui/screens/ViewName.h"
+#include "ui/tips/InfoTips.h"
 #include "units/RoleData.h"
 
 namespace pelto {
@@ -47,7 +49,25 @@ const ComponentBinding& RoundBtn::Binding() {
   return b;
 }
 
-void RoundBtn::OnConstruct() { Binding().Apply(*this, *this); }
+void RoundBtn::OnConstruct() {
+  Binding().Apply(*this, *this);
+  press.Attach(*this, [this] { ShowCostTip(); });
+}
+
+void RoundBtn::Dispose() {
+  press.Stop();
+  GButton::Dispose();
+}
+
+void RoundBtn::SetEnabled(bool v) {
+  on_ = v;
+  SetGrayed(!v);
+}
+
+void RoundBtn::ShowCostTip() {
+  ViewManager* views = AppMain::Inst().ViewMgr();
+  if (RoundTip* tip = views ? views->GetView<RoundTip>(ViewName::RoundTip) : nullptr) tip->ShowByCost(fireNum_);
+}
 
 void RoundBtn::SetFireNum(int v) {
   fireNum_ = v;

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/GButton.h"
 #include "platform/ui/GTextField.h"
+#include "ui/battle/LongPressWatch.h"
 
 namespace pelto {
 
@@ -21,15 +22,26 @@ class CardNum : public ui::GButton {
 };
 
 // The end-of-round button, showing the hit points the round's end will cost.
+// A long press explains that cost ("RoundTip"); the press is no tap then.
+// Disabled outside the role's turn, it only greys: it still takes the long
+// press, and a tap on it says why nothing happens.
 class RoundBtn : public ui::GButton {
  public:
   static const ComponentBinding& Binding();
   void OnConstruct() override;
+  void Dispose() override;
   int FireNum() const { return fireNum_; }
   void SetFireNum(int v);
+  void SetEnabled(bool v) override;
+  bool IsOn() const { return on_; }
+  // True when the click now ending a press was a long press.
+  bool TakeLongPress() { return press.TakeLongPress(); }
 
  private:
+  void ShowCostTip();
   int fireNum_ = 0;
+  bool on_ = true;
+  LongPressWatch press;
   ui::GTextField* hp = nullptr;
 };
 

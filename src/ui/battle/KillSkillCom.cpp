@@ -11,11 +11,13 @@
 #include "profile/PlayerInfo.h"
 #include "ui/screens/ComponentBinding.h"
 #include "ui/screens/ViewManager.h"
+#include "ui/tips/GuideItem.h"
 #include "units/RoleData.h"
 
 namespace pelto {
 namespace {
 constexpr int kUntilStopped = 2147483647;
+constexpr int kGuideKill = 4;
 }  // namespace
 
 const ComponentBinding& KillItem::Binding() {
@@ -64,6 +66,7 @@ void KillItem::ChangeStatus(int v, int max) {
     if (t0->Playing()) t0->Stop();
     return;
   }
+  GuideItem::Offer(kGuideKill, 3, *this, 0, 0);
   t0->Stop();
   t0->Play(kUntilStopped, 0);
 }

@@ -6,11 +6,12 @@
 #include "battle/BattleMgr.h"
 #include "items/CardFuns.h"
 #include "items/ElementData.h"
-#include "platform/FrameClock.h"
+#include "config/LangTemp.h"
+#include "config/TipWords.h"
 #include "platform/ui/Controller.h"
-#include "platform/ui/Timers.h"
 #include "ui/battle/BattlePanel.h"
 #include "ui/screens/ComponentBinding.h"
+#include "ui/screens/TipDialog.h"
 #include "ui/screens/ViewManager.h"
 #include "units/MonsterData.h"
 
@@ -24,14 +25,13 @@ const ComponentBinding& MapGrid::Binding() {
 
 void MapGrid::OnConstruct() {
   Binding().Apply(*this, *this);
-  onTouchBegin.Add([this] { TouchBegin(); });
-  onTouchEnd.Add([this] { TouchEnd(); });
+  press.Attach(*this, [this] { LongPress(); });
   onClick.Add([this] { Click(); });
   onDrop.Add([this](ui::EventContext& ctx) { Drop(ctx); });
 }
 
 void MapGrid::Dispose() {
-  StopWatch();
+  press.Stop();
   GComponent::Dispose();
 }
 
@@ -45,36 +45,11 @@ void MapGrid::SetOpen(bool open) {
   if (maploader) maploader->SetUrl(std::string("Image/Map/map") + (open ? "b" : "a"));
 }
 
-void MapGrid::TouchBegin() {
-  touching = true;
-  showTip = false;
-  touchTime = platform::FrameClock::Inst().Time();
-  StopWatch();
-  watch = ui::Timers::Inst().AddUpdate([this] { CheckLongPress(); });
-}
-
-void MapGrid::TouchEnd() {
-  touching = false;
-  StopWatch();
-}
-
-void MapGrid::StopWatch() {
-  if (watch) ui::Timers::Inst().Remove(watch);
-  watch = 0;
-}
-
-void MapGrid::CheckLongPress() {
-  if (!touching || showTip) return;
-  if (platform::FrameClock::Inst().Time() - touchTime + 1e-6 < LongPressTime) return;
-  showTip = true;
-  StopWatch();
-  LongPress();
-}
-
 void MapGrid::LongPress() {
   auto bdata = AbilityLinks::Battle();
   ViewManager* views = AppMain::Inst().ViewMgr();
   if (!bdata || !views) return;
+  if (bdata->IsClosed(gridIndex)) return TipDialog::CreateTipDialog(LangTemp::Get(TipWords::ClosedCell));
   for (auto& ele : bdata->EleList)
     if (ele->PosIndex == gridIndex) return views->Show(screen::EleTip{ele});
   for (auto& mon : bdata->MonList)
@@ -82,11 +57,8 @@ void MapGrid::LongPress() {
 }
 
 void MapGrid::Click() {
-  // The release that ends a long press is not a tap; the next press starts afresh.
-  if (showTip) {
-    showTip = false;
-    return;
-  }
+  // The release that ends a long press is not a tap.
+  if (press.TakeLongPress()) return;
   if (BattleMgr::Exists()) BattleMgr::Inst().ClickGrid(gridIndex);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GLoader.h"
+#include "ui/battle/LongPressWatch.h"
 
 namespace pelto {
 
@@ -9,7 +10,7 @@ class ComponentBinding;
 // One of the 16 cells: open or closed, taking taps, long presses and card drops.
 class MapGrid : public ui::GComponent {
  public:
-  static constexpr float LongPressTime = 0.7f;
+  static constexpr float LongPressTime = LongPressWatch::Time;
 
   static const ComponentBinding& Binding();
   void OnConstruct() override;
@@ -18,23 +19,17 @@ class MapGrid : public ui::GComponent {
   void SetData(int index);
   void SetOpen(bool open);
   int GridIndex() const { return gridIndex; }
-  // The tip of the unit on the cell: an element first, else a monster,
-  // revealed or not; nothing on an empty cell.
+  // A closed cell says it is closed: what lies under it stays hidden until
+  // it opens. An open cell shows the tip of its unit, an element first, else
+  // a monster; nothing on an empty cell.
   void LongPress();
 
  private:
-  void TouchBegin();
-  void TouchEnd();
   void Click();
   void Drop(ui::EventContext& ctx);
-  void CheckLongPress();
-  void StopWatch();
 
   int gridIndex = -1;
-  bool touching = false;
-  double touchTime = 0;
-  bool showTip = false;
-  int watch = 0;  // per-frame timer while pressed
+  LongPressWatch press;
   ui::Controller* c1 = nullptr;
   ui::GLoader* maploader = nullptr;
 };

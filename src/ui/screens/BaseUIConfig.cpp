@@ -19,13 +19,14 @@
 #include "ui/screens/BindingCheck.h"
 #include "ui/screens/TipDialog.h"
 #include "ui/screens/TreasureItem.h"
+#include "ui/tips/GuideItem.h"
 
 namespace pelto {
 
 // The shared packages and their classes. Packages and classes join these
-// tables as their screens are built (Tips and Guide come with the dialogs).
+// tables as their screens are built.
 const std::vector<std::string>& BaseUIConfig::SharedPackages() {
-  static const std::vector<std::string> packages = {"Base", "MapGrid", "LayerEnd"};
+  static const std::vector<std::string> packages = {"Base", "MapGrid", "Tips", "LayerEnd", "Guide"};
   return packages;
 }
 
@@ -49,6 +50,7 @@ const std::vector<ComponentClass>& BaseUIConfig::Components() {
       ComponentClass::Of<LockGrid>("MapGrid", "LockGrid"),
       ComponentClass::Of<UnitHead>("MapGrid", "UnitHead"),
       ComponentClass::Of<AnaCom>("LayerEnd", "AnaCom"),
+      ComponentClass::Of<GuideItem>("Guide", "GuideItem"),
   };
   return table;
 }

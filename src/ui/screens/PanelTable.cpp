@@ -17,6 +17,11 @@
 #include "ui/screens/ShopPanel.h"
 #include "ui/screens/ViewManager.h"
 #include "ui/screens/ViewName.h"
+#include "ui/tips/ElementTips.h"
+#include "ui/tips/InfoTips.h"
+#include "ui/tips/KillTip.h"
+#include "ui/tips/MonsterTip.h"
+#include "ui/tips/TreasureTip.h"
 
 namespace pelto {
 namespace {
@@ -56,6 +61,13 @@ const std::vector<PanelEntry>& PanelTable::All() {
       Panel<HandBookPanel>(ViewName::HandBook),
       Panel<RankPanel>(ViewName::Rank),
       Panel<RankRoleInfoPanel>(ViewName::RankRoleInfo),
+      Panel<MonsterTip>(ViewName::MonTip),
+      Panel<ElementTip>(ViewName::EleTip),
+      Panel<MoneyTip>(ViewName::MoneyTip),
+      Panel<TreasureTip>(ViewName::TreasureTip),
+      Panel<KillTip>(ViewName::KillTip),
+      Panel<MapSkillTip>(ViewName::MapSkillTip),
+      Panel<RoundTip>(ViewName::RoundTip),
   };
   return table;
 }

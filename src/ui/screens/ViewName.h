@@ -30,6 +30,7 @@ struct ViewName {
   static constexpr const char* TreasureTip = screen::TreasureTip::View;
   static constexpr const char* KillTip = screen::KillTip::View;
   static constexpr const char* MapSkillTip = screen::MapSkillTip::View;
+  static constexpr const char* RoundTip = "RoundTip";
 };
 
 }  // namespace pelto

@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/ui/GComponent.h"
+#include "platform/ui/GImage.h"
+#include "platform/ui/GTextField.h"
+
+namespace pelto {
+
+class ComponentBinding;
+
+// A first-time hint ("Guide"/"GuideItem"): a bubble with a pointer on one of
+// four sides (page of "c1" = rot), on top of the UI root until it is tapped.
+// Showing it takes its id off the profile's pending list, so it comes once.
+class GuideItem : public ui::GComponent {
+ public:
+  static constexpr int TextBase = 3000;  // hint id + TextBase is its word
+
+  static const ComponentBinding& Binding();
+  void OnConstruct() override;
+
+  static void Create(int id, int rot, float pos_x, float pos_y);
+  // The hint `id` at `anchor`'s origin moved by (dx, dy), when it is still due.
+  static void Offer(int id, int rot, const ui::GObject& anchor, float dx, float dy);
+  // The hint's position for direction rot, pointing at (x, y).
+  static ui::Vec2 PlaceFor(int rot, float x, float y);
+  // Hints offered while their screen was being built go above it once it shows.
+  static void BringAllToFront();
+
+  void SetData(int id, int rot, float pos_x, float pos_y);
+  int Id() const { return id_; }
+
+ private:
+  void clickSelf();
+  void keepOnScreen();
+  int id_ = 0;
+  ui::GTextField* desctext = nullptr;
+  ui::Controller* rotcon = nullptr;
+  ui::GImage* arrowimg = nullptr;
+  ui::Transition* t0 = nullptr;
+};
+
+}  // namespace pelto
