@@ -53,7 +53,7 @@ TEST_P(OpeningCells, EachTapOpensTheCellAndItsClosedNeighbours) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, OpeningCells, testing::Values(1, 2, 3, 4));
 
-TEST(BattleInput, ATapOnALockedCellIsRefusedWithItsLogLine) {
+TEST(BattleInput, ATapOnALockedCellIsRefusedWithItsLogLineAndATip) {
   for (int seed = 1; seed < 20; ++seed) {
     BattlePlay play("battle-dense", seed);
     play.OpenAll();
@@ -65,7 +65,8 @@ TEST(BattleInput, ATapOnALockedCellIsRefusedWithItsLogLine) {
     ASSERT_EQ(r.exitCode, 0);
     auto logs = r.With("logs");
     ASSERT_EQ(logs.size(), 2u);
-    EXPECT_EQ(logs[1]["logs"].dump(), R"([{"level":"info","text":"锁定的格子 不能操作"}])");
+    EXPECT_EQ(logs[1]["logs"].dump(),
+              R"([{"level":"info","text":"锁定的格子 不能操作"},{"level":"info","text":"tip: Locked by a monster"}])");
     J after = r.LastState();
     EXPECT_EQ(after["elements"], s["elements"]);
     EXPECT_EQ(after["role"], s["role"]);

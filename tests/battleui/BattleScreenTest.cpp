@@ -60,7 +60,8 @@ void ExpectViewMatchesModel(const Json& s, const std::string& where) {
 std::string Session() {
   std::ostringstream s;
   s << "start\nclick Main newgame\nclick RoleSelect startbtn\nrun\nstate\n";
-  for (int cell : {5, 9, 6, 10, 0, 15}) s << "tap " << cell << "\nrun\nstate\n";
+  // A tap on a revealed monster opens its tip; the player closes it before going on.
+  for (int cell : {5, 9, 6, 10, 0, 15}) s << "tap " << cell << "\nrun\nescape\nstate\n";
   // Two cards a round by dragging (the hand holds at least that many), then end it.
   for (int round = 0; round < 4; ++round) {
     for (int cell : {5, 6}) s << "drag 0 " << cell << "\nrun\nstate\n";

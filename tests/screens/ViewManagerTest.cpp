@@ -151,14 +151,13 @@ TEST_F(ViewManagerTest, EscapeHidesTheTopPopupAndLeavesAPage) {
 
 TEST_F(ViewManagerTest, ViewsWithoutAPanelClassAreShownByNameAfterThePanels) {
   Views().GetView<ProbePage>("Probe")->Show();
-  Views().Show(screen::MapSkillTip{7});
-  EXPECT_THAT(Views().ShownViews(), ElementsAre("Probe", "MapSkillTip"));
-  ASSERT_NE(Views().Recorder().Last<screen::MapSkillTip>(), nullptr);
-  EXPECT_EQ(Views().Recorder().Last<screen::MapSkillTip>()->skillId, 7);
-  EXPECT_TRUE(Views().HasView("MapSkillTip"));
-  Views().DisposeView("MapSkillTip");
-  EXPECT_FALSE(Views().HasView("MapSkillTip"));
-  EXPECT_EQ(Views().Recorder().Last<screen::MapSkillTip>(), nullptr);
+  Views().Show(screen::Reborn{});
+  EXPECT_THAT(Views().ShownViews(), ElementsAre("Probe", "Reborn"));
+  ASSERT_NE(Views().Recorder().Last<screen::Reborn>(), nullptr);
+  EXPECT_TRUE(Views().HasView("Reborn"));
+  Views().DisposeView("Reborn");
+  EXPECT_FALSE(Views().HasView("Reborn"));
+  EXPECT_EQ(Views().Recorder().Last<screen::Reborn>(), nullptr);
   EXPECT_THAT(Views().ShownViews(), ElementsAre("Probe"));
 }
 

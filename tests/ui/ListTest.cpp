@@ -54,6 +54,7 @@ TEST_F(ListTest, RendersEachItemAndReusesPooledOnes) {
 // The battle's treasure and buff rows and the tips' lists add their items
 // one by one; each takes its slot at once, not the first one's.
 TEST_F(ListTest, ItemsAddedOneByOneAreLaidOut) {
+  list->RemoveChildrenToPool();
   for (int i = 0; i < 3; ++i) list->AddItemFromPool();
   ASSERT_EQ(list->NumItems(), 3);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(list->GetChildAt(i)->Y(), i * 88) << "item " << i;

@@ -6,6 +6,7 @@
 #include "config/LangTemp.h"
 #include "platform/Log.h"
 #include "platform/ui/Controller.h"
+#include "platform/ui/DragDropManager.h"
 #include "platform/ui/GRoot.h"
 #include "platform/ui/Transition.h"
 #include "platform/ui/UIPackage.h"
@@ -29,6 +30,16 @@ const ComponentBinding& GuideItem::Binding() {
 void GuideItem::OnConstruct() {
   Binding().Apply(*this, *this);
   onClick.Add([this] { clickSelf(); });
+  onDrop.Add([this](ui::EventContext& ctx) { dropThrough(ctx); });
+}
+
+// A card dropped on the hint was meant for what lies under it: the hint
+// closes and the drop goes on there (a cell plays the card, else the hand
+// takes it back).
+void GuideItem::dropThrough(ui::EventContext& ctx) {
+  auto keep = Self();
+  clickSelf();
+  ui::DragDropManager::DeliverDrop(ctx.pos, ctx.data, ctx.touchId);
 }
 
 ui::Vec2 GuideItem::PlaceFor(int rot, float x, float y) {

@@ -30,6 +30,7 @@ class GuideItem : public ui::GComponent {
 
  private:
   void clickSelf();
+  void dropThrough(ui::EventContext& ctx);
   void keepOnScreen();
   int id_ = 0;
   ui::GTextField* desctext = nullptr;
