@@ -1,0 +1,72 @@
+// The first-time hints of a new profile in play: each shown once, and kept
+// as seen in the save, so a new driver process on the same data folder does
+// not show it again.
+#include <gtest/gtest.h>
+
+#include "TipsPlay.h"
+
+namespace pelto::test {
+namespace {
+
+bool Holds(const Json& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+
+TEST(GuideTest, HintsShowOnceAndStaySeenAfterARestart) {
+  TempDir data;
+  {
+    TipsPlay p(5, {"--data", data.Path()});
+    Json started = p.Start();
+    EXPECT_TRUE(Holds(p.Guides(), 1)) << "the hand's hint with the first hand";
+    EXPECT_FALSE(Holds(started["profile"]["guides"], 1));
+    int cell = started["monsters"][0]["cell"];
+    Json opened = p.Then("tap " + std::to_string(cell));
+    EXPECT_TRUE(Holds(p.Guides(), 2)) << "the first revealed monster's hint";
+    EXPECT_FALSE(Holds(opened["profile"]["guides"], 2));
+    EXPECT_TRUE(Holds(opened["profile"]["guides"], 3)) << "the others wait for their moment";
+    p.Do("soul 50");
+    EXPECT_TRUE(Holds(p.Guides(), 4)) << "the full soul gauge's hint";
+    EXPECT_TRUE(p.session.errors.empty()) << p.session.out;
+    EXPECT_EQ(p.session.Finish(), 0);
+  }
+  TipsPlay again(5, {"--data", data.Path()});
+  Json loaded = again.Do("start");
+  EXPECT_FALSE(Holds(loaded["profile"]["guides"], 1));
+  EXPECT_FALSE(Holds(loaded["profile"]["guides"], 2));
+  EXPECT_FALSE(Holds(loaded["profile"]["guides"], 4));
+  EXPECT_TRUE(Holds(loaded["profile"]["guides"], 3));
+  Json resumed = again.Then("continue");
+  ASSERT_TRUE(TipsPlay::Shown(resumed, "Battle"));
+  EXPECT_EQ(again.Guides(), Json::array()) << "no hint comes twice";
+  again.Do("soul 50");
+  EXPECT_EQ(again.Guides(), Json::array());
+  EXPECT_TRUE(again.session.errors.empty()) << again.session.out;
+}
+
+TEST(GuideTest, TheEndRoundHintComesWhenThePlayerEmptiesTheHand) {
+  TipsPlay p;
+  p.Start();
+  EXPECT_FALSE(Holds(p.Guides(), 3));
+  while (!p.last["hand"].empty() && p.HandIndex(TipsPlay::kStrike) != 0) {
+    // Cards other than the strike go anywhere; play them on an open cell.
+    if (p.Then("play 0 12").is_null()) break;
+  }
+  p.Then("tap 9");
+  while (!p.last["hand"].empty()) {
+    int cell = p.HandIndex(TipsPlay::kStrike) == 0 ? 9 : 12;
+    if (p.Then("play 0 " + std::to_string(cell)).is_null()) break;
+  }
+  ASSERT_TRUE(p.last["hand"].empty()) << p.session.out;
+  EXPECT_TRUE(Holds(p.Guides(), 3));
+  EXPECT_TRUE(p.session.errors.empty()) << p.session.out;
+}
+
+TEST(GuideTest, TheMapSkillHintComesOnNightmareLayersOnly) {
+  TipsPlay normal;
+  normal.Start(0);
+  EXPECT_FALSE(Holds(normal.Guides(), 5));
+  TipsPlay nightmare;
+  nightmare.Start(2);
+  EXPECT_TRUE(Holds(nightmare.Guides(), 5));
+}
+
+}  // namespace
+}  // namespace pelto::test
