@@ -576,6 +576,7 @@ def tip_pieces():
     """Pictures of the tips, the kill-skill and end-round dialogs and the hints."""
     save(framed_panel(900, 760), "Image/UI/panel_tip")
     save(framed_panel(900, 1180), "Image/UI/panel_tip_tall")
+    save(framed_panel(900, 1480), "Image/UI/panel_help_tall")
     save(guide_bubble(), "Image/UI/guide_bubble")
     save(guide_arrow(), "Image/UI/guide_arrow")
 

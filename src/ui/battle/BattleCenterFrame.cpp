@@ -181,14 +181,11 @@ void BattleCenterFrame::OnGridOpen(const GEvent&) {
   offerUnitGuide();
 }
 
-// Points below the middle of the first revealed monster, else element.
+// Points up at the middle of the first revealed monster: the hint speaks of
+// monsters, so an element does not take it.
 void BattleCenterFrame::offerUnitGuide() {
-  ui::GComponent* view = nullptr;
   for (auto* v : monList)
-    if (!view && v->Visible()) view = v;
-  for (auto* v : eleList)
-    if (!view && v->Visible()) view = v;
-  if (view) GuideItem::Offer(kGuideUnit, 1, *view, view->Width() * 0.5f, view->Height());
+    if (v->Visible()) return GuideItem::Offer(kGuideUnit, 1, *v, v->Width() * 0.5f, v->Height() * 0.5f);
 }
 
 void BattleCenterFrame::OnGridLock(const GEvent&) {
