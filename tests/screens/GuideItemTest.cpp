@@ -52,7 +52,7 @@ TEST_F(GuideItemTest, AShownHintLeavesThePendingListAndIsNotOfferedAgain) {
   EXPECT_EQ(Shown()[0]->X(), 415);
   EXPECT_EQ(Shown()[0]->Y(), 507);
   EXPECT_FALSE(PlayerUtil::CheckGuide(3));
-  auto& pending = GameData::Player->GuideList;
+  auto& pending = GameData::Player()->GuideList;
   EXPECT_EQ(std::count(pending.begin(), pending.end(), 3), 0);
   ui::GRoot::Inst().AddChild(std::make_shared<ui::GComponent>());
   GuideItem::Offer(3, 2, *ui::GRoot::Inst().GetChildAt(ui::GRoot::Inst().NumChildren() - 1), 0, 0);

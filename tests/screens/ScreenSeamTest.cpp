@@ -75,27 +75,27 @@ TEST_F(ScreenSeamTest, EachRequestedViewIsAPanelOrPendingAndNotBoth) {
 }
 
 TEST_F(ScreenSeamTest, AViewWithoutAPanelThatIsNotPendingIsAnErrorAndShowsNothing) {
-  Screens::Request(screen::MonTip{});
-  EXPECT_THAT(Views().ShownViews(), ElementsAre("MonTip")) << "a pending view is recorded as today";
-  Views().DisposeView("MonTip");
+  Screens::Request(screen::HandBook{});
+  EXPECT_THAT(Views().ShownViews(), ElementsAre("HandBook")) << "a pending view is recorded as today";
+  Views().DisposeView("HandBook");
   Errors();
 
   Views().SetPendingViews({});
-  Screens::Request(screen::MonTip{});
+  Screens::Request(screen::HandBook{});
   EXPECT_TRUE(Views().ShownViews().empty()) << "a view that draws nothing is listed as shown";
-  EXPECT_FALSE(Views().HasView("MonTip"));
-  EXPECT_THAT(Errors(), ElementsAre("view MonTip has no panel: nothing is shown"));
+  EXPECT_FALSE(Views().HasView("HandBook"));
+  EXPECT_THAT(Errors(), ElementsAre("view HandBook has no panel: nothing is shown"));
 }
 
 TEST_F(ScreenSeamTest, ClearingTheBattleDisposesEveryViewItOpenedAndKeepsTheMenus) {
   Screens::Request(screen::Main{});
-  Screens::Request(screen::MoneyTip{});
+  Screens::Request(screen::MapSkillTip{7});
   Screens::Request(screen::CardGet{{101}});
   Screens::Request(screen::Dead{});
-  ASSERT_THAT(Views().ShownViews(), ElementsAre("Main", "CardGet", "Dead", "MoneyTip"));
+  ASSERT_THAT(Views().ShownViews(), ElementsAre("Main", "MapSkillTip", "CardGet", "Dead"));
   AppMain::Inst().GameMgr()->ClearBattle();
   EXPECT_THAT(Views().ShownViews(), ElementsAre("Main"));
-  for (const char* v : {"MoneyTip", "CardGet", "Dead"}) EXPECT_FALSE(Views().HasView(v)) << v;
+  for (const char* v : {"MapSkillTip", "CardGet", "Dead"}) EXPECT_FALSE(Views().HasView(v)) << v;
 }
 
 TEST_F(ScreenSeamTest, ATipRequestFloatsTheNoticeAndOpensNoView) {

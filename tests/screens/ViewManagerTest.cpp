@@ -151,13 +151,13 @@ TEST_F(ViewManagerTest, EscapeHidesTheTopPopupAndLeavesAPage) {
 
 TEST_F(ViewManagerTest, ViewsWithoutAPanelClassAreShownByNameAfterThePanels) {
   Views().GetView<ProbePage>("Probe")->Show();
-  Views().Show(screen::Reborn{});
-  EXPECT_THAT(Views().ShownViews(), ElementsAre("Probe", "Reborn"));
-  ASSERT_NE(Views().Recorder().Last<screen::Reborn>(), nullptr);
-  EXPECT_TRUE(Views().HasView("Reborn"));
-  Views().DisposeView("Reborn");
-  EXPECT_FALSE(Views().HasView("Reborn"));
-  EXPECT_EQ(Views().Recorder().Last<screen::Reborn>(), nullptr);
+  Views().Show(screen::Rank{});
+  EXPECT_THAT(Views().ShownViews(), ElementsAre("Probe", "Rank"));
+  ASSERT_NE(Views().Recorder().Last<screen::Rank>(), nullptr);
+  EXPECT_TRUE(Views().HasView("Rank"));
+  Views().DisposeView("Rank");
+  EXPECT_FALSE(Views().HasView("Rank"));
+  EXPECT_EQ(Views().Recorder().Last<screen::Rank>(), nullptr);
   EXPECT_THAT(Views().ShownViews(), ElementsAre("Probe"));
 }
 

@@ -4,7 +4,7 @@
 #include "abilities/AbilityViews.h"
 #include "app/AppMain.h"
 #include "app/EventNames.h"
-#include "battle/BattleConst.h"
+#include "units/BattleConst.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
 #include "config/ConfigManager.h"

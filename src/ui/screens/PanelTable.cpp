@@ -73,10 +73,7 @@ const std::vector<PanelEntry>& PanelTable::All() {
 }
 
 const std::set<std::string>& PanelTable::PendingViews() {
-  static const std::set<std::string> pending = {
-      ViewName::MonTip,  ViewName::EleTip,      ViewName::KillTip,  ViewName::TreasureTip,
-      ViewName::MoneyTip, ViewName::MapSkillTip, ViewName::HandBook, ViewName::Rank,
-  };
+  static const std::set<std::string> pending = {ViewName::HandBook, ViewName::Rank};
   return pending;
 }
 
