@@ -38,7 +38,8 @@ TEST_F(GuideItemTest, EachDirectionPlacesTheHintByItsOffset) {
     float x, y;
   };
   // From the point (100, 400) the hint is pointed at.
-  for (const Case& c : {Case{0, -150, 100}, Case{1, -150, 525}, Case{2, 215, 307}, Case{3, -500, 307}, Case{7, 100, 400}}) {
+  for (const Case& c :
+       {Case{0, -150, 100}, Case{1, -150, 525}, Case{2, 215, 307}, Case{3, -500, 307}, Case{7, 100, 400}}) {
     ui::Vec2 p = GuideItem::PlaceFor(c.rot, 100, 400);
     EXPECT_EQ(p.x, c.x) << "rot " << c.rot;
     EXPECT_EQ(p.y, c.y) << "rot " << c.rot;

@@ -63,7 +63,8 @@ TEST(TipsTest, ElementTipsShowTheRowAndUseOnlyWhatATapWouldNotUse) {
     const char* desc;
     bool useButton;  // opened by a tap, the tip is where the element is used
   };
-  for (const Case& c : {Case{TipsPlay::kSpring, "Spring", "heal 6", false}, Case{TipsPlay::kAltar, "Altar", "soul 5", true}}) {
+  for (const Case& c :
+       {Case{TipsPlay::kSpring, "Spring", "heal 6", false}, Case{TipsPlay::kAltar, "Altar", "soul 5", true}}) {
     SCOPED_TRACE(c.name);
     TipsPlay p;
     p.Start();

@@ -20,7 +20,8 @@ void Hold(Driver& d, const Args& a) {
   if (a.size() < 3) throw CommandError("hold: VIEW and PATH are needed");
   ViewManager* views = AppMain::Inst().ViewMgr();
   BasePanel* panel = views ? views->FindView(a[1]) : nullptr;
-  if (!panel || !views->IsShown(a[1]) || !panel->ContentPane()) throw CommandError("hold: view " + a[1] + " is not shown");
+  if (!panel || !views->IsShown(a[1]) || !panel->ContentPane())
+    throw CommandError("hold: view " + a[1] + " is not shown");
   auto keep = panel->Self();
   std::string why;
   ui::GObject* obj = ui::InputSim::Resolve(*panel->ContentPane(), a[2], why);

@@ -35,10 +35,12 @@ void ShowElementFace(const ElementData& ele, ui::GLoader* loader, ui::GTextField
 
 const ComponentBinding& ElementTip::Binding() {
   using B = ComponentBinding;
-  static const B b{"Tips", "ElementTipPanel",
+  static const B b{"Tips",
+                   "ElementTipPanel",
                    {Mask<ElementTip>(), B::Child("loader", &ElementTip::loader),
-                    B::Child("desc", &ElementTip::desctext), B::Child("name", &ElementTip::nametext), B::Child("okbtn", &ElementTip::okbtn),
-                    B::Child("okbtn2", &ElementTip::okbtn2), B::Ctrl("c1", &ElementTip::typecon)}};
+                    B::Child("desc", &ElementTip::desctext), B::Child("name", &ElementTip::nametext),
+                    B::Child("okbtn", &ElementTip::okbtn), B::Child("okbtn2", &ElementTip::okbtn2),
+                    B::Ctrl("c1", &ElementTip::typecon)}};
   return b;
 }
 
@@ -71,9 +73,10 @@ void ElementTip::clickUse() {
 
 const ComponentBinding& MoneyTip::Binding() {
   using B = ComponentBinding;
-  static const B b{"Tips", "MoneyTip",
-                   {Mask<MoneyTip>(), B::Child("loader", &MoneyTip::loader),
-                    B::Child("desc", &MoneyTip::desctext), B::Child("name", &MoneyTip::nametext), B::Child("okbtn", &MoneyTip::okbtn),
+  static const B b{"Tips",
+                   "MoneyTip",
+                   {Mask<MoneyTip>(), B::Child("loader", &MoneyTip::loader), B::Child("desc", &MoneyTip::desctext),
+                    B::Child("name", &MoneyTip::nametext), B::Child("okbtn", &MoneyTip::okbtn),
                     B::Child("adbtn", &MoneyTip::adbtn)}};
   return b;
 }

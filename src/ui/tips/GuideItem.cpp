@@ -21,7 +21,8 @@ constexpr float kOffsets[4][2] = {{-250, -300}, {-250, 125}, {115, -93}, {-600, 
 
 const ComponentBinding& GuideItem::Binding() {
   using B = ComponentBinding;
-  static const B b{"Guide", "GuideItem",
+  static const B b{"Guide",
+                   "GuideItem",
                    {B::Child("desc", &GuideItem::desctext), B::Ctrl("c1", &GuideItem::rotcon),
                     B::Child("arrow", &GuideItem::arrowimg), B::Trans("t0", &GuideItem::t0)}};
   return b;

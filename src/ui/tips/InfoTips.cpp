@@ -13,7 +13,8 @@ constexpr const char* kFireIcon = "Image/UI/icon_fire";
 
 const ComponentBinding& InfoTip::InfoBinding() {
   using B = ComponentBinding;
-  static const B b{"Tips", "MapSkillTip",
+  static const B b{"Tips",
+                   "MapSkillTip",
                    {Mask<InfoTip>(), B::Child("name", &InfoTip::nametext), B::Child("desc", &InfoTip::desctext),
                     B::Child("icon", &InfoTip::icon)}};
   return b;

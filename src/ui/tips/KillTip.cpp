@@ -25,7 +25,8 @@ std::string StatusOf(const RoleExData& run) {
 
 const ComponentBinding& KillTip::Binding() {
   using B = ComponentBinding;
-  static const B b{"Tips", "KillTip",
+  static const B b{"Tips",
+                   "KillTip",
                    {Mask<KillTip>(), B::Child("killitem", &KillTip::kitem), B::Child("desc", &KillTip::desctext),
                     B::Child("name", &KillTip::nametext), B::Child("status", &KillTip::status),
                     B::Child("okbtn", &KillTip::okbtn), B::Child("adrefresh", &KillTip::adrefresh)}};

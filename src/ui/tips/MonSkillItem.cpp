@@ -7,7 +7,8 @@ namespace pelto {
 
 const ComponentBinding& MonSkillItem::Binding() {
   using B = ComponentBinding;
-  static const B b{"Tips", "MonSkillItem",
+  static const B b{"Tips",
+                   "MonSkillItem",
                    {B::Child("nameText", &MonSkillItem::nameText), B::Child("descText", &MonSkillItem::descText)}};
   return b;
 }

@@ -14,10 +14,12 @@ namespace pelto {
 
 const ComponentBinding& MonsterTip::Binding() {
   using B = ComponentBinding;
-  static const B b{"Tips", "MonsterTipPanel",
-                   {Mask<MonsterTip>(), B::Child("nameText", &MonsterTip::nametext), B::Child("head", &MonsterTip::head),
-                    B::Child("attrList", &MonsterTip::attrGlist), B::Child("skillList", &MonsterTip::skillGlist),
-                    B::Child("atkskill", &MonsterTip::atkskill), B::Child("skilllabel", &MonsterTip::skilllabel)}};
+  static const B b{"Tips",
+                   "MonsterTipPanel",
+                   {Mask<MonsterTip>(), B::Child("nameText", &MonsterTip::nametext),
+                    B::Child("head", &MonsterTip::head), B::Child("attrList", &MonsterTip::attrGlist),
+                    B::Child("skillList", &MonsterTip::skillGlist), B::Child("atkskill", &MonsterTip::atkskill),
+                    B::Child("skilllabel", &MonsterTip::skilllabel)}};
   return b;
 }
 

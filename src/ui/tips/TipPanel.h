@@ -19,7 +19,7 @@ class TipPanel : public BasePanel {
   // The backdrop's binding entry, for a concrete tip's own table.
   template <class T>
   static ComponentBinding::Entry Mask() {
-    return ComponentBinding::Child("mask", static_cast<ui::GGraph* T::*>(&TipPanel::bgmask));
+    return ComponentBinding::Child("mask", static_cast<ui::GGraph * T::*>(&TipPanel::bgmask));
   }
 
   ui::GGraph* bgmask = nullptr;

@@ -10,9 +10,11 @@ namespace pelto {
 
 const ComponentBinding& TreasureTip::Binding() {
   using B = ComponentBinding;
-  static const B b{"Tips", "TreasureTipPanel",
-                   {Mask<TreasureTip>(), B::Child("grid", &TreasureTip::tgrid), B::Child("desc", &TreasureTip::desctext),
-                    B::Child("name", &TreasureTip::nametext), B::Child("okbtn", &TreasureTip::okbtn)}};
+  static const B b{"Tips",
+                   "TreasureTipPanel",
+                   {Mask<TreasureTip>(), B::Child("grid", &TreasureTip::tgrid),
+                    B::Child("desc", &TreasureTip::desctext), B::Child("name", &TreasureTip::nametext),
+                    B::Child("okbtn", &TreasureTip::okbtn)}};
   return b;
 }
 
