@@ -31,7 +31,7 @@ constexpr int kFixedSounds[] = {1, 2, 3, 8, 9, 10, 12, 14, 19, 20, 21};
 // clang-format off
 constexpr int kFixedWords[] = {9, 10, 14, 17, 18, 19, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 41, 42,
                                1000, 1001, 1002, 1003, 1004, 1005, 1006, 1008, 10001,
-                               4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008, 4009, 4010, 4011};
+                               4001, 4002, 4004, 4005, 4006, 4007, 4008, 4009, 4010, 4011};
 // clang-format on
 // Words whose "$" is replaced by a value; without one the value is lost.
 constexpr int kWordsWithValue[] = {22, 29, 30, 31, 33, 35, 100, 101, 102, 4011};

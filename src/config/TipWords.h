@@ -7,7 +7,6 @@ namespace pelto {
 struct TipWords {
   static constexpr int LockedCell = 4001;
   static constexpr int UsedElement = 4002;
-  static constexpr int FullHp = 4003;
   static constexpr int WrongCell = 4004;
   static constexpr int ClosedCell = 4005;
   static constexpr int NotYourTurn = 4006;

@@ -17,7 +17,6 @@
 #include "battle/BattleMgr.h"
 #include "battle/StepConst.h"
 #include "config/ElementTemp.h"
-#include "config/TipWords.h"
 #include "items/BookFuns.h"
 #include "items/ElementData.h"
 #include "items/RunCalls.h"
@@ -36,18 +35,6 @@ constexpr int kNoMonsterWord = 10;
 constexpr int kRunGold = 0;  // the floating label's currency
 
 int V(const ElementTemp& t, size_t i) { return i < t.vars.size() ? t.vars[i] : 0; }
-
-bool HpFull() {
-  auto role = AbilityLinks::Role();
-  return role && role->Attr.GetAttr(AttrConst::Hp) >= role->Attr.GetAttr(AttrConst::HpMax);
-}
-
-// A healing element at full hit points would be spent for nothing: it stays.
-bool RefuseAtFullHp() {
-  if (!HpFull()) return false;
-  AbilityViews::Tip(TipWords::FullHp);
-  return true;
-}
 
 // A hit on the role from no unit (heals with a positive n).
 void HitRole(int n, int type) {
@@ -77,11 +64,9 @@ bool Use(const std::shared_ptr<ElementData>& ele, const ElementTemp& t) {
       return true;
     }
     case 5:
-      if (RefuseAtFullHp()) return false;
       HitRole(V(t, 0), DmgConst::Type_RecvHp);
       return true;
     case 6: {
-      if (RefuseAtFullHp()) return false;
       auto role = AbilityLinks::Role();
       if (role) HitRole(role->Attr.GetAttr(AttrConst::HpMax) * V(t, 0) / 100, DmgConst::Type_RecvHp);
       return true;
@@ -154,13 +139,14 @@ int ElementFuns::MoneyOf(const ElementData& ele) {
   return t ? V(*t, 0) : 0;
 }
 
-void ElementFuns::CollectMoney(const std::shared_ptr<ElementData>& ele, int amount) {
+bool ElementFuns::CollectMoney(const std::shared_ptr<ElementData>& ele, int amount) {
   auto bdata = AbilityLinks::Battle();
-  if (!ele || ele->Used || !bdata) return;
+  if (!ele || ele->Used || !bdata) return false;
   auto& list = bdata->EleList;
-  if (std::find(list.begin(), list.end(), ele) == list.end()) return;
+  if (std::find(list.begin(), list.end(), ele) == list.end()) return false;
   RoleUtils::AddMoney(amount);
   bdata->RemoveElement(ele);
+  return true;
 }
 
 void ElementFuns::addCard(const std::shared_ptr<ElementData>& ele) { AbilityViews::ShowCardGet({ele->ExVar}); }

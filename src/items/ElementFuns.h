@@ -15,8 +15,8 @@ class ElementFuns {
   // The profile money a money element holds (its first value).
   static int MoneyOf(const ElementData& ele);
   // The money tip's collect: the profile gains `amount` and the element
-  // leaves the map. Nothing for an element already taken.
-  static void CollectMoney(const std::shared_ptr<ElementData>& ele, int amount);
+  // leaves the map. Nothing (false) for an element already taken.
+  static bool CollectMoney(const std::shared_ptr<ElementData>& ele, int amount);
   // Takes back an equipment element's buff from the role.
   static void LockTick(ElementData& ele);
 };

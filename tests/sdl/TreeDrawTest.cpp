@@ -106,7 +106,7 @@ TEST_F(TreeDrawTest, AShrinkingLineStaysInsideItsFieldWidth) {
     text->SetSize(400, 80);
     text->SetFontSize(48);
     text->SetSingleLine(true);
-    text->SetShrinkToFit(shrink);
+    text->SetShrink(shrink);
     text->SetTextColor({255, 255, 255, 255});
     text->SetText(t);
     root->AddChild(text);

@@ -20,7 +20,6 @@ TEST(RefusalTest, RefusedTapsAndDropsSayWhy) {
   };
   const std::vector<Case> cases = {
       {"a cell locked by the monster beside it", 3, {"tap 3"}, "tap 7", "Locked"},
-      {"a healing element at full hit points", 5, {"tap 12"}, "tap 12", "Full HP"},
       {"a card for a monster with none revealed", 5, {}, "play 2 9", "No monster"},
       {"a card dropped on a cell outside its range", 5, {"tap 9"}, "play 2 12", "Wrong cell"},
       {"a cell while the monsters act", 5, {"tap 9"}, "tap 12", "Wait"},
@@ -48,19 +47,20 @@ TEST(RefusalTest, RefusedTapsAndDropsSayWhy) {
   }
 }
 
-TEST(RefusalTest, AHealingElementRefusedAtFullHitPointsHealsLaterAndThenSaysItIsUsed) {
+// A healing element heals whatever the hit points: at full ones it is used
+// all the same (nothing refused), and a second tap says it is used.
+TEST(RefusalTest, AHealingElementAtFullHitPointsIsUsedAndThenSaysItIsUsed) {
   TipsPlay p;
   p.Start();
   int cell = p.ElementCell(TipsPlay::kSpring);
   p.Open(cell);
-  p.Then("tap " + std::to_string(cell));
-  EXPECT_TRUE(p.TipSays("Full HP"));
-  p.Do("attr 2 10");
-  Json healed = p.Then("tap " + std::to_string(cell));
-  EXPECT_EQ(healed["role"]["hp"], 16) << "10 + the spring's 6";
+  Json before = p.last;
+  Json used = p.Then("tap " + std::to_string(cell));
+  EXPECT_TRUE(p.Tips().empty()) << "using it is not refused: " << p.Tips().dump();
+  EXPECT_EQ(used["role"]["hp"], before["role"]["hp"]) << "already full";
   Json again = p.Do("tap " + std::to_string(cell));
-  EXPECT_TRUE(p.TipSays("Used"));
-  EXPECT_EQ(again["role"]["hp"], 16);
+  EXPECT_TRUE(p.TipSays("Used")) << p.Tips();
+  EXPECT_EQ(again["role"]["hp"], before["role"]["hp"]);
   EXPECT_TRUE(p.session.errors.empty()) << p.session.out;
 }
 

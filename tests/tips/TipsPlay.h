@@ -2,7 +2,7 @@
 // A driver session on the tips fixture: one monster (20 hit points, attack
 // skill "Bite", skills "Harden" and "Howl") and, on layer 1, a purse (12
 // money), a spring (heals 6, greyed once used) and an altar (5 soul, used
-// from its tip). Words are short ("Closed", "Full HP", "Soul $0/$1", ...).
+// from its tip). Words are short ("Closed", "Soul $0/$1", ...).
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -73,7 +73,7 @@ const std::vector<PanelEntry>& PanelTable::All() {
 }
 
 const std::set<std::string>& PanelTable::PendingViews() {
-  static const std::set<std::string> pending = {ViewName::HandBook, ViewName::Rank};
+  static const std::set<std::string> pending;  // every view has its panel
   return pending;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/ui/Controller.h"
 #include "services/AdMgr.h"
+#include "ui/presentation/MoneyEft.h"
 #include "ui/screens/TipDialog.h"
 #include "ui/screens/ViewName.h"
 
@@ -17,6 +18,7 @@ namespace pelto {
 namespace {
 // The ad reward of a money element.
 constexpr int kAdMoneyGet = 5;
+constexpr int kProfileMoney = 1;  // the flight's currency: the profile's money
 
 std::shared_ptr<ElementData> ElementOf(const std::any& data, const char* view) {
   const auto* ele = std::any_cast<std::shared_ptr<ElementData>>(&data);
@@ -100,8 +102,14 @@ void MoneyTip::SetData(const std::shared_ptr<ElementData>& ele) {
   Show();
 }
 
+// The collected money flies up from the element's cell as profile money. The
+// flight starts at the element's view, which leaves the map with it, so it is
+// made first and taken back when nothing was collected.
 void MoneyTip::clickOk() {
-  if (eledata) ElementFuns::CollectMoney(eledata, ElementFuns::MoneyOf(*eledata));
+  if (!eledata) return;
+  const int amount = ElementFuns::MoneyOf(*eledata);
+  auto flight = MoneyEft::Create(eledata->PosIndex, kProfileMoney, amount);
+  if (!ElementFuns::CollectMoney(eledata, amount) && flight) flight->RemoveFromParent();
 }
 
 // The reward (the element's money times AdTimes) comes with the ad's answer.
