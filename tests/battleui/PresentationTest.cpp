@@ -402,11 +402,13 @@ void DropZeroAttrs(nlohmann::ordered_json& j) {
     for (auto& v : j) DropZeroAttrs(v);
 }
 
-// The model's members of the state lines: what the screens show is left out.
+// The model's members of the state lines: what the screens show is left out,
+// and so are the profile's hints still to show (a shown hint leaves the list).
 std::vector<nlohmann::ordered_json> ModelStates(const test::DriverResult& r) {
   std::vector<nlohmann::ordered_json> out;
   for (auto s : r.With("step")) {
     for (const char* key : {"screen", "view", "roleselect"}) s.erase(key);
+    if (s.contains("profile") && s["profile"].is_object()) s["profile"].erase("guides");
     DropZeroAttrs(s);
     out.push_back(s);
   }

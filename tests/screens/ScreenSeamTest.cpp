@@ -1,12 +1,12 @@
 // The view manager's side of the seam: a typed request opens the panel of its
-// view with the shipped packages; a view without a panel class is recorded; a
-// tip becomes a floating notice; a view that is neither a panel nor pending
-// shows nothing; clearing a battle leaves none of its views behind.
+// view with the shipped packages; the recorder keeps a view without a panel; a
+// tip becomes a floating notice; clearing a battle leaves none of its views behind.
 #include <gmock/gmock.h>
 
 #include "ScreenTestEnv.h"
 #include "app/AppMain.h"
 #include "battle/GameManager.h"
+#include "battle/ScreenRecorder.h"
 #include "battle/Screens.h"
 #include "platform/ui/GTextField.h"
 #include "profile/GameData.h"
@@ -45,9 +45,8 @@ TEST_F(ScreenSeamTest, TheRulesRequestsReachTheViewManagerWhichOpensPanelsAndRec
   EXPECT_FALSE(Views().Recorder().HasView("LayerEnd"));
 
   Screens::Request(screen::MapSkillTip{7});
-  EXPECT_THAT(Views().ShownViews(), ElementsAre("Main", "LayerEnd", "MapSkillTip"))
-      << "panels first, then recorded views";
-  EXPECT_NE(Views().Recorder().Last<screen::MapSkillTip>(), nullptr);
+  EXPECT_THAT(Views().ShownViews(), ElementsAre("Main", "LayerEnd", "MapSkillTip"));
+  EXPECT_FALSE(Views().Recorder().HasView("MapSkillTip"));
 
   Screens::Hide<screen::Main>();
   Screens::Hide<screen::LayerEnd>();
@@ -74,17 +73,19 @@ TEST_F(ScreenSeamTest, EachRequestedViewIsAPanelOrPendingAndNotBoth) {
   for (const char* v : {"Reborn", "Dead", "GameEnd", "Main", "Battle"}) EXPECT_NE(PanelTable::Find(v), nullptr) << v;
 }
 
-TEST_F(ScreenSeamTest, AViewWithoutAPanelThatIsNotPendingIsAnErrorAndShowsNothing) {
-  Screens::Request(screen::HandBook{});
-  EXPECT_THAT(Views().ShownViews(), ElementsAre("HandBook")) << "a pending view is recorded as today";
-  Views().DisposeView("HandBook");
-  Errors();
-
-  Views().SetPendingViews({});
-  Screens::Request(screen::HandBook{});
-  EXPECT_TRUE(Views().ShownViews().empty()) << "a view that draws nothing is listed as shown";
-  EXPECT_FALSE(Views().HasView("HandBook"));
-  EXPECT_THAT(Errors(), ElementsAre("view HandBook has no panel: nothing is shown"));
+// Every view has its panel now; the recorder (what the driver's --no-screen
+// uses) still keeps a request it is given, shown until disposed.
+TEST_F(ScreenSeamTest, TheRecorderKeepsAViewWithoutAPanelUntilDisposed) {
+  EXPECT_TRUE(PanelTable::PendingViews().empty()) << "no view waits for its panel";
+  ScreenRecorder recorder;
+  recorder.Show(screen::HandBook{});
+  EXPECT_THAT(recorder.ShownViews(), ElementsAre("HandBook"));
+  EXPECT_NE(recorder.Last<screen::HandBook>(), nullptr);
+  recorder.HideView("HandBook");
+  EXPECT_TRUE(recorder.ShownViews().empty());
+  EXPECT_TRUE(recorder.HasView("HandBook")) << "hidden, still kept";
+  recorder.DisposeView("HandBook");
+  EXPECT_FALSE(recorder.HasView("HandBook"));
 }
 
 TEST_F(ScreenSeamTest, ClearingTheBattleDisposesEveryViewItOpenedAndKeepsTheMenus) {

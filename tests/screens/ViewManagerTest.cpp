@@ -149,17 +149,5 @@ TEST_F(ViewManagerTest, EscapeHidesTheTopPopupAndLeavesAPage) {
   EXPECT_THAT(Views().ShownViews(), ElementsAre("Page"));
 }
 
-TEST_F(ViewManagerTest, ViewsWithoutAPanelClassAreShownByNameAfterThePanels) {
-  Views().GetView<ProbePage>("Probe")->Show();
-  Views().Show(screen::Rank{});
-  EXPECT_THAT(Views().ShownViews(), ElementsAre("Probe", "Rank"));
-  ASSERT_NE(Views().Recorder().Last<screen::Rank>(), nullptr);
-  EXPECT_TRUE(Views().HasView("Rank"));
-  Views().DisposeView("Rank");
-  EXPECT_FALSE(Views().HasView("Rank"));
-  EXPECT_EQ(Views().Recorder().Last<screen::Rank>(), nullptr);
-  EXPECT_THAT(Views().ShownViews(), ElementsAre("Probe"));
-}
-
 }  // namespace
 }  // namespace pelto::test
