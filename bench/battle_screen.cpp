@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "actions/ManyUnitHitAction.h"
+#include "app/AppMain.h"
 #include "app/EventNames.h"
 #include "app/GEventCenter.h"
 #include "app/GameRoot.h"
@@ -30,12 +31,11 @@
 #include "platform/ui/GRoot.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
-#include "ui/screens/ViewManager.h"
-#include "app/AppMain.h"
 #include "ui/presentation/EffectItem.h"
 #include "ui/presentation/EffectPool.h"
 #include "ui/presentation/HudPool.h"
 #include "ui/presentation/HudTextItem.h"
+#include "ui/screens/ViewManager.h"
 #include "units/AttrConst.h"
 #include "units/Damage.h"
 #include "units/DmgConst.h"

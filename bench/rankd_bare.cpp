@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
   try {
     opt = Parse(argc, argv);
   } catch (const std::exception& e) {
-    std::cerr << "bench_rankd_bare: " << e.what() << "\nusage: bench_rankd_bare [--port N] [--threads N] [--list-bytes N]\n";
+    std::cerr << "bench_rankd_bare: " << e.what()
+              << "\nusage: bench_rankd_bare [--port N] [--threads N] [--list-bytes N]\n";
     return 2;
   }
   std::signal(SIGPIPE, SIG_IGN);
@@ -55,7 +56,8 @@ int main(int argc, char** argv) {
   http.Post("/ReportRankData", [](const httplib::Request&, httplib::Response& res) {
     res.set_content("stored\n", "text/plain; charset=utf-8");
   });
-  int port = opt.port == 0 ? http.bind_to_any_port("127.0.0.1") : (http.bind_to_port("127.0.0.1", opt.port) ? opt.port : -1);
+  int port =
+      opt.port == 0 ? http.bind_to_any_port("127.0.0.1") : (http.bind_to_port("127.0.0.1", opt.port) ? opt.port : -1);
   if (port < 0) {
     std::cerr << "bench_rankd_bare: cannot listen on 127.0.0.1:" << opt.port << std::endl;
     return 1;

@@ -212,8 +212,7 @@ void BM_ScaleInFrame540x960(benchmark::State& state) {
     popup->SetScale(k, k);
     drawer.DrawFrame(*popup, lb);
   }
-  state.counters["rasterised/frame"] =
-      benchmark::Counter(static_cast<double>(painter.Texts().Rasterised()) / frame);
+  state.counters["rasterised/frame"] = benchmark::Counter(static_cast<double>(painter.Texts().Rasterised()) / frame);
 }
 BENCHMARK(BM_ScaleInFrame540x960)->Unit(benchmark::kMillisecond);
 

@@ -15,7 +15,9 @@ const std::string& ScratchDir() {
   // Never destroyed: the clean-up at exit still needs it.
   static const std::string& dir = *new std::string([] {
     const char* tmp = std::getenv("TMPDIR");
-    fs::path base = tmp && *tmp ? fs::path(tmp) : fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    fs::path base = tmp && *tmp                    ? fs::path(tmp)
+                    : fs::is_directory("/dev/shm") ? fs::path("/dev/shm")
+                                                   : fs::temp_directory_path();
     std::string tmpl = (base / "pelto-fuzz-XXXXXX").string();
     if (!::mkdtemp(tmpl.data())) std::abort();
     std::atexit([] { fs::remove_all(ScratchDir()); });

@@ -59,9 +59,10 @@ bool KnownEncoding(const httplib::Request& req) {
 // for the client, then close.
 void RefuseConnection(socket_t sock) {
   static const std::string kWhy = "too many connections from this address\n";
-  static const std::string kAnswer = "HTTP/1.1 429 Too Many Requests\r\nContent-Type: text/plain; charset=utf-8\r\n"
-                                     "Connection: close\r\nContent-Length: " +
-                                     std::to_string(kWhy.size()) + "\r\n\r\n" + kWhy;
+  static const std::string kAnswer =
+      "HTTP/1.1 429 Too Many Requests\r\nContent-Type: text/plain; charset=utf-8\r\n"
+      "Connection: close\r\nContent-Length: " +
+      std::to_string(kWhy.size()) + "\r\n\r\n" + kWhy;
   char drop[4096];  // what already came, so that closing is less likely to reset the answer
   for (int i = 0; i < 16 && recv(sock, drop, sizeof drop, MSG_DONTWAIT) > 0; ++i) {
   }
@@ -86,17 +87,18 @@ GuardedHttpServer::GuardedHttpServer(const ConnLimits& limits, int workers)
 
 void GuardedHttpServer::PostBody(const std::string& path, BodyHandler handler) {
   bodyPaths_.insert(path);
-  Post(path, [this, handler](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
-    std::string body;
-    bool overCap = false;
-    bool whole = reader([&](const char* data, size_t n) {
-      overCap = body.size() + n > limits_.maxBody;
-      if (!overCap) body.append(data, n);
-      return !overCap;
-    });
-    if (!whole) return RefuseBody(res, overCap);
-    handler(req, body, res);
-  });
+  Post(path,
+       [this, handler](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+         std::string body;
+         bool overCap = false;
+         bool whole = reader([&](const char* data, size_t n) {
+           overCap = body.size() + n > limits_.maxBody;
+           if (!overCap) body.append(data, n);
+           return !overCap;
+         });
+         if (!whole) return RefuseBody(res, overCap);
+         handler(req, body, res);
+       });
 }
 
 httplib::Server::HandlerResponse GuardedHttpServer::ScreenBody(const httplib::Request& req, httplib::Response& res) {

@@ -26,7 +26,9 @@ class GuardedStream : public httplib::Stream {
   // The request must be whole within the request time of `start`.
   void BeginRequest(Clock::time_point start);
   // The current request was not read to its end: the connection must close.
-  void Refuse() { if (fault_ == Fault::None) fault_ = Fault::Refused; }
+  void Refuse() {
+    if (fault_ == Fault::None) fault_ = Fault::Refused;
+  }
   Fault Failure() const { return fault_; }
   // Reads and drops what the client still sends, briefly, so that closing
   // does not reset the connection before the client has read the answer.

@@ -9,8 +9,9 @@ namespace pelto::rankd {
 namespace {
 using Json = nlohmann::ordered_json;
 
-constexpr std::array<const char*, 11> kMembers = {"RoleUid", "RoleName", "RoleId",   "Score", "GameLevel", "GameLayer",
-                                                  "TreasureList", "CardList", "Atk", "Hp", "HpMax"};
+constexpr std::array<const char*, 11> kMembers = {"RoleUid",   "RoleName",  "RoleId",       "Score",
+                                                  "GameLevel", "GameLayer", "TreasureList", "CardList",
+                                                  "Atk",       "Hp",        "HpMax"};
 
 // Decodes UTF-8 and counts code points; nullopt for malformed text or a
 // control character.

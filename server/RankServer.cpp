@@ -24,8 +24,9 @@ ConnLimits Limits(const ServerOptions& opt) {
 RankServer::RankServer(const ServerOptions& opt)
     : opt_(opt), store_(opt.db, opt.top), limiter_(opt.rate), http_(Limits(opt), Workers(opt)) {
   http_.set_tcp_nodelay(true);
-  http_.PostBody("/ReportRankData",
-                 [this](const httplib::Request& q, const std::string& body, httplib::Response& s) { Report(q, body, s); });
+  http_.PostBody("/ReportRankData", [this](const httplib::Request& q, const std::string& body, httplib::Response& s) {
+    Report(q, body, s);
+  });
   http_.Get("/GetRankList", [this](const httplib::Request& q, httplib::Response& s) { List(q, s); });
   // Refusals made by the HTTP layer itself get a one-line reason too.
   http_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
@@ -51,7 +52,8 @@ int RankServer::Bind() {
 bool RankServer::Listen() { return http_.listen_after_bind(); }
 
 void RankServer::Report(const httplib::Request& req, const std::string& body, httplib::Response& res) {
-  if (!limiter_.Allow(req.remote_addr)) return AnswerLine(res, 429, "too many reports from this address; wait a minute");
+  if (!limiter_.Allow(req.remote_addr))
+    return AnswerLine(res, 429, "too many reports from this address; wait a minute");
   std::string why;
   auto data = ParseReport(body, why);
   if (!data) return AnswerLine(res, 400, why);
@@ -73,7 +75,8 @@ std::shared_ptr<const std::string> RankServer::EncodedList() {
   cacheVersion_ = version;
   nlohmann::ordered_json list = store_.Top(opt_.top);
   std::string text = list.dump();
-  cache_ = std::make_shared<const std::string>(StringUtils::Base64Encode(Util::CompressBytes(Bytes(text.begin(), text.end()))));
+  cache_ = std::make_shared<const std::string>(
+      StringUtils::Base64Encode(Util::CompressBytes(Bytes(text.begin(), text.end()))));
   return cache_;
 }
 

@@ -17,8 +17,8 @@ struct ServerOptions {
   std::string host = "127.0.0.1";
   int port = 8787;  // 0: any free port
   int top = 100;
-  int rate = 6;     // reports per client address per minute; 0: no limit
-  int threads = 0;  // 0: one per core, at least 32 (a worker mostly waits for its client)
+  int rate = 6;         // reports per client address per minute; 0: no limit
+  int threads = 0;      // 0: one per core, at least 32 (a worker mostly waits for its client)
   int perAddress = -1;  // connections at once from one address; -1: half the workers; 0: no limit
   ConnLimits conn;      // its perAddress and maxBody are set from the above and the report limits
 };

@@ -160,7 +160,8 @@ void RankStore::Remember(const RankData& r, long long seq) {
 void RankStore::Apply(std::vector<JournalEntry>& entries) {
   std::vector<const JournalEntry*> order;
   for (auto& e : entries) order.push_back(&e);
-  std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->uid != b->uid ? a->uid < b->uid : a->score > b->score; });
+  std::sort(order.begin(), order.end(),
+            [](auto* a, auto* b) { return a->uid != b->uid ? a->uid < b->uid : a->score > b->score; });
   try {
     Step(begin_, "cannot begin a write");
     for (size_t i = 0; i < order.size(); ++i) {

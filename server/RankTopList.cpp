@@ -9,7 +9,8 @@ bool RankTopList::Before(const Entry& a, const Entry& b) {
 }
 
 bool RankTopList::Offer(const RankData& r, long long seq) {
-  auto old = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.data.RoleUid == r.RoleUid; });
+  auto old =
+      std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.data.RoleUid == r.RoleUid; });
   bool changed = old != entries_.end();
   if (changed) entries_.erase(old);
   Entry e{seq, r};

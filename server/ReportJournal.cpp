@@ -98,7 +98,8 @@ void ReportJournal::Read(int file) {
     if (whole && Parse(line, e)) found_.push_back(std::move(e));
     else ++spoilt;
   }
-  if (spoilt > 0) std::cerr << "pelto-rankd: " << paths_[file] << ": skipped " << spoilt << " torn or spoilt lines" << std::endl;
+  if (spoilt > 0)
+    std::cerr << "pelto-rankd: " << paths_[file] << ": skipped " << spoilt << " torn or spoilt lines" << std::endl;
 }
 
 bool ReportJournal::Empty(int file) { return ftruncate(fds_[file], 0) == 0; }

@@ -71,13 +71,13 @@ class ReportJournal {
   // An append takes mu_ once, to hand its entry over; which file it writes
   // to and that it is under way are atomics, so the flip in Take can wait
   // for the appends to the file it leaves.
-  std::atomic<int> current_{0};  // the file new entries go to
+  std::atomic<int> current_{0};           // the file new entries go to
   std::atomic<int> writing_[2] = {0, 0};  // appends under way, by file
-  std::atomic<size_t> backlog_{0};  // bytes appended and not yet committed to the database
+  std::atomic<size_t> backlog_{0};        // bytes appended and not yet committed to the database
   std::mutex mu_;
   std::condition_variable work_, room_, written_;
   std::vector<JournalEntry> queue_[2];  // written, not yet taken, by file
-  size_t bytes_[2] = {0, 0};  // of those
+  size_t bytes_[2] = {0, 0};            // of those
   size_t takenBytes_ = 0;
   size_t maxBacklog_;
   bool stopped_ = false;

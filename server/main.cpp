@@ -3,10 +3,10 @@
 //               [--request-time S] [--idle S] [--keep-alive N] [--per-address N]
 // Prints "listening on HOST:PORT" once it accepts requests (with --port 0, the
 // port it was given). SIGINT and SIGTERM stop it cleanly.
+#include <pthread.h>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
-#include <pthread.h>
 #include <string>
 #include <thread>
 

@@ -47,9 +47,7 @@ int AbilityLinks::RoleAttr(int k) {
   return role ? role->Attr.GetAttr(k) : 0;
 }
 
-std::shared_ptr<BattleData> AbilityLinks::Battle() {
-  return BattleMgr::Exists() ? BattleMgr::Inst().Bdata : nullptr;
-}
+std::shared_ptr<BattleData> AbilityLinks::Battle() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata : nullptr; }
 
 bool AbilityLinks::InBattle() { return Battle() != nullptr; }
 

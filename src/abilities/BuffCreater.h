@@ -46,7 +46,8 @@ class BuffCreater {
 template <class T>
 struct BuffReg {
   explicit BuffReg(int tickfun, const BuffTraits& traits = {}) {
-    BuffCreater::Register(tickfun, [] { return std::make_shared<T>(); }, traits);
+    BuffCreater::Register(
+        tickfun, [] { return std::make_shared<T>(); }, traits);
   }
 };
 

@@ -58,9 +58,7 @@ void BuffTick_103::AddTick(const TickObj& obj) {
   dispatchTick();
   SkillActs::Attr(Owner(), Var(0), Var(1));
 }
-void BuffTick_103::RemoveTick(const TickObj& obj) {
-  SkillActs::Attr(Owner(), Var(0), -Var(1));
-}
+void BuffTick_103::RemoveTick(const TickObj& obj) { SkillActs::Attr(Owner(), Var(0), -Var(1)); }
 
 // Bleed: every blow the carrier takes (not magic, not bleed) makes it bleed for the remaining times.
 class BuffTick_104 : public BuffData {
@@ -74,7 +72,8 @@ void BuffTick_104::Tick(int type, const TickObj& obj) {
   if (!hit || !*hit || (*hit)->Effect == DmgConst::Effect_Blood || (*hit)->Type == DmgConst::Type_magic) return;
   auto owner = Owner();
   if (!owner) return;
-  UnitHitAction::Create(owner, DmgUtil::GetDmg(owner, -Times(), DmgConst::Type_phy, DmgConst::Effect_Blood, true), nullptr);
+  UnitHitAction::Create(owner, DmgUtil::GetDmg(owner, -Times(), DmgConst::Type_phy, DmgConst::Effect_Blood, true),
+                        nullptr);
   BuffData::Tick(type, obj);
   dispatchTick();
 }

@@ -195,9 +195,7 @@ class Skill_120 : public SkillData {
 };
 const SkillReg<Skill_120> kSkill120{120};
 
-bool Skill_120::TickResult(const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
-  return true;
-}
+bool Skill_120::TickResult(const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) { return true; }
 
 // A pause in the timeline.
 class Skill_121 : public SkillData {
@@ -544,18 +542,19 @@ const SkillReg<Skill_148> kSkill148{148};
 bool Skill_148::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
   RoleExData* run = AbilityLinks::Run();
   if (!run) return false;
-  AbilityViews::ShowCardChoice(AbilityViews::Word(30, std::to_string(Var(0))), run->HandCardList,
-                               [](const AbilityViews::CardList& picked) {
-                                 RoleExData* r = AbilityLinks::Run();
-                                 if (!r) return;
-                                 for (const auto& card : picked) {
-                                   if (!CardPiles::Contains(r->HandCardList, card)) continue;
-                                   auto copy = CardData::CreateById(card->CardId);
-                                   copy->IsMonment = true;
-                                   RoleExUtils::AddHandCard(copy);
-                                 }
-                               },
-                               Var(0));
+  AbilityViews::ShowCardChoice(
+      AbilityViews::Word(30, std::to_string(Var(0))), run->HandCardList,
+      [](const AbilityViews::CardList& picked) {
+        RoleExData* r = AbilityLinks::Run();
+        if (!r) return;
+        for (const auto& card : picked) {
+          if (!CardPiles::Contains(r->HandCardList, card)) continue;
+          auto copy = CardData::CreateById(card->CardId);
+          copy->IsMonment = true;
+          RoleExUtils::AddHandCard(copy);
+        }
+      },
+      Var(0));
   return true;
 }
 
@@ -582,19 +581,20 @@ const SkillReg<Skill_150> kSkill150{150};
 bool Skill_150::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
   RoleExData* run = AbilityLinks::Run();
   if (!run) return false;
-  AbilityViews::ShowCardChoice(AbilityViews::Word(31, std::to_string(Var(0))), run->HandCardList,
-                               [](const AbilityViews::CardList& picked) {
-                                 RoleExData* r = AbilityLinks::Run();
-                                 if (!r) return;
-                                 int n = 0;
-                                 for (const auto& card : picked) {
-                                   if (!CardPiles::Contains(r->HandCardList, card)) continue;
-                                   RoleExUtils::RemoveHandCard(card, false);
-                                   ++n;
-                                 }
-                                 SkillActs::Draw(n);
-                               },
-                               Var(0));
+  AbilityViews::ShowCardChoice(
+      AbilityViews::Word(31, std::to_string(Var(0))), run->HandCardList,
+      [](const AbilityViews::CardList& picked) {
+        RoleExData* r = AbilityLinks::Run();
+        if (!r) return;
+        int n = 0;
+        for (const auto& card : picked) {
+          if (!CardPiles::Contains(r->HandCardList, card)) continue;
+          RoleExUtils::RemoveHandCard(card, false);
+          ++n;
+        }
+        SkillActs::Draw(n);
+      },
+      Var(0));
   return true;
 }
 
@@ -693,7 +693,8 @@ const SkillReg<Skill_176> kSkill176{176, {.reads = TickPayload::Grid}};
 bool Skill_176::OnTarget(const SkillActs::Unit& o, const SkillActs::Mon& t) {
   const MonsterTemp* mt = t->Temp();
   int level = mt ? mt->level : 0;
-  SkillActs::Phys(o, t, Var(0) + (level == UnitConst::Mon_Hard ? Var(1) : 0) + (level == UnitConst::Mon_Boss ? Var(2) : 0));
+  SkillActs::Phys(o, t,
+                  Var(0) + (level == UnitConst::Mon_Hard ? Var(1) : 0) + (level == UnitConst::Mon_Boss ? Var(2) : 0));
   return true;
 }
 
@@ -851,13 +852,14 @@ bool Skill_187::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
     AbilityViews::Tip(34);
     return false;
   }
-  AbilityViews::ShowCardChoice(AbilityViews::Word(35, std::to_string(Var(0))), run->UsedCardList,
-                               [](const AbilityViews::CardList& picked) {
-                                 RoleExData* r = AbilityLinks::Run();
-                                 if (!r) return;
-                                 for (const auto& card : picked) CardPiles::UsedToHand(*r, card);
-                               },
-                               Var(0));
+  AbilityViews::ShowCardChoice(
+      AbilityViews::Word(35, std::to_string(Var(0))), run->UsedCardList,
+      [](const AbilityViews::CardList& picked) {
+        RoleExData* r = AbilityLinks::Run();
+        if (!r) return;
+        for (const auto& card : picked) CardPiles::UsedToHand(*r, card);
+      },
+      Var(0));
   return true;
 }
 

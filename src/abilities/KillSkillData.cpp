@@ -64,20 +64,14 @@ void KillSkillData::tickResult(int type) {
     case kBuffA:
     case kBuffB: {
       int row = t->tick == kBuffA ? BuffConst::KillSkillA : BuffConst::KillSkillB;
-      if (auto buff = SkillActs::AddBuff(role, row, Plus(times, K(t, 0)), {K(t, 1), Plus(n, K(t, 2))})) buffUid = buff->BuffUid;
+      if (auto buff = SkillActs::AddBuff(role, row, Plus(times, K(t, 0)), {K(t, 1), Plus(n, K(t, 2))}))
+        buffUid = buff->BuffUid;
       break;
     }
-    case kHeal:
-      SkillActs::Heal(role, role, Plus(n, K(t, 1)));
-      break;
-    case kAoe:
-      SkillUtils::ScreenAoeDmg(K(t, 1), false);
-      break;
-    case kDraw:
-      SkillActs::Draw(Plus(n, K(t, 1)));
-      break;
-    default:
-      break;
+    case kHeal: SkillActs::Heal(role, role, Plus(n, K(t, 1))); break;
+    case kAoe: SkillUtils::ScreenAoeDmg(K(t, 1), false); break;
+    case kDraw: SkillActs::Draw(Plus(n, K(t, 1))); break;
+    default: break;
   }
 }
 

@@ -195,9 +195,7 @@ class Skill_1010 : public CardCountSkill {
 const SkillReg<Skill_1010> kSkill1010{
     1010, {.reads = TickPayload::Card, .carrier = TemplateCarrier::Monster, .attrParam = 2}};
 
-void Skill_1010::OnDue(const SkillActs::Unit& o) {
-  UnitChangeAttrAction::Create(o, Var(2), Var(3), true);
-}
+void Skill_1010::OnDue(const SkillActs::Unit& o) { UnitChangeAttrAction::Create(o, Var(2), Var(3), true); }
 
 // The owner's act counter grows by P0.
 class Skill_1011 : public MonOwnerSkill {

@@ -1,6 +1,5 @@
 #include "abilities/OwnerSkill.h"
 
-
 namespace pelto {
 
 bool OwnerSkill::TickResult(const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {

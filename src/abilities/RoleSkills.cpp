@@ -115,9 +115,7 @@ class Skill_159 : public CountSkill {
 };
 const SkillReg<Skill_159> kSkill159{159, {.attrParam = 1}};
 
-void Skill_159::OnDue(const SkillActs::Unit& o) {
-  SkillActs::Attr(o, Var(1), Var(2));
-}
+void Skill_159::OnDue(const SkillActs::Unit& o) { SkillActs::Attr(o, Var(1), Var(2)); }
 
 // Every P0-th card of type P1: heals the owner by P2.
 class Skill_160 : public CardCountSkill {
@@ -126,9 +124,7 @@ class Skill_160 : public CardCountSkill {
 };
 const SkillReg<Skill_160> kSkill160{160, {.reads = TickPayload::Card}};
 
-void Skill_160::OnDue(const SkillActs::Unit& o) {
-  SkillActs::Heal(o, o, Var(2));
-}
+void Skill_160::OnDue(const SkillActs::Unit& o) { SkillActs::Heal(o, o, Var(2)); }
 
 // Every P0-th card of type P1: physical P3 on P2 random revealed monsters.
 class Skill_161 : public CardCountSkill {
@@ -148,9 +144,7 @@ class Skill_162 : public CountSkill {
 };
 const SkillReg<Skill_162> kSkill162{162, {.attrParam = 1}};
 
-void Skill_162::OnDue(const SkillActs::Unit& o) {
-  SkillActs::Attr(o, Var(1), Var(2));
-}
+void Skill_162::OnDue(const SkillActs::Unit& o) { SkillActs::Attr(o, Var(1), Var(2)); }
 
 // Every P0-th card of type P1: soul P2.
 class Skill_163 : public CardCountSkill {
@@ -159,9 +153,7 @@ class Skill_163 : public CardCountSkill {
 };
 const SkillReg<Skill_163> kSkill163{163, {.reads = TickPayload::Card}};
 
-void Skill_163::OnDue(const SkillActs::Unit& o) {
-  SkillActs::Soul(Var(2));
-}
+void Skill_163::OnDue(const SkillActs::Unit& o) { SkillActs::Soul(Var(2)); }
 
 // Every P0-th card of type P1: every revealed monster's act counter decreases by P2.
 class Skill_164 : public CardCountSkill {
@@ -170,9 +162,7 @@ class Skill_164 : public CardCountSkill {
 };
 const SkillReg<Skill_164> kSkill164{164, {.reads = TickPayload::Card}};
 
-void Skill_164::OnDue(const SkillActs::Unit& o) {
-  SkillUtils::ChangeAllMonActNum(Var(2));
-}
+void Skill_164::OnDue(const SkillActs::Unit& o) { SkillUtils::ChangeAllMonActNum(Var(2)); }
 
 // Layer attribute buff (5) on the role: times P0, parameters (P1, -P2).
 class Skill_165 : public OwnerSkill {
@@ -207,9 +197,7 @@ class Skill_167 : public CountSkill {
 };
 const SkillReg<Skill_167> kSkill167{167};
 
-void Skill_167::OnDue(const SkillActs::Unit& o) {
-  SkillActs::Soul(Var(1));
-}
+void Skill_167::OnDue(const SkillActs::Unit& o) { SkillActs::Soul(Var(1)); }
 
 // An element of subtype P0 (-1: any) used: heals the owner by P1.
 class Skill_168 : public OwnerSkill {

@@ -64,26 +64,19 @@ void SkillActs::Armour(int n) { Attr(AbilityLinks::Role(), AttrConst::Def, n); }
 
 void SkillActs::Attr(const Unit& unit, int k, int n) {
   if (!unit || n == 0) return;
-  if (!AbilityLinks::HasTimeline())
-    unit->Attr.ChangeAttr(k, n);
-  else if (unit->UnitType == UnitConst::Type_Role)
-    RoleChangeAttrAction::Create(k, n, true);
-  else
-    UnitChangeAttrAction::Create(unit, k, n, true);
+  if (!AbilityLinks::HasTimeline()) unit->Attr.ChangeAttr(k, n);
+  else if (unit->UnitType == UnitConst::Type_Role) RoleChangeAttrAction::Create(k, n, true);
+  else UnitChangeAttrAction::Create(unit, k, n, true);
 }
 
 void SkillActs::Soul(int n) {
-  if (AbilityLinks::HasTimeline())
-    RoleChangeSoulAction::Create(n, -1);
-  else
-    RoleUtils::AddSoul(n);
+  if (AbilityLinks::HasTimeline()) RoleChangeSoulAction::Create(n, -1);
+  else RoleUtils::AddSoul(n);
 }
 
 void SkillActs::Gold(int n) {
-  if (AbilityLinks::HasTimeline())
-    RoleGetGoldAction::Create(n, -1);
-  else
-    RoleUtils::AddGold(n, false);
+  if (AbilityLinks::HasTimeline()) RoleGetGoldAction::Create(n, -1);
+  else RoleUtils::AddGold(n, false);
 }
 
 void SkillActs::Draw(int n) {

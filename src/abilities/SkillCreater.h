@@ -47,7 +47,8 @@ class SkillCreater {
 template <class T>
 struct SkillReg {
   explicit SkillReg(int tempid, const SkillTraits& traits = {}) {
-    SkillCreater::Register(tempid, [] { return std::make_shared<T>(); }, traits);
+    SkillCreater::Register(
+        tempid, [] { return std::make_shared<T>(); }, traits);
   }
 };
 

@@ -38,6 +38,7 @@ class SkillUtils {
 template <typename T>
 std::vector<T> pelto::SkillUtils::RandomPick(std::vector<T> list, int k) {
   if (k < 0) k = 0;
-  while (static_cast<int>(list.size()) > k) list.erase(list.begin() + RandomUtil::Random(0, static_cast<int>(list.size())));
+  while (static_cast<int>(list.size()) > k)
+    list.erase(list.begin() + RandomUtil::Random(0, static_cast<int>(list.size())));
   return list;
 }

@@ -1,6 +1,5 @@
 #include "abilities/TargetSkill.h"
 
-
 namespace pelto {
 
 bool TargetSkill::TickResult(const std::shared_ptr<BattleUnitData>&, const TickObj& obj) {

@@ -40,10 +40,8 @@ void ActionMgr::CheckLineActs() {
 }
 
 void ActionMgr::playAction(const std::shared_ptr<BaseAction>& act) {
-  if (act->IsQueue)
-    curLineAction = act;
-  else
-    playingNowActions.push_back(act);
+  if (act->IsQueue) curLineAction = act;
+  else playingNowActions.push_back(act);
   playing = true;
   act->startTime = ActionTimer::Now();
 }
@@ -112,4 +110,3 @@ void ActionMgr::CheckOver() {
 }
 
 }  // namespace pelto
-

@@ -26,10 +26,8 @@ void BaseAction::Add() {
     platform::Log::Error("no battle timeline for " + ActionName);
     return;
   }
-  if (IsQueue)
-    mgr->AddLineAction(shared_from_this());
-  else
-    mgr->AddNowAction(shared_from_this());
+  if (IsQueue) mgr->AddLineAction(shared_from_this());
+  else mgr->AddNowAction(shared_from_this());
 }
 
 void BaseAction::Update(double now) {

@@ -31,10 +31,8 @@ void ManyUnitHitAction::PlayTick() {
     if (Dmg->Num < 0) BattleTick::Tick(BattleTick::Tick_Hit, mon, TickObj{Dmg});
     mon->OnHit(Dmg);
     if (mon->IsShow) {
-      if (screen)
-        screen->MonsterOnHit(mon, Dmg, Dmg->Type != DmgConst::Type_Def);
-      else
-        BattleScreen::Missing("MonsterOnHit");
+      if (screen) screen->MonsterOnHit(mon, Dmg, Dmg->Type != DmgConst::Type_Def);
+      else BattleScreen::Missing("MonsterOnHit");
     }
     // A monster killed unseen still dies: left on the layer it would keep
     // the exit closed for good.

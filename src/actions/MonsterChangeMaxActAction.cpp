@@ -28,10 +28,8 @@ void MonsterChangeMaxActAction::PlayTick() {
     }
     mon->SetMaxAct(mon->MaxAct() + Num);
     if (!mon->IsShow) continue;
-    if (BattleScreen* screen = BattleScreen::Get())
-      screen->PlayMaxActChange(mon, Num);
-    else
-      BattleScreen::Missing("PlayMaxActChange");
+    if (BattleScreen* screen = BattleScreen::Get()) screen->PlayMaxActChange(mon, Num);
+    else BattleScreen::Missing("PlayMaxActChange");
   }
 }
 

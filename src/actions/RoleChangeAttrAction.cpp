@@ -23,19 +23,15 @@ void RoleChangeAttrAction::Init() {
 void RoleChangeAttrAction::PlayTick() {
   BaseAction::PlayTick();
   if (!Anim) return;
-  if (BattleScreen* screen = BattleScreen::Get())
-    screen->RoleHeadChangeAttrs(Key, Num);
-  else
-    BattleScreen::Missing("RoleHeadChangeAttrs");
+  if (BattleScreen* screen = BattleScreen::Get()) screen->RoleHeadChangeAttrs(Key, Num);
+  else BattleScreen::Missing("RoleHeadChangeAttrs");
 }
 
 void RoleChangeAttrAction::Tick() {
   BaseAction::Tick();
   if (auto& role = BattleMgr::Inst().Role) role->Attr.ChangeAttr(Key, Num);
-  if (BattleScreen* screen = BattleScreen::Get())
-    screen->RefreshRoleAttrs();
-  else
-    BattleScreen::Missing("RefreshRoleAttrs");
+  if (BattleScreen* screen = BattleScreen::Get()) screen->RefreshRoleAttrs();
+  else BattleScreen::Missing("RefreshRoleAttrs");
 }
 
 }  // namespace pelto

@@ -11,7 +11,9 @@
 
 namespace pelto {
 
-std::shared_ptr<RoleEndRoundAction> RoleEndRoundAction::Create() { return Start(std::make_shared<RoleEndRoundAction>()); }
+std::shared_ptr<RoleEndRoundAction> RoleEndRoundAction::Create() {
+  return Start(std::make_shared<RoleEndRoundAction>());
+}
 
 void RoleEndRoundAction::Init() {
   Setup("RoleEndRoundAction", true, 0.1, 0.5);

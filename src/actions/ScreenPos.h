@@ -16,18 +16,14 @@ inline Vector2 ScreenPosOfGrid(int gridIndex) {
 
 // Flies a gold (0) or soul (1) effect from pos to its counter.
 inline void FlyEffect(int kind, Vector2 pos) {
-  if (BattleScreen* screen = BattleScreen::Get())
-    screen->MoveEffect(kind, pos);
-  else
-    BattleScreen::Missing("MoveEffect");
+  if (BattleScreen* screen = BattleScreen::Get()) screen->MoveEffect(kind, pos);
+  else BattleScreen::Missing("MoveEffect");
 }
 
 // A "+num" of gold (type 0) or money (type 1) rising from the view on a cell.
 inline void FloatMoney(int gridIndex, int type, int num) {
-  if (BattleScreen* screen = BattleScreen::Get())
-    screen->MoneyEffect(gridIndex, type, num);
-  else
-    BattleScreen::Missing("MoneyEffect");
+  if (BattleScreen* screen = BattleScreen::Get()) screen->MoneyEffect(gridIndex, type, num);
+  else BattleScreen::Missing("MoneyEffect");
 }
 
 }  // namespace pelto

@@ -19,10 +19,8 @@ void StepChangeAction::Init() {
 
 void StepChangeAction::PlayTick() {
   BaseAction::PlayTick();
-  if (auto* screen = BattleScreen::Get())
-    screen->PlayStepStart(StepIndex);
-  else
-    BattleScreen::Missing("PlayStepStart");
+  if (auto* screen = BattleScreen::Get()) screen->PlayStepStart(StepIndex);
+  else BattleScreen::Missing("PlayStepStart");
 }
 
 void StepChangeAction::Tick() {

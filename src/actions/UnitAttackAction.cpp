@@ -31,10 +31,8 @@ void UnitAttackAction::PlayTick() {
     Stop();
     return;
   }
-  if (auto* screen = BattleScreen::Get())
-    screen->PlayMonAttack(Mon);
-  else
-    BattleScreen::Missing("PlayMonAttack");
+  if (auto* screen = BattleScreen::Get()) screen->PlayMonAttack(Mon);
+  else BattleScreen::Missing("PlayMonAttack");
 }
 
 void UnitAttackAction::Tick() {

@@ -6,8 +6,8 @@
 
 namespace pelto {
 
-std::shared_ptr<UnitChangeAttrAction> UnitChangeAttrAction::Create(const std::shared_ptr<BattleUnitData>& unit,
-                                                                   int key, int num, bool anim) {
+std::shared_ptr<UnitChangeAttrAction> UnitChangeAttrAction::Create(const std::shared_ptr<BattleUnitData>& unit, int key,
+                                                                   int num, bool anim) {
   if (num == 0) return nullptr;
   auto act = std::make_shared<UnitChangeAttrAction>();
   act->Unit = unit;
@@ -29,10 +29,8 @@ void UnitChangeAttrAction::PlayTick() {
     return;
   }
   if (!Anim || Unit->UnitType != UnitConst::Type_Mon) return;
-  if (BattleScreen* screen = BattleScreen::Get())
-    viewPlayed = screen->PlayUnitAttrChange(Unit, Key, Num);
-  else
-    BattleScreen::Missing("PlayUnitAttrChange");
+  if (BattleScreen* screen = BattleScreen::Get()) viewPlayed = screen->PlayUnitAttrChange(Unit, Key, Num);
+  else BattleScreen::Missing("PlayUnitAttrChange");
 }
 
 void UnitChangeAttrAction::Tick() {

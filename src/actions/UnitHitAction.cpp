@@ -45,22 +45,16 @@ void UnitHitAction::Tick() {
   BattleScreen* screen = BattleScreen::Get();
   auto mon = Unit->UnitType == UnitConst::Type_Mon ? std::dynamic_pointer_cast<MonsterData>(Unit) : nullptr;
   if (mon && mon->IsShow) {
-    if (screen)
-      screen->MonsterOnHit(mon, Dmg, Dmg->Type != DmgConst::Type_Def);
-    else
-      BattleScreen::Missing("MonsterOnHit");
+    if (screen) screen->MonsterOnHit(mon, Dmg, Dmg->Type != DmgConst::Type_Def);
+    else BattleScreen::Missing("MonsterOnHit");
   }
   if (Unit->UnitType == UnitConst::Type_Role) {
-    if (screen)
-      screen->RoleOnHit(Dmg);
-    else
-      BattleScreen::Missing("RoleOnHit");
+    if (screen) screen->RoleOnHit(Dmg);
+    else BattleScreen::Missing("RoleOnHit");
   }
   if (Unit->Attr.IsDead) {
-    if (mon)
-      MonsterDeadAction::Create(mon);
-    else if (Unit->UnitType == UnitConst::Type_Role)
-      RoleDeadAction::Create();
+    if (mon) MonsterDeadAction::Create(mon);
+    else if (Unit->UnitType == UnitConst::Type_Role) RoleDeadAction::Create();
   }
   if (callback) callback(Unit);
 }

@@ -2,31 +2,31 @@
 
 namespace pelto::EventNames {
 // Payloads: see each comment. Values equal the names.
-inline constexpr const char* AddEle = "AddEle";                      // std::shared_ptr<ElementData>
-inline constexpr const char* AddMon = "AddMon";                      // std::shared_ptr<MonsterData>
-inline constexpr const char* DelMon = "DelMon";                      // std::shared_ptr<MonsterData>
-inline constexpr const char* EleDel = "EleDel";                      // std::shared_ptr<ElementData>
-inline constexpr const char* EleUsed = "EleUsed";                    // std::shared_ptr<ElementData>
-inline constexpr const char* UpdateGridOpen = "UpdateGridOpen";      // none
-inline constexpr const char* UpdateGridLock = "UpdateGridLock";      // none
-inline constexpr const char* UpdateRound = "UpdateRound";            // none
-inline constexpr const char* UpdateEndFireNum = "UpdateEndFireNum";  // none
-inline constexpr const char* UpdateMonAct = "UpdateMonAct";          // std::shared_ptr<MonsterData>
-inline constexpr const char* UnitAttrUpdate = "UnitAttrUpdate";      // std::string unit Uid
-inline constexpr const char* BuffChangeCount = "BuffChangeCount";    // std::string unit Uid
-inline constexpr const char* UpdateBuffTimes = "UpdateBuffTimes";    // std::string BuffUid
-inline constexpr const char* TickBuff = "TickBuff";                  // std::string BuffUid
-inline constexpr const char* TickTreasure = "TickTreasure";          // std::shared_ptr<TreasureData>
+inline constexpr const char* AddEle = "AddEle";                            // std::shared_ptr<ElementData>
+inline constexpr const char* AddMon = "AddMon";                            // std::shared_ptr<MonsterData>
+inline constexpr const char* DelMon = "DelMon";                            // std::shared_ptr<MonsterData>
+inline constexpr const char* EleDel = "EleDel";                            // std::shared_ptr<ElementData>
+inline constexpr const char* EleUsed = "EleUsed";                          // std::shared_ptr<ElementData>
+inline constexpr const char* UpdateGridOpen = "UpdateGridOpen";            // none
+inline constexpr const char* UpdateGridLock = "UpdateGridLock";            // none
+inline constexpr const char* UpdateRound = "UpdateRound";                  // none
+inline constexpr const char* UpdateEndFireNum = "UpdateEndFireNum";        // none
+inline constexpr const char* UpdateMonAct = "UpdateMonAct";                // std::shared_ptr<MonsterData>
+inline constexpr const char* UnitAttrUpdate = "UnitAttrUpdate";            // std::string unit Uid
+inline constexpr const char* BuffChangeCount = "BuffChangeCount";          // std::string unit Uid
+inline constexpr const char* UpdateBuffTimes = "UpdateBuffTimes";          // std::string BuffUid
+inline constexpr const char* TickBuff = "TickBuff";                        // std::string BuffUid
+inline constexpr const char* TickTreasure = "TickTreasure";                // std::shared_ptr<TreasureData>
 inline constexpr const char* ChangeTreasureCount = "ChangeTreasureCount";  // none
-inline constexpr const char* ChangeTreasure = "ChangeTreasure";      // none
-inline constexpr const char* AddHandCard = "AddHandCard";            // std::shared_ptr<CardData>
-inline constexpr const char* RemoveHandCard = "RemoveHandCard";      // std::shared_ptr<CardData>
-inline constexpr const char* UpdateCardNum = "UpdateCardNum";        // none
-inline constexpr const char* UpdateGold = "UpdateGold";              // none
-inline constexpr const char* ScoreChange = "ScoreChange";            // none
-inline constexpr const char* ChangeSoul = "ChangeSoul";              // none
-inline constexpr const char* ChangeKillSkillId = "ChangeKillSkillId";  // int
-inline constexpr const char* UpdateMoney = "UpdateMoney";            // none
+inline constexpr const char* ChangeTreasure = "ChangeTreasure";            // none
+inline constexpr const char* AddHandCard = "AddHandCard";                  // std::shared_ptr<CardData>
+inline constexpr const char* RemoveHandCard = "RemoveHandCard";            // std::shared_ptr<CardData>
+inline constexpr const char* UpdateCardNum = "UpdateCardNum";              // none
+inline constexpr const char* UpdateGold = "UpdateGold";                    // none
+inline constexpr const char* ScoreChange = "ScoreChange";                  // none
+inline constexpr const char* ChangeSoul = "ChangeSoul";                    // none
+inline constexpr const char* ChangeKillSkillId = "ChangeKillSkillId";      // int
+inline constexpr const char* UpdateMoney = "UpdateMoney";                  // none
 // In the catalogue, raised by nothing.
 inline constexpr const char* ChangeExp = "ChangeExp";
 inline constexpr const char* UpdatePlayerOpenCard = "UpdatePlayerOpenCard";

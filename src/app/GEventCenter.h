@@ -19,7 +19,9 @@ struct GEvent {
   std::any param;
 
   template <typename T>
-  const T* Param() const { return std::any_cast<T>(&param); }
+  const T* Param() const {
+    return std::any_cast<T>(&param);
+  }
 };
 
 // A listener: a callable bound to an object and one of its methods. Two
@@ -41,9 +43,7 @@ class GEventCallBack {
   }
 
   void operator()(const GEvent& e) const { fn_(e); }
-  bool operator==(const GEventCallBack& o) const {
-    return target_ == o.target_ && type_ == o.type_ && key_ == o.key_;
-  }
+  bool operator==(const GEventCallBack& o) const { return target_ == o.target_ && type_ == o.type_ && key_ == o.key_; }
 
  private:
   const void* target_;

@@ -1,9 +1,9 @@
 #include "app/Util.h"
 
+#include <zlib.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <zlib.h>
 
 #include "app/RandomUtil.h"
 #include "platform/DataFolder.h"
@@ -159,8 +159,7 @@ std::string StringUtils::StringDeCompress(const std::string& text) {
   return std::string(plain->begin(), plain->end());
 }
 
-bool FileUtils::CreateOrUpdateFile(const std::string& dir, const std::string& name, const Bytes& bytes,
-                                   size_t length) {
+bool FileUtils::CreateOrUpdateFile(const std::string& dir, const std::string& name, const Bytes& bytes, size_t length) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::create_directories(dir, ec);

@@ -42,8 +42,7 @@ class FileUtils {
  public:
   // Writes dir/name: creates dir when missing, then replaces the file.
   // Returns false (and logs why) when it cannot.
-  static bool CreateOrUpdateFile(const std::string& dir, const std::string& name, const Bytes& bytes,
-                                 size_t length);
+  static bool CreateOrUpdateFile(const std::string& dir, const std::string& name, const Bytes& bytes, size_t length);
   // The whole file, or nothing when it does not exist or cannot be read.
   static Bytes LoadFile2Bytes(const std::string& path);
 };

@@ -233,10 +233,8 @@ void BattleData::UseGrid(int index) {
       return;
     }
     const ElementTemp* t = ele->Temp();
-    if (t && t->opentype == 1)
-      UsedElement(ele);
-    else
-      Screens::Request(screen::EleTip{ele});
+    if (t && t->opentype == 1) UsedElement(ele);
+    else Screens::Request(screen::EleTip{ele});
     return;
   }
   if (auto mon = std::dynamic_pointer_cast<MonsterData>(unit)) Screens::Request(screen::MonTip{mon});
@@ -281,10 +279,8 @@ void BattleData::gridLock() {
   }
   for (size_t i = 0; i < EleList.size(); ++i) {
     std::shared_ptr<ElementData> ele = EleList[i];
-    if (ele->IsShow && IsLocked(ele->PosIndex))
-      ele->Lock();
-    else
-      ele->UnLock();
+    if (ele->IsShow && IsLocked(ele->PosIndex)) ele->Lock();
+    else ele->UnLock();
   }
   Raise(EventNames::UpdateGridLock);
 }

@@ -118,10 +118,8 @@ bool BattleMgr::PressEndRound() {
 
 void BattleMgr::SetEndBtnEnabled(bool on) {
   endBtnEnabled = on;
-  if (auto* screen = BattleScreen::Get())
-    screen->SetEndBtnEnabled(on);
-  else
-    BattleScreen::Missing("SetEndBtnEnabled");
+  if (auto* screen = BattleScreen::Get()) screen->SetEndBtnEnabled(on);
+  else BattleScreen::Missing("SetEndBtnEnabled");
 }
 
 void BattleMgr::Dipose() {

@@ -21,8 +21,7 @@ bool OnLayer(const std::vector<int>& range, int layer) {
 }
 
 [[noreturn]] void Fail(const std::string& table, int layer, const std::string& why) {
-  throw platform::ContentError("layer " + std::to_string(layer) + " cannot be generated: table " + table + ": " +
-                               why);
+  throw platform::ContentError("layer " + std::to_string(layer) + " cannot be generated: table " + table + ": " + why);
 }
 
 int ElementCandidates(int type, int layer) {
@@ -109,8 +108,7 @@ void LayerCheck::Check(int layer, int level, int shopRate) {
 
   int units = MaxUnits(layer, shopRate > 0);
   if (units > MapConst::GridCount)
-    Fail("battle", layer,
-         "up to " + std::to_string(units) + " units (elements and monsters) for 16 cells");
+    Fail("battle", layer, "up to " + std::to_string(units) + " units (elements and monsters) for 16 cells");
 }
 
 }  // namespace pelto

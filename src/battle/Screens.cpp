@@ -36,7 +36,8 @@ void Screens::Unregister(Screens* screens) {
 }
 
 void Screens::DisposeBattleViews() {
-  if (Screens* s = Registered()) DisposeEachBattleView(*s, std::make_index_sequence<std::variant_size_v<ScreenRequest>>());
+  if (Screens* s = Registered())
+    DisposeEachBattleView(*s, std::make_index_sequence<std::variant_size_v<ScreenRequest>>());
 }
 
 void Screens::Request(const ScreenRequest& request) {

@@ -9,15 +9,15 @@ namespace pelto {
 
 // One record per layer; `id` is the layer number (1, 2, ...).
 struct BattleTemp : ConfigBaseTemp {
-  std::string name;  // not read
-  int moncount = 0;  // monsters placed on the layer, all levels together
-  int hardcount = 0;  // of these, monsters of level 2
-  int bosscount = 0;  // of these, monsters of level 3
+  std::string name;       // not read
+  int moncount = 0;       // monsters placed on the layer, all levels together
+  int hardcount = 0;      // of these, monsters of level 2
+  int bosscount = 0;      // of these, monsters of level 3
   std::vector<int> ele2;  // [min, max] count of type-2 elements
   std::vector<int> ele3;  // [min, max] count of type-3 elements
   std::vector<int> ele5;  // [min, max] count of type-5 elements
-  int elecount = 0;  // type 1, 2, 3 and 5 elements together; type 1 takes the remainder
-  int treacount = 0;  // treasures offered when the layer is won
+  int elecount = 0;       // type 1, 2, 3 and 5 elements together; type 1 takes the remainder
+  int treacount = 0;      // treasures offered when the layer is won
 
   template <class R>
   void Fields(R& r) {

@@ -9,10 +9,10 @@ namespace pelto {
 
 // An effect of the book element.
 struct BookTemp : ConfigBaseTemp {
-  std::string desc;  // shown in a tip when used, "$i" filled from vars
-  int usetype = 0;  // the effect
+  std::string desc;       // shown in a tip when used, "$i" filled from vars
+  int usetype = 0;        // the effect
   std::vector<int> vars;  // parameters
-  int rate = 0;  // weight of the random choice among books
+  int rate = 0;           // weight of the random choice among books
 
   template <class R>
   void Fields(R& r) {

@@ -8,18 +8,18 @@ namespace pelto {
 
 // A card.
 struct CardTemp : ConfigBaseTemp {
-  std::string name;  // card title
+  std::string name;   // card title
   std::string image;  // not read
-  int skillid = 0;  // the skill that playing the card casts; its description is the card's text
-  int num = 0;  // copies of this card in the pool new cards are offered from
-  int act = 0;  // energy cost
-  int lvact = 0;  // energy cost when levelled up
-  int type = 0;  // 1 attack, 2 skill, 3 special skill
-  int price = 0;  // base shop price
-  int layer = 0;  // not read
-  int level = 0;  // rarity level for random draws
-  int funtype = 0;  // how its target range is shown
-  int usedtype = 0;  // 0 a played card goes to the discard pile; 1 removed when played
+  int skillid = 0;    // the skill that playing the card casts; its description is the card's text
+  int num = 0;        // copies of this card in the pool new cards are offered from
+  int act = 0;        // energy cost
+  int lvact = 0;      // energy cost when levelled up
+  int type = 0;       // 1 attack, 2 skill, 3 special skill
+  int price = 0;      // base shop price
+  int layer = 0;      // not read
+  int level = 0;      // rarity level for random draws
+  int funtype = 0;    // how its target range is shown
+  int usedtype = 0;   // 0 a played card goes to the discard pile; 1 removed when played
 
   template <class R>
   void Fields(R& r) {

@@ -7,9 +7,9 @@ namespace pelto {
 void ConfigManager::OnCreate() { platform::Log::Info("ConfigManager started"); }
 
 std::vector<ConfigMapBase*> ConfigManager::AllTables() {
-  return {&SkillConfig,   &LangConfig,     &MonsterConfig, &BattleConfig,  &RoleConfig,      &ElementConfig,
-          &EquipConfig,   &ItemConfig,     &CardConfig,    &BuffConfig,    &LvSkillConfig,   &LevelConfig,
-          &BookConfig,    &TreasureConfig, &KillSkillConfig, &GameConfig,  &BoxConfig,       &MusicConfig};
+  return {&SkillConfig, &LangConfig,     &MonsterConfig,   &BattleConfig, &RoleConfig,    &ElementConfig,
+          &EquipConfig, &ItemConfig,     &CardConfig,      &BuffConfig,   &LvSkillConfig, &LevelConfig,
+          &BookConfig,  &TreasureConfig, &KillSkillConfig, &GameConfig,   &BoxConfig,     &MusicConfig};
 }
 
 void ConfigManager::ResetForTests() {

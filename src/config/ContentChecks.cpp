@@ -217,7 +217,8 @@ class Checker {
       for (int n3 = b.ele3[0]; n3 <= b.ele3[1]; ++n3)
         for (int n5 = b.ele5[0]; n5 <= b.ele5[1]; ++n5) {
           std::int64_t drawn = std::min(n2, c2) + std::min(n3, c3) + std::min(n5, c5);
-          std::int64_t ones = std::min<std::int64_t>(std::max<std::int64_t>(1, std::int64_t(b.elecount) - n2 - n3 - n5), c1);
+          std::int64_t ones =
+              std::min<std::int64_t>(std::max<std::int64_t>(1, std::int64_t(b.elecount) - n2 - n3 - n5), c1);
           most = std::max(most, drawn + ones);
         }
     bool shop = cfg_.ElementConfig.ContainsKey(kShop);
@@ -281,8 +282,7 @@ class Checker {
       if (m.layer.size() != 2 || m.layer[0] > m.layer[1])
         Report("monster", m.id, "layer", "must be a [from, to] layer range, is " + ListText(m.layer));
       if (m.speed < 1) Report("monster", m.id, "speed", "must be at least 1, or it acts after every card");
-      if (!SkillExists(m.atkskill))
-        Report("monster", m.id, "atkskill", "skill " + Str(m.atkskill) + " does not exist");
+      if (!SkillExists(m.atkskill)) Report("monster", m.id, "atkskill", "skill " + Str(m.atkskill) + " does not exist");
       else if (int t = cfg_.SkillConfig.Get(m.atkskill)->tempid; !IsAttack(t))
         Report("monster", m.id, "atkskill",
                "skill " + Str(m.atkskill) + " uses template " + Str(t) + ", not an attack template (9995-9999)");
@@ -544,8 +544,7 @@ class Checker {
     if (IsEquipment(e.usetype) && !e.vars.empty()) {
       if (!cfg_.BuffConfig.ContainsKey(e.vars[0]))
         Report("element", e.id, "vars", "buff " + Str(e.vars[0]) + " does not exist");
-      else
-        NeedBuffAttr(e.vars[0], e.vars);
+      else NeedBuffAttr(e.vars[0], e.vars);
     }
     if (e.hidetype < 0 || e.hidetype > 2) Report("element", e.id, "hidetype", "must be 0, 1 or 2");
     if (e.hidetype == 0 && IsConsumable(e.usetype))
@@ -574,8 +573,7 @@ class Checker {
       if (b.vars.size() < need)
         Report("book", b.id, "vars",
                "use type " + Str(b.usetype) + " reads " + Str(int(need)) + " values, has " + Str(int(b.vars.size())));
-      else if (need == 2)
-        NeedAttr(b.vars[0]);
+      else if (need == 2) NeedAttr(b.vars[0]);
       Placeholders("book", b.id, b.desc, b.vars.size(), "$");
     }
     bool used = false;

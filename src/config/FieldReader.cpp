@@ -31,8 +31,8 @@ void FieldReader::Problem(const char* key, const std::string& what) {
 
 void FieldReader::NeedIn(const char* key, const std::string& item, int value, FieldRange range) {
   if (range.Holds(value)) return;
-  std::string what = value < range.lo ? "must be at least " + std::to_string(range.lo)
-                                      : "must be at most " + std::to_string(range.hi);
+  std::string what =
+      value < range.lo ? "must be at least " + std::to_string(range.lo) : "must be at most " + std::to_string(range.hi);
   std::string record = idOk_ ? std::to_string(id_) : "#" + std::to_string(index_ + 1);
   table_.AddOutOfRange(record, key, item + what);
 }

@@ -9,13 +9,13 @@ namespace pelto {
 
 // A kill skill.
 struct KillSkillTemp : ConfigBaseTemp {
-  std::string name;  // title
-  std::string image;  // not read
-  std::string desc;  // description template
+  std::string name;       // title
+  std::string image;      // not read
+  std::string desc;       // description template
   std::vector<int> vars;  // parameters
-  int tick = 0;  // kind of effect
-  int ticktype = 0;  // tick type that triggers it
-  int tickmusic = 0;  // sound id when it strikes
+  int tick = 0;           // kind of effect
+  int ticktype = 0;       // tick type that triggers it
+  int tickmusic = 0;      // sound id when it strikes
 
   template <class R>
   void Fields(R& r) {

@@ -9,18 +9,18 @@ namespace pelto {
 
 // A playable role.
 struct RoleTemp : ConfigBaseTemp {
-  std::string name;  // shown on role selection and leaderboard rows
-  std::string image;  // portrait, resource "Role/" + image
-  std::string desc;  // not read
-  int hp = 0;  // maximum and starting hit points
-  int treasure = 0;  // treasure id given at the start of a run
+  std::string name;        // shown on role selection and leaderboard rows
+  std::string image;       // portrait, resource "Role/" + image
+  std::string desc;        // not read
+  int hp = 0;              // maximum and starting hit points
+  int treasure = 0;        // treasure id given at the start of a run
   std::vector<int> skill;  // starting deck: flat (card id, copies) pairs
-  int price = 0;  // not read
-  int cardnum = 0;  // cards drawn each round
-  int soul = 0;  // maximum soul
-  int hitmusic = 0;  // sound id when the role is hit
-  int cardhp = 0;  // damage the role takes each time it ends its turn
-  int isopen = 0;  // 1: available without unlocking
+  int price = 0;           // not read
+  int cardnum = 0;         // cards drawn each round
+  int soul = 0;            // maximum soul
+  int hitmusic = 0;        // sound id when the role is hit
+  int cardhp = 0;          // damage the role takes each time it ends its turn
+  int isopen = 0;          // 1: available without unlocking
 
   template <class R>
   void Fields(R& r) {

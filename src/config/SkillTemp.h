@@ -9,17 +9,17 @@ namespace pelto {
 
 // Every skill: role, card, monster, treasure and map skills.
 struct SkillTemp : ConfigBaseTemp {
-  std::string name;  // shown when the skill fires and in tips
-  std::string desc;  // description template
-  std::string icon;  // resource "Image/Skill/" + icon
-  int tempid = 0;  // which skill behaviour implements it
-  std::vector<int> parm;  // parameters
+  std::string name;         // shown when the skill fires and in tips
+  std::string desc;         // description template
+  std::string icon;         // resource "Image/Skill/" + icon
+  int tempid = 0;           // which skill behaviour implements it
+  std::vector<int> parm;    // parameters
   std::vector<int> lvparm;  // parameters when the owning card is levelled up
-  int tickBy = 0;  // tick type that triggers it
-  int contick = 0;  // 0 any ticker, 1 only when the owner is the ticker
-  int grouptype = 0;  // 5 marks a map skill
-  int usetype = 0;  // not read
-  int level = 0;  // for map skills, the band of ten layers it belongs to
+  int tickBy = 0;           // tick type that triggers it
+  int contick = 0;          // 0 any ticker, 1 only when the owner is the ticker
+  int grouptype = 0;        // 5 marks a map skill
+  int usetype = 0;          // not read
+  int level = 0;            // for map skills, the band of ten layers it belongs to
 
   template <class R>
   void Fields(R& r) {

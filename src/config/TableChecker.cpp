@@ -53,7 +53,8 @@ std::vector<std::string> TableChecker::RunAll(const TemplateLookup& templates) {
   ConfigManager& cfg = ConfigManager::Registered();
   LoadAllTables(cfg, problems);
 
-  if (!cfg.GameConfig.ContainsKey(GameTemp::InstId)) problems.push_back("game 1 id: missing (the game settings record)");
+  if (!cfg.GameConfig.ContainsKey(GameTemp::InstId))
+    problems.push_back("game 1 id: missing (the game settings record)");
   CheckDescs(cfg.SkillConfig, {"$", "$atk"}, problems);
   CheckDescs(cfg.ElementConfig, {"$"}, problems);
   CheckDescs(cfg.BookConfig, {"$"}, problems);

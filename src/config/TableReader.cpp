@@ -83,10 +83,8 @@ FieldReader TableReader::Record(std::size_t i) {
 void TableReader::AddProblem(std::string what) { problems_.push_back(std::move(what)); }
 
 void TableReader::AddOutOfRange(const std::string& record, const char* field, const std::string& what) {
-  if (outOfRange_)
-    outOfRange_->push_back(name_ + " " + record + " " + field + ": " + what);
-  else
-    AddProblem("record " + record + " field \"" + field + "\": " + what);
+  if (outOfRange_) outOfRange_->push_back(name_ + " " + record + " " + field + ": " + what);
+  else AddProblem("record " + record + " field \"" + field + "\": " + what);
 }
 
 void TableReader::Finish() const {

@@ -22,7 +22,8 @@ std::string TreasureTemp::GetDesc(int id) {
   const std::vector<int>& p = skill->parm;
   const int atk = AtkSource() ? AtkSource()().value_or(0) : 0;
   return DescUtils::Fill(skill->desc, p.size(),
-                         {{"$atk", [&](std::size_t i) { return p[i] + atk; }}, {"$", [&](std::size_t i) { return p[i]; }}});
+                         {{"$atk", [&](std::size_t i) { return p[i] + atk; }},
+                          {"$", [&](std::size_t i) { return p[i]; }}});
 }
 
 }  // namespace pelto

@@ -10,14 +10,14 @@ namespace pelto {
 
 // A treasure.
 struct TreasureTemp : ConfigBaseTemp {
-  std::string name;  // title
+  std::string name;   // title
   std::string image;  // resource "Image/Treasure/" + image (card face: "Image/Card/" + image)
-  int skillid = 0;  // the treasure's skill; its description is the treasure's text
-  int price = 0;  // base shop price
-  int layer = 0;  // first layer from which it can be drawn; 0 never drawn
-  int source = 0;  // which draw offers it; 1 the ordinary treasure draw
-  int level = 0;  // not read
-  int openinit = 0;  // not read
+  int skillid = 0;    // the treasure's skill; its description is the treasure's text
+  int price = 0;      // base shop price
+  int layer = 0;      // first layer from which it can be drawn; 0 never drawn
+  int source = 0;     // which draw offers it; 1 the ordinary treasure draw
+  int level = 0;      // not read
+  int openinit = 0;   // not read
 
   template <class R>
   void Fields(R& r) {

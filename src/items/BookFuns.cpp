@@ -2,10 +2,10 @@
 
 #include "abilities/AbilityLinks.h"
 #include "abilities/AbilityViews.h"
-#include "config/DescUtils.h"
 #include "actions/RoleChangeAttrAction.h"
 #include "app/RandomUtil.h"
 #include "config/BookTemp.h"
+#include "config/DescUtils.h"
 #include "config/TreasureTemp.h"
 #include "items/RoleExData.h"
 #include "items/RoleExUtils.h"
@@ -50,15 +50,9 @@ void BookFuns::ApplyBook(const BookTemp& book) {
   RoleExData* run = AbilityLinks::Run();
   if (!run) return;
   switch (book.usetype) {
-    case 1:
-      AbilityViews::ShowCardGet({RoleExUtils::RandomCardByLevel(-1, nullptr)});
-      break;
-    case 2:
-      RoleUtils::AddSoul(V(book, 0));
-      break;
-    case 3:
-      run->SetSoulMax(run->SoulMax() - V(book, 0));
-      break;
+    case 1: AbilityViews::ShowCardGet({RoleExUtils::RandomCardByLevel(-1, nullptr)}); break;
+    case 2: RoleUtils::AddSoul(V(book, 0)); break;
+    case 3: run->SetSoulMax(run->SoulMax() - V(book, 0)); break;
     case 4:
       AbilityViews::ShowCardChoice(AbilityViews::Word(kRemoveCardsWord, std::to_string(V(book, 0))), run->AllCardList,
                                    RemoveChosen, V(book, 0));
@@ -73,11 +67,8 @@ void BookFuns::ApplyBook(const BookTemp& book) {
       break;
     }
     case 6:
-    case 7:
-      RoleChangeAttrAction::Create(V(book, 0), V(book, 1), true);
-      break;
-    default:
-      break;
+    case 7: RoleChangeAttrAction::Create(V(book, 0), V(book, 1), true); break;
+    default: break;
   }
   AbilityViews::TipText(DescUtils::Fill(book.desc, book.vars));
 }

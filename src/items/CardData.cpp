@@ -5,7 +5,6 @@
 
 #include "abilities/AbilityLinks.h"
 #include "abilities/AbilityViews.h"
-#include "config/DescUtils.h"
 #include "abilities/KillSkillData.h"
 #include "abilities/SkillActs.h"
 #include "abilities/SkillConst.h"
@@ -14,6 +13,7 @@
 #include "battle/BattleData.h"
 #include "battle/BattleTick.h"
 #include "config/CardTemp.h"
+#include "config/DescUtils.h"
 #include "config/SkillTemp.h"
 #include "items/CardConst.h"
 #include "items/RoleExData.h"

@@ -1,10 +1,10 @@
 #include "items/ElementData.h"
 
 #include "abilities/AbilityLinks.h"
-#include "config/DescUtils.h"
 #include "app/RandomUtil.h"
 #include "app/Util.h"
 #include "battle/BattleData.h"
+#include "config/DescUtils.h"
 #include "config/ElementTemp.h"
 #include "items/ElementFuns.h"
 #include "items/RoleExUtils.h"

@@ -48,11 +48,8 @@ void Lend(ElementData& ele, const ElementTemp& t, int times, std::vector<int> va
 
 bool Use(const std::shared_ptr<ElementData>& ele, const ElementTemp& t) {
   switch (t.usetype) {
-    case 0:
-      return false;
-    case 1:
-      AbilityViews::ShowMoneyTip(ele);
-      return false;
+    case 0: return false;
+    case 1: AbilityViews::ShowMoneyTip(ele); return false;
     case 2:
       if (BattleMgr::Exists()) BattleMgr::Inst().ChangeStep(StepConst::BattleEnd);
       return true;
@@ -63,9 +60,7 @@ bool Use(const std::shared_ptr<ElementData>& ele, const ElementTemp& t) {
       FloatMoney(ele->PosIndex, kRunGold, n);
       return true;
     }
-    case 5:
-      HitRole(V(t, 0), DmgConst::Type_RecvHp);
-      return true;
+    case 5: HitRole(V(t, 0), DmgConst::Type_RecvHp); return true;
     case 6: {
       auto role = AbilityLinks::Role();
       if (role) HitRole(role->Attr.GetAttr(AttrConst::HpMax) * V(t, 0) / 100, DmgConst::Type_RecvHp);
@@ -73,41 +68,20 @@ bool Use(const std::shared_ptr<ElementData>& ele, const ElementTemp& t) {
     }
     case 7: {
       int d = RandomUtil::Random(0, 100);
-      if (d < V(t, 0))
-        HitRole(V(t, 1), DmgConst::Type_RecvHp);
-      else if (d - V(t, 0) < V(t, 2))
-        HitRole(V(t, 3), DmgConst::Type_true);
+      if (d < V(t, 0)) HitRole(V(t, 1), DmgConst::Type_RecvHp);
+      else if (d - V(t, 0) < V(t, 2)) HitRole(V(t, 3), DmgConst::Type_true);
       return true;
     }
-    case 8:
-      SkillActs::Soul(V(t, 0));
-      return true;
-    case 9:
-      SkillActs::Draw(V(t, 0));
-      return true;
-    case 10:
-      SkillUtils::ChangeAllMonActNum(V(t, 0));
-      return true;
-    case 101:
-      return BookFuns::UseBook();
-    case 301:
-      Lend(*ele, t, 1, {V(t, 1), V(t, 2)});
-      return true;
-    case 302:
-      Lend(*ele, t, kLasting, {V(t, 1)});
-      return true;
-    case 303:
-      Lend(*ele, t, kLasting, {V(t, 1), V(t, 2)});
-      return true;
-    case 304:
-      Lend(*ele, t, kLasting, {V(t, 1), V(t, 2), V(t, 3)});
-      return true;
-    case 401:
-      AbilityViews::ShowShop(ele);
-      return true;
-    case 501:
-      SkillUtils::ScreenAoeDmg(V(t, 0), false);
-      return true;
+    case 8: SkillActs::Soul(V(t, 0)); return true;
+    case 9: SkillActs::Draw(V(t, 0)); return true;
+    case 10: SkillUtils::ChangeAllMonActNum(V(t, 0)); return true;
+    case 101: return BookFuns::UseBook();
+    case 301: Lend(*ele, t, 1, {V(t, 1), V(t, 2)}); return true;
+    case 302: Lend(*ele, t, kLasting, {V(t, 1)}); return true;
+    case 303: Lend(*ele, t, kLasting, {V(t, 1), V(t, 2)}); return true;
+    case 304: Lend(*ele, t, kLasting, {V(t, 1), V(t, 2), V(t, 3)}); return true;
+    case 401: AbilityViews::ShowShop(ele); return true;
+    case 501: SkillUtils::ScreenAoeDmg(V(t, 0), false); return true;
     case 502: {
       auto shown = SkillUtils::GetShowMonsters();
       if (shown.empty()) {
@@ -117,11 +91,8 @@ bool Use(const std::shared_ptr<ElementData>& ele, const ElementTemp& t) {
       MonsterChangeMaxActAction::Create(shown, V(t, 0));
       return true;
     }
-    case 1000:
-      ElementFuns::addCard(ele);
-      return true;
-    default:
-      return true;
+    case 1000: ElementFuns::addCard(ele); return true;
+    default: return true;
   }
 }
 }  // namespace

@@ -81,7 +81,8 @@ void RoleExData::Init() {
   }
 
   std::vector<int> deck;
-  for (size_t i = 0; i + 1 < t->skill.size(); i += 2) deck.insert(deck.end(), std::max(0, t->skill[i + 1]), t->skill[i]);
+  for (size_t i = 0; i + 1 < t->skill.size(); i += 2)
+    deck.insert(deck.end(), std::max(0, t->skill[i + 1]), t->skill[i]);
   RoleExUtils::AddTreasure(TreasureData::CreateById(t->treasure));
   for (int id : deck) RoleExUtils::AddCardToPool(CardData::CreateById(id), false);
 }

@@ -19,15 +19,15 @@ class RoleExData {
   std::vector<std::shared_ptr<CardData>> UsedCardList;      // the discard pile
   std::vector<std::shared_ptr<CardData>> UnUseCardList;     // the draw pile, drawn from the front
   std::vector<std::shared_ptr<CardData>> HandCardList;      // the hand
-  int IsMustRemoveCard = 0;  // above 0: the hand stays at the end of a round
-  int CardGetNum = 3;        // cards drawn each round
+  int IsMustRemoveCard = 0;                                 // above 0: the hand stays at the end of a round
+  int CardGetNum = 3;                                       // cards drawn each round
   std::shared_ptr<GameAnaData> AnaData;
   int UseCardSoul = 1;          // soul per card played
   std::vector<int> CardIdPool;  // ids still on offer, one entry per copy
   int RebornCount = 1;
-  int ShopRate = 0;       // percent chance of a shop on the next layer
-  int ShopRateAdd = 20;   // growth of ShopRate per layer without a shop
-  int EndHpNum = 3;       // hit points lost at the end of every round
+  int ShopRate = 0;      // percent chance of a shop on the next layer
+  int ShopRateAdd = 20;  // growth of ShopRate per layer without a shop
+  int EndHpNum = 3;      // hit points lost at the end of every round
 
   int Gold() const { return gold; }
   void SetGold(int v);  // "UpdateGold"; no clamp

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "items/CardData.h"
-#include "items/TreasureData.h"
 #include "app/AppMain.h"
 #include "app/EventNames.h"
 #include "app/GEventCenter.h"
@@ -14,8 +12,10 @@
 #include "config/ConfigManager.h"
 #include "config/GameTemp.h"
 #include "config/TreasureTemp.h"
+#include "items/CardData.h"
 #include "items/RoleExData.h"
 #include "items/RunCalls.h"
+#include "items/TreasureData.h"
 #include "platform/Log.h"
 #include "profile/GameAnaData.h"
 #include "profile/GameData.h"
@@ -26,7 +26,8 @@
 namespace pelto {
 namespace {
 RoleData* Role() {
-  if (GameData::Player() && GameData::Player()->Role && GameData::Player()->Role->Exdata) return GameData::Player()->Role.get();
+  if (GameData::Player() && GameData::Player()->Role && GameData::Player()->Role->Exdata)
+    return GameData::Player()->Role.get();
   platform::Log::Error("RoleExUtils: no run in progress");
   return nullptr;
 }

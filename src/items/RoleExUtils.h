@@ -28,7 +28,7 @@ class RoleExUtils {
   static bool AddHandCard(const std::shared_ptr<CardData>& card);
   static void RemoveHandCard(std::shared_ptr<CardData> card, bool isUse);
   static void RemoveAllHandCards(bool mustRemove);
-  static int RemoveHandCardByType(int type);     // -1: every type
+  static int RemoveHandCardByType(int type);  // -1: every type
   static int RemoveHandCardByNotType(int type);
   static void RemoveGetCardId(int id);
   static void RemovePoolCard(std::shared_ptr<CardData> card, bool dispath);

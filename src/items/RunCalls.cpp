@@ -19,7 +19,8 @@ struct MissedOutlets {
   std::set<std::string> logged;
 };
 void Missing(const std::string& what) {
-  if (WorldLocal<MissedOutlets>().logged.insert(what).second) platform::Log::Info(what + " is not available; call skipped");
+  if (WorldLocal<MissedOutlets>().logged.insert(what).second)
+    platform::Log::Info(what + " is not available; call skipped");
 }
 }  // namespace
 

@@ -11,10 +11,10 @@ class TreasureData;
 // screen the kill-skill call is logged once and does nothing.
 class RunCalls {
  public:
-  static void ShowAddCard(const std::shared_ptr<CardData>& card);            // view "AddCard"
+  static void ShowAddCard(const std::shared_ptr<CardData>& card);              // view "AddCard"
   static void ShowAddTreasure(const std::shared_ptr<TreasureData>& treasure);  // view "AddTreasure"
-  static void ShowTip(int langId);                                           // TipDialog with a word
-  static void RefreshKillSkillCount();                                       // the kill-skill widget
+  static void ShowTip(int langId);                                             // TipDialog with a word
+  static void RefreshKillSkillCount();                                         // the kill-skill widget
   static void PlayEffect(int soundId);
   static void SaveUser();
 };

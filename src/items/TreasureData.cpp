@@ -1,11 +1,11 @@
 #include "items/TreasureData.h"
 
 #include "abilities/AbilityLinks.h"
-#include "battle/BattleTick.h"
-#include "config/DescUtils.h"
 #include "abilities/SkillConst.h"
 #include "abilities/SkillCreater.h"
 #include "abilities/SkillData.h"
+#include "battle/BattleTick.h"
+#include "config/DescUtils.h"
 #include "config/SkillTemp.h"
 #include "config/TreasureTemp.h"
 #include "units/RoleData.h"
@@ -34,9 +34,7 @@ std::shared_ptr<SkillData> TreasureData::TSkill() {
   return treasureSkill;
 }
 
-void TreasureData::OnAdd() {
-  BattleTick::Tick(BattleTick::Tick_GetTreasure, AbilityLinks::Role(), shared_from_this());
-}
+void TreasureData::OnAdd() { BattleTick::Tick(BattleTick::Tick_GetTreasure, AbilityLinks::Role(), shared_from_this()); }
 
 void TreasureData::OnRemove() {
   BattleTick::Tick(BattleTick::Tick_RemoveTreasure, AbilityLinks::Role(), shared_from_this());

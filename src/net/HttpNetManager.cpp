@@ -17,9 +17,7 @@ platform::HttpRequest JsonRequest(platform::HttpRequest::Method method, const st
 }
 }  // namespace
 
-void HttpNetManager::OnCreate() {
-  frameHook_ = platform::FrameClock::Inst().AddFrameCallback(&HttpNetManager::Poll);
-}
+void HttpNetManager::OnCreate() { frameHook_ = platform::FrameClock::Inst().AddFrameCallback(&HttpNetManager::Poll); }
 
 HttpNetManager::~HttpNetManager() { platform::FrameClock::Inst().RemoveFrameCallback(frameHook_); }
 

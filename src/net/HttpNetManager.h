@@ -22,8 +22,8 @@ class HttpNetManager : public Manager {
   void OnCreate() override;
   ~HttpNetManager() override;
 
-  void HttpGet(const std::string& url, Callback callback,
-               size_t maxReplyBytes = platform::HttpRequest::kMaxReplyBytes, FailCallback onFail = nullptr);
+  void HttpGet(const std::string& url, Callback callback, size_t maxReplyBytes = platform::HttpRequest::kMaxReplyBytes,
+               FailCallback onFail = nullptr);
   void HttpPost(const std::string& url, const std::string& body, Callback callback,
                 size_t maxReplyBytes = platform::HttpRequest::kMaxReplyBytes);
 

@@ -5,11 +5,16 @@
 namespace pelto {
 
 void to_json(nlohmann::ordered_json& j, const RankData& r) {
-  j = nlohmann::ordered_json{{"RoleUid", r.RoleUid},           {"RoleName", r.RoleName},
-                             {"RoleId", r.RoleId},             {"Score", r.Score},
-                             {"GameLevel", r.GameLevel},       {"GameLayer", r.GameLayer},
-                             {"TreasureList", r.TreasureList}, {"CardList", r.CardList},
-                             {"Atk", r.Atk},                   {"Hp", r.Hp},
+  j = nlohmann::ordered_json{{"RoleUid", r.RoleUid},
+                             {"RoleName", r.RoleName},
+                             {"RoleId", r.RoleId},
+                             {"Score", r.Score},
+                             {"GameLevel", r.GameLevel},
+                             {"GameLayer", r.GameLayer},
+                             {"TreasureList", r.TreasureList},
+                             {"CardList", r.CardList},
+                             {"Atk", r.Atk},
+                             {"Hp", r.Hp},
                              {"HpMax", r.HpMax}};
 }
 
@@ -19,7 +24,7 @@ using Json = nlohmann::ordered_json;
 // Only an integer of 32 bits: the library would cast a fraction or a huge
 // number to int, which is undefined for 1e30.
 int AsInt(const Json& v, const char* key) {
-  bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX)
+  bool fits = v.is_number_unsigned()  ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX)
               : v.is_number_integer() ? v.get<std::int64_t>() >= INT32_MIN && v.get<std::int64_t>() <= INT32_MAX
                                       : false;
   if (!fits) throw Json::type_error::create(302, std::string(key) + " must be an integer of 32 bits", &v);

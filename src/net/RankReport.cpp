@@ -59,17 +59,19 @@ RankOutlet& RankUtils::Outlet() {
   return report;
 }
 
-void RankUtils::GetRankList(std::function<void(const std::string&)> callback,
-                            std::function<void(RankFailure)> onFail) {
+void RankUtils::GetRankList(std::function<void(const std::string&)> callback, std::function<void(RankFailure)> onFail) {
   auto* net = Net();
   if (!net) {
     if (onFail) onFail(RankFailure::Unreachable);
     return;
   }
   HttpNetManager::FailCallback failed;
-  if (onFail) failed = [onFail = std::move(onFail)](const platform::HttpResponse& res) {
+  if (onFail)
+    failed = [onFail = std::move(onFail)](const platform::HttpResponse& res) {
       // A status means the server answered, only not with a list.
-      onFail(res.timedOut ? RankFailure::TimedOut : res.status != 0 ? RankFailure::BadAnswer : RankFailure::Unreachable);
+      onFail(res.timedOut      ? RankFailure::TimedOut
+             : res.status != 0 ? RankFailure::BadAnswer
+                               : RankFailure::Unreachable);
     };
   net->HttpGet(ServerUrl() + getRankUrl, std::move(callback), kMaxListReplyBytes, std::move(failed));
 }

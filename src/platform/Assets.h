@@ -12,9 +12,9 @@ namespace pelto::platform {
 struct Asset {
   enum class Kind { Text, Texture, Sprite, Audio };
   Kind kind = Kind::Text;
-  std::string resPath;   // as asked for, without extension
-  std::string filePath;  // the file it came from
-  std::string text;      // Kind::Text
+  std::string resPath;        // as asked for, without extension
+  std::string filePath;       // the file it came from
+  std::string text;           // Kind::Text
   int width = 0, height = 0;  // pictures
   std::shared_ptr<void> handle;
 };

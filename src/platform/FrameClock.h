@@ -16,8 +16,8 @@ class FrameClock {
   // The current world's clock.
   static FrameClock& Inst();
 
-  double Time() const { return time_; }          // seconds of frame time since start
-  double DeltaTime() const { return kStep; }     // length of the current frame
+  double Time() const { return time_; }       // seconds of frame time since start
+  double DeltaTime() const { return kStep; }  // length of the current frame
   std::int64_t FrameCount() const { return frames_; }
 
   // Runs one fixed step: advances the clock, then calls every frame callback

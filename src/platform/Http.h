@@ -22,10 +22,10 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-  bool ok = false;    // a whole response came with a 2xx status
-  int status = 0;     // 0 when no response came
+  bool ok = false;  // a whole response came with a 2xx status
+  int status = 0;   // 0 when no response came
   std::string body;
-  std::string error;  // why it failed; empty when ok
+  std::string error;      // why it failed; empty when ok
   bool timedOut = false;  // no whole answer within the request's time-out
 };
 

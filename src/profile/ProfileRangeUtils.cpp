@@ -75,7 +75,8 @@ bool ProfileRangeUtils::Mend(PlayerInfo& player) {
   MendRoleLayers(player);
   std::string why = RunProblem(player);
   if (why.empty()) return false;
-  platform::Log::Error("the saved run cannot be continued and is dropped: " + why + "; the rest of the profile is kept");
+  platform::Log::Error("the saved run cannot be continued and is dropped: " + why +
+                       "; the rest of the profile is kept");
   player.ClearRole();
   return true;
 }

@@ -177,7 +177,7 @@ bool SaveStore::MoveAside(const std::string& path) {
 
 std::string SaveStore::Read(const Accept& accept) {
   // lstat, not access: a dangling link is a save that cannot be read, not a first start.
-  struct stat st{};
+  struct stat st {};
   bool hadSave = ::lstat(Path().c_str(), &st) == 0;
   if (hadSave) {
     std::string why;
@@ -190,7 +190,7 @@ std::string SaveStore::Read(const Accept& accept) {
 }
 
 std::string SaveStore::RestoreBackup(const Accept& accept, bool hadSave) {
-  struct stat st{};
+  struct stat st {};
   if (::lstat(BackupPath().c_str(), &st) != 0) {
     if (hadSave) platform::Log::Error("no backup save; starting a new profile");
     return {};

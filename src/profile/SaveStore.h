@@ -2,7 +2,6 @@
 #include <functional>
 #include <string>
 
-
 namespace pelto {
 
 // The save file on disk: one gzip member of the profile's JSON text.

@@ -7,9 +7,7 @@ namespace {
 void Send(const std::string& name, const std::string& params) {
   platform::Log::Info("analytics " + name + " " + params);
 }
-std::string Layer(int level, int layer) {
-  return "level=" + std::to_string(level) + " layer=" + std::to_string(layer);
-}
+std::string Layer(int level, int layer) { return "level=" + std::to_string(level) + " layer=" + std::to_string(layer); }
 }  // namespace
 
 ChannelAnalytics& ChannelAnalytics::Inst() {

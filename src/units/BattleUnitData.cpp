@@ -9,9 +9,9 @@
 #include "units/Damage.h"
 #include "units/DmgConst.h"
 #include "units/DmgUtil.h"
-#include "units/UnitLinks.h"
 #include "units/IntUtils.h"
 #include "units/UnitConst.h"
+#include "units/UnitLinks.h"
 
 namespace pelto {
 
@@ -53,8 +53,7 @@ void BattleUnitData::OnHit(const std::shared_ptr<Damage>& dmg) {
     case DmgConst::Type_Def:
       if (!missed) Attr.ChangeAttr(AttrConst::Def, dmg->Num);
       return;
-    default:
-      return;
+    default: return;
   }
 
   // Counter-attack on a physical blow (a counter-attack itself never provokes one).

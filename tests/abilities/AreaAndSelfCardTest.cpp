@@ -93,36 +93,64 @@ TEST_P(SelfCards, ChangeTheRole) {
   GetParam().check(*this);
 }
 
-#define SELF(card, setup, body) SelfCase{card, setup, [](AbilitiesTest& t) { body; }}
+#define SELF(card, setup, body)                 \
+  SelfCase {                                    \
+    card, setup, [](AbilitiesTest& t) { body; } \
+  }
 INSTANTIATE_TEST_SUITE_P(
     Effects, SelfCards,
-    ::testing::Values(
-        SELF(101, nullptr, EXPECT_EQ(t.RoleHp(), 36)),
-        SELF(102, nullptr, EXPECT_EQ(t.Atk(t.role), 4); EXPECT_EQ(t.role->GetBuffById(3)->Times(), 2)),
-        SELF(103, nullptr, EXPECT_EQ(t.Atk(t.role), 2)), SELF(104, nullptr, EXPECT_EQ(t.Def(t.role), 5)),
-        SELF(105, nullptr, EXPECT_EQ(t.Ex().Gold(), 57)), SELF(111, nullptr, EXPECT_EQ(t.Atk(t.role), 3)),
-        SELF(144, [](AbilitiesTest& t) { t.Deck({106, 106, 106}); },
-             EXPECT_EQ(t.Def(t.role), 5);
-             EXPECT_EQ(t.Ex().HandCardList.size(), 2u)),
-        SELF(145, [](AbilitiesTest& t) { t.Hand(106); t.Hand(106); t.Hand(106); },
-             EXPECT_EQ(t.Def(t.role), 5);
-             EXPECT_EQ(t.Ex().HandCardList.size(), 1u)),
-        SELF(146, [](AbilitiesTest& t) { t.Hand(1604); t.Hand(1604); t.Hand(106); }, EXPECT_EQ(t.Def(t.role), 8)),
-        SELF(147, [](AbilitiesTest& t) { t.SetRole(AttrConst::Def, 4); }, EXPECT_EQ(t.Def(t.role), 8)),
-        SELF(149, nullptr, EXPECT_EQ(t.RoleHp(), 27); EXPECT_EQ(t.Def(t.role), 8)),
-        SELF(154, nullptr, EXPECT_EQ(t.Ex().Soul(), 7)),
-        SELF(155, nullptr, EXPECT_EQ(t.RoleHp(), 27); EXPECT_EQ(t.Ex().Soul(), 7)),
-        SELF(156, [](AbilitiesTest& t) { t.Deck({106, 106, 106}); }, EXPECT_EQ(t.Ex().HandCardList.size(), 2u)),
-        SELF(165, nullptr, EXPECT_EQ(t.Atk(t.role), -4)), SELF(166, nullptr, EXPECT_EQ(t.Ex().CardGetNum, 8 + 1)),
-        SELF(171, nullptr, EXPECT_EQ(t.Ex().SoulMax(), 45)),
-        SELF(171, [](AbilitiesTest& t) { t.Ex().SetSoulMax(12); }, EXPECT_EQ(t.Ex().SoulMax(), 10)),
-        SELF(172, nullptr, EXPECT_EQ(t.Ex().IsMustRemoveCard, 1)),
-        SELF(173, [](AbilitiesTest& t) { t.SetRole(AttrConst::Hp, 20); }, EXPECT_EQ(t.Atk(t.role), 5)),
-        SELF(173, [](AbilitiesTest& t) { t.SetRole(AttrConst::Hp, 40); },
-             EXPECT_EQ(t.Atk(t.role), 0);
-             EXPECT_TRUE(t.role->BuffList.empty())),
-        SELF(175, nullptr, EXPECT_EQ(t.Ex().ShopRateAdd, 25)),
-        SELF(191, nullptr, EXPECT_EQ(t.Ex().SoulMax(), 60); EXPECT_EQ(t.Ex().UseCardSoul, 2))));
+    ::testing::Values(SELF(101, nullptr, EXPECT_EQ(t.RoleHp(), 36)),
+                      SELF(102, nullptr, EXPECT_EQ(t.Atk(t.role), 4); EXPECT_EQ(t.role->GetBuffById(3)->Times(), 2)),
+                      SELF(103, nullptr, EXPECT_EQ(t.Atk(t.role), 2)), SELF(104, nullptr, EXPECT_EQ(t.Def(t.role), 5)),
+                      SELF(105, nullptr, EXPECT_EQ(t.Ex().Gold(), 57)), SELF(111, nullptr, EXPECT_EQ(t.Atk(t.role), 3)),
+                      SELF(
+                          144,
+                          [](AbilitiesTest& t) {
+                            t.Deck({106, 106, 106});
+                          },
+                          EXPECT_EQ(t.Def(t.role), 5);
+                          EXPECT_EQ(t.Ex().HandCardList.size(), 2u)),
+                      SELF(
+                          145,
+                          [](AbilitiesTest& t) {
+                            t.Hand(106);
+                            t.Hand(106);
+                            t.Hand(106);
+                          },
+                          EXPECT_EQ(t.Def(t.role), 5);
+                          EXPECT_EQ(t.Ex().HandCardList.size(), 1u)),
+                      SELF(
+                          146,
+                          [](AbilitiesTest& t) {
+                            t.Hand(1604);
+                            t.Hand(1604);
+                            t.Hand(106);
+                          },
+                          EXPECT_EQ(t.Def(t.role), 8)),
+                      SELF(
+                          147, [](AbilitiesTest& t) { t.SetRole(AttrConst::Def, 4); }, EXPECT_EQ(t.Def(t.role), 8)),
+                      SELF(149, nullptr, EXPECT_EQ(t.RoleHp(), 27); EXPECT_EQ(t.Def(t.role), 8)),
+                      SELF(154, nullptr, EXPECT_EQ(t.Ex().Soul(), 7)),
+                      SELF(155, nullptr, EXPECT_EQ(t.RoleHp(), 27); EXPECT_EQ(t.Ex().Soul(), 7)),
+                      SELF(
+                          156,
+                          [](AbilitiesTest& t) {
+                            t.Deck({106, 106, 106});
+                          },
+                          EXPECT_EQ(t.Ex().HandCardList.size(), 2u)),
+                      SELF(165, nullptr, EXPECT_EQ(t.Atk(t.role), -4)),
+                      SELF(166, nullptr, EXPECT_EQ(t.Ex().CardGetNum, 8 + 1)),
+                      SELF(171, nullptr, EXPECT_EQ(t.Ex().SoulMax(), 45)),
+                      SELF(
+                          171, [](AbilitiesTest& t) { t.Ex().SetSoulMax(12); }, EXPECT_EQ(t.Ex().SoulMax(), 10)),
+                      SELF(172, nullptr, EXPECT_EQ(t.Ex().IsMustRemoveCard, 1)),
+                      SELF(
+                          173, [](AbilitiesTest& t) { t.SetRole(AttrConst::Hp, 20); }, EXPECT_EQ(t.Atk(t.role), 5)),
+                      SELF(
+                          173, [](AbilitiesTest& t) { t.SetRole(AttrConst::Hp, 40); }, EXPECT_EQ(t.Atk(t.role), 0);
+                          EXPECT_TRUE(t.role->BuffList.empty())),
+                      SELF(175, nullptr, EXPECT_EQ(t.Ex().ShopRateAdd, 25)),
+                      SELF(191, nullptr, EXPECT_EQ(t.Ex().SoulMax(), 60); EXPECT_EQ(t.Ex().UseCardSoul, 2))));
 #undef SELF
 
 using SelfCardTest = AbilitiesTest;

@@ -11,7 +11,8 @@ namespace pelto::test {
 using BuffTest = AbilitiesTest;
 
 namespace {
-std::shared_ptr<BuffData> Put(const std::shared_ptr<BattleUnitData>& unit, int id, int times, std::vector<int> vars = {}) {
+std::shared_ptr<BuffData> Put(const std::shared_ptr<BattleUnitData>& unit, int id, int times,
+                              std::vector<int> vars = {}) {
   auto b = BuffCreater::Inst().CreateBuff(id);
   b->AddBuff(unit, times, std::move(vars));
   return b;

@@ -29,34 +29,64 @@ TEST_P(TargetCards, DealTheirFormula) {
 }
 
 namespace {
-void RoleAtk1(AbilitiesTest& t, const std::shared_ptr<MonsterData>&) {
-  t.role->Attr.SetAttr(AttrConst::Atk, 1, false);
+void RoleAtk1(AbilitiesTest& t, const std::shared_ptr<MonsterData>&) { t.role->Attr.SetAttr(AttrConst::Atk, 1, false); }
+void Armour(AbilitiesTest&, const std::shared_ptr<MonsterData>& m, int def) {
+  m->Attr.SetAttr(AttrConst::Def, def, false);
 }
-void Armour(AbilitiesTest&, const std::shared_ptr<MonsterData>& m, int def) { m->Attr.SetAttr(AttrConst::Def, def, false); }
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     Formulas, TargetCards,
-    ::testing::Values(
-        TargetCase{106, RoleAtk1, 44, 0},  // phys 5, attack added
-        TargetCase{107, [](auto& t, auto& m) { RoleAtk1(t, m); Armour(t, m, 3); }, 44, 3},  // magic ignores armour
-        TargetCase{110, [](auto& t, auto&) { t.role->Attr.SetAttr(AttrConst::Def, 4, false); }, 46, 0},
-        TargetCase{113, [](auto& t, auto& m) { Armour(t, m, 3); RoleAtk1(t, m); }, 49, 0},  // own armour + 1
-        TargetCase{130, [](auto& t, auto& m) { Armour(t, m, 2); }, 45, 0},  // max(2, 7)
-        TargetCase{140, [](auto& t, auto&) { t.Hand(106); t.Hand(106); t.Hand(1604); }, 42, 0},  // 2 + 3 x 2 attack cards
-        TargetCase{177, [](auto& t, auto&) { t.Mon(9); t.Mon(10, 50, 0, 0, 1, false); }, 42, 0},  // 2 + 3 x 2 shown
-        TargetCase{179, [](auto&, auto& m) { m->SetCurAct(2); }, 48, 0},
-        TargetCase{184, nullptr, 46, 0},
-        TargetCase{185, [](auto& t, auto&) { t.role->Attr.SetAttr(AttrConst::Hp, 30, false); }, 42, 0},  // 2 + 10/5 x 3
-        TargetCase{186, [](auto&, auto& m) { m->Attr.SetAttr(AttrConst::Hp, 25, false); }, 22, 0},
-        TargetCase{186, [](auto&, auto& m) { m->Attr.SetAttr(AttrConst::Hp, 10, false); }, 0, 0},
-        TargetCase{188, [](auto&, auto&) { BattleMgr::Inst().Round->CurRound = 2; }, 42, 0},  // 2 + 3 x 2
-        TargetCase{112, nullptr, 44, 0}, TargetCase{117, nullptr, 45, 0}, TargetCase{132, nullptr, 45, 0},
-        TargetCase{134, nullptr, 45, 0}, TargetCase{139, nullptr, 45, 0},
-        TargetCase{135, [](auto& t, auto&) { t.Hand(106); t.Hand(144); }, 44, 0},  // (2 + 0) x (2 + 1), bare
-        TargetCase{142, [](auto& t, auto&) { t.Hand(106); t.Hand(1604); }, 45, 0},
-        TargetCase{183, [](auto&, auto& m) { SkillUtils::AddToxinBuffToMon(m, 3, true); }, 44, 0},
-        TargetCase{108, nullptr, 48, 0}));
+    ::testing::Values(TargetCase{106, RoleAtk1, 44, 0},  // phys 5, attack added
+                      TargetCase{107,
+                                 [](auto& t, auto& m) {
+                                   RoleAtk1(t, m);
+                                   Armour(t, m, 3);
+                                 },
+                                 44, 3},  // magic ignores armour
+                      TargetCase{110, [](auto& t, auto&) { t.role->Attr.SetAttr(AttrConst::Def, 4, false); }, 46, 0},
+                      TargetCase{113,
+                                 [](auto& t, auto& m) {
+                                   Armour(t, m, 3);
+                                   RoleAtk1(t, m);
+                                 },
+                                 49, 0},                                                  // own armour + 1
+                      TargetCase{130, [](auto& t, auto& m) { Armour(t, m, 2); }, 45, 0},  // max(2, 7)
+                      TargetCase{140,
+                                 [](auto& t, auto&) {
+                                   t.Hand(106);
+                                   t.Hand(106);
+                                   t.Hand(1604);
+                                 },
+                                 42, 0},  // 2 + 3 x 2 attack cards
+                      TargetCase{177,
+                                 [](auto& t, auto&) {
+                                   t.Mon(9);
+                                   t.Mon(10, 50, 0, 0, 1, false);
+                                 },
+                                 42, 0},  // 2 + 3 x 2 shown
+                      TargetCase{179, [](auto&, auto& m) { m->SetCurAct(2); }, 48, 0}, TargetCase{184, nullptr, 46, 0},
+                      TargetCase{185, [](auto& t, auto&) { t.role->Attr.SetAttr(AttrConst::Hp, 30, false); }, 42,
+                                 0},  // 2 + 10/5 x 3
+                      TargetCase{186, [](auto&, auto& m) { m->Attr.SetAttr(AttrConst::Hp, 25, false); }, 22, 0},
+                      TargetCase{186, [](auto&, auto& m) { m->Attr.SetAttr(AttrConst::Hp, 10, false); }, 0, 0},
+                      TargetCase{188, [](auto&, auto&) { BattleMgr::Inst().Round->CurRound = 2; }, 42, 0},  // 2 + 3 x 2
+                      TargetCase{112, nullptr, 44, 0}, TargetCase{117, nullptr, 45, 0}, TargetCase{132, nullptr, 45, 0},
+                      TargetCase{134, nullptr, 45, 0}, TargetCase{139, nullptr, 45, 0},
+                      TargetCase{135,
+                                 [](auto& t, auto&) {
+                                   t.Hand(106);
+                                   t.Hand(144);
+                                 },
+                                 44, 0},  // (2 + 0) x (2 + 1), bare
+                      TargetCase{142,
+                                 [](auto& t, auto&) {
+                                   t.Hand(106);
+                                   t.Hand(1604);
+                                 },
+                                 45, 0},
+                      TargetCase{183, [](auto&, auto& m) { SkillUtils::AddToxinBuffToMon(m, 3, true); }, 44, 0},
+                      TargetCase{108, nullptr, 48, 0}));
 
 TEST_F(CardSkillTest, SideEffectsOfTargetedCards) {
   auto m = Mon(5, 50, 0, 3);

@@ -13,9 +13,9 @@ TEST_F(ChainTest, KillCallbacksSeeTheDeathOfTheirOwnHit) {
     int hp;
   };
   for (Case c : {Case{137, 5}, Case{141, 5}, Case{189, 5}}) Play(c.card, Mon(5, c.hp)->PosIndex);
-  EXPECT_EQ(Atk(role), 2);       // 137
-  EXPECT_EQ(RoleHp(), 26);       // 141
-  EXPECT_EQ(Ex().HandCardList.size(), 2u);  // 189
+  EXPECT_EQ(Atk(role), 2);                                            // 137
+  EXPECT_EQ(RoleHp(), 26);                                            // 141
+  EXPECT_EQ(Ex().HandCardList.size(), 2u);                            // 189
   for (int card : {137, 141, 189}) Play(card, Mon(6, 50)->PosIndex);  // survivors: no reward
   EXPECT_EQ(Atk(role), 2);
   EXPECT_EQ(RoleHp(), 26);

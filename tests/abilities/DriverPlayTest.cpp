@@ -13,8 +13,7 @@ using Json = nlohmann::ordered_json;
 
 // Opens every cell of a fresh layer 1: the crosses around 1, 7, 8 and 14
 // cover the grid exactly once.
-const char* kOpenAll =
-    "newrun 1 0\nrun\ntap 1\nrun\ntap 7\nrun\ntap 8\nrun\ntap 14\nrun\n";
+const char* kOpenAll = "newrun 1 0\nrun\ntap 1\nrun\ntap 7\nrun\ntap 8\nrun\ntap 14\nrun\n";
 
 std::vector<std::string> Args() { return {"--config", Fixture("abilities-basic"), "--seed", "5"}; }
 

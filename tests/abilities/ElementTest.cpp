@@ -221,8 +221,6 @@ TEST_F(BookTest, RemovingCardsFromTheDeck) {
   EXPECT_EQ(std::find(Ex().AllCardList.begin(), Ex().AllCardList.end(), first), Ex().AllCardList.end());
 }
 
-TEST_F(BookTest, BookElementIsAlwaysUsed) {
-  EXPECT_TRUE(ElementFuns::UseElement(Ele(*this, 11, 1)));
-}
+TEST_F(BookTest, BookElementIsAlwaysUsed) { EXPECT_TRUE(ElementFuns::UseElement(Ele(*this, 11, 1))); }
 
 }  // namespace pelto::test

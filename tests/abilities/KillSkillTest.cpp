@@ -17,7 +17,7 @@ TEST_F(KillSkillTest, PerCardSkillActsOnEveryCardAndEndsOnItsCount) {
   for (int i = 0; i < 3; ++i) Play(120, 0);
   EXPECT_EQ(Ex().KillSkill->TickCount(), 1);
   EXPECT_EQ(Atk(role), 3 * (1 + 1));  // each card grants attack N + K2
-  Play(120, 0);  // the fourth card acts, then ends it: only the last buff is taken back
+  Play(120, 0);                       // the fourth card acts, then ends it: only the last buff is taken back
   EXPECT_EQ(Ex().KillSkill, nullptr);
   EXPECT_EQ(Atk(role), 3 * 2);
   EXPECT_EQ(role->BuffList.size(), 3u);
@@ -44,15 +44,16 @@ TEST_F(KillSkillTest, StrikeTimeSkills) {
   Ex().StrikeKillSkill();
   Settle();
   EXPECT_EQ(RoleHp(), 27);  // N + 6
-  Play(120, 0);  // its one card ends it
+  Play(120, 0);             // its one card ends it
   EXPECT_EQ(Ex().KillSkill, nullptr);
 }
 
 TEST_F(KillSkillTest, DescriptionAddsTheRoleAttributes) {
   SetRole(311, 2);
   SetRole(301, 5);
-  EXPECT_EQ(KillSkillData::Desc(1), "atk [color=#fdbe46]5[/color] for [color=#fdbe46]5[/color] cards "
-                                    "[color=#fdbe46]8[/color]");
+  EXPECT_EQ(KillSkillData::Desc(1),
+            "atk [color=#fdbe46]5[/color] for [color=#fdbe46]5[/color] cards "
+            "[color=#fdbe46]8[/color]");
 }
 
 }  // namespace pelto::test

@@ -23,25 +23,26 @@ TEST_P(MonsterPassives, ReactToTheRoundStart) {
   GetParam().check(*this, m);
 }
 
-#define PASSIVE(id, setup, body) \
-  PassiveCase{id, setup, [](AbilitiesTest& t, const std::shared_ptr<MonsterData>& m) { body; }}
+#define PASSIVE(id, setup, body)                                                     \
+  PassiveCase {                                                                      \
+    id, setup, [](AbilitiesTest& t, const std::shared_ptr<MonsterData>& m) { body; } \
+  }
 using MonSetup = std::function<void(AbilitiesTest&, const std::shared_ptr<MonsterData>&)>;
 INSTANTIATE_TEST_SUITE_P(
     Table, MonsterPassives,
-    ::testing::Values(
-        PASSIVE(5010, nullptr, EXPECT_EQ(t.Hp(m), 35)), PASSIVE(5020, nullptr, EXPECT_EQ(m->MaxAct(), 4)),
-        PASSIVE(5020, MonSetup([](auto&, auto& m) { m->SetMaxAct(2); }), EXPECT_EQ(m->MaxAct(), 2)),
-        PASSIVE(5030, nullptr, EXPECT_EQ(t.Atk(m), 6)), PASSIVE(5130, nullptr, EXPECT_EQ(m->MaxAct(), 3)),
-        PASSIVE(5140, MonSetup([](auto& t, auto&) { t.Ex().SetSoul(8); }), EXPECT_EQ(t.Ex().Soul(), 3)),
-        PASSIVE(5140, MonSetup([](auto& t, auto&) { t.Ex().SetSoul(2); }), EXPECT_EQ(t.Ex().Soul(), 0)),
-        PASSIVE(5150, MonSetup([](auto& t, auto&) { t.SetRole(AttrConst::Def, 1); }),
-                EXPECT_EQ(t.Def(t.role), 0);
-                EXPECT_EQ(t.RoleHp(), 37)),
-        PASSIVE(5210, nullptr, EXPECT_EQ(m->CurAct(), 2)),
-        PASSIVE(5230, MonSetup([](auto&, auto& m) { m->SetMaxAct(6); }), EXPECT_EQ(m->MaxAct(), 3)),
-        PASSIVE(5230, MonSetup([](auto&, auto& m) { m->SetMaxAct(3); }), EXPECT_EQ(m->MaxAct(), 3)),
-        PASSIVE(5250, nullptr, EXPECT_EQ(t.Atk(m), 1 + 2); EXPECT_EQ(t.Def(m), 4 + 1)),
-        PASSIVE(5300, nullptr, EXPECT_EQ(t.Hp(m), 40))));  // a grid skill finds no grid
+    ::testing::Values(PASSIVE(5010, nullptr, EXPECT_EQ(t.Hp(m), 35)), PASSIVE(5020, nullptr, EXPECT_EQ(m->MaxAct(), 4)),
+                      PASSIVE(5020, MonSetup([](auto&, auto& m) { m->SetMaxAct(2); }), EXPECT_EQ(m->MaxAct(), 2)),
+                      PASSIVE(5030, nullptr, EXPECT_EQ(t.Atk(m), 6)), PASSIVE(5130, nullptr, EXPECT_EQ(m->MaxAct(), 3)),
+                      PASSIVE(5140, MonSetup([](auto& t, auto&) { t.Ex().SetSoul(8); }), EXPECT_EQ(t.Ex().Soul(), 3)),
+                      PASSIVE(5140, MonSetup([](auto& t, auto&) { t.Ex().SetSoul(2); }), EXPECT_EQ(t.Ex().Soul(), 0)),
+                      PASSIVE(5150, MonSetup([](auto& t, auto&) { t.SetRole(AttrConst::Def, 1); }),
+                              EXPECT_EQ(t.Def(t.role), 0);
+                              EXPECT_EQ(t.RoleHp(), 37)),
+                      PASSIVE(5210, nullptr, EXPECT_EQ(m->CurAct(), 2)),
+                      PASSIVE(5230, MonSetup([](auto&, auto& m) { m->SetMaxAct(6); }), EXPECT_EQ(m->MaxAct(), 3)),
+                      PASSIVE(5230, MonSetup([](auto&, auto& m) { m->SetMaxAct(3); }), EXPECT_EQ(m->MaxAct(), 3)),
+                      PASSIVE(5250, nullptr, EXPECT_EQ(t.Atk(m), 1 + 2); EXPECT_EQ(t.Def(m), 4 + 1)),
+                      PASSIVE(5300, nullptr, EXPECT_EQ(t.Hp(m), 40))));  // a grid skill finds no grid
 #undef PASSIVE
 
 using MonsterSkillTest = AbilitiesTest;
@@ -148,12 +149,12 @@ TEST_P(MonsterAttacks, HitTheRole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, MonsterAttacks,
-                         ::testing::Values(AttackCase{9001, 5, 0, 3, 0, 35, 40},   // plain
-                                           AttackCase{9002, 6, 0, 3, 0, 34, 43},   // heals half its attack
-                                           AttackCase{9006, 6, 0, 3, 0, 34, 41},   // at least 1
-                                           AttackCase{9003, 5, 0, 4, 0, 33, 40},   // + 4 x 50 %
-                                           AttackCase{9004, 5, 3, 3, 0, 32, 40},   // + its armour
-                                           AttackCase{9005, 10, 0, 3, 4, 28, 40},  // (10 - 4) doubled, then armour
+                         ::testing::Values(AttackCase{9001, 5, 0, 3, 0, 35, 40},    // plain
+                                           AttackCase{9002, 6, 0, 3, 0, 34, 43},    // heals half its attack
+                                           AttackCase{9006, 6, 0, 3, 0, 34, 41},    // at least 1
+                                           AttackCase{9003, 5, 0, 4, 0, 33, 40},    // + 4 x 50 %
+                                           AttackCase{9004, 5, 3, 3, 0, 32, 40},    // + its armour
+                                           AttackCase{9005, 10, 0, 3, 4, 28, 40},   // (10 - 4) doubled, then armour
                                            AttackCase{9005, 3, 0, 3, 4, 40, 40}));  // armour covers it
 
 }  // namespace pelto::test

@@ -22,8 +22,10 @@ TEST_P(CountingTreasures, ActOnTheirCount) {
   GetParam().check(*this, t);
 }
 
-#define COUNT(id, cards, body) \
-  CounterCase{id, cards, [](AbilitiesTest& t, const std::shared_ptr<TreasureData>& tr) { body; }}
+#define COUNT(id, cards, body)                                                         \
+  CounterCase {                                                                        \
+    id, cards, [](AbilitiesTest& t, const std::shared_ptr<TreasureData>& tr) { body; } \
+  }
 INSTANTIATE_TEST_SUITE_P(
     Rules, CountingTreasures,
     ::testing::Values(
@@ -100,8 +102,8 @@ TEST_F(TreasureTest, WalkGoesFromLastToFirstAndRemovesDuringIt) {
   Treasure(3);
   std::vector<int> order;
   EventCenter::Inst().AddEventListener(EventNames::TickTreasure, GEventCallBack(this, 1, [&](const GEvent& e) {
-    order.push_back((*e.Param<std::shared_ptr<TreasureData>>())->TreasureId);
-  }));
+                                         order.push_back((*e.Param<std::shared_ptr<TreasureData>>())->TreasureId);
+                                       }));
   role->Attr.ChangeAttr(AttrConst::Hp, -100);
   BattleTick::Tick(BattleTick::Tick_Dead, role, {});
   EXPECT_EQ(order, (std::vector<int>{15, 2}));

@@ -54,12 +54,10 @@ TEST(DriverShellTest, TextReadsOnlyShownTexts) {
     std::string printed;  // the text, or a part of the error
   };
   const std::vector<Case> cases = {
-      {"text Main newgame\n", 0, "New Game"},        // a button's title
+      {"text Main newgame\n", 0, "New Game"},         // a button's title
       {"text Main footer\n", 0, "A card roguelike"},  // a text
-      {"text Main helpcom/rules\n", 1, "is hidden"},
-      {"text Main plate\n", 1, "shows no text"},
-      {"text Main nothing\n", 1, "no child"},
-      {"text Rank list\n", 1, "not shown"},
+      {"text Main helpcom/rules\n", 1, "is hidden"}, {"text Main plate\n", 1, "shows no text"},
+      {"text Main nothing\n", 1, "no child"},        {"text Rank list\n", 1, "not shown"},
   };
   for (const Case& c : cases) {
     auto r = RunDriver(c.script);

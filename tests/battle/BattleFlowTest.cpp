@@ -96,11 +96,12 @@ TEST_P(RefusedTaps, ATapOutsideAnIdleRoleTurnChangesNothingAndPrintsNothing) {
   EXPECT_EQ(r.LastState()["closed"], before["closed"]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moments, RefusedTaps,
-    testing::Values(Refusal{"end_of_round_playing", "endturn\nframes 10"}, Refusal{"monsters_turn", "endturn\nframes 40"},
-                    Refusal{"round_end", "endturn\nframes 55"}, Refusal{"card_draw", "endturn\nframes 70"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moments, RefusedTaps,
+                         testing::Values(Refusal{"end_of_round_playing", "endturn\nframes 10"},
+                                         Refusal{"monsters_turn", "endturn\nframes 40"},
+                                         Refusal{"round_end", "endturn\nframes 55"},
+                                         Refusal{"card_draw", "endturn\nframes 70"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BattleInput, ATapWhileACardsHitPlaysIsIgnoredAndTheSameTapAfterwardsIsTaken) {
   BattlePlay play("battle-basic", 5);

@@ -37,19 +37,23 @@ TEST_P(BrokenLayer, TheBattleRefusesToStartWithOneErrorLineNamingTableAndLayer) 
 INSTANTIATE_TEST_SUITE_P(
     Tables, BrokenLayer,
     testing::Values(
-        BrokenTable{"no_boss_monster", "battle.json",
-                    R"([{"id":1,"moncount":2,"hardcount":0,"bosscount":1,"ele2":[0,0],"ele3":[0,0],"ele5":[0,0],"elecount":1,"treacount":1}])",
-                    0, "monster"},
-        BrokenTable{"more_than_16_units", "battle.json",
-                    R"([{"id":1,"moncount":14,"hardcount":0,"bosscount":0,"ele2":[0,0],"ele3":[0,0],"ele5":[0,0],"elecount":2,"treacount":1}])",
-                    0, "battle"},
-        BrokenTable{"no_row_for_the_layer", "battle.json",
-                    R"([{"id":2,"moncount":1,"hardcount":0,"bosscount":0,"ele2":[0,0],"ele3":[0,0],"ele5":[0,0],"elecount":1,"treacount":1}])",
-                    0, "battle"},
-        BrokenTable{"no_closed_exit", "element.json",
-                    R"([{"id":3,"name":"Door","usetype":2,"type":4,"hidetype":0,"vars":[],"layer":[0,0],"rate":0,"opentype":1},
+        BrokenTable{
+            "no_boss_monster", "battle.json",
+            R"([{"id":1,"moncount":2,"hardcount":0,"bosscount":1,"ele2":[0,0],"ele3":[0,0],"ele5":[0,0],"elecount":1,"treacount":1}])",
+            0, "monster"},
+        BrokenTable{
+            "more_than_16_units", "battle.json",
+            R"([{"id":1,"moncount":14,"hardcount":0,"bosscount":0,"ele2":[0,0],"ele3":[0,0],"ele5":[0,0],"elecount":2,"treacount":1}])",
+            0, "battle"},
+        BrokenTable{
+            "no_row_for_the_layer", "battle.json",
+            R"([{"id":2,"moncount":1,"hardcount":0,"bosscount":0,"ele2":[0,0],"ele3":[0,0],"ele5":[0,0],"elecount":1,"treacount":1}])",
+            0, "battle"},
+        BrokenTable{
+            "no_closed_exit", "element.json",
+            R"([{"id":3,"name":"Door","usetype":2,"type":4,"hidetype":0,"vars":[],"layer":[0,0],"rate":0,"opentype":1},
                         {"id":4,"name":"Gold","usetype":4,"type":1,"hidetype":1,"vars":[5],"layer":[1,99],"rate":10,"opentype":1}])",
-                    0, "element"},
+            0, "element"},
         BrokenTable{"no_map_skill_on_the_highest_level", "Skill.json",
                     R"([{"id":1001,"name":"Cut","tempid":106,"parm":[5],"lvparm":[8],"tickBy":0,"contick":0},
                         {"id":3001,"name":"Purse","tempid":105,"parm":[1],"tickBy":13,"contick":0},
@@ -86,23 +90,25 @@ TEST_P(BadCommands, PrintAnErrorLineAndExitWithOne) {
   EXPECT_TRUE(r.lines.back().contains("error")) << r.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, BadCommands,
-    testing::Values(BadCommand{"tap_off_the_grid", "newrun 1 0\nrun\ntap 16\n"},
-                    BadCommand{"tap_not_a_number", "newrun 1 0\nrun\ntap x\n"},
-                    BadCommand{"tap_without_a_battle", "tap 3\n"},
-                    BadCommand{"play_past_the_hand", "newrun 1 0\nrun\nplay 3 0\n"},
-                    BadCommand{"unknown_role", "newrun 99 0\n"}, BadCommand{"difficulty_out_of_range", "newrun 1 3\n"},
-                    BadCommand{"newrun_bad_flag", "newrun 1 0 extra\n"},
-                    BadCommand{"unknown_card", "newrun 1 0\ngive card 9999\n"},
-                    BadCommand{"give_what", "newrun 1 0\ngive box 1\n"},
-                    BadCommand{"gold_without_a_run", "gold 5\n"}, BadCommand{"attr_missing_value", "newrun 1 0\nattr 3\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Commands, BadCommands,
+                         testing::Values(BadCommand{"tap_off_the_grid", "newrun 1 0\nrun\ntap 16\n"},
+                                         BadCommand{"tap_not_a_number", "newrun 1 0\nrun\ntap x\n"},
+                                         BadCommand{"tap_without_a_battle", "tap 3\n"},
+                                         BadCommand{"play_past_the_hand", "newrun 1 0\nrun\nplay 3 0\n"},
+                                         BadCommand{"unknown_role", "newrun 99 0\n"},
+                                         BadCommand{"difficulty_out_of_range", "newrun 1 3\n"},
+                                         BadCommand{"newrun_bad_flag", "newrun 1 0 extra\n"},
+                                         BadCommand{"unknown_card", "newrun 1 0\ngive card 9999\n"},
+                                         BadCommand{"give_what", "newrun 1 0\ngive box 1\n"},
+                                         BadCommand{"gold_without_a_run", "gold 5\n"},
+                                         BadCommand{"attr_missing_value", "newrun 1 0\nattr 3\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GoodCommands, SetUpCommandsChangeWhatTheyName) {
-  DriverResult r = RunDriver("seed 2\nnewrun 1 0\nrun\ngold 77\nsoul 9\nmoney 300\nattr 3 4\ngive card 102\n"
-                             "give treasure 2\nlongpress 3\nendturn\nrun\nstate\n",
-                             {"--config", Fixture("battle-basic")});
+  DriverResult r = RunDriver(
+      "seed 2\nnewrun 1 0\nrun\ngold 77\nsoul 9\nmoney 300\nattr 3 4\ngive card 102\n"
+      "give treasure 2\nlongpress 3\nendturn\nrun\nstate\n",
+      {"--config", Fixture("battle-basic")});
   ASSERT_EQ(r.exitCode, 0) << r.out;
   J s = r.LastState();
   EXPECT_EQ(s["money"], 300);

@@ -21,14 +21,14 @@ TEST_P(CellNeighbourhood, FourAndFiveFollowTheirOrdersAndStayOnTheGrid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, CellNeighbourhood,
-                         testing::Values(Neighbours{0, {1, 4}, {0, 1, 4}},            // top-left corner
-                                         Neighbours{3, {7, 2}, {3, 2, 7}},            // top-right corner
-                                         Neighbours{12, {8, 13}, {12, 13, 8}},        // bottom-left corner
-                                         Neighbours{15, {11, 14}, {15, 14, 11}},      // bottom-right corner
+                         testing::Values(Neighbours{0, {1, 4}, {0, 1, 4}},              // top-left corner
+                                         Neighbours{3, {7, 2}, {3, 2, 7}},              // top-right corner
+                                         Neighbours{12, {8, 13}, {12, 13, 8}},          // bottom-left corner
+                                         Neighbours{15, {11, 14}, {15, 14, 11}},        // bottom-right corner
                                          Neighbours{5, {1, 6, 9, 4}, {5, 4, 6, 1, 9}},  // inner
-                                         Neighbours{4, {0, 5, 8}, {4, 5, 0, 8}},      // left edge: 3 is not beside 4
-                                         Neighbours{7, {3, 11, 6}, {7, 6, 3, 11}},    // right edge: 8 is not beside 7
-                                         Neighbours{2, {3, 6, 1}, {2, 1, 3, 6}},      // top edge
+                                         Neighbours{4, {0, 5, 8}, {4, 5, 0, 8}},        // left edge: 3 is not beside 4
+                                         Neighbours{7, {3, 11, 6}, {7, 6, 3, 11}},      // right edge: 8 is not beside 7
+                                         Neighbours{2, {3, 6, 1}, {2, 1, 3, 6}},        // top edge
                                          Neighbours{13, {9, 14, 12}, {13, 12, 14, 9}}));  // bottom edge
 
 TEST(GridGeometry, IndexAndCoordinatesRoundTrip) {

@@ -30,7 +30,9 @@ class HitActions : public InProcessBattle {
     RunUntilIdle();
     ASSERT_GE(bdata->MonList.size(), 2u);
   }
-  std::shared_ptr<Damage> Blow(int n) { return DmgUtil::GetDmg(nullptr, -n, DmgConst::Type_phy, DmgConst::Effect_Normal, false); }
+  std::shared_ptr<Damage> Blow(int n) {
+    return DmgUtil::GetDmg(nullptr, -n, DmgConst::Type_phy, DmgConst::Effect_Normal, false);
+  }
   bool OnLayer(const std::shared_ptr<MonsterData>& m) {
     return std::find(bdata->MonList.begin(), bdata->MonList.end(), m) != bdata->MonList.end();
   }

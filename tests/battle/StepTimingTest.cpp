@@ -25,12 +25,12 @@ TEST(StepTiming, FromTheLayerEntryToTheFirstIdleTurn) {
   // 9). The draw step ends inside its banner's effect: the draw (0.25 s) and
   // the role's banner follow it in line.
   const Moment table[] = {
-      {0, 0, 0, true},    {11, 0, 0, true},  // battle start
-      {12, 1, 0, true},   {23, 1, 0, true},  // round start
-      {24, 2, 0, true},   {32, 2, 0, true},  // card draw, until its banner's effect
-      {33, 3, 0, true},   {41, 3, 0, true},  // the draw plays in line
-      {42, 3, 3, true},   {62, 3, 3, true},  // drawn; then the role's banner
-      {63, 3, 3, false},  {70, 3, 3, false}, // idle
+      {0, 0, 0, true},   {11, 0, 0, true},   // battle start
+      {12, 1, 0, true},  {23, 1, 0, true},   // round start
+      {24, 2, 0, true},  {32, 2, 0, true},   // card draw, until its banner's effect
+      {33, 3, 0, true},  {41, 3, 0, true},   // the draw plays in line
+      {42, 3, 3, true},  {62, 3, 3, true},   // drawn; then the role's banner
+      {63, 3, 3, false}, {70, 3, 3, false},  // idle
   };
   for (const Moment& m : table) {
     const J& s = states[m.frame];

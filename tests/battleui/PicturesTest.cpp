@@ -18,10 +18,10 @@ TEST(PicturesTest, EveryPictureTheTablesNameExists) {
     const char* folder;
   };
   const Source sources[] = {
-      {"monster", "image", "Monster/"},        {"element", "image", "Element/"},
-      {"role", "image", "Role/"},              {"Skill", "icon", "Image/Skill/"},
-      {"buff", "icon", "Image/Buff/"},         {"treasure", "image", "Image/Treasure/"},
-      {"treasure", "image", "Image/Card/"},    {"killskill", "image", "Image/Kill/"},
+      {"monster", "image", "Monster/"},     {"element", "image", "Element/"},
+      {"role", "image", "Role/"},           {"Skill", "icon", "Image/Skill/"},
+      {"buff", "icon", "Image/Buff/"},      {"treasure", "image", "Image/Treasure/"},
+      {"treasure", "image", "Image/Card/"}, {"killskill", "image", "Image/Kill/"},
   };
   auto& assets = platform::Assets::Inst();
   assets.SetRoot(platform::Assets::DefaultRoot());
@@ -34,8 +34,8 @@ TEST(PicturesTest, EveryPictureTheTablesNameExists) {
       if (!row.contains(s.field) || !row[s.field].is_string()) continue;
       std::string name = row[s.field];
       if (name.empty() || name == "0") continue;
-      EXPECT_TRUE(assets.FindFile(s.folder + name)) << s.table << " " << row["id"] << " " << s.field << ": no picture "
-                                                    << s.folder << name;
+      EXPECT_TRUE(assets.FindFile(s.folder + name))
+          << s.table << " " << row["id"] << " " << s.field << ": no picture " << s.folder << name;
       ++checked;
     }
   }

@@ -285,7 +285,8 @@ TEST(MotionTest, LineAndBezierTweensReachTheirEndsAtTheirTimes) {
   EXPECT_EQ(obj->XY(), (ui::Vec2{110, 70}));
 
   int done = 0;
-  auto curve = TweenUtil::BezierTween(obj.get(), [&] { ++done; }, 0, 0, 200, 0, 0, -100, 200, -100, 1.0f);
+  auto curve = TweenUtil::BezierTween(
+      obj.get(), [&] { ++done; }, 0, 0, 200, 0, 0, -100, 200, -100, 1.0f);
   curve->SetEase(ui::EaseType::Linear);
   Frames(30);
   // Half way along the segment: (0.5^3 * 0 + 3 * 0.5^3 * (0 + 200) + 0.5^3 * 200, 6 * 0.5^3 * -100).

@@ -5,13 +5,12 @@
 
 #include "../battle/InProcessBattle.h"
 #include "app/GameRoot.h"
+#include "battle/BattleData.h"
+#include "battle/BattleRound.h"
 #include "items/CardData.h"
 #include "items/CardFuns.h"
 #include "items/RoleExData.h"
 #include "items/RoleExUtils.h"
-#include "battle/BattleData.h"
-#include "battle/BattleRound.h"
-#include "units/MonsterData.h"
 #include "platform/ui/DragDropManager.h"
 #include "platform/ui/GRoot.h"
 #include "ui/battle/BattleDownFrame.h"
@@ -20,6 +19,7 @@
 #include "ui/battle/CardItem.h"
 #include "ui/screens/ViewManager.h"
 #include "units/AttrConst.h"
+#include "units/MonsterData.h"
 
 namespace pelto {
 namespace {

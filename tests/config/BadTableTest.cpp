@@ -47,7 +47,8 @@ TEST_F(BadTableTest, EachFaultIsOneLineNamingTableFileAndPlace) {
   for (const Case& c : cases) {
     std::string msg = LoadError(*c.table);
     EXPECT_EQ(msg.find('\n'), std::string::npos) << msg;
-    for (const std::string& part : c.parts) EXPECT_NE(msg.find(part), std::string::npos) << c.table->Name() << ": " << msg;
+    for (const std::string& part : c.parts)
+      EXPECT_NE(msg.find(part), std::string::npos) << c.table->Name() << ": " << msg;
   }
 }
 
@@ -56,9 +57,8 @@ TEST_F(BadTableTest, ATableThatFailsIsNeverHalfBuilt) {
   // Record 101 of the skill table is fine, but the table as a whole is not:
   // every use throws again rather than serving what was read before the fault.
   const std::vector<std::function<void()>> uses = {
-      [] { Cfg().SkillConfig.Get(101); },         [] { Cfg().SkillConfig.Count(); },
-      [] { Cfg().SkillConfig.ContainsKey(101); }, [] { Cfg().SkillConfig.Values(); },
-      [] { Cfg().SkillConfig.Keys(); },
+      [] { Cfg().SkillConfig.Get(101); }, [] { Cfg().SkillConfig.Count(); }, [] { Cfg().SkillConfig.ContainsKey(101); },
+      [] { Cfg().SkillConfig.Values(); }, [] { Cfg().SkillConfig.Keys(); },
   };
   for (auto& use : uses) EXPECT_THROW(use(), platform::ContentError);
   EXPECT_FALSE(Cfg().SkillConfig.IsBuilt());

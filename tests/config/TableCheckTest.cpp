@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Assets.h"
 #include "DriverRun.h"
+#include "platform/Assets.h"
 
 namespace pelto::test {
 namespace {
@@ -22,8 +22,7 @@ TEST(TableCheckTest, EveryTableThatCannotLoadIsNamedInOneErrorLine) {
   EXPECT_EQ(r.exitCode, 2);
   ASSERT_EQ(r.lines.size(), 1u) << r.out;
   std::string error = r.lines[0].value("error", "");
-  for (const char* table : {"\"Skill\"", "\"lang\"", "\"monster\"", "\"battle\"", "\"role\"", "\"card\"",
-                            "\"equip\""})
+  for (const char* table : {"\"Skill\"", "\"lang\"", "\"monster\"", "\"battle\"", "\"role\"", "\"card\"", "\"equip\""})
     EXPECT_NE(error.find(std::string("table ") + table), std::string::npos) << table << " in " << error;
   EXPECT_NE(error.find("line 3, column 34"), std::string::npos) << error;
 }

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 
@@ -72,7 +72,8 @@ TEST_F(TextTemplateTest, AtkAndPlainSlotsTakeTheirOwnValues) {
   // Kill skills number their second family with "&".
   std::vector<int> vars = {5, 8};
   EXPECT_EQ(DescUtils::Fill("$0 &1 &0", vars.size(),
-                            {{"$", [&](std::size_t i) { return vars[i]; }}, {"&", [&](std::size_t i) { return vars[i] * 10; }}}),
+                            {{"$", [&](std::size_t i) { return vars[i]; }},
+                             {"&", [&](std::size_t i) { return vars[i] * 10; }}}),
             H(5) + " " + H(80) + " " + H(50));
 }
 

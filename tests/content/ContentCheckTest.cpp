@@ -196,9 +196,10 @@ TEST(ContentCheck, BrokenFixturesReportEveryProblem) {
   }
   // Every row that names the missing sound 25 is reported, not just the first.
   CheckRun sounds = Check(Fixture("content-missing-sounds"));
-  EXPECT_GT(std::count_if(
-                sounds.lines.begin(), sounds.lines.end(),
-                [](const std::string& l) { return l.find("sound 25 is not in the music table") != std::string::npos; }),
+  EXPECT_GT(std::count_if(sounds.lines.begin(), sounds.lines.end(),
+                          [](const std::string& l) {
+                            return l.find("sound 25 is not in the music table") != std::string::npos;
+                          }),
             1);
 }
 

@@ -29,7 +29,8 @@ TEST(RunIntegrity, TheUnplayedHandGoesToTheDiscardPileCardForCard) {
     std::vector<int> firstDeal, secondDeal;
     for (int round = 1; round <= 6 && !s.is_null(); ++round) {
       auto hand = s["hand"].get<std::vector<int>>();
-      (round <= 3 ? firstDeal : secondDeal).insert((round <= 3 ? firstDeal : secondDeal).end(), hand.begin(), hand.end());
+      (round <= 3 ? firstDeal : secondDeal)
+          .insert((round <= 3 ? firstDeal : secondDeal).end(), hand.begin(), hand.end());
       d.Do("endturn");
       s = d.Do("run");
     }

@@ -1,5 +1,5 @@
-#include "platform/Assets.h"
 #include "ScriptedPlayer.h"
+#include "platform/Assets.h"
 
 #include <algorithm>
 #include <fstream>
@@ -18,7 +18,7 @@ Json Table(const std::string& name) {
 
 // What the player needs to know of the shipped tables.
 struct Rules {
-  std::map<int, int> cardUsed;  // usedtype by card id
+  std::map<int, int> cardUsed;                 // usedtype by card id
   std::set<int> doors, sealed, shops, tapUse;  // element ids: open and sealed exits, shops, used by a tap
   int handMax = 0;
 
@@ -55,8 +55,7 @@ std::vector<Json> LiveMonsters(const Json& s) {
 
 class Player {
  public:
-  explicit Player(const RunPlan& plan)
-      : plan_(plan), session_(Args(plan)) {}
+  explicit Player(const RunPlan& plan) : plan_(plan), session_(Args(plan)) {}
 
   static std::vector<std::string> Args(const RunPlan& plan) {
     std::vector<std::string> args{"--seed", std::to_string(plan.seed)};
@@ -110,7 +109,8 @@ class Player {
     int hp = r["hp"], hpmax = r["hpmax"], soul = r["soul"], soulmax = r["soulmax"];
     if (hp < 0 || hp > hpmax) Violation(s, "hp " + std::to_string(hp) + " outside 0.." + std::to_string(hpmax));
     if (r["gold"].get<int>() < 0) Violation(s, "gold " + r["gold"].dump() + " below 0");
-    if (soul < 0 || soul > soulmax) Violation(s, "soul " + std::to_string(soul) + " outside 0.." + std::to_string(soulmax));
+    if (soul < 0 || soul > soulmax)
+      Violation(s, "soul " + std::to_string(soul) + " outside 0.." + std::to_string(soulmax));
     int hand = static_cast<int>(s["hand"].size()), draw = s["draw"], discard = s["discard"];
     int deck = static_cast<int>(s["deck"].size());
     if (hand > Tables().handMax) Violation(s, "hand of " + std::to_string(hand) + " cards");
@@ -164,8 +164,8 @@ class Player {
   bool PlayHand(const Json& s) {
     auto mons = LiveMonsters(s);
     if (mons.empty()) return false;
-    auto weakest = *std::min_element(mons.begin(), mons.end(),
-                                     [](const Json& a, const Json& b) { return a["hp"] < b["hp"]; });
+    auto weakest =
+        *std::min_element(mons.begin(), mons.end(), [](const Json& a, const Json& b) { return a["hp"] < b["hp"]; });
     int cell = weakest["cell"];
     std::vector<int> hand = s["hand"].get<std::vector<int>>();
     for (size_t i = 0; i < hand.size(); ++i) {
@@ -300,8 +300,10 @@ class Player {
     if (!after.is_null()) after = Do("click " + view + " okbtn");
     if (!after.is_null()) after = Do("run");
     if (after.is_null()) return false;
-    if (after["screen"] != Json::array({"Main"})) Violation(after, "confirming " + what + " does not show the main menu alone");
-    if (!after["role"].is_null() || !after["profile"]["run"].is_null()) Violation(after, "the ended run is not cleared");
+    if (after["screen"] != Json::array({"Main"}))
+      Violation(after, "confirming " + what + " does not show the main menu alone");
+    if (!after["role"].is_null() || !after["profile"]["run"].is_null())
+      Violation(after, "the ended run is not cleared");
     return false;
   }
 

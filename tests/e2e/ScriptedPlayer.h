@@ -17,10 +17,10 @@ struct RunReport {
   std::vector<std::string> violations;         // broken rules, with where
   std::string outcome;                         // "dead", "gameend", "turns", "budget", "stopped", "layer"
   int maxLayer = 0;
-  int turns = 0;             // end-turn presses
-  int doorsChecked = 0;      // layers seen cleared with the door open
-  int layersEntered = 0;     // layer changes seen through the next button
-  std::string out;           // the driver's standard output
+  int turns = 0;                // end-turn presses
+  int doorsChecked = 0;         // layers seen cleared with the door open
+  int layersEntered = 0;        // layer changes seen through the next button
+  std::string out;              // the driver's standard output
   nlohmann::ordered_json last;  // the last state line seen
   std::vector<std::string> commands;
   std::string Describe() const;  // the figures and the first problems

@@ -78,21 +78,20 @@ TEST_P(GoldenReplay, ReplaysAsRecorded) {
   ExpectGolden(out.replace_extension(".out"), r.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, GoldenReplay, ::testing::ValuesIn(Scripts()),
-                         [](const auto& info) {
-                           std::string n = info.param.stem().string();
-                           for (char& c : n)
-                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Runs, GoldenReplay, ::testing::ValuesIn(Scripts()), [](const auto& info) {
+  std::string n = info.param.stem().string();
+  for (char& c : n)
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  return n;
+});
 
 // One line of the layer listing: where each monster and element lies.
 std::string Describe(const Json& s) {
   std::ostringstream o;
   o << "layer " << s["layer"] << " level " << s["level"] << " mapskill " << s["mapskill"] << ":";
   for (auto& m : s["monsters"])
-    o << " m" << m["id"] << "@" << m["cell"] << "(hp" << m["hp"] << " atk" << m["atk"] << " def" << m["def"]
-      << " act" << m["maxact"] << ")";
+    o << " m" << m["id"] << "@" << m["cell"] << "(hp" << m["hp"] << " atk" << m["atk"] << " def" << m["def"] << " act"
+      << m["maxact"] << ")";
   o << " |";
   for (auto& e : s["elements"]) o << " e" << e["id"] << "@" << e["cell"] << (e["locked"].get<bool>() ? "L" : "");
   return o.str();

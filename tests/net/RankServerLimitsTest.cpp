@@ -81,7 +81,7 @@ struct BodyCase {
   bool chunked;          // else a Content-Length
   std::string body;
   int status;
-  const char* reason = "";  // part of the answer
+  const char* reason = "";         // part of the answer
   const char* declared = nullptr;  // a Content-Length other than the body's
 };
 
@@ -183,7 +183,8 @@ struct ConnCase {
 TEST(RankServerLimits, ConnectionsEndAtTheirBoundsWhileTheClientStillHoldsThem) {
   const std::string get = "GET /GetRankList HTTP/1.1\r\nHost: x\r\n\r\n";
   const std::vector<ConnCase> cases = {
-      {"a request dripping in past its deadline", {"--request-time", "1"},
+      {"a request dripping in past its deadline",
+       {"--request-time", "1"},
        [](RawConn& c) {
          std::string said;
          c.Send("GET /GetRankList HTTP/1.1\r\nHost: x\r\nX-Slow: ");
@@ -195,13 +196,15 @@ TEST(RankServerLimits, ConnectionsEndAtTheirBoundsWhileTheClientStillHoldsThem) 
        },
        1},
       {"a silent connection past the idle time", {"--idle", "1"}, [](RawConn& c) { return c.Read(4000); }, 0},
-      {"a kept-alive connection past its idle time", {"--idle", "1"},
+      {"a kept-alive connection past its idle time",
+       {"--idle", "1"},
        [&](RawConn& c) {
          c.Send(get);
          return c.Read(4000);
        },
        1},
-      {"pipelined requests past the keep-alive count", {"--keep-alive", "2"},
+      {"pipelined requests past the keep-alive count",
+       {"--keep-alive", "2"},
        [&](RawConn& c) {
          c.Send(get + get + get);
          return c.Read(4000);

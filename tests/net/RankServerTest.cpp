@@ -1,10 +1,10 @@
 // pelto-rankd over loopback: what it stores, ranks and refuses.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "RankServerProcess.h"

@@ -27,7 +27,11 @@ TEST(ReportDriverTest, TheScoreIsConfirmedOnlyWhenTheServerTookIt) {
       {"stored", Reply("200 OK", "stored\n"), true, "recvmsg:stored\n"},
       {"a redirect", Redirect("302 Found", elsewhere.Url()), false,
        "failed: HTTP 302 redirect to " + elsewhere.Url() + " not followed"},
-      {"bad bytes", Reply("200 OK", "st\xff" "ored"), false, "the server did not take the report: st\uFFFDored"},
+      {"bad bytes",
+       Reply("200 OK",
+             "st\xff"
+             "ored"),
+       false, "the server did not take the report: st\uFFFDored"},
   };
   for (const Case& c : cases) {
     OneShotServer server(c.reply);

@@ -30,7 +30,8 @@ TEST(ProfileDriverTest, AnUnusableSaveGivesTheBackupBackForGood) {
   namespace fs = std::filesystem;
   const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> cases = {
       {"garbage", [](const std::string& p) { std::ofstream(p, std::ios::binary | std::ios::trunc) << "junk"; }},
-      {"dangling symlink", [](const std::string& p) {
+      {"dangling symlink",
+       [](const std::string& p) {
          fs::remove(p);
          fs::create_symlink(p + ".gone", p);
        }},

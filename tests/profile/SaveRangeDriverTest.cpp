@@ -96,7 +96,8 @@ TEST_F(SaveRangeTest, ARunThatCannotBeContinuedIsDroppedWithAReasonAndATipAndThe
     std::string logs = Logs(r);
     EXPECT_NE(logs.find("the saved run cannot be continued and is dropped: " + std::string(c.reason)),
               std::string::npos)
-        << what << "\n" << logs;
+        << what << "\n"
+        << logs;
     EXPECT_NE(logs.find(kTip), std::string::npos) << what;
     auto profile = r.LastState()["profile"];
     EXPECT_TRUE(profile["run"].is_null()) << what;

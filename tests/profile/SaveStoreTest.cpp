@@ -108,14 +108,18 @@ TEST_F(SaveStoreTest, AnUnusableSaveIsMovedAsideAndTheBackupLoaded) {
       {"garbage", [](const std::string&) { return std::string("not gzip at all"); }, "not gzip"},
       {"truncated", [](const std::string& g) { return g.substr(0, g.size() / 2); }, "cut short"},
       {"empty file", [](const std::string&) { return std::string(); }, "empty"},
-      {"not JSON", [](const std::string&) {
+      {"not JSON",
+       [](const std::string&) {
          auto b = Util::CompressBytes(Bytes{'{', '"', 'P'});
          return std::string(b.begin(), b.end());
-       }, "not a JSON object"},
-      {"gzip bomb", [](const std::string&) {
+       },
+       "not a JSON object"},
+      {"gzip bomb",
+       [](const std::string&) {
          auto b = Util::CompressBytes(Bytes(SaveStore::kMaxBytes + 1, '{'));
          return std::string(b.begin(), b.end());
-       }, "more than"},
+       },
+       "more than"},
   };
   for (auto& c : cases) {
     TempDir dir;
@@ -156,7 +160,8 @@ TEST_F(SaveStoreTest, AGoodBackupSurvivesTwoStartsWithoutASaveAndALaterSave) {
       {"truncated gzip", [](const std::string& p) { WriteFile(p, ReadFile(p).substr(0, 12)); }},
       {"garbage", [](const std::string& p) { WriteFile(p, "not gzip at all"); }},
       {"JSON refused by the caller", [](const std::string& p) { WriteFile(p, Gzip(R"({"other":1})")); }},
-      {"dangling symlink", [](const std::string& p) {
+      {"dangling symlink",
+       [](const std::string& p) {
          fs::remove(p);
          fs::create_symlink(p + ".gone", p);
        }},

@@ -86,8 +86,8 @@ TEST(CardScreensTest, SkillsPickFromTheirPileThroughTheScreenOrChoose) {
     std::vector<std::string> before;  // moves before the picking card
     int card;                         // the skill's card
     const char* msg;
-    std::vector<std::string> picks;   // commands on the open screen
-    int hand187, hand106, discard;    // after the pick
+    std::vector<std::string> picks;  // commands on the open screen
+    int hand187, hand106, discard;   // after the pick
   };
   const Case cases[] = {
       // Copy: a temporary 187 joins the hand.

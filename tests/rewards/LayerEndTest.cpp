@@ -64,7 +64,7 @@ TEST(LayerEndTest, ACardAndATreasureAreTakenAndTheRewardIsPaidOnGoingOn) {
 
 TEST(LayerEndTest, NextWarnsOnceOnlyWhileOfferedTreasuresAreUntaken) {
   struct Case {
-    int layer;           // 1 offers treasures, 2 none
+    int layer;  // 1 offers treasures, 2 none
     int pressesToGoOn;
     const char* treasureText;  // what the treasure area reads
   };

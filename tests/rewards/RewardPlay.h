@@ -20,8 +20,7 @@ class RewardPlay {
   static constexpr int kStrike = 106;  // phys 5 on one cell
   static constexpr int kSealedDoor = 1, kDoor = 3, kBook = 11, kShop = 401, kCardElement = 1000;
 
-  explicit RewardPlay(int seed = 5)
-      : session({"--config", Fixture("rewards-basic"), "--seed", std::to_string(seed)}) {}
+  explicit RewardPlay(int seed = 5) : session({"--config", Fixture("rewards-basic"), "--seed", std::to_string(seed)}) {}
 
   Json Do(const std::string& command) {
     Json s = session.Do(command);

@@ -8,8 +8,8 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "platform/Assets.h"
 #include "DriverRun.h"
+#include "platform/Assets.h"
 
 namespace pelto::test {
 namespace {
@@ -86,9 +86,11 @@ TEST(BindingCheckTest, EveryBoundNameMissingFromAPackageIsReportedAndTheGameDoes
        },
        {"GameUI/RoleSelect RoleSelectPanel startbtn: missing child (bound by the game as a button)",
         "GameUI/RoleSelect RoleSelectPanel c1: missing controller (bound by the game)"}},
-      {"Base", [](json& d) { d["components"]["TipDialog"].erase("transitions"); },
+      {"Base",
+       [](json& d) { d["components"]["TipDialog"].erase("transitions"); },
        {"GameUI/Base TipDialog t0: missing transition (bound by the game)"}},
-      {"Set", [](json& d) { d["components"].erase("SetPanel"); },
+      {"Set",
+       [](json& d) { d["components"].erase("SetPanel"); },
        {"GameUI/Set SetPanel: missing component (bound by the game)"}},
   };
   for (const Case& c : cases) {

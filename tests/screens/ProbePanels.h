@@ -20,7 +20,8 @@ class ProbePanelT : public BasePanel {
  public:
   static const ComponentBinding& Binding() {
     using B = ComponentBinding;
-    static const B b{"Probe", "ProbePanel",
+    static const B b{"Probe",
+                     "ProbePanel",
                      {B::Child("okbtn", &ProbePanelT::okbtn), B::Child("label", &ProbePanelT::label),
                       B::Ctrl("c1", &ProbePanelT::c1)}};
     return b;

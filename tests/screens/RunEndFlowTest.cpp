@@ -29,13 +29,13 @@ TEST(RunEndFlowTest, ARebirthClosedUnwatchedComesBackAndOneWatchedRevivesTheRole
   TempDir data;
   DriverResult r = RunDriver(std::string("newrun 1 0\nrun\n") + kDie +
                                  "state\n"
-                                 "tap 0\ntap 5\nendturn\nrun\nstate\n"          // nothing but the offer takes input
-                                 "click Reborn born\nrun\nstate\n"              // no ad network: closed at once
-                                 "ad standin\nclick Reborn born\nstate\n"       // the ad on screen
-                                 "ad close\nstate\n"                            // closed before its reward
+                                 "tap 0\ntap 5\nendturn\nrun\nstate\n"           // nothing but the offer takes input
+                                 "click Reborn born\nrun\nstate\n"               // no ad network: closed at once
+                                 "ad standin\nclick Reborn born\nstate\n"        // the ad on screen
+                                 "ad close\nstate\n"                             // closed before its reward
                                  "click Reborn born\nad finish\nrun\nstate\n" +  // watched: alive again
                                  std::string(kDie) +
-                                 "state\n"                                      // no rebirth left
+                                 "state\n"  // no rebirth left
                                  "escape\nstate\n"
                                  "frames 15\nclick Dead okbtn\nrun\nstate\n"
                                  "click Main congame\n",
@@ -78,12 +78,11 @@ TEST(RunEndFlowTest, ARebirthClosedUnwatchedComesBackAndOneWatchedRevivesTheRole
 
 TEST(RunEndFlowTest, GivingUpEndsTheRunAndTheNextSessionOffersNoContinue) {
   TempDir data;
-  DriverResult r = RunDriver(std::string("newrun 1 0\nrun\n") + kDie +
-                                 "click Battle up/setbtn\n",
-                             Args(data));
+  DriverResult r = RunDriver(std::string("newrun 1 0\nrun\n") + kDie + "click Battle up/setbtn\n", Args(data));
   ASSERT_EQ(r.exitCode, 1);
   ASSERT_EQ(r.With("error").size(), 1u) << r.out;
-  EXPECT_THAT(r.With("error")[0]["error"].get<std::string>(), HasSubstr("is covered by")) << "the battle lies under the offer";
+  EXPECT_THAT(r.With("error")[0]["error"].get<std::string>(), HasSubstr("is covered by"))
+      << "the battle lies under the offer";
 
   r = RunDriver(std::string("newrun 1 0\nrun\n") + kDie +
                     "click Reborn dead\nrun\nstate\n"
@@ -117,8 +116,10 @@ TEST(RunEndFlowTest, ThreeLayersEndAtTheGameEndAndTheMenuWithoutTheRun) {
   ASSERT_EQ(r.exitCode, 0) << r.out;
   auto s = r.With("screen");
   ASSERT_EQ(s.size(), 8u);
-  const char* want[] = {R"(["Battle"])", R"(["Battle","LayerEnd"])", R"(["Battle"])", R"(["Battle","LayerEnd"])",
-                        R"(["Battle"])", R"(["Battle","GameEnd"])", R"(["Battle","GameEnd"])", R"(["Main"])"};
+  const char* want[] = {R"(["Battle"])",           R"(["Battle","LayerEnd"])",
+                        R"(["Battle"])",           R"(["Battle","LayerEnd"])",
+                        R"(["Battle"])",           R"(["Battle","GameEnd"])",
+                        R"(["Battle","GameEnd"])", R"(["Main"])"};
   int layer[] = {1, 1, 2, 2, 3, 3, 3};
   for (size_t i = 0; i < s.size(); ++i) {
     EXPECT_EQ(s[i]["screen"], Views(want[i])) << "step " << i;

@@ -65,11 +65,11 @@ TEST_F(ScreenSeamTest, EachRequestedViewIsAPanelOrPendingAndNotBoth) {
   auto check = [](const char* view) {
     if (std::string(view).empty()) return;  // the tip
     bool panel = PanelTable::Find(view) != nullptr, pending = PanelTable::PendingViews().count(view) > 0;
-    EXPECT_NE(panel, pending) << view << (panel ? " has a panel and is still pending" : " has no panel and is not pending");
+    EXPECT_NE(panel, pending) << view
+                              << (panel ? " has a panel and is still pending" : " has no panel and is not pending");
   };
-  [&]<size_t... I>(std::index_sequence<I...>) {
-    (check(std::variant_alternative_t<I, ScreenRequest>::View), ...);
-  }(std::make_index_sequence<std::variant_size_v<ScreenRequest>>());
+  [&]<size_t... I>(std::index_sequence<I...>) { (check(std::variant_alternative_t<I, ScreenRequest>::View), ...); }
+  (std::make_index_sequence<std::variant_size_v<ScreenRequest>>());
   for (const char* v : {"Reborn", "Dead", "GameEnd", "Main", "Battle"}) EXPECT_NE(PanelTable::Find(v), nullptr) << v;
 }
 

@@ -21,9 +21,9 @@ TEST(UIUtilsTest, OutsideTextLosesControlCharactersAndBadBytesAndIsCut) {
     std::string in, out;
     size_t max;
   };
-  for (const Case& c : {Case{"a\tb\x1b[31mc", "ab[31mc", 32}, Case{"x\xff\xfey", "x\uFFFD\uFFFDy", 32},
-                        Case{"\u00e9\u00e9\u00e9", "\u00e9\u00e9", 2}, Case{"\u0085\u00a0", "\u00a0", 32},
-                        Case{"", "", 32}})
+  for (const Case& c :
+       {Case{"a\tb\x1b[31mc", "ab[31mc", 32}, Case{"x\xff\xfey", "x\uFFFD\uFFFDy", 32},
+        Case{"\u00e9\u00e9\u00e9", "\u00e9\u00e9", 2}, Case{"\u0085\u00a0", "\u00a0", 32}, Case{"", "", 32}})
     EXPECT_EQ(UIUtils::PlainText(c.in, c.max), c.out) << c.in;
 }
 

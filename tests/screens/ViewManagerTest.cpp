@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "ProbePanels.h"
-#include "app/ResourcesManager.h"
 #include "ScreenTestEnv.h"
+#include "app/ResourcesManager.h"
 #include "platform/ui/InputSim.h"
 
 namespace pelto::test {

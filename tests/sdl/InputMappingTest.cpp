@@ -14,11 +14,11 @@ TEST(Letterbox, FitsThePortraitDesignWholeAndCentred) {
     float ppp;
     float scale, offX, offY;
   } cases[] = {
-      {540, 960, 1, 0.5f, 0, 0},              // the default window
-      {1080, 1920, 1, 1, 0, 0},               // design size
-      {1080, 960, 1, 0.5f, 270, 0},           // too wide: bars left and right
-      {540, 1200, 1, 0.5f, 0, 120},           // too tall: bars above and below
-      {1080, 1920, 2, 1, 0, 0},               // high DPI: 540x960 points
+      {540, 960, 1, 0.5f, 0, 0},     // the default window
+      {1080, 1920, 1, 1, 0, 0},      // design size
+      {1080, 960, 1, 0.5f, 270, 0},  // too wide: bars left and right
+      {540, 1200, 1, 0.5f, 0, 120},  // too tall: bars above and below
+      {1080, 1920, 2, 1, 0, 0},      // high DPI: 540x960 points
   };
   for (const Case& c : cases) {
     Letterbox lb = Letterbox::Fit(c.w, c.h, c.ppp);

@@ -28,13 +28,55 @@ struct Case {
 
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
-      {"a byte that never starts a character", "a\xff" "b", "a\uFFFD" "b", "a\uFFFD" "b"},
-      {"a lone continuation byte", "a\x80" "b", "a\uFFFD" "b", "a\uFFFD" "b"},
-      {"an overlong slash", "a\xc0\xaf" "b", "a\uFFFD\uFFFD" "b", "a\uFFFD\uFFFD" "b"},
-      {"an overlong NUL", "a\xc0\x80" "b", "a\uFFFD\uFFFD" "b", "a\uFFFD\uFFFD" "b"},
-      {"a surrogate", "a\xed\xa0\x80" "b", "a\uFFFD\uFFFD\uFFFD" "b", "a\uFFFD\uFFFD\uFFFD" "b"},
-      {"past U+10FFFF", "a\xf4\x90\x80\x80" "b", "a\uFFFD\uFFFD\uFFFD\uFFFD" "b", "a\uFFFD\uFFFD\uFFFD\uFFFD" "b"},
-      {"a character cut short", "a\xe4\xb8" "b", "a\uFFFD" "b", "a\uFFFD" "b"},
+      {"a byte that never starts a character",
+       "a\xff"
+       "b",
+       "a\uFFFD"
+       "b",
+       "a\uFFFD"
+       "b"},
+      {"a lone continuation byte",
+       "a\x80"
+       "b",
+       "a\uFFFD"
+       "b",
+       "a\uFFFD"
+       "b"},
+      {"an overlong slash",
+       "a\xc0\xaf"
+       "b",
+       "a\uFFFD\uFFFD"
+       "b",
+       "a\uFFFD\uFFFD"
+       "b"},
+      {"an overlong NUL",
+       "a\xc0\x80"
+       "b",
+       "a\uFFFD\uFFFD"
+       "b",
+       "a\uFFFD\uFFFD"
+       "b"},
+      {"a surrogate",
+       "a\xed\xa0\x80"
+       "b",
+       "a\uFFFD\uFFFD\uFFFD"
+       "b",
+       "a\uFFFD\uFFFD\uFFFD"
+       "b"},
+      {"past U+10FFFF",
+       "a\xf4\x90\x80\x80"
+       "b",
+       "a\uFFFD\uFFFD\uFFFD\uFFFD"
+       "b",
+       "a\uFFFD\uFFFD\uFFFD\uFFFD"
+       "b"},
+      {"a character cut short",
+       "a\xe4\xb8"
+       "b",
+       "a\uFFFD"
+       "b",
+       "a\uFFFD"
+       "b"},
       {"cut short at the end", "ab\xe4\xb8", "ab\uFFFD", "ab\uFFFD"},
       {"a NUL byte", std::string("a\0b", 3), std::string("a\0b", 3), "ab"},
       {"valid text", "a中\U0001F600\uFFFD", "a中\U0001F600\uFFFD", "a中\U0001F600\uFFFD"},

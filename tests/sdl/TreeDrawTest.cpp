@@ -12,9 +12,9 @@
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/SdlImage.h"
 #include "platform/sdl/TreeDrawer.h"
 #include "platform/ui/GComponent.h"
-#include "platform/sdl/SdlImage.h"
 #include "platform/ui/GGraph.h"
 #include "platform/ui/GImage.h"
 #include "platform/ui/GTextField.h"
@@ -201,7 +201,8 @@ TEST_F(TreeDrawTest, ATurnedPictureKeptBetweenFramesLooksAsWhenTurnedAfresh) {
     for (int x = 0; x < 540; ++x) {
       Uint32 a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(fresh->pixels) + y * fresh->pitch)[x];
       SDL_Color b = At(x, y);
-      int dr = std::abs(static_cast<int>((a >> 16) & 0xFF) - b.r), dg = std::abs(static_cast<int>((a >> 8) & 0xFF) - b.g);
+      int dr = std::abs(static_cast<int>((a >> 16) & 0xFF) - b.r),
+          dg = std::abs(static_cast<int>((a >> 8) & 0xFF) - b.g);
       if (dr > 48 || dg > 48) ++far;
       if (!IsBackground(x, y)) ++inked;
     }
@@ -215,10 +216,10 @@ TEST_F(TreeDrawTest, ClippingComponentsHideWhatLiesOutsideThem) {
   list->SetSize(400, 400);
   list->SetClipChildren(true);
   list->AddChild(Box(-100, 100, 800, 100, {0, 0, 255, 255}));  // sticks out on both sides
-  list->SetScrollPos({0, 50});                                  // and is scrolled up by 50
+  list->SetScrollPos({0, 50});                                 // and is scrolled up by 50
   root->AddChild(list);
   Draw();
-  EXPECT_EQ(At(200, 150).b, 255);      // design (400, 300): inside, scrolled
+  EXPECT_EQ(At(200, 150).b, 255);       // design (400, 300): inside, scrolled
   EXPECT_TRUE(IsBackground(200, 180));  // design (400, 360): below the scrolled bar
   EXPECT_TRUE(IsBackground(90, 150));   // design (180, 300): left of the clip
   EXPECT_TRUE(IsBackground(310, 150));  // design (620, 300): right of the clip
@@ -236,9 +237,9 @@ TEST_F(TreeDrawTest, AnOutputOfAnotherShapeGetsBarsAndNothingIsDrawnIntoThem) {
                                                 y * tall.Surface()->pitch)[x];
     return px & 0xFFFFFF;
   };
-  EXPECT_EQ(at(270, 60), 0x000000u);     // top bar stays black
-  EXPECT_EQ(at(270, 125), 0xFFFFFFu);    // design y 10
-  EXPECT_EQ(at(270, 1150), 0x000000u);   // bottom bar
+  EXPECT_EQ(at(270, 60), 0x000000u);                                   // top bar stays black
+  EXPECT_EQ(at(270, 125), 0xFFFFFFu);                                  // design y 10
+  EXPECT_EQ(at(270, 1150), 0x000000u);                                 // bottom bar
   EXPECT_EQ(at(270, 700) & 0xFF, static_cast<Uint32>(kBackground.b));  // the design area's background
 }
 

@@ -26,9 +26,9 @@ class DriverSession {
   // Sends `quit`, waits for the driver and returns its exit status.
   int Finish();
 
-  std::vector<nlohmann::ordered_json> errors;  // the error lines, in order
-  std::string out;                             // standard output as it was
-  std::vector<std::string> commands;           // what was sent, in order
+  std::vector<nlohmann::ordered_json> errors;   // the error lines, in order
+  std::string out;                              // standard output as it was
+  std::vector<std::string> commands;            // what was sent, in order
   std::vector<nlohmann::ordered_json> printed;  // the last command's lines before its state
 
  private:

@@ -81,9 +81,7 @@ void RankServerProcess::Kill() {
 
 RankServerProcess::~RankServerProcess() { Stop(); }
 
-void RankServerProcess::ResetPeakRss() const {
-  std::ofstream("/proc/" + std::to_string(pid_) + "/clear_refs") << "5";
-}
+void RankServerProcess::ResetPeakRss() const { std::ofstream("/proc/" + std::to_string(pid_) + "/clear_refs") << "5"; }
 
 long RankServerProcess::PeakRssKiB() const {
   std::ifstream status("/proc/" + std::to_string(pid_) + "/status");

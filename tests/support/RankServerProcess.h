@@ -42,7 +42,7 @@ class RankServerProcess {
 };
 
 // In a test: skips it when the build has no server, fails it when `s` did not start.
-#define REQUIRE_SERVER(s)                                                     \
+#define REQUIRE_SERVER(s)                                                           \
   if (!::pelto::test::RankServerProcess::Built()) GTEST_SKIP() << "no pelto-rankd"; \
   ASSERT_TRUE((s).Running())
 

@@ -48,8 +48,8 @@ TEST_F(HitTest, ConversionsThroughRotatedAndScaledParents) {
   struct Case {
     Vec2 local, global;
   };
-  for (Case c : {Case{{0, 0}, {400, 0}}, Case{{50, 0}, {400, 100}}, Case{{0, 20}, {360, 0}},
-                 Case{{25, 10}, {380, 50}}}) {
+  for (Case c :
+       {Case{{0, 0}, {400, 0}}, Case{{50, 0}, {400, 100}}, Case{{0, 20}, {360, 0}}, Case{{25, 10}, {380, 50}}}) {
     Vec2 g = child->LocalToGlobal(c.local);
     EXPECT_NEAR(g.x, c.global.x, 1e-3);
     EXPECT_NEAR(g.y, c.global.y, 1e-3);
@@ -131,7 +131,7 @@ TEST_F(TouchTest, NoClickAfterMovingAwayOrEndingElsewhere) {
   btn->onClick.Add([&] { ++clicks; });
   btn->onTouchEnd.Add([&] { ++ends; });
   InputSim::TouchDown({50, 50});
-  InputSim::TouchUp({250, 50});  // released over another object: the touch still ends here
+  InputSim::TouchUp({250, 50});        // released over another object: the touch still ends here
   InputSim::Drag({10, 50}, {80, 50});  // moved more than the click distance
   InputSim::TouchDown({50, 50});
   InputSim::TouchMove({55, 52});  // a small wobble is still a click

@@ -23,7 +23,8 @@ class ListTest : public UiTest {
       ++rendered;
       item->SetText("row " + std::to_string(i));
     };
-    list->onClickItem.Add([this](EventContext& e) { clicked.push_back(list->GetChildIndex(std::any_cast<GObject*>(e.data))); });
+    list->onClickItem.Add(
+        [this](EventContext& e) { clicked.push_back(list->GetChildIndex(std::any_cast<GObject*>(e.data))); });
   }
   void TapItem(int i) { InputSim::Tap(InputSim::CenterOf(*list->GetChildAt(i))); }
   std::shared_ptr<GComponent> panel;
@@ -89,7 +90,8 @@ TEST_F(ListTest, ClickPathNumbersListItems) {
   EXPECT_EQ(InputSim::ClickPath(*panel, "list/2"), "");
   EXPECT_EQ(list->SelectedIndex(), 2);
   EXPECT_EQ(InputSim::ClickPath(*panel, "list/5"), "list \"list\" has 3 items, no item 5");
-  EXPECT_EQ(InputSim::ClickPath(*panel, "list/1/title/x"), "\"x\" is under an object without children in \"list/1/title/x\"");
+  EXPECT_EQ(InputSim::ClickPath(*panel, "list/1/title/x"),
+            "\"x\" is under an object without children in \"list/1/title/x\"");
   EXPECT_EQ(clicked, std::vector<int>{2});
 }
 

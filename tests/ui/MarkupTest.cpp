@@ -22,20 +22,18 @@ TEST_P(MarkupCases, SplitsIntoColourRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, MarkupCases,
-    ::testing::Values(
-        MarkupCase{"plain", {{"plain", {}, false}}},
-        MarkupCase{"Deal [color=#fdbe46]12[/color] damage",
-                   {{"Deal ", {}, false}, {"12", kGold, true}, {" damage", {}, false}}},
-        MarkupCase{"[color=#fdbe46]-3[/color]", {{"-3", kGold, true}}},
-        // nested colours return to the outer one
-        MarkupCase{"[color=#ff0000]a[color=#fdbe46]b[/color]c[/color]",
-                   {{"a", kRed, true}, {"b", kGold, true}, {"c", kRed, true}}},
-        // a tag that does not parse stays text; an unclosed colour runs to the end
-        MarkupCase{"[color=#zz0000]x", {{"[color=#zz0000]x", {}, false}}},
-        MarkupCase{"a[color=#ff0000]b", {{"a", {}, false}, {"b", kRed, true}}},
-        // a stray close tag is text
-        MarkupCase{"a[/color]b", {{"a[/color]b", {}, false}}},
-        MarkupCase{"", {}}));
+    ::testing::Values(MarkupCase{"plain", {{"plain", {}, false}}},
+                      MarkupCase{"Deal [color=#fdbe46]12[/color] damage",
+                                 {{"Deal ", {}, false}, {"12", kGold, true}, {" damage", {}, false}}},
+                      MarkupCase{"[color=#fdbe46]-3[/color]", {{"-3", kGold, true}}},
+                      // nested colours return to the outer one
+                      MarkupCase{"[color=#ff0000]a[color=#fdbe46]b[/color]c[/color]",
+                                 {{"a", kRed, true}, {"b", kGold, true}, {"c", kRed, true}}},
+                      // a tag that does not parse stays text; an unclosed colour runs to the end
+                      MarkupCase{"[color=#zz0000]x", {{"[color=#zz0000]x", {}, false}}},
+                      MarkupCase{"a[color=#ff0000]b", {{"a", {}, false}, {"b", kRed, true}}},
+                      // a stray close tag is text
+                      MarkupCase{"a[/color]b", {{"a[/color]b", {}, false}}}, MarkupCase{"", {}}));
 
 TEST(TextField, MarkupCanBeTurnedOffAndPlainTextDropsTags) {
   GTextField t;

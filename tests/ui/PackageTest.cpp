@@ -1,7 +1,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "DriverRun.h"
 #include "UiTestEnv.h"
+#include "app/GameLoader.h"
 #include "platform/Assets.h"
 #include "platform/Errors.h"
 #include "platform/ui/Controller.h"
@@ -15,8 +17,6 @@
 #include "platform/ui/GSlider.h"
 #include "platform/ui/GTextInput.h"
 #include "platform/ui/Transition.h"
-#include "DriverRun.h"
-#include "app/GameLoader.h"
 
 namespace pelto::ui::test {
 namespace {
@@ -200,26 +200,33 @@ TEST_P(BadPackages, OneClearErrorNamingFileAndReason) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadPackages,
     ::testing::Values(
-        BadPackage{"missing", nullptr, "not found"},
-        BadPackage{"not json", "{\"components\": {", "not valid JSON"},
+        BadPackage{"missing", nullptr, "not found"}, BadPackage{"not json", "{\"components\": {", "not valid JSON"},
         // Found by the uipackage fuzzer's sibling over tables: the parser's overflow is no parse error.
-        BadPackage{"number beyond a double", R"({"components": {"A": {"children": [{"type": "graph", "alpha": 1e999}]}}})",
-                   "not valid JSON"},
+        BadPackage{"number beyond a double",
+                   R"({"components": {"A": {"children": [{"type": "graph", "alpha": 1e999}]}}})", "not valid JSON"},
         BadPackage{"no components", "{}", "\"components\""},
-        BadPackage{"unknown type", R"({"components": {"A": {"children": [{"type": "blob"}]}}})", "unknown object type \"blob\""},
-        BadPackage{"bad number", R"({"components": {"A": {"children": [{"type": "graph", "alpha": "x"}]}}})", "\"alpha\""},
-        BadPackage{"bad colour", R"({"components": {"A": {"children": [{"type": "text", "color": "red"}]}}})", "colour"},
-        BadPackage{"gear without controller",
-                   R"({"components": {"A": {"children": [{"type": "graph", "gears": {"display": {"controller": "c1", "pages": [0]}}}]}}})",
-                   "no controller \"c1\""},
-        BadPackage{"transition on missing child",
-                   R"({"components": {"A": {"transitions": [{"name": "t0", "items": [{"target": "x", "prop": "alpha", "value": 1}]}]}}})",
-                   "no child \"x\""},
-        BadPackage{"bad ease",
-                   R"({"components": {"A": {"children": [{"type": "graph", "name": "g"}], "transitions": [{"name": "t0", "items": [{"target": "g", "prop": "alpha", "value": 1, "ease": "wobble"}]}]}}})",
-                   "unknown ease"},
-        BadPackage{"nested missing", R"({"components": {"A": {"children": [{"type": "component", "src": "B"}]}}})", "no component \"B\""},
-        BadPackage{"image missing", R"({"components": {"A": {"children": [{"type": "image", "src": "pic"}]}}})", "no image \"pic\""},
+        BadPackage{"unknown type", R"({"components": {"A": {"children": [{"type": "blob"}]}}})",
+                   "unknown object type \"blob\""},
+        BadPackage{"bad number", R"({"components": {"A": {"children": [{"type": "graph", "alpha": "x"}]}}})",
+                   "\"alpha\""},
+        BadPackage{"bad colour", R"({"components": {"A": {"children": [{"type": "text", "color": "red"}]}}})",
+                   "colour"},
+        BadPackage{
+            "gear without controller",
+            R"({"components": {"A": {"children": [{"type": "graph", "gears": {"display": {"controller": "c1", "pages": [0]}}}]}}})",
+            "no controller \"c1\""},
+        BadPackage{
+            "transition on missing child",
+            R"({"components": {"A": {"transitions": [{"name": "t0", "items": [{"target": "x", "prop": "alpha", "value": 1}]}]}}})",
+            "no child \"x\""},
+        BadPackage{
+            "bad ease",
+            R"({"components": {"A": {"children": [{"type": "graph", "name": "g"}], "transitions": [{"name": "t0", "items": [{"target": "g", "prop": "alpha", "value": 1, "ease": "wobble"}]}]}}})",
+            "unknown ease"},
+        BadPackage{"nested missing", R"({"components": {"A": {"children": [{"type": "component", "src": "B"}]}}})",
+                   "no component \"B\""},
+        BadPackage{"image missing", R"({"components": {"A": {"children": [{"type": "image", "src": "pic"}]}}})",
+                   "no image \"pic\""},
         BadPackage{"wrong package name", R"({"package": "Other", "components": {}})", "\"Other\""}),
     [](const auto& info) {
       std::string s = info.param.label;

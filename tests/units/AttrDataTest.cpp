@@ -18,8 +18,7 @@ TEST_F(AttrDataTest, HpChangesAreClampedToMaxAndZero) {
       {90, 100, 50, 100, false},  // healed past the maximum
       {90, 100, -200, 0, true},   // far below zero stores 0
       {10, 100, -10, 0, true},    // exactly 0 is death
-      {10, 100, -9, 1, false},
-      {10, 100, 0, 10, false},
+      {10, 100, -9, 1, false},   {10, 100, 0, 10, false},
   };
   for (const auto& c : cases) {
     AttrData attr("u1");

@@ -62,8 +62,8 @@ TEST_F(DamageTest, RecordsApplyByTypeWithArmourFirstForPhysical) {
 }
 
 TEST_F(DamageTest, MissChanceOfHundredMissesEveryRecordAndZeroNone) {
-  for (int type : {DmgConst::Type_phy, DmgConst::Type_magic, DmgConst::Type_true, DmgConst::Type_RecvHp,
-                   DmgConst::Type_Def}) {
+  for (int type :
+       {DmgConst::Type_phy, DmgConst::Type_magic, DmgConst::Type_true, DmgConst::Type_RecvHp, DmgConst::Type_Def}) {
     for (int i = 0; i < 20; ++i) {
       auto sure = Unit(50, 8, 100);
       auto dmg = std::make_shared<Damage>(type == DmgConst::Type_RecvHp || type == DmgConst::Type_Def ? 5 : -5, type,

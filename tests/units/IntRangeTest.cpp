@@ -72,8 +72,7 @@ TEST_F(IntRangeTest, ValuesThePlayGrowsStopAtTheEndOfTheIntRange) {
        },
        kMax, "money"},
       {"a card's blow from the strongest attacker",
-       [] { return DmgUtil::GetDmg(Unit(50, 0, kMax), -5, DmgConst::Type_phy, 0, true)->Num; },
-       kMin, "damage"},
+       [] { return DmgUtil::GetDmg(Unit(50, 0, kMax), -5, DmgConst::Type_phy, 0, true)->Num; }, kMin, "damage"},
       {"the largest blow on the thickest armour",
        [] {
          auto u = Unit(50, kMax, 0);

@@ -21,8 +21,9 @@ class ListEntryRemovalTest : public UnitsTest {
   std::vector<T>& Payloads(const char* name) {
     auto list = std::make_shared<std::vector<T>>();
     kept.push_back(list);
-    EventCenter::Inst().AddEventListener(name, GEventCallBack(this, static_cast<int>(kept.size()),
-                                                              [list](const GEvent& e) { list->push_back(*e.Param<T>()); }));
+    EventCenter::Inst().AddEventListener(name,
+                                         GEventCallBack(this, static_cast<int>(kept.size()),
+                                                        [list](const GEvent& e) { list->push_back(*e.Param<T>()); }));
     return *list;
   }
   std::vector<std::shared_ptr<void>> kept;

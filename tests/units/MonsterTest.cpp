@@ -39,9 +39,9 @@ TEST_F(MonsterTest, GrowthFollowsGradeLayerAndDifficulty) {
       {1, 11, 2, 14, 6, 3, 5},    // 1*10*30+100 = 400 -> +4
       {3, 30, 3, 85, 41, 20, 8},  // 3*29*40+100 = 3580 -> +35
       // Difficulty 4 shrinks monsters (-80): division truncates toward zero.
-      {1, 3, 4, 10, 2, 1, 7},   // -60 / 100 -> 0, not -1
-      {1, 4, 4, 9, 1, 0, 7},    // -140 / 100 -> -1
-      {1, 6, 4, 7, -1, 0, 7},   // -300 / 100 -> -3; armour -1 / 2 -> 0
+      {1, 3, 4, 10, 2, 1, 7},  // -60 / 100 -> 0, not -1
+      {1, 4, 4, 9, 1, 0, 7},   // -140 / 100 -> -1
+      {1, 6, 4, 7, -1, 0, 7},  // -300 / 100 -> -3; armour -1 / 2 -> 0
   };
   for (const auto& c : cases) {
     NewRun(1, c.level);

@@ -46,8 +46,7 @@ TEST_F(PilesTest, AnEmptyDrawPileIsRefilledFromTheWholeDiscardPile) {
   EXPECT_EQ(Ex().HandCardList.size(), 1u);
   EXPECT_EQ(Ex().UnUseCardList.size(), 4u);
   EXPECT_TRUE(Ex().UsedCardList.empty());
-  for (auto& card : Ex().AllCardList)
-    EXPECT_TRUE(Has(Ex().UnUseCardList, card) != Has(Ex().HandCardList, card));
+  for (auto& card : Ex().AllCardList) EXPECT_TRUE(Has(Ex().UnUseCardList, card) != Has(Ex().HandCardList, card));
   EXPECT_EQ(Count("UpdateCardNum"), 2);
   EXPECT_EQ(Count("AddHandCard"), 1);
 }
@@ -89,9 +88,9 @@ TEST_F(PilesTest, ACardDrawnIntoAFullHandIsLostUntilTheNextLayer) {
 }
 
 TEST_F(PilesTest, APlayedLayerRemoveCardStaysOutButADiscardedOneReturns) {
-  auto played = InHand(102);   // usedtype 1
+  auto played = InHand(102);  // usedtype 1
   auto kept = InHand(102);
-  auto normal = InHand(101);   // usedtype 0
+  auto normal = InHand(101);  // usedtype 0
   RoleExUtils::RemoveHandCard(played, true);
   RoleExUtils::RemoveHandCard(normal, true);
   EXPECT_FALSE(Has(Ex().UsedCardList, played));

@@ -85,7 +85,7 @@ TEST(RunDriverTest, ArmourAndTheHandStayBehindAtTheNextLayerButHitPointsCarryOve
   EXPECT_EQ(next["layer"], 2);
   EXPECT_EQ(next["role"]["def"], 0);
   EXPECT_EQ(next["role"]["hp"], 25);
-  EXPECT_EQ(next["role"]["gold"], 60);  // layer 1 pays 1 / 3 + 10
+  EXPECT_EQ(next["role"]["gold"], 60);      // layer 1 pays 1 / 3 + 10
   EXPECT_EQ(next["role"]["shoprate"], 40);  // no shop on layer 2 with this seed: the rate grew again
   EXPECT_EQ(next["discard"], 0);
   EXPECT_EQ(next["hand"].size() + next["draw"].get<size_t>(), 5u);  // the whole deck was dealt anew

@@ -7,9 +7,9 @@
 #include "items/TreasureData.h"
 #include "profile/GameAnaData.h"
 #include "units/AttrConst.h"
-#include "units/RoleUtils.h"
 #include "units/Damage.h"
 #include "units/MonsterData.h"
+#include "units/RoleUtils.h"
 
 namespace pelto::test {
 namespace {
@@ -182,12 +182,7 @@ struct OfferCase {
 // Treasures: 1 held; 2 layer 1; 3 layer 0 (never); 4 layer 5; 5 source 2; 6 layer 2.
 TEST_F(RunStateTest, RandomTreasuresSkipHeldNeverOfferedAndDeeperOnes) {
   const OfferCase cases[] = {
-      {1, {}, 1, {2}},
-      {2, {}, 1, {2, 6}},
-      {5, {}, 1, {2, 4, 6}},
-      {5, {2, 6}, 1, {4}},
-      {9, {}, 2, {5}},
-      {1, {2}, 1, {}},
+      {1, {}, 1, {2}}, {2, {}, 1, {2, 6}}, {5, {}, 1, {2, 4, 6}}, {5, {2, 6}, 1, {4}}, {9, {}, 2, {5}}, {1, {2}, 1, {}},
   };
   NewRun();
   for (const auto& c : cases) {

@@ -112,9 +112,8 @@ bool RunFault(const Fault& f, const std::string& dataDir) {
 
   std::cout << f.name << ": save " << (saved ? "REPORTED SUCCESS" : "reported failure") << " (" << why
             << "); a new start loads " << (afterFault ? std::to_string(*afterFault) : std::string("nothing"))
-            << " (the previous good profile is 2); once cleared the next save "
-            << (savedAfter ? "succeeds" : "FAILS") << " and loads "
-            << (afterClear ? std::to_string(*afterClear) : std::string("nothing")) << "\n";
+            << " (the previous good profile is 2); once cleared the next save " << (savedAfter ? "succeeds" : "FAILS")
+            << " and loads " << (afterClear ? std::to_string(*afterClear) : std::string("nothing")) << "\n";
   return !saved && !savedAgain && !why.empty() && afterFault == 2 && savedAfter && afterClear == 5;
 }
 
@@ -136,8 +135,7 @@ int FaultMain() {
   int n = 0;
   for (auto& f : Faults()) ok = RunFault(f, tmpl + "/" + std::to_string(n++)) && ok;
   fs::remove_all(tmpl);
-  std::cout << (ok ? "faults: every save under a fault reported failure and lost nothing\n"
-                   : "faults: a rule broke\n");
+  std::cout << (ok ? "faults: every save under a fault reported failure and lost nothing\n" : "faults: a rule broke\n");
   return ok ? 0 : 1;
 }
 

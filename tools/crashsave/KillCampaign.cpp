@@ -26,7 +26,7 @@ namespace {
 
 struct Saver {
   pid_t pid = -1;
-  int out = -1;  // its standard output
+  int out = -1;         // its standard output
   std::string pending;  // read but not yet split into lines
 
   // The next whole line, or empty at the end of its output.
@@ -176,9 +176,9 @@ int KillMain(int kills, unsigned seed, int maxDelayUs, const std::string& dataDi
   int aside = MovedAside(dataDir);
   std::ostringstream out;
   out << "kills " << t.kills << " (seed " << seed << ", " << secs << " s): " << (t.kills - t.lost)
-      << " loads gave the last or the one-before-last complete profile, " << t.lost << " did not; "
-      << t.atLast << " the last reported save, " << t.atUnreported << " a save completed but not yet reported, "
-      << t.atBefore << " the one before, " << t.atNone << " nothing before the first save completed; " << t.saves
+      << " loads gave the last or the one-before-last complete profile, " << t.lost << " did not; " << t.atLast
+      << " the last reported save, " << t.atUnreported << " a save completed but not yet reported, " << t.atBefore
+      << " the one before, " << t.atNone << " nothing before the first save completed; " << t.saves
       << " saves completed; " << aside << " saves moved aside as unusable\n";
   std::cout << out.str();
   if (ok && ownDir) fs::remove_all(dataDir);

@@ -3,18 +3,18 @@
 #include "Driver.h"
 
 #include "battle/ScreenRecorder.h"
-#include "ui/screens/CardShowPanel.h"
 #include "items/RoleExData.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
+#include "ui/screens/CardShowPanel.h"
 #include "units/RoleData.h"
 
 namespace pelto::headless {
 namespace {
 
 std::string Misfit(size_t picks, int num, size_t cards) {
-  return "choose: " + std::to_string(picks) + " picks do not fit a choice of up to " + std::to_string(num) +
-         " among " + std::to_string(cards) + " cards";
+  return "choose: " + std::to_string(picks) + " picks do not fit a choice of up to " + std::to_string(num) + " among " +
+         std::to_string(cards) + " cards";
 }
 
 // `choose [IDX ...]`: confirms the pending card choice with the cards at
@@ -26,7 +26,8 @@ void Choose(Driver&, const Args& a) {
   for (size_t i = 1; i < a.size(); ++i) picks.push_back(Driver::Int(a, i, "card position"));
   if (CardShowPanel* panel = Driver::CardPicker()) {
     auto keep = panel->Self();
-    if (!panel->PickAndConfirm(picks)) throw CommandError(Misfit(picks.size(), panel->ShowNum(), panel->Cards().size()));
+    if (!panel->PickAndConfirm(picks))
+      throw CommandError(Misfit(picks.size(), panel->ShowNum(), panel->Cards().size()));
     return;
   }
   ScreenRecorder* screens = Driver::Recorder();

@@ -8,7 +8,6 @@
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
 #include "battle/ScreenRecorder.h"
-#include "ui/screens/CardShowPanel.h"
 #include "items/CardData.h"
 #include "items/CardFuns.h"
 #include "items/ElementData.h"
@@ -16,6 +15,7 @@
 #include "items/TreasureData.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
+#include "ui/screens/CardShowPanel.h"
 #include "units/MonsterData.h"
 #include "units/RoleData.h"
 

@@ -23,8 +23,8 @@
 #include "platform/FrameClock.h"
 #include "platform/GameWorld.h"
 #include "platform/Http.h"
-#include "platform/curl/CurlHttpClient.h"
 #include "platform/Log.h"
+#include "platform/curl/CurlHttpClient.h"
 #include "ui/screens/BindingCheck.h"
 #include "ui/screens/CardShowPanel.h"
 #include "ui/screens/ViewManager.h"
@@ -249,7 +249,8 @@ int Driver::Main(int argc, char** argv) {
   }
   platform::DataFolder::Set(data);
   if (seeded) RandomUtil::Seed(seed);
-  Util::SetClock([] { return kClockOrigin + static_cast<std::int64_t>(platform::FrameClock::Inst().FrameCount() * 1000 / 60); });
+  Util::SetClock(
+      [] { return kClockOrigin + static_cast<std::int64_t>(platform::FrameClock::Inst().FrameCount() * 1000 / 60); });
 
   EventCenter::Inst().SetObserver([](const std::string& name) { DispatchedEvents().push_back(name); });
   return script.empty() ? RunScript(std::cin) : RunScript(scriptFile);

@@ -10,7 +10,7 @@
 namespace pelto {
 class CardShowPanel;
 class ScreenRecorder;
-}
+}  // namespace pelto
 
 namespace pelto::headless {
 
@@ -59,7 +59,9 @@ class Registry {
 
 struct Registrar {
   template <typename F>
-  explicit Registrar(F f) { f(Registry::Inst()); }
+  explicit Registrar(F f) {
+    f(Registry::Inst());
+  }
 };
 
 class Driver {

@@ -8,8 +8,8 @@
 #include "app/AppMain.h"
 #include "platform/ui/GList.h"
 #include "platform/ui/GRoot.h"
-#include "platform/ui/InputSim.h"
 #include "platform/ui/GTextField.h"
+#include "platform/ui/InputSim.h"
 #include "ui/screens/RoleSelectPanel.h"
 #include "ui/screens/TipDialog.h"
 #include "ui/screens/ViewManager.h"
@@ -135,7 +135,8 @@ void Texts(Driver& d, const Args& a) {
   if (a.size() < 2) throw CommandError("texts: VIEW is needed");
   ViewManager* views = AppMain::Inst().ViewMgr();
   BasePanel* panel = views ? views->FindView(a[1]) : nullptr;
-  if (!panel || !views->IsShown(a[1]) || !panel->ContentPane()) throw CommandError("texts: view " + a[1] + " is not shown");
+  if (!panel || !views->IsShown(a[1]) || !panel->ContentPane())
+    throw CommandError("texts: view " + a[1] + " is not shown");
   Json texts = Json::object();
   CollectTexts(*panel->ContentPane(), "", texts);
   d.Print(Json{{"texts", texts}});
@@ -162,8 +163,7 @@ void Screen(Json& j) {
   auto* select = views ? dynamic_cast<RoleSelectPanel*>(views->FindView(ViewName::RoleSelect)) : nullptr;
   if (select && views->IsShown(ViewName::RoleSelect))
     j["roleselect"] = Json{{"role", select->SelectRoleId()}, {"level", select->CurLevel()}};
-  else
-    j["roleselect"] = nullptr;
+  else j["roleselect"] = nullptr;
 }
 
 Registrar reg([](Registry& r) {

@@ -11,8 +11,8 @@
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/TreeDrawer.h"
 #include "platform/ui/GRoot.h"
-#include "platform/ui/UIPackage.h"
 #include "platform/ui/UIConfig.h"
+#include "platform/ui/UIPackage.h"
 
 namespace pelto::headless {
 namespace {

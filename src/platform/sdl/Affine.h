@@ -17,7 +17,7 @@ struct Affine {
 
   // This transform applied after `o` (o first, then this).
   Affine operator*(const Affine& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   void Apply(float x, float y, float& ox, float& oy) const {

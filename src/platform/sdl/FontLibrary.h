@@ -12,7 +12,8 @@ namespace pelto::platform::sdl {
 // own uses the default list.
 class FontLibrary {
  public:
-  explicit FontLibrary(std::string fontDir = FontList::DefaultDir(), std::string defaultNames = FontList::DefaultNames())
+  explicit FontLibrary(std::string fontDir = FontList::DefaultDir(),
+                       std::string defaultNames = FontList::DefaultNames())
       : dir_(std::move(fontDir)), defaultNames_(std::move(defaultNames)) {}
 
   // Throws platform::ContentError when the default list has no usable face;

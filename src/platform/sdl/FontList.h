@@ -43,7 +43,7 @@ class FontList {
  private:
   struct Face {
     std::string file;
-    std::vector<char> bytes;  // fonts opened from memory read the file once
+    std::vector<char> bytes;                               // fonts opened from memory read the file once
     std::map<std::tuple<int, int, bool>, FontPtr> bySize;  // (size, outline, bold)
   };
   std::vector<std::unique_ptr<Face>> faces_;

@@ -10,7 +10,7 @@ struct Letterbox {
   static constexpr float kDesignW = 1080, kDesignH = 1920;
 
   float designW = kDesignW, designH = kDesignH;
-  float scale = 1;  // output pixels per design unit
+  float scale = 1;           // output pixels per design unit
   float offX = 0, offY = 0;  // output pixel of design (0, 0)
   float pixelsPerPoint = 1;
 

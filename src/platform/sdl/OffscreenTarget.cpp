@@ -10,7 +10,8 @@ namespace pelto::platform::sdl {
 OffscreenTarget::OffscreenTarget(int w, int h) {
   SdlLibs::Ensure();
   surface_ = NewArgbSurface(w, h);
-  if (!surface_) throw ContentError("off-screen target " + std::to_string(w) + "x" + std::to_string(h) + ": " + SDL_GetError());
+  if (!surface_)
+    throw ContentError("off-screen target " + std::to_string(w) + "x" + std::to_string(h) + ": " + SDL_GetError());
   renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!renderer_) throw ContentError(std::string("software renderer: ") + SDL_GetError());
 }

@@ -15,8 +15,7 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 }
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer)
-    : renderer_(renderer), texts_(renderer), images_(renderer), turned_(renderer) {
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer), images_(renderer), turned_(renderer) {
   SDL_RendererInfo info;
   preScale_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   states_.emplace_back();
@@ -42,7 +41,9 @@ void Painter::BeginFrame(const Letterbox& lb, SDL_Color background, SDL_Color ba
   if (!SDL_RectEquals(&s.clipRect, &output_)) {
     SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
     const SDL_Rect& d = s.clipRect;
-    const SDL_Rect bands[4] = {{0, 0, w, d.y}, {0, d.y + d.h, w, h - d.y - d.h}, {0, d.y, d.x, d.h},
+    const SDL_Rect bands[4] = {{0, 0, w, d.y},
+                               {0, d.y + d.h, w, h - d.y - d.h},
+                               {0, d.y, d.x, d.h},
                                {d.x + d.w, d.y, w - d.x - d.w, d.h}};
     for (const SDL_Rect& b : bands)
       if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
@@ -161,8 +162,8 @@ void Painter::DrawTexture(SDL_Texture* tex, float x, float y, float w, float h, 
     SDL_FRect r{cx - sx * w / 2, cy - sy * h / 2, sx * w, sy * h};
     double degrees = std::atan2(t.b, t.a) * 180.0 / 3.14159265358979;
     if (preScale_ && sourceId != 0) {
-      auto turned = turned_.Get(sourceId, tex, static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h)),
-                                degrees);
+      auto turned =
+          turned_.Get(sourceId, tex, static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h)), degrees);
       if (turned.madeNow) ApplyClip();  // making it switched the render target
       if (turned.texture) {
         SDL_SetTextureColorMod(turned.texture, c.r, c.g, c.b);
@@ -246,7 +247,8 @@ void Painter::DrawImage(const std::shared_ptr<SdlImage>& image, float x, float y
   if (preScale_ && t.Upright()) {
     // Shown at a size of its own: a copy scaled once beats scaling every frame.
     int pw = static_cast<int>(std::lround(t.a * w)), ph = static_cast<int>(std::lround(t.d * h));
-    if ((pw != image->Width() || ph != image->Height()) && pw > 0 && ph > 0 && pw <= kMaxScaledSide && ph <= kMaxScaledSide)
+    if ((pw != image->Width() || ph != image->Height()) && pw > 0 && ph > 0 && pw <= kMaxScaledSide &&
+        ph <= kMaxScaledSide)
       tex = images_.GetScaled(image, grey, pw, ph);
   }
   if (!tex) tex = images_.Get(image, grey);
@@ -259,7 +261,7 @@ void Painter::DrawImage(const std::shared_ptr<SdlImage>& image, float x, float y
 }
 
 SDL_FRect Painter::DrawText(FontList& fonts, const std::vector<TextSpan>& spans, TextStyle style, float x, float y,
-                       float w, float h, VAlign valign, bool shrink) {
+                            float w, float h, VAlign valign, bool shrink) {
   if (spans.empty() || top().alpha <= 0 || ClippedAway()) return {x, y, 0, 0};
   const float s = top().transform.UniformScale();
   if (s <= 0) return {x, y, 0, 0};
@@ -284,7 +286,9 @@ SDL_FRect Painter::DrawText(FontList& fonts, const std::vector<TextSpan>& spans,
     tw *= fit;
     th *= fit;
   }
-  float ox = style.align == TextStyle::Align::Left ? x : style.align == TextStyle::Align::Center ? x + (w - tw) / 2 : x + w - tw;
+  float ox = style.align == TextStyle::Align::Left     ? x
+             : style.align == TextStyle::Align::Center ? x + (w - tw) / 2
+                                                       : x + w - tw;
   float oy = valign == VAlign::Top ? y : valign == VAlign::Middle ? y + (h - th) / 2 : y + h - th;
   DrawTexture(e.texture, ox, oy, tw, th, {255, 255, 255, 255}, e.scale == 1 ? e.id : 0);
   return {ox, oy, tw, th};

@@ -61,7 +61,7 @@ class Painter {
   // shrink, text larger than the box is drawn smaller to fit it.
   enum class VAlign { Top, Middle, Bottom };
   SDL_FRect DrawText(FontList& fonts, const std::vector<TextSpan>& spans, TextStyle style, float x, float y, float w,
-                float h, VAlign valign = VAlign::Top, bool shrink = false);
+                     float h, VAlign valign = VAlign::Top, bool shrink = false);
 
   TextCache& Texts() { return texts_; }
   RotatedCache& Turned() { return turned_; }

@@ -31,8 +31,7 @@ RotatedCache::Item RotatedCache::Make(SDL_Texture* source, int w, int h, double 
   Item item;
   item.w = static_cast<int>(std::ceil(w * c + h * s)) + 2;
   item.h = static_cast<int>(std::ceil(w * s + h * c)) + 2;
-  item.texture.reset(
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, item.w, item.h));
+  item.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, item.w, item.h));
   if (!item.texture) return {};
   SDL_Texture* before = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, item.texture.get()) != 0) return {};

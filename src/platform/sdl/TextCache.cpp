@@ -46,10 +46,8 @@ std::string TextCache::SizeKey(const TextStyle& style) {
 bool TextCache::SizeIsChanging(const std::string& textKey, int pixelSize) {
   SizesSeen& s = sizes_[textKey];
   if (s.frame != frame_) {
-    if (s.frame == frame_ - 1)
-      s.last.swap(s.now);
-    else
-      s.last.clear();
+    if (s.frame == frame_ - 1) s.last.swap(s.now);
+    else s.last.clear();
     s.now.clear();
     s.frame = frame_;
   }

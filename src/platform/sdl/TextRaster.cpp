@@ -17,8 +17,8 @@ bool BreaksAnywhere(char32_t cp) { return cp >= 0x2E80; }
 SurfacePtr RenderRun(FontList& fonts, int face, const std::string& utf8, SDL_Color color, const TextStyle& style) {
   SurfacePtr fill(TTF_RenderUTF8_Blended(fonts.Font(face, style.pixelSize, 0, style.bold), utf8.c_str(), color));
   if (!fill || style.outline <= 0) return fill;
-  SurfacePtr stroke(
-      TTF_RenderUTF8_Blended(fonts.Font(face, style.pixelSize, style.outline, style.bold), utf8.c_str(), style.outlineColor));
+  SurfacePtr stroke(TTF_RenderUTF8_Blended(fonts.Font(face, style.pixelSize, style.outline, style.bold), utf8.c_str(),
+                                           style.outlineColor));
   if (!stroke) return fill;
   SDL_SetSurfaceBlendMode(fill.get(), SDL_BLENDMODE_BLEND);
   SDL_Rect dst{style.outline, style.outline, fill->w, fill->h};
@@ -42,7 +42,8 @@ std::vector<TextRaster::Line> TextRaster::Layout(const std::vector<TextSpan>& sp
       }
       int face = fonts_.FaceFor(cp);
       int adv = 0;
-      TTF_GlyphMetrics32(fonts_.Font(face, style.pixelSize, 0, style.bold), cp, nullptr, nullptr, nullptr, nullptr, &adv);
+      TTF_GlyphMetrics32(fonts_.Font(face, style.pixelSize, 0, style.bold), cp, nullptr, nullptr, nullptr, nullptr,
+                         &adv);
       Line& line = lines.back();
       if (style.wrapWidth > 0 && width + adv > style.wrapWidth && !line.empty() && cp != U' ') {
         // Back to the last space for a Latin word; right here before an
@@ -59,7 +60,8 @@ std::vector<TextRaster::Line> TextRaster::Layout(const std::vector<TextSpan>& sp
         lastBreak = -1;
       }
       Line& cur = lines.back();
-      if (cp == U' ' && cur.empty() && lines.size() > 1 && style.wrapWidth > 0) continue;  // no leading space after a wrap
+      if (cp == U' ' && cur.empty() && lines.size() > 1 && style.wrapWidth > 0)
+        continue;  // no leading space after a wrap
       cur.push_back({cp, si, face, adv});
       width += adv;
       if (cp == U' ' || BreaksAnywhere(cp)) lastBreak = static_cast<int>(cur.size()) - 1;
@@ -126,7 +128,9 @@ SurfacePtr TextRaster::Render(const std::vector<TextSpan>& spans, const TextStyl
   for (int i = 0; i < n; ++i) {
     if (!rendered[i]) continue;
     int w = rendered[i]->w;
-    int x = style.align == TextStyle::Align::Left ? 0 : style.align == TextStyle::Align::Center ? (width - w) / 2 : width - w;
+    int x = style.align == TextStyle::Align::Left     ? 0
+            : style.align == TextStyle::Align::Center ? (width - w) / 2
+                                                      : width - w;
     SDL_SetSurfaceBlendMode(rendered[i].get(), SDL_BLENDMODE_NONE);
     SDL_Rect dst{x, i * (lineHeight + style.lineSpacing), w, lineHeight};
     SDL_BlitSurface(rendered[i].get(), nullptr, out.get(), &dst);

@@ -44,8 +44,8 @@ class TextRaster {
   };
   using Line = std::vector<Glyph>;
   std::vector<Line> Layout(const std::vector<TextSpan>& spans, const TextStyle& style);
-  SurfacePtr RenderLine(const Line& line, const std::vector<TextSpan>& spans, const TextStyle& style,
-                        int ascent, int height);
+  SurfacePtr RenderLine(const Line& line, const std::vector<TextSpan>& spans, const TextStyle& style, int ascent,
+                        int height);
   FontList& fonts_;
 };
 

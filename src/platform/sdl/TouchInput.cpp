@@ -51,15 +51,14 @@ std::optional<TouchPoint> TouchInput::Map(const SDL_Event& e, const Letterbox& l
       int id = FingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
       if (id < 0) return std::nullopt;
       t.id = id;
-      t.phase = e.type == SDL_FINGERDOWN   ? TouchPoint::Phase::Begin
+      t.phase = e.type == SDL_FINGERDOWN ? TouchPoint::Phase::Begin
                 : e.type == SDL_FINGERUP ? TouchPoint::Phase::End
                                          : TouchPoint::Phase::Move;
       if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
       lb.PointToDesign(e.tfinger.x * static_cast<float>(windowW), e.tfinger.y * static_cast<float>(windowH), t.x, t.y);
       return t;
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

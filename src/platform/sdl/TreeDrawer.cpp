@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/FrameClock.h"
 #include "platform/sdl/SdlImage.h"
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GGraph.h"
 #include "platform/ui/GImage.h"
 #include "platform/ui/GLoader.h"
 #include "platform/ui/GProgressBar.h"
+#include "platform/ui/GRoot.h"
 #include "platform/ui/GSlider.h"
 #include "platform/ui/GTextField.h"
 #include "platform/ui/GTextInput.h"
-#include "platform/FrameClock.h"
-#include "platform/ui/GRoot.h"
 #include "platform/ui/UIConfig.h"
 
 namespace pelto::platform::sdl {
@@ -21,7 +21,6 @@ namespace pelto::platform::sdl {
 namespace {
 SDL_Color ToSdl(ui::Color c) { return {c.r, c.g, c.b, c.a}; }
 Affine ToAffine(const ui::Mat2D& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
-
 
 // Corner arcs of a rounded rectangle (or a whole ellipse when the radius is
 // half the size), as a convex polygon.
@@ -41,7 +40,7 @@ std::vector<SDL_FPoint> RoundedOutline(float w, float h, float rx, float ry) {
 }
 
 TextStyle::Align ToAlign(ui::AlignType a) {
-  return a == ui::AlignType::Center ? TextStyle::Align::Center
+  return a == ui::AlignType::Center  ? TextStyle::Align::Center
          : a == ui::AlignType::Right ? TextStyle::Align::Right
                                      : TextStyle::Align::Left;
 }
@@ -108,8 +107,7 @@ void TreeDrawer::DrawGraph(ui::GGraph& g) {
   const float w = g.Width(), h = g.Height();
   const float line = std::min({g.LineSize(), w / 2, h / 2});
   switch (g.Shape()) {
-    case ui::GraphShape::Empty:
-      return;
+    case ui::GraphShape::Empty: return;
     case ui::GraphShape::Rect:
       painter_.FillRect(line, line, w - 2 * line, h - 2 * line, ToSdl(g.FillColor()));
       if (line > 0) {

@@ -7,8 +7,8 @@
 
 #include "platform/Assets.h"
 #include "platform/sdl/FontLibrary.h"
-#include "platform/sdl/SdlImage.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/SdlImage.h"
 
 namespace pelto::ui {
 class GObject;

@@ -30,10 +30,8 @@ bool WindowInput::Handle(const SDL_Event& e) {
     case SDL_TEXTINPUT:
       if (ui::GTextInput* in = FocusedInput()) in->InsertText(e.text.text);
       return true;
-    case SDL_KEYDOWN:
-      return HandleKey(e.key);
-    default:
-      break;
+    case SDL_KEYDOWN: return HandleKey(e.key);
+    default: break;
   }
   int ww = 0, wh = 0;
   window_.WindowSize(ww, wh);

@@ -32,8 +32,8 @@ void EventListener::Call(EventContext& ctx) {
   std::vector<Entry> snapshot = entries_;
   for (auto& e : snapshot) {
     if (!*alive) return;
-    bool stillThere = std::any_of(entries_.begin(), entries_.end(),
-                                  [&](const Entry& x) { return x.handle == e.handle; });
+    bool stillThere =
+        std::any_of(entries_.begin(), entries_.end(), [&](const Entry& x) { return x.handle == e.handle; });
     if (!stillThere) continue;
     e.cb(ctx);
   }

@@ -16,7 +16,7 @@ struct EventContext {
   GObject* sender = nullptr;     // the object whose listener runs
   GObject* initiator = nullptr;  // the object the event started at
   int touchId = -1;
-  Vec2 pos;                      // global position of the touch
+  Vec2 pos;  // global position of the touch
   std::any data;
   bool propagationStopped = false;
   void StopPropagation() { propagationStopped = true; }

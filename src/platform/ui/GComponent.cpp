@@ -1,8 +1,8 @@
 #include "platform/ui/GComponent.h"
 
 #include <algorithm>
-#include "platform/ui/LogOnce.h"
 #include "platform/ui/Controller.h"
+#include "platform/ui/LogOnce.h"
 #include "platform/ui/Transition.h"
 
 namespace pelto::ui {

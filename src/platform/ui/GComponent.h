@@ -36,7 +36,9 @@ class GComponent : public GObject {
   // component and name).
   GObject* GetChild(const std::string& childName) const;
   template <class T>
-  T* GetChild(const std::string& childName) const { return dynamic_cast<T*>(GetChild(childName)); }
+  T* GetChild(const std::string& childName) const {
+    return dynamic_cast<T*>(GetChild(childName));
+  }
   std::shared_ptr<GObject> GetChildPtr(const std::string& childName) const;
   // As GetChild, without logging (for optional children).
   GObject* FindChild(const std::string& childName) const;

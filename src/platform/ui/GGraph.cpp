@@ -4,10 +4,23 @@ namespace pelto::ui {
 
 GGraph::GGraph() = default;
 
-void GGraph::SetShape(GraphShape s) { shape_ = s; Touched(); }
-void GGraph::SetFillColor(Color c) { fill_ = c; Touched(); }
-void GGraph::SetLine(float size, Color c) { lineSize_ = size; line_ = c; Touched(); }
-void GGraph::SetCornerRadius(float r) { radius_ = r; Touched(); }
+void GGraph::SetShape(GraphShape s) {
+  shape_ = s;
+  Touched();
+}
+void GGraph::SetFillColor(Color c) {
+  fill_ = c;
+  Touched();
+}
+void GGraph::SetLine(float size, Color c) {
+  lineSize_ = size;
+  line_ = c;
+  Touched();
+}
+void GGraph::SetCornerRadius(float r) {
+  radius_ = r;
+  Touched();
+}
 
 void GGraph::DrawRect(float w, float h, float lineSize, Color line, Color fill) {
   SetSize(w, h);

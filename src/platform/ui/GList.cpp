@@ -116,7 +116,12 @@ void GList::ArrangeItems() {
         break;
       case ListLayout::FlowHorizontal: {
         bool full = lineCount_ > 0 ? inLine >= lineCount_ : (inLine > 0 && x + w > Width());
-        if (full) { x = 0; y += lineSize + lineGap_; lineSize = 0; inLine = 0; }
+        if (full) {
+          x = 0;
+          y += lineSize + lineGap_;
+          lineSize = 0;
+          inLine = 0;
+        }
         it->SetXY(x, y);
         x += w + columnGap_;
         lineSize = std::max(lineSize, h);
@@ -127,7 +132,12 @@ void GList::ArrangeItems() {
       }
       case ListLayout::FlowVertical: {
         bool full = lineCount_ > 0 ? inLine >= lineCount_ : (inLine > 0 && y + h > Height());
-        if (full) { y = 0; x += lineSize + columnGap_; lineSize = 0; inLine = 0; }
+        if (full) {
+          y = 0;
+          x += lineSize + columnGap_;
+          lineSize = 0;
+          inLine = 0;
+        }
         it->SetXY(x, y);
         y += h + lineGap_;
         lineSize = std::max(lineSize, w);

@@ -46,9 +46,7 @@ void GLoader::LoadContent() {
   UpdateLayout();
 }
 
-void GLoader::LoadExternal() {
-  LogErrorOnce("UI: loader \"" + name + "\": no loader extension to load " + url_);
-}
+void GLoader::LoadExternal() { LogErrorOnce("UI: loader \"" + name + "\": no loader extension to load " + url_); }
 
 void GLoader::OnExternalLoaded(std::shared_ptr<platform::Asset> texture) {
   if (!texture) LogErrorOnce("UI: loader \"" + name + "\": cannot load " + url_);
@@ -89,7 +87,10 @@ void GLoader::UpdateLayout() {
   }
   float W = Width(), H = Height();
   float cw = sw, ch = sh;
-  auto uniform = [&](float s) { cw = sw * s; ch = sh * s; };
+  auto uniform = [&](float s) {
+    cw = sw * s;
+    ch = sh * s;
+  };
   switch (fill_) {
     case LoaderFill::None: break;
     case LoaderFill::Scale:
@@ -101,7 +102,10 @@ void GLoader::UpdateLayout() {
     case LoaderFill::ScaleMatchWidth:
       if (sw > 0) uniform(W / sw);
       break;
-    case LoaderFill::ScaleFree: cw = W; ch = H; break;
+    case LoaderFill::ScaleFree:
+      cw = W;
+      ch = H;
+      break;
   }
   float x = align_ == AlignType::Left ? 0 : align_ == AlignType::Center ? (W - cw) / 2 : W - cw;
   float y = valign_ == VertAlignType::Top ? 0 : valign_ == VertAlignType::Middle ? (H - ch) / 2 : H - ch;

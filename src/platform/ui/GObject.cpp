@@ -208,8 +208,7 @@ void GObject::Dispose() {
   GTween::Kill(this);
   GRoot::Inst().EndDrag(this);
   RemoveFromParent();
-  for (auto* ev : {&onClick, &onTouchBegin, &onTouchMove, &onTouchEnd, &onDrop, &onDragStart,
-                   &onDragMove, &onDragEnd})
+  for (auto* ev : {&onClick, &onTouchBegin, &onTouchMove, &onTouchEnd, &onDrop, &onDragStart, &onDragMove, &onDragEnd})
     ev->Clear();
 }
 

@@ -102,7 +102,7 @@ class GObject : public std::enable_shared_from_this<GObject> {
   const std::string& ResourceName() const { return resourceName_; }
 
   // --- coordinates ---
-  Mat2D LocalTransform() const;        // local -> parent
+  Mat2D LocalTransform() const;          // local -> parent
   const Mat2D& GlobalTransform() const;  // local -> root, cached
   Vec2 LocalToGlobal(Vec2 p) const { return GlobalTransform().Apply(p); }
   Vec2 GlobalToLocal(Vec2 p) const;
@@ -119,7 +119,7 @@ class GObject : public std::enable_shared_from_this<GObject> {
   EventListener onTouchBegin;
   EventListener onTouchMove;
   EventListener onTouchEnd;
-  EventListener onDrop;       // ctx.data = what was dropped
+  EventListener onDrop;  // ctx.data = what was dropped
   EventListener onDragStart;
   EventListener onDragMove;
   EventListener onDragEnd;

@@ -7,8 +7,14 @@ namespace pelto::ui {
 
 GProgressBar::GProgressBar() = default;
 
-void GProgressBar::SetMin(double v) { min_ = v; Touched(); }
-void GProgressBar::SetMax(double v) { max_ = v; Touched(); }
+void GProgressBar::SetMin(double v) {
+  min_ = v;
+  Touched();
+}
+void GProgressBar::SetMax(double v) {
+  max_ = v;
+  Touched();
+}
 void GProgressBar::SetValue(double v) {
   if (v == value_) return;
   value_ = v;
@@ -20,8 +26,15 @@ float GProgressBar::Ratio() const {
   return static_cast<float>(std::clamp((value_ - min_) / (max_ - min_), 0.0, 1.0));
 }
 
-void GProgressBar::SetTitleType(ProgressTitle t) { titleType_ = t; Touched(); }
-void GProgressBar::SetColors(Color bar, Color back) { bar_ = bar; back_ = back; Touched(); }
+void GProgressBar::SetTitleType(ProgressTitle t) {
+  titleType_ = t;
+  Touched();
+}
+void GProgressBar::SetColors(Color bar, Color back) {
+  bar_ = bar;
+  back_ = back;
+  Touched();
+}
 
 std::string GProgressBar::TitleText() const {
   auto num = [](double v) { return std::to_string(static_cast<long long>(std::llround(v))); };

@@ -28,14 +28,42 @@ void GTextField::SetMarkup(bool v) {
   Reparse();
 }
 
-void GTextField::SetFontSize(int v) { fontSize_ = v; Touched(); }
-void GTextField::SetFont(const std::string& f) { font_ = f; Touched(); }
-void GTextField::SetTextColor(Color c) { color_ = c; Touched(); }
-void GTextField::SetAlign(AlignType a) { align_ = a; Touched(); }
-void GTextField::SetVertAlign(VertAlignType a) { valign_ = a; Touched(); }
-void GTextField::SetSingleLine(bool v) { singleLine_ = v; Touched(); }
-void GTextField::SetBold(bool v) { bold_ = v; Touched(); }
-void GTextField::SetShrink(bool v) { shrink_ = v; Touched(); }
-void GTextField::SetStroke(int size, Color c) { stroke_ = size; strokeColor_ = c; Touched(); }
+void GTextField::SetFontSize(int v) {
+  fontSize_ = v;
+  Touched();
+}
+void GTextField::SetFont(const std::string& f) {
+  font_ = f;
+  Touched();
+}
+void GTextField::SetTextColor(Color c) {
+  color_ = c;
+  Touched();
+}
+void GTextField::SetAlign(AlignType a) {
+  align_ = a;
+  Touched();
+}
+void GTextField::SetVertAlign(VertAlignType a) {
+  valign_ = a;
+  Touched();
+}
+void GTextField::SetSingleLine(bool v) {
+  singleLine_ = v;
+  Touched();
+}
+void GTextField::SetBold(bool v) {
+  bold_ = v;
+  Touched();
+}
+void GTextField::SetShrink(bool v) {
+  shrink_ = v;
+  Touched();
+}
+void GTextField::SetStroke(int size, Color c) {
+  stroke_ = size;
+  strokeColor_ = c;
+  Touched();
+}
 
 }  // namespace pelto::ui

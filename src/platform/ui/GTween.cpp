@@ -35,8 +35,7 @@ std::shared_ptr<Tweener> GTween::To(Vec2 start, Vec2 end, float duration) {
 namespace {
 template <class Pred>
 void KillWhere(std::vector<std::shared_ptr<Tweener>>& list,
-               std::vector<std::pair<std::int64_t, std::shared_ptr<Tweener>>>& pending, Pred pred,
-               bool complete) {
+               std::vector<std::pair<std::int64_t, std::shared_ptr<Tweener>>>& pending, Pred pred, bool complete) {
   // Index loops: a completion callback may add tweens.
   for (size_t i = 0; i < list.size(); ++i) {
     auto t = list[i];
@@ -50,12 +49,14 @@ void KillWhere(std::vector<std::shared_ptr<Tweener>>& list,
 }  // namespace
 
 void GTween::Kill(const GObject* target, bool complete) {
-  KillWhere(List(), Pending(), [target](const Tweener& t) { return t.Target() == target; }, complete);
+  KillWhere(
+      List(), Pending(), [target](const Tweener& t) { return t.Target() == target; }, complete);
 }
 
 void GTween::Kill(const GObject* target, TweenProp prop, bool complete) {
-  KillWhere(List(), Pending(),
-            [target, prop](const Tweener& t) { return t.Target() == target && t.Prop() == prop; }, complete);
+  KillWhere(
+      List(), Pending(), [target, prop](const Tweener& t) { return t.Target() == target && t.Prop() == prop; },
+      complete);
 }
 
 bool GTween::IsTweening(const GObject* target) {

@@ -29,8 +29,8 @@ std::optional<Color> Color::Parse(const std::string& text) {
 }
 
 Mat2D Mat2D::operator*(const Mat2D& o) const {
-  return {a * o.a + c * o.b,       b * o.a + d * o.b,       a * o.c + c * o.d,
-          b * o.c + d * o.d,       a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+  return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+          b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 bool Mat2D::Invertible() const { return std::fabs(a * d - b * c) > 1e-12f; }

@@ -24,10 +24,12 @@ using nlohmann::json;
 namespace {
 constexpr int kMaxDepth = 16;  // nested components deeper than this are a loop
 
-const std::map<std::string, AlignType> kAlign = {
-    {"left", AlignType::Left}, {"center", AlignType::Center}, {"right", AlignType::Right}};
-const std::map<std::string, VertAlignType> kVAlign = {
-    {"top", VertAlignType::Top}, {"middle", VertAlignType::Middle}, {"bottom", VertAlignType::Bottom}};
+const std::map<std::string, AlignType> kAlign = {{"left", AlignType::Left},
+                                                 {"center", AlignType::Center},
+                                                 {"right", AlignType::Right}};
+const std::map<std::string, VertAlignType> kVAlign = {{"top", VertAlignType::Top},
+                                                      {"middle", VertAlignType::Middle},
+                                                      {"bottom", VertAlignType::Bottom}};
 
 }  // namespace
 
@@ -117,8 +119,9 @@ std::shared_ptr<GObject> PackageBuilder::Build(const std::string& name, int dept
   if (kind == 1 && r.Has("button")) {
     PackageReader br = r.Sub(j["button"], r.Where() + " button");
     if (auto* b = dynamic_cast<GButton*>(comp.get())) {
-      static const std::map<std::string, ButtonMode> kModes = {
-          {"common", ButtonMode::Common}, {"check", ButtonMode::Check}, {"radio", ButtonMode::Radio}};
+      static const std::map<std::string, ButtonMode> kModes = {{"common", ButtonMode::Common},
+                                                               {"check", ButtonMode::Check},
+                                                               {"radio", ButtonMode::Radio}};
       b->SetMode(br.Enum("mode", ButtonMode::Common, kModes));
       // Loaders resolve urls only once the package is registered, not while checking it.
       std::string title = br.Str("title"), icon = br.Str("icon");
@@ -153,7 +156,8 @@ std::shared_ptr<GObject> PackageBuilder::MakeNested(const PackageReader& r, int 
   std::string pkgName = r.Str("pkg", pkg_.Name());
   if (validating_) {
     // Other packages may load later; only this package's names are checked now.
-    if (pkgName == pkg_.Name() && !components_.contains(src)) r.Fail("src", "no component \"" + src + "\" in this package");
+    if (pkgName == pkg_.Name() && !components_.contains(src))
+      r.Fail("src", "no component \"" + src + "\" in this package");
     std::string kind = pkgName == pkg_.Name() ? components_[src].value("type", "") : "";
     if (kind == "button") return std::make_shared<GButton>();
     if (kind == "label") return std::make_shared<GLabel>();
@@ -167,7 +171,8 @@ std::shared_ptr<GObject> PackageBuilder::MakeNested(const PackageReader& r, int 
   } else if (UIPackage* other = UIPackage::GetByName(pkgName); other && other->HasComponent(src)) {
     obj = other->Build(src, depth + 1);
   } else {
-    LogErrorOnce("UI: no component \"" + src + "\" in package \"" + pkgName + "\" (used by package \"" + pkg_.Name() + "\")");
+    LogErrorOnce("UI: no component \"" + src + "\" in package \"" + pkgName + "\" (used by package \"" + pkg_.Name() +
+                 "\")");
   }
   // Something stands in its place, so the rest of the screen still binds.
   return obj ? obj : std::make_shared<GComponent>();
@@ -302,7 +307,9 @@ std::shared_ptr<GObject> PackageBuilder::BuildChild(GComponent& owner, const Pac
         if (!page.is_number_integer()) r.Fail("pages", "page of \"" + cname + "\" must be a whole number");
         if (validating_ || !c) continue;
         if (Controller* ctl = c->FindController(cname)) ctl->SetSelectedIndex(page.get<int>());
-        else LogErrorOnce("UI: " + pkg_.File() + ": " + r.Where() + ": nested component has no controller \"" + cname + "\"");
+        else
+          LogErrorOnce("UI: " + pkg_.File() + ": " + r.Where() + ": nested component has no controller \"" + cname +
+                       "\"");
       }
     }
   }
@@ -369,7 +376,8 @@ void PackageBuilder::SetGears(GObject& o, GComponent& owner, const PackageReader
       needObject();
       auto gear = std::make_unique<GearSize>(ctl);
       for (auto& [k, v] : pages.items()) {
-        if (!v.is_array() || (v.size() != 2 && v.size() != 4)) g.Fail("pages", "sizes are [w, h] or [w, h, scaleX, scaleY]");
+        if (!v.is_array() || (v.size() != 2 && v.size() != 4))
+          g.Fail("pages", "sizes are [w, h] or [w, h, scaleX, scaleY]");
         for (auto& n : v)
           if (!n.is_number()) g.Fail("pages", "sizes are numbers");
         GearSizeValue sv{v[0].get<float>(), v[1].get<float>(), 1, 1};
@@ -418,7 +426,7 @@ std::unique_ptr<Transition> PackageBuilder::ReadTransition(GComponent& owner, co
   std::string name = r.ReqStr("name");
   if (!r.Has("items") || !r.Json()["items"].is_array()) r.Fail("items", "must be a list");
   static const std::map<std::string, TransitionProp> kProps = {
-      {"xy", TransitionProp::XY},       {"size", TransitionProp::Size},       {"scale", TransitionProp::Scale},
+      {"xy", TransitionProp::XY},       {"size", TransitionProp::Size},         {"scale", TransitionProp::Scale},
       {"alpha", TransitionProp::Alpha}, {"rotation", TransitionProp::Rotation}, {"visible", TransitionProp::Visible},
       {"page", TransitionProp::Page}};
   std::vector<TransitionItem> items;
@@ -451,7 +459,8 @@ std::unique_ptr<Transition> PackageBuilder::ReadTransition(GComponent& owner, co
       ir.Fail("value", "must be a number, true/false or a list of up to 4 numbers");
     }
     it.tween = ir.Bool("tween", false);
-    if (ir.Has("ease") && !ParseEase(ir.Str("ease"), it.ease)) ir.Fail("ease", "unknown ease \"" + ir.Str("ease") + "\"");
+    if (ir.Has("ease") && !ParseEase(ir.Str("ease"), it.ease))
+      ir.Fail("ease", "unknown ease \"" + ir.Str("ease") + "\"");
     it.label = ir.Str("label");
     items.push_back(it);
   }

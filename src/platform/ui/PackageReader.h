@@ -11,7 +11,8 @@ namespace pelto::ui {
 // throws a platform::ContentError naming the file, the place in it and the field.
 class PackageReader {
  public:
-  PackageReader(const std::string& file, std::string where, const nlohmann::json& j) : file_(file), where_(std::move(where)), j_(j) {
+  PackageReader(const std::string& file, std::string where, const nlohmann::json& j)
+      : file_(file), where_(std::move(where)), j_(j) {
     if (!j_.is_object()) Fail("", "is not an object");
   }
 
@@ -78,6 +79,5 @@ class PackageReader {
   std::string where_;
   const nlohmann::json& j_;
 };
-
 
 }  // namespace pelto::ui

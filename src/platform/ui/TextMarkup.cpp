@@ -24,7 +24,10 @@ std::vector<TextRun> TextMarkup::Parse(const std::string& text) {
   std::string_view s = text;
   size_t plainStart = 0, i = 0;
   while (i < s.size()) {
-    if (s[i] != '[') { ++i; continue; }
+    if (s[i] != '[') {
+      ++i;
+      continue;
+    }
     if (s.substr(i, kClose.size()) == kClose && !stack.empty()) {
       Append(runs, s.substr(plainStart, i - plainStart), stack);
       stack.pop_back();

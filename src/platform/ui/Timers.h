@@ -31,7 +31,7 @@ class Timers {
   // One frame of dt seconds (the frame clock's hook calls it).
   void Update(float dt);
   std::int64_t Frame() const { return frame_; }  // frames run so far
-  float DeltaTime() const { return dt_; }         // of the frame being run
+  float DeltaTime() const { return dt_; }        // of the frame being run
 
   // Hooks onto the frame clock again if its callbacks were dropped
   // (platform::FrameClock::Reset); adding anything does it.

@@ -115,8 +115,7 @@ void Transition::ApplyItemValue(GObject& obj, const TransitionItem& item, const 
     case TransitionProp::Rotation: obj.SetRotation(v[0]); break;
     case TransitionProp::Visible: obj.SetVisible(v[0] != 0); break;
     case TransitionProp::Page:
-      if (auto* c = owner_ ? owner_->FindController(item.target) : nullptr)
-        c->SetSelectedIndex(static_cast<int>(v[0]));
+      if (auto* c = owner_ ? owner_->FindController(item.target) : nullptr) c->SetSelectedIndex(static_cast<int>(v[0]));
       break;
   }
 }

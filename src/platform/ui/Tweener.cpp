@@ -14,8 +14,7 @@ Vec2 CubicBezier::At(float t) const {
   return {a * p0.x + b * p1.x + c * p2.x + d * p3.x, a * p0.y + b * p1.y + c * p2.y + d * p3.y};
 }
 
-Tweener::Tweener(Vec2 start, Vec2 end, float duration)
-    : start_(start), end_(end), value_(start), duration_(duration) {}
+Tweener::Tweener(Vec2 start, Vec2 end, float duration) : start_(start), end_(end), value_(start), duration_(duration) {}
 
 Tweener& Tweener::SetTarget(GObject* target, TweenProp prop) {
   target_ = target ? target->weak_from_this() : std::weak_ptr<GObject>();

@@ -28,12 +28,27 @@ class Tweener {
  public:
   Tweener(Vec2 start, Vec2 end, float duration);
 
-  Tweener& SetEase(EaseType e) { ease_ = e; return *this; }
-  Tweener& SetDelay(float seconds) { delay_ = seconds; return *this; }
+  Tweener& SetEase(EaseType e) {
+    ease_ = e;
+    return *this;
+  }
+  Tweener& SetDelay(float seconds) {
+    delay_ = seconds;
+    return *this;
+  }
   Tweener& SetTarget(GObject* target, TweenProp prop);
-  Tweener& SetPath(const CubicBezier& path) { path_ = path; return *this; }
-  Tweener& OnUpdate(std::function<void(const Tweener&)> cb) { onUpdate_ = std::move(cb); return *this; }
-  Tweener& OnComplete(std::function<void()> cb) { onComplete_ = std::move(cb); return *this; }
+  Tweener& SetPath(const CubicBezier& path) {
+    path_ = path;
+    return *this;
+  }
+  Tweener& OnUpdate(std::function<void(const Tweener&)> cb) {
+    onUpdate_ = std::move(cb);
+    return *this;
+  }
+  Tweener& OnComplete(std::function<void()> cb) {
+    onComplete_ = std::move(cb);
+    return *this;
+  }
 
   Vec2 Start() const { return start_; }
   Vec2 End() const { return end_; }

@@ -9,7 +9,7 @@ struct UIConfig {
   static UIConfig& Inst();
 
   std::string defaultFont;
-  std::string buttonSound;        // played by buttons without their own sound
+  std::string buttonSound;  // played by buttons without their own sound
   float buttonSoundVolumeScale = 1;
   // Plays a click sound (url, volume scale); set by the game's sound layer.
   std::function<void(const std::string&, float)> soundPlayer;

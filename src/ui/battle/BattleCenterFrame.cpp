@@ -1,7 +1,7 @@
 #include "ui/battle/BattleCenterFrame.h"
 
-#include "abilities/AbilityLinks.h"
 #include <algorithm>
+#include "abilities/AbilityLinks.h"
 
 #include "app/EventNames.h"
 #include "battle/BattleData.h"
@@ -41,7 +41,8 @@ T* Create(const char* pkg, const char* name, ui::GComponent* layer) {
 
 const ComponentBinding& BattleCenterFrame::Binding() {
   using B = ComponentBinding;
-  static const B b{"Battle", "MainBattleCenterFrame",
+  static const B b{"Battle",
+                   "MainBattleCenterFrame",
                    {B::Child("maplist", &BattleCenterFrame::maplist), B::Child("round", &BattleCenterFrame::round),
                     B::Child("rangecom", &BattleCenterFrame::rangecom),
                     B::Child("unitlayer", &BattleCenterFrame::unitlayer),

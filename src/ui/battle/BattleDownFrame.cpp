@@ -2,12 +2,12 @@
 
 #include "abilities/AbilityLinks.h"
 #include "abilities/AbilityViews.h"
-#include "config/TipWords.h"
 #include "app/AppMain.h"
 #include "app/EventNames.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleRound.h"
 #include "battle/StepConst.h"
+#include "config/TipWords.h"
 #include "items/RoleExData.h"
 #include "items/TreasureData.h"
 #include "platform/Log.h"
@@ -34,7 +34,8 @@ constexpr int kGuideEndRound = 3;
 
 const ComponentBinding& BattleDownFrame::Binding() {
   using B = ComponentBinding;
-  static const B b{"Battle", "MainBattleDownFrame",
+  static const B b{"Battle",
+                   "MainBattleDownFrame",
                    {B::Child("atk", &BattleDownFrame::atk), B::Child("def", &BattleDownFrame::def),
                     B::Child("head", &BattleDownFrame::head), B::Child("hpbar", &BattleDownFrame::hpbar),
                     B::Child("cardcom", &BattleDownFrame::cardcom), B::Child("tlist", &BattleDownFrame::tlist),
@@ -60,8 +61,7 @@ void BattleDownFrame::OnConstruct() {
   Binding().Apply(*this, *this);
   if (unuse) unuse->SetType(0);
   if (used) used->SetType(1);
-  if (cardbtn)
-    cardbtn->onClick.Add([this] { clickEndRound(); });
+  if (cardbtn) cardbtn->onClick.Add([this] { clickEndRound(); });
   if (tlist)
     tlist->onClickItem.Add([](ui::EventContext& ctx) {
       auto* grid = dynamic_cast<TreasureGrid*>(std::any_cast<ui::GObject*>(ctx.data));
@@ -133,7 +133,9 @@ void BattleDownFrame::OnHit(const std::shared_ptr<Damage>& dmg) {
   if (head) head->OnHit(dmg);
 }
 
-ui::GObject* BattleDownFrame::GetSoulBarPos() const { return killcom ? static_cast<ui::GObject*>(killcom->Item()) : nullptr; }
+ui::GObject* BattleDownFrame::GetSoulBarPos() const {
+  return killcom ? static_cast<ui::GObject*>(killcom->Item()) : nullptr;
+}
 
 ui::GObject* BattleDownFrame::TreasureIcon(int index) const {
   return tlist && index >= 0 && index < tlist->NumItems() ? tlist->GetChildAt(index) : nullptr;
@@ -181,7 +183,8 @@ void BattleDownFrame::OnAttr(const GEvent& e) {
 }
 
 void BattleDownFrame::OnEndFire(const GEvent&) {
-  if (cardbtn && BattleMgr::Exists() && BattleMgr::Inst().Round) cardbtn->SetFireNum(BattleMgr::Inst().Round->EndHpNum());
+  if (cardbtn && BattleMgr::Exists() && BattleMgr::Inst().Round)
+    cardbtn->SetFireNum(BattleMgr::Inst().Round->EndHpNum());
 }
 
 }  // namespace pelto

@@ -17,8 +17,8 @@
 #include "ui/battle/KillSkillCom.h"
 #include "ui/battle/MapGrid.h"
 #include "ui/battle/MoneyItem.h"
-#include "ui/battle/RangeGridCom.h"
 #include "ui/battle/MonsterGrid.h"
+#include "ui/battle/RangeGridCom.h"
 #include "ui/battle/RoleHeadItem.h"
 #include "ui/battle/UnitHead.h"
 #include "ui/presentation/AttrChangeHud.h"
@@ -28,12 +28,12 @@
 #include "ui/presentation/HudTextItem.h"
 #include "ui/presentation/MoneyEft.h"
 #include "ui/presentation/MoveEffect.h"
-#include "units/Damage.h"
-#include "units/DmgConst.h"
 #include "ui/screens/ComponentBinding.h"
 #include "ui/screens/ComponentClass.h"
 #include "ui/screens/ViewName.h"
 #include "ui/tips/GuideItem.h"
+#include "units/Damage.h"
+#include "units/DmgConst.h"
 #include "units/MonsterData.h"
 
 namespace pelto {
@@ -46,7 +46,8 @@ ui::Vec2 CentreOf(const ui::GObject& o) { return o.LocalToGlobal({o.Width() * 0.
 
 const ComponentBinding& BattlePanel::Binding() {
   using B = ComponentBinding;
-  static const B b{"Battle", "BattlePanel",
+  static const B b{"Battle",
+                   "BattlePanel",
                    {B::Child("up", &BattlePanel::UpFrame), B::Child("center", &BattlePanel::CenterFrame),
                     B::Child("down", &BattlePanel::DownFrame), B::Child("moneyitem", &BattlePanel::moneyitem),
                     B::Child("moveMon", &BattlePanel::curAttackMonHead),

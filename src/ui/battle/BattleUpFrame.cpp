@@ -4,7 +4,6 @@
 #include "abilities/AbilityViews.h"
 #include "app/AppMain.h"
 #include "app/EventNames.h"
-#include "units/BattleConst.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
 #include "config/ConfigManager.h"
@@ -18,6 +17,7 @@
 #include "ui/screens/ComponentBinding.h"
 #include "ui/screens/ViewManager.h"
 #include "ui/tips/GuideItem.h"
+#include "units/BattleConst.h"
 #include "units/RoleData.h"
 
 namespace pelto {
@@ -29,7 +29,8 @@ constexpr int kGuideMapSkill = 5;
 
 const ComponentBinding& BattleUpFrame::Binding() {
   using B = ComponentBinding;
-  static const B b{"Battle", "MainBattleUpFrame",
+  static const B b{"Battle",
+                   "MainBattleUpFrame",
                    {B::Child("golditem", &BattleUpFrame::golditem), B::Child("layer", &BattleUpFrame::layer),
                     B::Child("setbtn", &BattleUpFrame::setbtn), B::Child("mapskill", &BattleUpFrame::mapskill),
                     B::Child("score", &BattleUpFrame::score), B::Ctrl("c1", &BattleUpFrame::c1)}};
@@ -68,7 +69,8 @@ void BattleUpFrame::Refresh() {
   if (layer) layer->SetText(LangTemp::Format(kLayerWord + bdata->BattleLevel, std::to_string(bdata->BattleLayer)));
   std::string icon;
   if (bdata->MapSkillId > 0)
-    if (const SkillTemp* s = ConfigManager::Registered().SkillConfig.Get(bdata->MapSkillId)) icon = "Image/Skill/" + s->icon;
+    if (const SkillTemp* s = ConfigManager::Registered().SkillConfig.Get(bdata->MapSkillId))
+      icon = "Image/Skill/" + s->icon;
   if (mapskill) mapskill->SetIcon(icon);
   if (mapskill && bdata->BattleLevel == BattleConst::Level_Max) GuideItem::Offer(kGuideMapSkill, 1, *mapskill, 20, 40);
 }

@@ -1,8 +1,8 @@
 #include "ui/battle/CardCom.h"
 
-#include "abilities/AbilityLinks.h"
 #include <algorithm>
 #include <cstdlib>
+#include "abilities/AbilityLinks.h"
 
 #include "app/EventNames.h"
 #include "items/CardData.h"
@@ -13,9 +13,9 @@
 #include "platform/ui/UIPackage.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
-#include "units/RoleData.h"
 #include "ui/battle/CardItem.h"
 #include "ui/tips/GuideItem.h"
+#include "units/RoleData.h"
 
 namespace pelto {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/battle/CardItem.h"
 
-#include "abilities/AbilityLinks.h"
 #include <algorithm>
 #include <cstdint>
+#include "abilities/AbilityLinks.h"
 
 #include "config/CardTemp.h"
 #include "config/ConfigManager.h"
@@ -37,10 +37,11 @@ void FireItem::SetTitle(int v) {
 
 const ComponentBinding& CardItem::Binding() {
   using B = ComponentBinding;
-  static const B b{"Base", "CardItem",
+  static const B b{"Base",
+                   "CardItem",
                    {B::Child("name", &CardItem::name), B::Child("desc", &CardItem::desc),
-                    B::Child("pic", &CardItem::pic),
-                    B::Child("fire", &CardItem::fire), B::Ctrl("c1", &CardItem::c1), B::Ctrl("c2", &CardItem::c2)}};
+                    B::Child("pic", &CardItem::pic), B::Child("fire", &CardItem::fire), B::Ctrl("c1", &CardItem::c1),
+                    B::Ctrl("c2", &CardItem::c2)}};
   return b;
 }
 
@@ -78,7 +79,9 @@ void CardItem::SetPicture(const CardTemp& t) {
 
 void CardItem::OnChangeAttr() {
   if (!Card) return;
-  if (fire) fire->SetTitle(std::max(0, IntUtils::Clamp(std::int64_t{Card->ActNum()} - AbilityLinks::RoleAttr(AttrConst::MpCut), "card cost")));
+  if (fire)
+    fire->SetTitle(std::max(0, IntUtils::Clamp(std::int64_t{Card->ActNum()} - AbilityLinks::RoleAttr(AttrConst::MpCut),
+                                               "card cost")));
   if (desc) desc->SetText(Card->Desc());
 }
 

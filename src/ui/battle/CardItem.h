@@ -38,8 +38,8 @@ class CardItem : public ui::GComponent {
  private:
   // The card's picture: the icon of the skill it casts.
   void SetPicture(const CardTemp& t);
- public:
 
+ public:
   std::shared_ptr<CardData> Card;
   int CardId = 0;
 

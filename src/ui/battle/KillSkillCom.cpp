@@ -22,7 +22,8 @@ constexpr int kGuideKill = 4;
 
 const ComponentBinding& KillItem::Binding() {
   using B = ComponentBinding;
-  static const B b{"Battle", "KillItem",
+  static const B b{"Battle",
+                   "KillItem",
                    {B::Child("num", &KillItem::num), B::Ctrl("c1", &KillItem::c1), B::Trans("t0", &KillItem::t0)}};
   return b;
 }
@@ -78,7 +79,9 @@ void KillItem::ShowByIcon(int id) {
 
 const ComponentBinding& KillSkillCom::Binding() {
   using B = ComponentBinding;
-  static const B b{"Battle", "KillCom", {B::Child("bar", &KillSkillCom::bar), B::Child("typebtn", &KillSkillCom::typebtn)}};
+  static const B b{"Battle",
+                   "KillCom",
+                   {B::Child("bar", &KillSkillCom::bar), B::Child("typebtn", &KillSkillCom::typebtn)}};
   return b;
 }
 

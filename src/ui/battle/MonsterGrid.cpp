@@ -28,7 +28,8 @@ constexpr int kHealSound = 8;
 
 const ComponentBinding& MonsterGrid::Binding() {
   using B = ComponentBinding;
-  static const B b{"MapGrid", "MonsterGrid",
+  static const B b{"MapGrid",
+                   "MonsterGrid",
                    {B::Child("head", &MonsterGrid::head), B::Child("hp", &MonsterGrid::hp),
                     B::Child("atk", &MonsterGrid::atk), B::Child("def", &MonsterGrid::def),
                     B::Child("act", &MonsterGrid::act), B::Child("bufflist", &MonsterGrid::bufflist),

@@ -29,7 +29,8 @@ void Flash(void (EffectItem::*play)(ui::GComponent&), ui::GComponent& on) {
 }  // namespace
 
 const ComponentBinding& RoleHeadItem::Binding() {
-  static const ComponentBinding b{"Base", "RoleHead",
+  static const ComponentBinding b{"Base",
+                                  "RoleHead",
                                   {ComponentBinding::Child("headloader", &RoleHeadItem::headloader),
                                    ComponentBinding::Ctrl("c1", &RoleHeadItem::c1),
                                    ComponentBinding::Ctrl("c2", &RoleHeadItem::c2)}};

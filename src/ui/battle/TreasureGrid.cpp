@@ -14,7 +14,8 @@ constexpr int kTreasureSound = 20;
 }
 
 const ComponentBinding& TreasureGrid::Binding() {
-  static const ComponentBinding b{"Base", "TreasureGrid",
+  static const ComponentBinding b{"Base",
+                                  "TreasureGrid",
                                   {ComponentBinding::Child("itemLoader", &TreasureGrid::itemLoader),
                                    ComponentBinding::Child("count", &TreasureGrid::count),
                                    ComponentBinding::Trans("t0", &TreasureGrid::t0)}};

@@ -7,7 +7,9 @@ namespace pelto {
 
 const ComponentBinding& UnitHead::Binding() {
   using B = ComponentBinding;
-  static const B b{"MapGrid", "UnitHead", {B::Child("headloader", &UnitHead::headloader), B::Ctrl("c1", &UnitHead::c1)}};
+  static const B b{"MapGrid",
+                   "UnitHead",
+                   {B::Child("headloader", &UnitHead::headloader), B::Ctrl("c1", &UnitHead::c1)}};
   return b;
 }
 

@@ -13,7 +13,8 @@ constexpr int kAttrNameWords = 2000;  // word id of an attribute's name: key + t
 
 const ComponentBinding& AttrChangeHud::Binding() {
   using B = ComponentBinding;
-  static const B b{"Battle", "AttrChangeHud",
+  static const B b{"Battle",
+                   "AttrChangeHud",
                    {B::Child("attr", &AttrChangeHud::attrText), B::Child("num", &AttrChangeHud::numText),
                     B::Trans("up", &AttrChangeHud::upTrans), B::Trans("down", &AttrChangeHud::downTrans)}};
   return b;

@@ -13,7 +13,8 @@ const char* const kPictureFolder = "Image/EftImg/";
 
 const ComponentBinding& EffectItem::Binding() {
   using B = ComponentBinding;
-  static const B b{"Battle", "EffectItem",
+  static const B b{"Battle",
+                   "EffectItem",
                    {B::Child("loader", &EffectItem::effectloader), B::Child("text", &EffectItem::text)}};
   return b;
 }

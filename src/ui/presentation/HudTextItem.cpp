@@ -12,7 +12,8 @@ namespace pelto {
 
 const ComponentBinding& HudTextItem::Binding() {
   using B = ComponentBinding;
-  static const B b{"Battle", "HudText",
+  static const B b{"Battle",
+                   "HudText",
                    {B::Child("num", &HudTextItem::hudText), B::Ctrl("c1", &HudTextItem::colCon),
                     B::Ctrl("c2", &HudTextItem::critCon), B::Trans("play", &HudTextItem::playTrans)}};
   return b;

@@ -29,7 +29,9 @@ const std::string& MoveEffect::IconOf(int type) {
   return icons[type == kSoul ? 1 : 0];
 }
 
-ui::Vec2 MoveEffect::Corner(int type, ui::Vec2 s, ui::Vec2 e) { return type == kSoul ? ui::Vec2{e.x, s.y} : ui::Vec2{s.x, e.y}; }
+ui::Vec2 MoveEffect::Corner(int type, ui::Vec2 s, ui::Vec2 e) {
+  return type == kSoul ? ui::Vec2{e.x, s.y} : ui::Vec2{s.x, e.y};
+}
 
 std::shared_ptr<MoveEffect> MoveEffect::Create_2(float sx, float sy, int type, const ui::GObject& target) {
   auto fx = std::dynamic_pointer_cast<MoveEffect>(ui::UIPackage::CreateObject("Base", "MoveEffect"));

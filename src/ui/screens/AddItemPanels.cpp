@@ -40,7 +40,9 @@ void AddItemPanel::OnShown() {
 
 const ComponentBinding& AddCardPanel::Binding() {
   using B = ComponentBinding;
-  static const B b{"AddItem", "AddCardPanel", {B::Child("card", &AddCardPanel::card), B::Trans("t0", &AddCardPanel::t0)}};
+  static const B b{"AddItem",
+                   "AddCardPanel",
+                   {B::Child("card", &AddCardPanel::card), B::Trans("t0", &AddCardPanel::t0)}};
   return b;
 }
 
@@ -67,7 +69,8 @@ void AddCardPanel::ShowByData(const std::shared_ptr<CardData>& c) {
 
 const ComponentBinding& AddTreasurePanel::Binding() {
   using B = ComponentBinding;
-  static const B b{"AddItem", "AddTreasurePanel",
+  static const B b{"AddItem",
+                   "AddTreasurePanel",
                    {B::Child("grid", &AddTreasurePanel::grid), B::Trans("t0", &AddTreasurePanel::t0)}};
   return b;
 }

@@ -20,7 +20,8 @@ void Put(ui::GTextField* field, int n) {
 
 const ComponentBinding& AnaCom::Binding() {
   using B = ComponentBinding;
-  static const B b{"LayerEnd", "AnaCom",
+  static const B b{"LayerEnd",
+                   "AnaCom",
                    {B::Child("kill0", &AnaCom::kill0), B::Child("kill1", &AnaCom::kill1),
                     B::Child("kill2", &AnaCom::kill2), B::Child("money0", &AnaCom::money0),
                     B::Child("money1", &AnaCom::money1), B::Child("score", &AnaCom::scoretext)}};

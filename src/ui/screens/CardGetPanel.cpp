@@ -37,7 +37,8 @@ void CardGetItem::Take() {
 
 const ComponentBinding& CardGetPanel::Binding() {
   using B = ComponentBinding;
-  static const B b{"GetItem", "CardGetPanel",
+  static const B b{"GetItem",
+                   "CardGetPanel",
                    {B::Child("list", &CardGetPanel::cardglist), B::Child("close", &CardGetPanel::closebtn)}};
   return b;
 }

@@ -19,9 +19,7 @@ const ComponentBinding& CardShowItem::Binding() {
   return b;
 }
 
-void CardShowItem::OnConstruct() {
-  Binding().Apply(*this, *this);
-}
+void CardShowItem::OnConstruct() { Binding().Apply(*this, *this); }
 
 void CardShowItem::SetCard(const std::shared_ptr<CardData>& c) {
   card = c;
@@ -36,7 +34,8 @@ void CardShowItem::SetCardById(int id, bool lvup) {
 const ComponentBinding& CardShowPanel::Binding() {
   using B = ComponentBinding;
   using P = CardShowPanel;
-  static const B b{"GetItem", "CardShowPanel",
+  static const B b{"GetItem",
+                   "CardShowPanel",
                    {B::Child("desc", &P::desctext), B::Child("list", &P::cardglist), B::Child("okbtn", &P::okbtn),
                     B::Child("title", &P::title), B::Child("count", &P::counttext)}};
   return b;
@@ -94,8 +93,8 @@ void CardShowPanel::SetData(const std::string& t, const CardChoice::CardList& li
   SetData("", list, nullptr, kViewOnly, 0, t);
 }
 
-void CardShowPanel::SetData(const std::string& msg, const CardChoice::CardList& list, CardChoice::Callback cb,
-                            int type, int num, const std::string& t) {
+void CardShowPanel::SetData(const std::string& msg, const CardChoice::CardList& list, CardChoice::Callback cb, int type,
+                            int num, const std::string& t) {
   message = msg;
   if (desctext) desctext->SetText(msg);
   if (title) title->SetText(t.empty() ? LangTemp::Get(kDefaultTitleWord) : t);

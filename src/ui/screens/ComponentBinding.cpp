@@ -14,10 +14,8 @@ bool HasTransition(const ui::GComponent& c, const std::string& name) {
 
 std::string ComponentBinding::Problem(const Entry& e, const ui::GComponent& content) const {
   switch (e.what) {
-    case What::Controller:
-      return content.FindController(e.name) ? "" : "missing controller (bound by the game)";
-    case What::Transition:
-      return HasTransition(content, e.name) ? "" : "missing transition (bound by the game)";
+    case What::Controller: return content.FindController(e.name) ? "" : "missing controller (bound by the game)";
+    case What::Transition: return HasTransition(content, e.name) ? "" : "missing transition (bound by the game)";
     case What::Child: break;
   }
   const ui::GObject* o = content.FindChild(e.name);

@@ -9,8 +9,8 @@
 #include "platform/Log.h"
 #include "services/AdMgr.h"
 #include "ui/battle/CardItem.h"
-#include "ui/screens/ListClicks.h"
 #include "ui/screens/ComponentBinding.h"
+#include "ui/screens/ListClicks.h"
 #include "ui/screens/TreasureItem.h"
 #include "ui/screens/ViewName.h"
 
@@ -29,7 +29,8 @@ void Taken(ui::GObject* ask, ui::GObject* taken, bool done) {
 const ComponentBinding& LayerEndPanel::Binding() {
   using B = ComponentBinding;
   using P = LayerEndPanel;
-  static const B b{"LayerEnd", "LayerEndPanel",
+  static const B b{"LayerEnd",
+                   "LayerEndPanel",
                    {B::Child("list", &P::cardglist), B::Child("nextbtn", &P::nextbtn),
                     B::Child("trealist", &P::treaglist), B::Child("money0", &P::moneytext), B::Ctrl("c1", &P::c1),
                     B::Child("adbtn", &P::adcardbtn), B::Child("cardlabel", &P::cardlabel),

@@ -18,7 +18,8 @@ constexpr int kMenuMusic = 1;
 
 const ComponentBinding& MainPanel::Binding() {
   using B = ComponentBinding;
-  static const B b{"Main", "MainPanel",
+  static const B b{"Main",
+                   "MainPanel",
                    {B::Child("congame", &MainPanel::congamebtn), B::Child("newgame", &MainPanel::newgamebtn),
                     B::Child("handbook", &MainPanel::handbookbtn), B::Child("rank", &MainPanel::rankbtn),
                     B::Child("set", &MainPanel::setbtn), B::Child("help", &MainPanel::helpbtn),

@@ -14,7 +14,8 @@ namespace pelto {
 
 const ComponentBinding& RebornPanel::Binding() {
   using B = ComponentBinding;
-  static const B b{"LayerEnd", "RebornPanel",
+  static const B b{"LayerEnd",
+                   "RebornPanel",
                    {B::Child("dead", &RebornPanel::deadbtn), B::Child("born", &RebornPanel::bornbtn),
                     B::Child("count", &RebornPanel::counttext)}};
   return b;

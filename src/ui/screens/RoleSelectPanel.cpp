@@ -19,14 +19,15 @@
 
 namespace pelto {
 namespace {
-constexpr int kAdStartBuff = 1;   // the ad reward kind of a role start
+constexpr int kAdStartBuff = 1;    // the ad reward kind of a role start
 constexpr int kLockedTipWord = 9;  // "this role is locked"
 }  // namespace
 
 const ComponentBinding& RoleSelectPanel::Binding() {
   using B = ComponentBinding;
   using P = RoleSelectPanel;
-  static const B b{"RoleSelect", "RoleSelectPanel",
+  static const B b{"RoleSelect",
+                   "RoleSelectPanel",
                    {B::Child("rolelist", &P::roleglist), B::Child("startbtn", &P::startbtn),
                     B::Child("head", &P::roleHead), B::Child("name", &P::nametext), B::Child("hp", &P::hptext),
                     B::Child("card", &P::cardtext), B::Child("treasure", &P::titem), B::Child("soul", &P::soultext),

@@ -12,7 +12,8 @@ namespace pelto {
 
 ComponentBinding RunEndPanel::BindingOf(const char* component) {
   using B = ComponentBinding;
-  return B{"LayerEnd", component,
+  return B{"LayerEnd",
+           component,
            {B::Child("ana", &RunEndPanel::anacom), B::Child("okbtn", &RunEndPanel::okbtn),
             B::Child("layer", &RunEndPanel::layertext)}};
 }
@@ -28,7 +29,8 @@ RunEndPanel::RunEndPanel(const char* view, const ComponentBinding& binding) {
 void RunEndPanel::OnInit() {
   BasePanel::OnInit();
   BindingOf(objName.c_str()).Apply(static_cast<RunEndPanel&>(*this), *ContentPane());
-  if (okbtn) okbtn->onClick.Add([this] {
+  if (okbtn)
+    okbtn->onClick.Add([this] {
       auto keep = Self();
       clickOk();
     });

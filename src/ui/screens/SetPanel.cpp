@@ -13,7 +13,8 @@ namespace pelto {
 
 const ComponentBinding& SetPanel::Binding() {
   using B = ComponentBinding;
-  static const B b{"Set", "SetPanel",
+  static const B b{"Set",
+                   "SetPanel",
                    {B::Child("name", &SetPanel::nametext), B::Child("mbar", &SetPanel::musicbar),
                     B::Child("ebar", &SetPanel::effectbar), B::Child("mask", &SetPanel::clickmask),
                     B::Child("savebtn", &SetPanel::savebtn)}};

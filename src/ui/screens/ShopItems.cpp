@@ -25,7 +25,8 @@ void ShopWare<Ware>::SetWare(int tablePrice, bool buyed, BuyCallback cb) {
 
 const ComponentBinding& ShopCardItem::Binding() {
   using B = ComponentBinding;
-  static const B b{"Shop", "ShopCardItem",
+  static const B b{"Shop",
+                   "ShopCardItem",
                    {B::Child("card", &ShopCardItem::card), B::Child("moneybtn", &ShopCardItem::moneybtn),
                     B::Ctrl("c1", &ShopCardItem::c1)}};
   return b;
@@ -45,7 +46,8 @@ void ShopCardItem::SetData(int id, bool buyed, BuyCallback cb) {
 
 const ComponentBinding& ShopTreasureItem::Binding() {
   using B = ComponentBinding;
-  static const B b{"Shop", "ShopTreasureItem",
+  static const B b{"Shop",
+                   "ShopTreasureItem",
                    {B::Child("t", &ShopTreasureItem::t), B::Child("moneybtn", &ShopTreasureItem::moneybtn),
                     B::Ctrl("c1", &ShopTreasureItem::c1)}};
   return b;

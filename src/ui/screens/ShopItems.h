@@ -37,7 +37,8 @@ class ShopWare : public ui::GComponent {
  protected:
   void SetWare(int tablePrice, bool buyed, BuyCallback cb);
   void HookBuy() {
-    if (moneybtn) moneybtn->onClick.Add([this] {
+    if (moneybtn)
+      moneybtn->onClick.Add([this] {
         if (buyCallback) buyCallback(static_cast<Ware&>(*this));
       });
   }

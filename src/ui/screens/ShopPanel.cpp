@@ -12,14 +12,14 @@
 #include "items/RoleExUtils.h"
 #include "items/TreasureData.h"
 #include "platform/Log.h"
-#include "units/AttrConst.h"
-#include "units/RoleData.h"
-#include "units/RoleUtils.h"
 #include "ui/screens/ComponentBinding.h"
 #include "ui/screens/ComponentClass.h"
 #include "ui/screens/ShopItems.h"
 #include "ui/screens/TipDialog.h"
 #include "ui/screens/ViewName.h"
+#include "units/AttrConst.h"
+#include "units/RoleData.h"
+#include "units/RoleUtils.h"
 
 namespace pelto {
 namespace {
@@ -35,7 +35,8 @@ int RoleShopScale() {
 
 const ComponentBinding& ShopPanel::Binding() {
   using B = ComponentBinding;
-  static const B b{"Shop", "ShopPanel",
+  static const B b{"Shop",
+                   "ShopPanel",
                    {B::Child("okbtn", &ShopPanel::okbtn), B::Child("cardlist", &ShopPanel::cardglist),
                     B::Child("tlist", &ShopPanel::tglist), B::Child("gold", &ShopPanel::goldtext)}};
   return b;
@@ -61,12 +62,14 @@ void ShopPanel::OnInit() {
   BasePanel::OnInit();
   Binding().Apply(*this, *ContentPane());
   if (okbtn) okbtn->onClick.Add([this] { Hide(); });
-  if (cardglist) cardglist->itemRenderer = [this](int index, ui::GObject* item) {
+  if (cardglist)
+    cardglist->itemRenderer = [this](int index, ui::GObject* item) {
       int id = cardIdList[index];
       if (auto* ware = dynamic_cast<ShopCardItem*>(item))
         ware->SetData(id, Has(cardBuyedList, id), [this](ShopCardItem& w) { clickCardItem(w); });
     };
-  if (tglist) tglist->itemRenderer = [this](int index, ui::GObject* item) {
+  if (tglist)
+    tglist->itemRenderer = [this](int index, ui::GObject* item) {
       int id = tIdList[index];
       if (auto* ware = dynamic_cast<ShopTreasureItem*>(item))
         ware->SetData(id, Has(tBuyedList, id), [this](ShopTreasureItem& w) { clickTItem(w); });

@@ -8,8 +8,10 @@
 namespace pelto {
 
 const ComponentBinding& TipDialog::Binding() {
-  static const ComponentBinding b{
-      "Base", "TipDialog", {ComponentBinding::Child("tip", &TipDialog::tip), ComponentBinding::Trans("t0", &TipDialog::t0)}};
+  static const ComponentBinding b{"Base",
+                                  "TipDialog",
+                                  {ComponentBinding::Child("tip", &TipDialog::tip),
+                                   ComponentBinding::Trans("t0", &TipDialog::t0)}};
   return b;
 }
 

@@ -7,7 +7,8 @@
 namespace pelto {
 
 const ComponentBinding& TreasureItem::Binding() {
-  static const ComponentBinding b{"Base", "TreasureItem",
+  static const ComponentBinding b{"Base",
+                                  "TreasureItem",
                                   {ComponentBinding::Child("name", &TreasureItem::name),
                                    ComponentBinding::Child("desc", &TreasureItem::desc),
                                    ComponentBinding::Child("tgrid", &TreasureItem::tgrid)}};

@@ -80,9 +80,7 @@ void ViewManager::DisposeView(const std::string& name) {
   stubs.DisposeView(name);
 }
 
-bool ViewManager::HasView(const std::string& name) const {
-  return CheckViewCreated(name) || stubs.HasView(name);
-}
+bool ViewManager::HasView(const std::string& name) const { return CheckViewCreated(name) || stubs.HasView(name); }
 
 bool ViewManager::IsShown(const std::string& name) const {
   auto shown = ShownViews();

@@ -76,7 +76,7 @@ class ViewManager : public Manager, public Screens {
   void KeepShopOf(const std::shared_ptr<ElementData>& element);
   std::weak_ptr<ElementData> shopElement;  // the element the shop view was last asked for
 
-  ScreenRecorder stubs;  // views without a panel class
+  ScreenRecorder stubs;               // views without a panel class
   std::set<std::string> loggedStubs;  // their names, logged once
   std::set<std::string> pending = PanelTable::PendingViews();
 };
