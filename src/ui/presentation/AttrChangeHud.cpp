@@ -22,14 +22,7 @@ const ComponentBinding& AttrChangeHud::Binding() {
 
 void AttrChangeHud::OnConstruct() {
   Binding().Apply(*this, *this);
-  SetPivot(0.5f, 0.5f, true);
-  SetTouchable(false);
-  SetVisible(false);
-}
-
-void AttrChangeHud::SetUseFlag(bool on) {
-  useflag = on;
-  SetVisible(on);
+  PrepareItem();
 }
 
 std::string AttrChangeHud::Shown() const {

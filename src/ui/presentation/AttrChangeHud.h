@@ -3,6 +3,7 @@
 
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GTextField.h"
+#include "ui/presentation/PooledItem.h"
 
 namespace pelto {
 
@@ -10,13 +11,10 @@ class ComponentBinding;
 
 // A floating attribute change ("+1" over "Armour"). Pooled over a monster
 // cell in the HUD layer, or one-shot on the role's portrait.
-class AttrChangeHud : public ui::GComponent {
+class AttrChangeHud : public PooledItem {
  public:
   static const ComponentBinding& Binding();
   void OnConstruct() override;
-
-  bool UseFlag() const { return useflag; }
-  void SetUseFlag(bool on);
 
   // Pooled: a monster's change, always rising ("up").
   void SetData(int key, int value, const ui::GObject& owner);
@@ -36,7 +34,6 @@ class AttrChangeHud : public ui::GComponent {
   ui::GTextField* numText = nullptr;
   ui::Transition* upTrans = nullptr;
   ui::Transition* downTrans = nullptr;
-  bool useflag = false;
   bool onesHud = false;
   std::string played;
 };

@@ -21,14 +21,7 @@ const ComponentBinding& EffectItem::Binding() {
 
 void EffectItem::OnConstruct() {
   Binding().Apply(*this, *this);
-  SetPivot(0.5f, 0.5f, true);
-  SetTouchable(false);
-  SetVisible(false);
-}
-
-void EffectItem::SetUseFlag(bool on) {
-  useflag = on;
-  SetVisible(on);
+  PrepareItem();
 }
 
 ui::GComponent* EffectItem::Owner() const { return dynamic_cast<ui::GComponent*>(curOw.lock().get()); }

@@ -5,6 +5,7 @@
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GLoader.h"
 #include "platform/ui/GTextField.h"
+#include "ui/presentation/PooledItem.h"
 
 namespace pelto {
 
@@ -13,13 +14,11 @@ class ComponentBinding;
 // A pooled flash (hit, defend, heal, defence cleared, death, an element's
 // picture) or a skill's name, played as a child of the view it belongs to
 // and detached again when its transition ends.
-class EffectItem : public ui::GComponent {
+class EffectItem : public PooledItem {
  public:
   static const ComponentBinding& Binding();
   void OnConstruct() override;
 
-  bool UseFlag() const { return useflag; }
-  void SetUseFlag(bool on);
   ui::GComponent* Owner() const;
   const std::string& Url() const { return url; }
   const std::string& Playing() const { return transName; }
@@ -46,7 +45,6 @@ class EffectItem : public ui::GComponent {
 
   ui::GLoader* effectloader = nullptr;
   ui::GTextField* text = nullptr;
-  bool useflag = false;
   std::weak_ptr<ui::GObject> curOw;
   std::string url;
   std::string transName;

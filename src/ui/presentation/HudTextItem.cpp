@@ -21,14 +21,7 @@ const ComponentBinding& HudTextItem::Binding() {
 
 void HudTextItem::OnConstruct() {
   Binding().Apply(*this, *this);
-  SetPivot(0.5f, 0.5f, true);
-  SetTouchable(false);
-  SetVisible(false);
-}
-
-void HudTextItem::SetUseFlag(bool on) {
-  useflag = on;
-  SetVisible(on);
+  PrepareItem();
 }
 
 int HudTextItem::ColourPage() const { return colCon ? colCon->SelectedIndex() : -1; }

@@ -3,6 +3,7 @@
 
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GTextField.h"
+#include "ui/presentation/PooledItem.h"
 
 namespace pelto {
 
@@ -13,7 +14,7 @@ class Damage;
 // map cell in the centre frame's HUD layer and return to the pool when
 // "play" ends; one-shot ones float on the role's portrait and destroy
 // themselves.
-class HudTextItem : public ui::GComponent {
+class HudTextItem : public PooledItem {
  public:
   // Pages of "c1": damage types 0-3, then these.
   static constexpr int PageMiss = 4;
@@ -25,8 +26,6 @@ class HudTextItem : public ui::GComponent {
   static const ComponentBinding& Binding();
   void OnConstruct() override;
 
-  bool UseFlag() const { return useflag; }
-  void SetUseFlag(bool on);
   bool OnesHud() const { return onesHud; }
 
   // Pooled: a number at the owner cell's position in the HUD layer.
@@ -54,7 +53,6 @@ class HudTextItem : public ui::GComponent {
   ui::Controller* colCon = nullptr;
   ui::Controller* critCon = nullptr;
   ui::Transition* playTrans = nullptr;
-  bool useflag = false;
   bool onesHud = false;
 };
 
