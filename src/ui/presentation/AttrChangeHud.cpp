@@ -3,7 +3,6 @@
 #include "config/LangTemp.h"
 #include "platform/ui/Transition.h"
 #include "ui/presentation/HudTextItem.h"
-#include "ui/presentation/ScreenFit.h"
 #include "ui/screens/ComponentBinding.h"
 
 namespace pelto {
@@ -52,17 +51,7 @@ void AttrChangeHud::setText(int key, int value) {
 
 void AttrChangeHud::Play(ui::Transition* t) {
   played = t ? t->name : std::string();
-  KeepOnScreen(*this);
-  if (!t) return onComplete();
-  t->Play([this] { onComplete(); });
-}
-
-void AttrChangeHud::onComplete() {
-  SetUseFlag(false);
-  if (!onesHud) return;
-  auto keep = Self();
-  RemoveFromParent();
-  Dispose();
+  PlayThenFree(t);
 }
 
 }  // namespace pelto

@@ -28,13 +28,11 @@ class AttrChangeHud : public PooledItem {
  private:
   void setText(int key, int value);
   void Play(ui::Transition* t);
-  void onComplete();
 
   ui::GTextField* attrText = nullptr;
   ui::GTextField* numText = nullptr;
   ui::Transition* upTrans = nullptr;
   ui::Transition* downTrans = nullptr;
-  bool onesHud = false;
   std::string played;
 };
 

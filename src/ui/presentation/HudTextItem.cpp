@@ -2,8 +2,6 @@
 
 #include "app/DecoRandom.h"
 #include "platform/ui/Controller.h"
-#include "platform/ui/Transition.h"
-#include "ui/presentation/ScreenFit.h"
 #include "ui/screens/ComponentBinding.h"
 #include "units/Damage.h"
 #include "units/DmgConst.h"
@@ -33,7 +31,7 @@ void HudTextItem::SetData(const Damage& dmg, const ui::GObject& owner) {
   changeCol(dmg);
   setText(dmg);
   randomEndPos();
-  Play();
+  PlayThenFree(playTrans);
 }
 
 void HudTextItem::SetRoleData(const Damage& dmg, ui::GComponent& owner) {
@@ -44,7 +42,7 @@ void HudTextItem::SetRoleData(const Damage& dmg, ui::GComponent& owner) {
   changeCol(dmg);
   setText(dmg);
   randomEndPos();
-  Play();
+  PlayThenFree(playTrans);
 }
 
 void HudTextItem::PlayMaxAct(int num, const ui::GObject& owner) {
@@ -54,7 +52,7 @@ void HudTextItem::PlayMaxAct(int num, const ui::GObject& owner) {
   if (critCon) critCon->SetSelectedIndex(0);
   if (hudText) hudText->SetText(SignedNum(num));
   randomEndPos();
-  Play();
+  PlayThenFree(playTrans);
 }
 
 std::string HudTextItem::SignedNum(int n) {
@@ -81,20 +79,6 @@ void HudTextItem::setText(const Damage& dmg) {
 
 void HudTextItem::randomEndPos() {
   if (playTrans) playTrans->SetValue("end", {static_cast<float>(DecoRandom::RandomMax(0, MaxDrift)), Rise});
-}
-
-void HudTextItem::Play() {
-  KeepOnScreen(*this);
-  if (!playTrans) return onComplete();
-  playTrans->Play([this] { onComplete(); });
-}
-
-void HudTextItem::onComplete() {
-  SetUseFlag(false);
-  if (!onesHud) return;
-  auto keep = Self();
-  RemoveFromParent();
-  Dispose();
 }
 
 }  // namespace pelto

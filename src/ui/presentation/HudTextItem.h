@@ -46,14 +46,11 @@ class HudTextItem : public PooledItem {
   void changeCol(const Damage& dmg);
   void setText(const Damage& dmg);
   void randomEndPos();
-  void Play();
-  void onComplete();
 
   ui::GTextField* hudText = nullptr;
   ui::Controller* colCon = nullptr;
   ui::Controller* critCon = nullptr;
   ui::Transition* playTrans = nullptr;
-  bool onesHud = false;
 };
 
 }  // namespace pelto

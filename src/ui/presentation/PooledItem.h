@@ -1,10 +1,15 @@
 #pragma once
 #include "platform/ui/GComponent.h"
 
+namespace pelto::ui {
+class Transition;
+}
+
 namespace pelto {
 
 // What the pooled presentation items share: a pool hands out the items whose
-// use flag is off, and an item is shown exactly while it is in use.
+// use flag is off, an item is shown exactly while it is in use, and a
+// one-shot item (not from a pool) is dropped when its play ends.
 class PooledItem : public ui::GComponent {
  public:
   bool UseFlag() const { return useflag; }
@@ -20,6 +25,10 @@ class PooledItem : public ui::GComponent {
     SetTouchable(false);
     SetVisible(false);
   }
+  // Kept inside the screen, plays t (or nothing), then is freed.
+  void PlayThenFree(ui::Transition* t);
+
+  bool onesHud = false;
 
  private:
   bool useflag = false;
