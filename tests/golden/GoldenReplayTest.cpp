@@ -72,7 +72,7 @@ class GoldenReplay : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(GoldenReplay, ReplaysAsRecorded) {
   std::string script = ReadFile(GetParam());
-  DriverResult r = RunDriver(script, ScriptArgs(script));
+  DriverResult r = RunDriverOffline(script, ScriptArgs(script));
   EXPECT_EQ(r.exitCode, 0) << GetParam().filename().string() << " stopped early";
   fs::path out = GetParam();
   ExpectGolden(out.replace_extension(".out"), r.out);
@@ -105,7 +105,7 @@ TEST(GoldenLayers, GeneratedLayersForSeedsOneToTwenty) {
       script += "seed " + std::to_string(seed) + "\nnewrun 1 " + std::to_string(level) + "\n";
       for (int layer : layers) script += (layer == 1 ? "" : "layer " + std::to_string(layer) + "\n") + "state\n";
     }
-  DriverResult r = RunDriver(script);
+  DriverResult r = RunDriverOffline(script);
   ASSERT_EQ(r.exitCode, 0) << r.out.substr(r.out.size() > 400 ? r.out.size() - 400 : 0);
   auto states = r.With("screen");
   ASSERT_EQ(states.size(), 20u * 3u * 4u);

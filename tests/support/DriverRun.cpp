@@ -34,11 +34,12 @@ nlohmann::ordered_json DriverResult::LastState() const {
   return states.empty() ? nlohmann::ordered_json() : states.back();
 }
 
-DriverResult RunDriver(const std::string& script, const std::vector<std::string>& args) {
+namespace {
+DriverResult RunDriverAs(const std::string& prefix, const std::string& script, const std::vector<std::string>& args) {
   TempDir dir;
   std::string scriptPath = dir.Path() + "/script.txt";
   std::ofstream(scriptPath) << script;
-  std::string cmd = Quote(HeadlessBin());
+  std::string cmd = prefix + Quote(HeadlessBin());
   for (auto& a : args) cmd += " " + Quote(a);
   cmd += " --script " + Quote(scriptPath) + " 2>/dev/null";
   DriverResult r;
@@ -56,6 +57,16 @@ DriverResult RunDriver(const std::string& script, const std::vector<std::string>
     r.lines.push_back(nlohmann::ordered_json::parse(line, nullptr, false));
   }
   return r;
+}
+}  // namespace
+
+DriverResult RunDriver(const std::string& script, const std::vector<std::string>& args) {
+  return RunDriverAs("", script, args);
+}
+
+DriverResult RunDriverOffline(const std::string& script, const std::vector<std::string>& args) {
+  static const bool isolated = std::system("unshare -rn true >/dev/null 2>&1") == 0;
+  return RunDriverAs(isolated ? "unshare -rn " : "", script, args);
 }
 
 std::string HeadlessBin() { return PELTO_HEADLESS_BIN; }

@@ -23,6 +23,10 @@ struct DriverResult {
 // Runs build/bin/pelto-headless with `args` and the script text on standard
 // input. A temporary --data folder is used unless args name one.
 DriverResult RunDriver(const std::string& script, const std::vector<std::string>& args = {});
+// The same in a network namespace of its own where the machine allows one
+// (`unshare -rn`): nothing on loopback answers, so a leaderboard the
+// developer runs on the default address cannot change what the run prints.
+DriverResult RunDriverOffline(const std::string& script, const std::vector<std::string>& args = {});
 
 // The built pelto-headless.
 std::string HeadlessBin();
