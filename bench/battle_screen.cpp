@@ -63,10 +63,12 @@ void FillHand() {
   for (int i = 0; i < 10; ++i) RoleExUtils::AddHandCard(CardData::CreateById(1101));
 }
 
-void BM_BattleScreenDuringMonsterAttack(benchmark::State& state) {
+// The game started headless in a data folder of its own, a run of role 1 on
+// layer 1 with every cell opened.
+void OpenWholeBoard(const char* folder) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   platform::sdl::SdlImage::InstallDecoder();
-  auto data = std::filesystem::temp_directory_path() / "pelto-bench-battle";
+  auto data = std::filesystem::temp_directory_path() / folder;
   std::filesystem::remove_all(data);
   platform::DataFolder::Set(data.string());
   RandomUtil::Seed(5);
@@ -78,6 +80,10 @@ void BM_BattleScreenDuringMonsterAttack(benchmark::State& state) {
     BattleMgr::Inst().ClickGrid(cell);
     Frames(90);
   }
+}
+
+void BM_BattleScreenDuringMonsterAttack(benchmark::State& state) {
+  OpenWholeBoard("pelto-bench-battle");
   FillHand();
   Frames(30);
 
@@ -130,20 +136,7 @@ void FillWithMonsters(size_t count) {
 // screen at once (a number floats 0.85 s): the game's frame update plus the
 // software draw at 540 x 960. Argument 0: the same board with no hits.
 void BM_BattleFrameDuringManyTargetHit(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::sdl::SdlImage::InstallDecoder();
-  auto data = std::filesystem::temp_directory_path() / "pelto-bench-hits";
-  std::filesystem::remove_all(data);
-  platform::DataFolder::Set(data.string());
-  RandomUtil::Seed(5);
-  GameRoot::OnCreate();
-  AppMain::Inst().ViewMgr()->DisposeView("Main");
-  LayerFlow::StartRun(1, 0, false);
-  Frames(240);
-  for (int cell = 0; cell < 16; ++cell) {
-    BattleMgr::Inst().ClickGrid(cell);
-    Frames(90);
-  }
+  OpenWholeBoard("pelto-bench-hits");
   FillWithMonsters(8);
   Frames(30);
 
