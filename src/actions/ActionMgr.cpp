@@ -7,6 +7,7 @@
 #include "battle/BaseStep.h"
 #include "battle/BattleMgr.h"
 #include "battle/StepConst.h"
+#include "platform/FrameClock.h"
 #include "units/TurnGate.h"
 
 namespace pelto {
@@ -19,7 +20,8 @@ void ActionMgr::Init() {
   playingNowActions.clear();
   endedList.clear();
   Dispose();
-  timerHandle = ActionTimer::AddUpdate([this] { onUpdateActions(); });
+  timerHandle =
+      ActionTimer::AddUpdate([this] { onUpdateActions(); }, [this] { return DueFrame(ActionTimer::Frame()); });
 }
 
 void ActionMgr::AddLineAction(const std::shared_ptr<BaseAction>& act) {
@@ -96,6 +98,16 @@ void ActionMgr::onUpdateActions() {
   }
 
   CheckOver();
+}
+
+std::int64_t ActionMgr::DueFrame(std::int64_t frame) const {
+  if (!playing) return platform::FrameClock::kNever;
+  // Waiting starts and an empty manager (its end-of-play check) fall due at once.
+  if (!NowActions.empty() || (playingNowActions.empty() && !curLineAction)) return frame + 1;
+  std::int64_t due = platform::FrameClock::kNever;
+  for (auto& act : playingNowActions) due = std::min(due, act->DueFrame(frame));
+  if (curLineAction) due = std::min(due, curLineAction->DueFrame(frame));
+  return due;
 }
 
 void ActionMgr::CheckOver() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -32,6 +33,9 @@ class ActionMgr : public std::enable_shared_from_this<ActionMgr> {
 
   // One frame (the per-frame callback).
   void onUpdateActions();
+  // The first frame after `frame` on which onUpdateActions may change
+  // anything; FrameClock::kNever while nothing plays.
+  std::int64_t DueFrame(std::int64_t frame) const;
   // With nothing left to play, ends the current step (not the role's turn,
   // nor while the role lies dead). Also how a revived role's battle goes on.
   void CheckOver();

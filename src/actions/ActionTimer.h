@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 namespace pelto {
@@ -8,10 +9,15 @@ namespace pelto {
 // battle plays the same with or without the UI toolkit.
 class ActionTimer {
  public:
-  // Calls cb once per step, from the step after this one on.
-  static int AddUpdate(std::function<void()> cb);
+  // Calls cb once per step, from the step after this one on. `due` names the
+  // first step on which cb may change anything (FrameClock::kNever when none),
+  // so the clock may jump over the steps before it.
+  static int AddUpdate(std::function<void()> cb, std::function<std::int64_t()> due);
   static void Remove(int handle);
   static double Now();
+  static std::int64_t Frame();
+  // The time Now() reads on step `frame`.
+  static double TimeOf(std::int64_t frame);
 };
 
 }  // namespace pelto

@@ -1,6 +1,10 @@
 #include "actions/BaseAction.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "actions/ActionMgr.h"
+#include "actions/ActionTimer.h"
 #include "battle/BattleMgr.h"
 #include "platform/Log.h"
 
@@ -42,6 +46,29 @@ void BaseAction::Update(double now) {
     return;
   }
   if (e >= LastTime) Ended = true;
+}
+
+}  // namespace pelto
+
+namespace pelto {
+
+bool BaseAction::DueAt(double now) const {
+  if (Ended) return false;
+  double e = now - startTime + kTimeSlack;
+  return (!playticked && e >= kPlayDelay) || (!ticked && e >= TickTime) || e >= LastTime;
+}
+
+std::int64_t BaseAction::DueFrame(std::int64_t frame) const {
+  if (Ended) return frame + 1;
+  double at = LastTime;
+  if (!ticked) at = std::min(at, TickTime);
+  if (!playticked) at = std::min(at, kPlayDelay);
+  // An estimate a frame or two early; the walk settles it by the same sum
+  // Update makes, so rounding never moves a hook.
+  double estimate = std::floor((at + startTime - kTimeSlack) / ActionTimer::TimeOf(1)) - 2;
+  std::int64_t f = std::max(frame + 1, static_cast<std::int64_t>(estimate));
+  while (!DueAt(ActionTimer::TimeOf(f))) ++f;
+  return f;
 }
 
 }  // namespace pelto

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,10 @@ class BaseAction : public std::enable_shared_from_this<BaseAction> {
   void Add();
   // One frame of the action at frame time now.
   void Update(double now);
+  // Whether Update(now) would do anything.
+  bool DueAt(double now) const;
+  // The first frame after `frame` on which Update does anything.
+  std::int64_t DueFrame(std::int64_t frame) const;
 
  protected:
   // Sets the kind, times and name; the common head of every Init.

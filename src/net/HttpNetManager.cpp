@@ -17,7 +17,13 @@ platform::HttpRequest JsonRequest(platform::HttpRequest::Method method, const st
 }
 }  // namespace
 
-void HttpNetManager::OnCreate() { frameHook_ = platform::FrameClock::Inst().AddFrameCallback(&HttpNetManager::Poll); }
+// Polled on every frame while a request is in flight; idle frames otherwise.
+void HttpNetManager::OnCreate() {
+  frameHook_ = platform::FrameClock::Inst().AddFrameCallback(&HttpNetManager::Poll, [] {
+    return platform::Http::Client().InFlight() > 0 ? platform::FrameClock::Inst().FrameCount() + 1
+                                                   : platform::FrameClock::kNever;
+  });
+}
 
 HttpNetManager::~HttpNetManager() { platform::FrameClock::Inst().RemoveFrameCallback(frameHook_); }
 

@@ -10,7 +10,7 @@ FrameClock& FrameClock::Inst() { return WorldLocal<FrameClock>(); }
 
 void FrameClock::Step() {
   ++frames_;
-  time_ = static_cast<double>(frames_) * kStep;
+  time_ = TimeOf(frames_);
   // Work on the list of the moment: callbacks added during the step run next step.
   std::vector<int> handles;
   handles.reserve(callbacks_.size());
@@ -23,9 +23,37 @@ void FrameClock::Step() {
   }
 }
 
-int FrameClock::AddFrameCallback(FrameCallback cb) {
+std::int64_t FrameClock::NextDueFrame() const {
+  std::int64_t due = kNever;
+  for (auto& e : callbacks_) {
+    if (!e.due) return frames_ + 1;
+    due = std::min(due, std::max(frames_ + 1, e.due()));
+  }
+  return due;
+}
+
+std::int64_t FrameClock::SkipIdle(std::int64_t limit) {
+  std::int64_t due = NextDueFrame();
+  std::int64_t to = due == kNever ? limit : std::min(limit, due - 1);
+  if (to <= frames_) return 0;
+  std::int64_t jumped = to - frames_;
+  frames_ = to;
+  time_ = TimeOf(frames_);
+  for (auto& e : callbacks_)
+    if (e.skipped) e.skipped(jumped);
+  return jumped;
+}
+
+void FrameClock::AdvanceTo(std::int64_t frame, bool skip) {
+  while (frames_ < frame) {
+    if (skip && SkipIdle(frame) > 0) continue;
+    Step();
+  }
+}
+
+int FrameClock::AddFrameCallback(FrameCallback cb, DueQuery due, SkipNote skipped) {
   int h = nextHandle_++;
-  callbacks_.push_back({h, std::move(cb)});
+  callbacks_.push_back({h, std::move(cb), std::move(due), std::move(skipped)});
   return h;
 }
 

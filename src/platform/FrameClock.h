@@ -12,6 +12,13 @@ class FrameClock {
  public:
   static constexpr double kStep = 1.0 / 60.0;
   using FrameCallback = std::function<void()>;
+  // The first frame number on which the callback may do anything; kNever
+  // while it has nothing to do. Frames before it may be jumped over.
+  using DueQuery = std::function<std::int64_t()>;
+  // Told how many frames were jumped over, so a callback's own counters stay
+  // as if it had run on each of them.
+  using SkipNote = std::function<void(std::int64_t frames)>;
+  static constexpr std::int64_t kNever = INT64_MAX;
 
   // The current world's clock.
   static FrameClock& Inst();
@@ -24,8 +31,23 @@ class FrameClock {
   // registered at the moment the step begins, in registration order.
   void Step();
 
+  // Jumps over the frames before the next one on which some callback may do
+  // anything, never past frame `limit`: the callbacks then run on exactly the
+  // frames they would run on step by step, so the outcome is the same.
+  // Returns the frames jumped over.
+  std::int64_t SkipIdle(std::int64_t limit);
+  // The first frame on which some callback may do anything (the next frame
+  // for a callback that cannot tell).
+  std::int64_t NextDueFrame() const;
+  // Runs the frames up to `frame`, jumping over those on which nothing falls
+  // due, or stepping every one with `skip` false.
+  void AdvanceTo(std::int64_t frame, bool skip = true);
+  // The frame time of frame `frame`, as Time() reads on it.
+  static double TimeOf(std::int64_t frame) { return static_cast<double>(frame) * kStep; }
+
   // Per-frame hooks of the host (the UI toolkit's timer service sits on this).
-  int AddFrameCallback(FrameCallback cb);
+  // Without `due` the callback counts as due on every frame.
+  int AddFrameCallback(FrameCallback cb, DueQuery due = nullptr, SkipNote skipped = nullptr);
   void RemoveFrameCallback(int handle);
   bool HasFrameCallback(int handle) const;
 
@@ -38,6 +60,8 @@ class FrameClock {
   struct Entry {
     int handle;
     FrameCallback cb;
+    DueQuery due;
+    SkipNote skipped;
   };
   double time_ = 0;
   std::int64_t frames_ = 0;

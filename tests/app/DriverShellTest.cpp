@@ -35,8 +35,8 @@ TEST(DriverShellTest, QuitStopsTheScriptAndStartLogs) {
   EXPECT_TRUE(sawStart) << r.out;
 }
 
-// The contract's --no-skip steps every frame, which ours does anyway: the
-// same script gives the same output with it.
+// --no-skip steps every frame instead of jumping over idle ones: the same
+// script gives the same output either way.
 TEST(DriverShellTest, NoSkipGivesTheSameOutput) {
   const std::string script = "newrun 1 0\nrun\ntap 5\nrun\nstate\n";
   auto plain = RunDriver(script, {"--seed", "4"});

@@ -78,6 +78,19 @@ TEST_P(GoldenReplay, ReplaysAsRecorded) {
   ExpectGolden(out.replace_extension(".out"), r.out);
 }
 
+// Frame by frame (--no-skip) every recorded line comes out the same: jumping
+// over idle frames moves no hook.
+TEST_P(GoldenReplay, FrameByFrameReplaysTheSame) {
+  std::string script = ReadFile(GetParam());
+  std::vector<std::string> args = ScriptArgs(script);
+  args.push_back("--no-skip");
+  DriverResult r = RunDriverOffline(script, args);
+  EXPECT_EQ(r.exitCode, 0) << GetParam().filename().string() << " stopped early";
+  if (Updating()) return;
+  fs::path out = GetParam();
+  ExpectGolden(out.replace_extension(".out"), r.out);
+}
+
 INSTANTIATE_TEST_SUITE_P(Runs, GoldenReplay, ::testing::ValuesIn(Scripts()), [](const auto& info) {
   std::string n = info.param.stem().string();
   for (char& c : n)

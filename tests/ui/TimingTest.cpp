@@ -2,6 +2,7 @@
 
 #include "UiTestEnv.h"
 #include "actions/ActionMgr.h"
+#include "actions/BaseAction.h"
 #include "actions/NoneAction.h"
 #include "app/GameLoader.h"
 #include "battle/BattleMgr.h"
@@ -66,6 +67,94 @@ TEST_F(TimersTest, ABattleTimelineDoesNotRunOnThem) {
   Frames(30);
   EXPECT_FALSE(mgr->playing);
   EXPECT_EQ(uiFrames, 0);
+}
+
+// Jumping over idle frames: timed calls and timeline hooks fall on the frames
+// they fall on step by step, and the clock really jumps.
+struct Hooked {
+  std::vector<std::string> log;
+  std::int64_t jumped = 0;
+};
+
+// A line or now action that logs the frame of each of its hooks.
+class LoggedAction : public BaseAction {
+ public:
+  static void Create(std::vector<std::string>* log, const std::string& name, bool line, double tick, double last) {
+    auto a = std::make_shared<LoggedAction>();
+    a->log_ = log;
+    a->name_ = name;
+    a->Setup("LoggedAction", line, tick, last);
+    a->Add();
+  }
+  void PlayTick() override {
+    BaseAction::PlayTick();
+    Note("show");
+  }
+  void Tick() override {
+    BaseAction::Tick();
+    Note("tick");
+  }
+  void End() override {
+    BaseAction::End();
+    Note("end");
+  }
+
+ private:
+  void Note(const char* what) {
+    log_->push_back(name_ + " " + what + " " + std::to_string(platform::FrameClock::Inst().FrameCount()));
+  }
+  std::vector<std::string>* log_ = nullptr;
+  std::string name_;
+};
+
+// In a world of its own, so both ways start from frame 0.
+Hooked PlayHooks(bool skip) {
+  Hooked h;
+  GameWorld world;
+  GameWorld::Scope use(world);
+  auto& clock = platform::FrameClock::Inst();
+  auto frame = [&clock] { return std::to_string(clock.FrameCount()); };
+  const std::pair<float, int> timed[] = {{0.5f, 3}, {0.1f, 2}, {0.37f, 1}, {1.3f, 1}, {1.0f / 60, 2}};
+  for (auto [interval, repeat] : timed)
+    Timers::Inst().Add(interval, repeat,
+                       [&h, frame, interval] { h.log.push_back("timer " + std::to_string(interval) + " " + frame()); });
+  auto mgr = std::make_shared<ActionMgr>();
+  mgr->Init();
+  BattleMgr::Inst().ActMgr = mgr;
+  LoggedAction::Create(&h.log, "a", true, 0.25, 0.25);
+  LoggedAction::Create(&h.log, "b", true, 0.15, 0.6);
+  LoggedAction::Create(&h.log, "c", false, 0.4, 0.9);
+  LoggedAction::Create(&h.log, "d", true, 0, 1.7);
+  const std::int64_t end = 400;
+  while (clock.FrameCount() < end) {
+    if (skip) h.jumped += clock.SkipIdle(end);
+    if (clock.FrameCount() < end) clock.Step();
+  }
+  return h;
+}
+
+class FastForwardTest : public UiTest {};
+
+TEST_F(FastForwardTest, HooksFallOnTheSameFramesAsStepByStep) {
+  Hooked stepped = PlayHooks(false);
+  Hooked skipped = PlayHooks(true);
+  EXPECT_EQ(stepped.log, skipped.log);
+  EXPECT_EQ(stepped.jumped, 0);
+  EXPECT_GT(skipped.jumped, 250) << "idle frames were stepped";
+  // Nine timed calls, each action's show and tick, and the now action's end.
+  EXPECT_EQ(stepped.log.size(), 18u);
+}
+
+TEST_F(FastForwardTest, ARunningTweenOrEveryFrameCallbackStopsTheJump) {
+  auto& clock = platform::FrameClock::Inst();
+  auto o = std::make_shared<GObject>();
+  o->TweenMove({100, 0}, 0.5f);
+  EXPECT_EQ(clock.NextDueFrame(), clock.FrameCount() + 1);
+  Frames(40);
+  EXPECT_EQ(clock.SkipIdle(1000), 1000 - clock.FrameCount()) << "nothing left to run";
+  int h = Timers::Inst().AddUpdate([] {});
+  EXPECT_EQ(clock.SkipIdle(2000), 0);
+  Timers::Inst().Remove(h);
 }
 
 // Values of the eases at chosen points (back-out overshoots past 1).

@@ -9,16 +9,22 @@
 namespace pelto::headless {
 namespace {
 
+std::int64_t Now() { return platform::FrameClock::Inst().FrameCount(); }
+
 void Frames(Driver& d, const Args& a) {
   int n = Driver::IntIn(a, 1, "frame count", 0, 100000000);
-  for (int i = 0; i < n; ++i) d.StepFrame();
+  d.AdvanceTo(Now() + n);
 }
 
+// Idle frames are jumped over: the game's idleness changes only on a frame
+// where something falls due, and those are all stepped.
 void Run(Driver& d, const Args& a) {
   int limit = a.size() > 1 ? Driver::IntIn(a, 1, "frame limit", 0, 100000000) : 100000;
-  for (int i = 0; i < limit; ++i) {
+  const std::int64_t end = Now() + limit;
+  while (Now() < end) {
     if (d.Idle()) return;
-    d.StepFrame();
+    d.SkipIdle(end);
+    if (Now() < end) d.StepFrame();
   }
   if (!d.Idle()) throw CommandError("run: still playing after " + std::to_string(limit) + " frames");
 }

@@ -136,6 +136,12 @@ ScreenRecorder* Driver::Recorder() {
 
 void Driver::StepFrame() { platform::FrameClock::Inst().Step(); }
 
+void Driver::SkipIdle(std::int64_t limit) {
+  if (!noSkip_) platform::FrameClock::Inst().SkipIdle(limit);
+}
+
+void Driver::AdvanceTo(std::int64_t frame) { platform::FrameClock::Inst().AdvanceTo(frame, !noSkip_); }
+
 bool Driver::Idle() const {
   for (auto& probe : Registry::Inst().idleProbes)
     if (!probe()) return false;
@@ -214,7 +220,7 @@ int Driver::Main(int argc, char** argv) {
     else if (a == "--check") check = true;
     else if (a == "--verbose") verbose = true;
     else if (a == "--no-screen") noScreen_ = true;
-    else if (a == "--no-skip") continue;  // every frame is stepped already
+    else if (a == "--no-skip") noSkip_ = true;
     else if (a == "--seed") {
       std::string s = value(i);
       try {

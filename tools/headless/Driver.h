@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -78,6 +79,11 @@ class Driver {
   bool Idle() const;
   // Advances one frame of game time, as the window's loop does.
   void StepFrame();
+  // Jumps over the frames before the next one on which anything falls due,
+  // not past frame `limit` (nothing with --no-skip).
+  void SkipIdle(std::int64_t limit);
+  // Runs up to frame `frame`: idle frames jumped over, or each stepped with --no-skip.
+  void AdvanceTo(std::int64_t frame);
 
   // The views without a panel (and the waiting card choice), or null before
   // start; with --no-screen every view, none of them built.
@@ -95,6 +101,7 @@ class Driver {
   int Check();
   bool started_ = false;
   bool noScreen_ = false;
+  bool noSkip_ = false;
 };
 
 }  // namespace pelto::headless

@@ -74,6 +74,8 @@ int GTween::Count() {
   return n;
 }
 
+bool GTween::Idle() { return List().empty() && Pending().empty(); }
+
 void GTween::Update(float dt) {
   auto& list = List();
   auto& pending = Pending();

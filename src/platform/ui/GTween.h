@@ -20,6 +20,8 @@ class GTween {
   static void Kill(const GObject* target, TweenProp prop, bool complete = false);
   static bool IsTweening(const GObject* target);
   static int Count();
+  // No tween running, pending or waiting to be cleared.
+  static bool Idle();
   static void Update(float dt);
 
  private:

@@ -10,7 +10,9 @@ namespace pelto::ui {
 
 namespace {
 constexpr float kEps = 1e-5f;
-}
+// A timer further off than this many steps is looked at again then.
+constexpr std::int64_t kLookAhead = 1 << 16;
+}  // namespace
 
 Timers& Timers::Inst() { return platform::WorldLocal<Timers>(); }
 
@@ -18,7 +20,33 @@ Timers::Timers() { Attach(); }
 
 void Timers::Attach() {
   clockHandle_ = platform::FrameClock::Inst().AddFrameCallback(
-      [this] { Update(static_cast<float>(platform::FrameClock::Inst().DeltaTime())); });
+      [this] { Update(static_cast<float>(platform::FrameClock::Inst().DeltaTime())); }, [this] { return DueFrame(); },
+      [this](std::int64_t frames) { Skipped(frames); });
+}
+
+std::int64_t Timers::DueFrame() const {
+  auto& clock = platform::FrameClock::Inst();
+  const std::int64_t next = clock.FrameCount() + 1;
+  if (!GTween::Idle()) return next;
+  const float dt = static_cast<float>(clock.DeltaTime());
+  std::int64_t due = platform::FrameClock::kNever;
+  for (auto& e : entries_) {
+    if (e.everyFrame) return next;
+    // The same float sums Update makes, so the timer fires on the same step.
+    float elapsed = e.elapsed;
+    std::int64_t k = 1;
+    for (elapsed += dt; elapsed < e.interval - kEps && k < kLookAhead; elapsed += dt) ++k;
+    due = std::min(due, next + k - 1);
+  }
+  return due;
+}
+
+void Timers::Skipped(std::int64_t frames) {
+  frame_ += frames;
+  const float dt = static_cast<float>(platform::FrameClock::Inst().DeltaTime());
+  for (auto& e : entries_)
+    if (!e.everyFrame)
+      for (std::int64_t i = 0; i < frames; ++i) e.elapsed += dt;
 }
 
 void Timers::EnsureAttached() {

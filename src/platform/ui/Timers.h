@@ -33,6 +33,12 @@ class Timers {
   std::int64_t Frame() const { return frame_; }  // frames run so far
   float DeltaTime() const { return dt_; }        // of the frame being run
 
+  // The first frame clock step on which Update may call anything or move a
+  // tween; kNever with nothing to run.
+  std::int64_t DueFrame() const;
+  // `frames` steps jumped over: the counters move as if Update had run on each.
+  void Skipped(std::int64_t frames);
+
   // Hooks onto the frame clock again if its callbacks were dropped
   // (platform::FrameClock::Reset); adding anything does it.
   void EnsureAttached();
