@@ -1,9 +1,6 @@
 #include "ui/screens/ShopItems.h"
 
-#include "config/CardTemp.h"
-#include "config/ConfigManager.h"
-#include "config/TreasureTemp.h"
-#include "items/RoleExUtils.h"
+#include "items/ShopFuns.h"
 #include "ui/battle/CardItem.h"
 #include "ui/screens/ComponentBinding.h"
 #include "ui/screens/TreasureItem.h"
@@ -11,9 +8,9 @@
 namespace pelto {
 
 template <class Ware>
-void ShopWare<Ware>::SetWare(int tablePrice, bool buyed, BuyCallback cb) {
+void ShopWare<Ware>::SetWare(int price, bool buyed, BuyCallback cb) {
   buyCallback = std::move(cb);
-  Price = RoleExUtils::GetShopPrice(tablePrice);
+  Price = price;
   if (moneybtn) {
     moneybtn->SetTitle(std::to_string(Price));
     moneybtn->SetGrayed(false);
@@ -40,8 +37,7 @@ void ShopCardItem::OnConstruct() {
 void ShopCardItem::SetData(int id, bool buyed, BuyCallback cb) {
   CardId = id;
   if (card) card->SetDataById(id, false);
-  const CardTemp* row = ConfigManager::Registered().CardConfig.Get(id);
-  SetWare(row ? row->price : 0, buyed, std::move(cb));
+  SetWare(ShopFuns::CardPrice(id), buyed, std::move(cb));
 }
 
 const ComponentBinding& ShopTreasureItem::Binding() {
@@ -61,8 +57,7 @@ void ShopTreasureItem::OnConstruct() {
 void ShopTreasureItem::SetData(int id, bool buyed, BuyCallback cb) {
   Tid = id;
   if (t) t->SetData(id);
-  const TreasureTemp* row = ConfigManager::Registered().TreasureConfig.Get(id);
-  SetWare(row ? row->price : 0, buyed, std::move(cb));
+  SetWare(ShopFuns::TreasurePrice(id), buyed, std::move(cb));
 }
 
 }  // namespace pelto

@@ -35,7 +35,7 @@ class ShopWare : public ui::GComponent {
   }
 
  protected:
-  void SetWare(int tablePrice, bool buyed, BuyCallback cb);
+  void SetWare(int price, bool buyed, BuyCallback cb);
   void HookBuy() {
     if (moneybtn)
       moneybtn->onClick.Add([this] {

@@ -6,11 +6,9 @@
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
 #include "config/LangTemp.h"
-#include "items/CardData.h"
 #include "items/ElementData.h"
 #include "items/RoleExData.h"
-#include "items/RoleExUtils.h"
-#include "items/TreasureData.h"
+#include "items/ShopFuns.h"
 #include "platform/Log.h"
 #include "ui/screens/ComponentBinding.h"
 #include "ui/screens/ComponentClass.h"
@@ -19,7 +17,6 @@
 #include "ui/screens/ViewName.h"
 #include "units/AttrConst.h"
 #include "units/RoleData.h"
-#include "units/RoleUtils.h"
 
 namespace pelto {
 namespace {
@@ -100,15 +97,10 @@ void ShopPanel::ShowWithData(const std::any& data) {
 
 void ShopPanel::ShowByEle(const std::shared_ptr<ElementData>& ele) {
   ShopEleData = ele;
-  cardIdList.clear();
-  for (int level : {1, 2})
-    for (int i = 0; i < kCardsPerLevel; ++i) cardIdList.push_back(RoleExUtils::RandomCardByLevel(level, &cardIdList));
-  tIdList.clear();
   int layer = BattleMgr::Exists() && BattleMgr::Inst().Bdata ? BattleMgr::Inst().Bdata->BattleLayer : 1;
-  for (int i = 0; i < kTreasureDraws; ++i) {
-    int id = RoleExUtils::GetRandomTreasure(layer, &tIdList, kTreasureSource);
-    if (id != -1) tIdList.push_back(id);
-  }
+  ShopStock stock = ShopFuns::DrawStock(layer);
+  cardIdList = std::move(stock.cards);
+  tIdList = std::move(stock.treasures);
   curScale = RoleShopScale();
   render();
   Show();
@@ -125,22 +117,20 @@ void ShopPanel::showGold() {
 }
 
 void ShopPanel::clickCardItem(ShopCardItem& item) {
-  if (!RoleUtils::CheckAndChangeGold(item.Price)) {
+  if (!ShopFuns::BuyCard(item.CardId, item.Price)) {
     TipDialog::CreateTipDialog(LangTemp::Get(kNoGoldWord));
     return;
   }
-  RoleExUtils::AddCardToPool(CardData::CreateById(item.CardId), true);
   cardBuyedList.push_back(item.CardId);
   item.Buyed();
   showGold();
 }
 
 void ShopPanel::clickTItem(ShopTreasureItem& item) {
-  if (!RoleUtils::CheckAndChangeGold(item.Price)) {
+  if (!ShopFuns::BuyTreasure(item.Tid, item.Price)) {
     TipDialog::CreateTipDialog(LangTemp::Get(kNoGoldWord));
     return;
   }
-  RoleExUtils::AddTreasure(TreasureData::CreateById(item.Tid));
   tBuyedList.push_back(item.Tid);
   item.Buyed();
   showGold();

@@ -22,9 +22,6 @@ class ShopTreasureItem;
 // bought shows as sold; another shop element gets a fresh panel.
 class ShopPanel final : public BasePanel {
  public:
-  static constexpr int kCardsPerLevel = 3;
-  static constexpr int kTreasureDraws = 3;
-  static constexpr int kTreasureSource = 1;
   static constexpr int kNoGoldWord = 14;
 
   ShopPanel();

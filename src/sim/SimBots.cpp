@@ -1,0 +1,210 @@
+#include "sim/SimBots.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "battle/BattleData.h"
+#include "battle/BattleMgr.h"
+#include "battle/BattleRound.h"
+#include "config/CardTemp.h"
+#include "config/ConfigManager.h"
+#include "config/ElementTemp.h"
+#include "config/SkillTemp.h"
+#include "config/TreasureTemp.h"
+#include "items/CardData.h"
+#include "items/ElementData.h"
+#include "items/RoleExData.h"
+#include "platform/FrameClock.h"
+#include "profile/GameData.h"
+#include "profile/PlayerInfo.h"
+#include "units/AttrConst.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+
+namespace pelto {
+namespace {
+using Kind = SimMove::Kind;
+using AskKind = SimAsk::Kind;
+
+constexpr int kDoorUse = 2;  // an element that leaves the layer
+
+RoleExData* Ex() {
+  auto& p = GameData::Player();
+  return p && p->Role ? p->Role->Exdata.get() : nullptr;
+}
+BattleData* Bdata() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata.get() : nullptr; }
+
+const SimMove* Find(const SimAsk& ask, Kind kind) {
+  for (auto& m : ask.moves)
+    if (m.kind == kind) return &m;
+  return nullptr;
+}
+
+// The move of `kind` with the highest score (the first of equals), or null.
+template <class Score>
+const SimMove* Best(const SimAsk& ask, Kind kind, Score score) {
+  const SimMove* best = nullptr;
+  int bestScore = 0;
+  for (auto& m : ask.moves) {
+    if (m.kind != kind) continue;
+    int s = score(m);
+    if (!best || s > bestScore) best = &m, bestScore = s;
+  }
+  return best;
+}
+
+int CardPriceOf(int id) {
+  const CardTemp* t = ConfigManager::Registered().CardConfig.Get(id);
+  return t ? t->price : 0;
+}
+int TreasurePriceOf(int id) {
+  const TreasureTemp* t = ConfigManager::Registered().TreasureConfig.Get(id);
+  return t ? t->price : 0;
+}
+
+// What a card deals or prevents: its skill's first parameter.
+int CardStrength(const CardData& card) {
+  const CardTemp* t = card.Temp();
+  const SkillTemp* s = t ? ConfigManager::Registered().SkillConfig.Get(t->skillid) : nullptr;
+  if (!s) return 0;
+  const auto& parm = card.IsLvUp && !s->lvparm.empty() ? s->lvparm : s->parm;
+  return parm.empty() ? 0 : std::abs(parm[0]);
+}
+
+int Distance(int a, int b) { return std::abs(a % 4 - b % 4) + std::abs(a / 4 - b / 4); }
+
+std::shared_ptr<MonsterData> WeakestMonster(BattleData& d) {
+  std::shared_ptr<MonsterData> weakest;
+  for (auto& m : d.MonList) {
+    if (!m->IsShow || m->Attr.GetAttr(AttrConst::Hp) <= 0) continue;
+    if (!weakest || m->Attr.GetAttr(AttrConst::Hp) < weakest->Attr.GetAttr(AttrConst::Hp)) weakest = m;
+  }
+  return weakest;
+}
+
+std::shared_ptr<ElementData> ElementAt(BattleData& d, int cell) {
+  for (auto& e : d.EleList)
+    if (e->PosIndex == cell) return e;
+  return nullptr;
+}
+
+bool Has(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
+
+bool IsDoor(const ElementData& e) {
+  const ElementTemp* t = e.Temp();
+  return t && t->usetype == kDoorUse;
+}
+
+int DoorCell(BattleData& d) {
+  for (auto& e : d.EleList)
+    if (IsDoor(*e)) return e->PosIndex;
+  return 5;
+}
+
+// The greedy choice of the role's turn; `tapped`: cells tapped this round.
+SimMove TurnMove(const SimAsk& ask, BattleData& data, RoleExData& run, const std::vector<int>& tapped) {
+  BattleData* d = &data;
+  RoleExData* ex = &run;
+  auto target = WeakestMonster(*d);
+  if (const SimMove* strike = Find(ask, Kind::Strike); strike && target) return *strike;
+  // Open elements first (the door last), then the cards, then new cells.
+  const SimMove* door = nullptr;
+  for (auto& m : ask.moves) {
+    if (m.kind != Kind::Tap || d->IsClosed(m.a) || Has(tapped, m.a)) continue;
+    auto e = ElementAt(*d, m.a);
+    if (e && IsDoor(*e)) door = &m;
+    else if (e) return m;
+  }
+  if (target) {
+    const SimMove* play = Best(ask, Kind::Play, [&](const SimMove& m) {
+      int s = CardStrength(*ex->HandCardList[m.a]) * 4;
+      return s - Distance(m.b, target->PosIndex) - (m.b == target->PosIndex ? 0 : 1);
+    });
+    if (play) return *play;
+  }
+  int doorCell = DoorCell(*d);
+  if (!target) {
+    const SimMove* open = nullptr;
+    for (auto& m : ask.moves)
+      if (m.kind == Kind::Tap && d->IsClosed(m.a) && (!open || Distance(m.a, doorCell) < Distance(open->a, doorCell)))
+        open = &m;
+    if (door) return *door;
+    if (open) return *open;
+  }
+  if (const SimMove* end = Find(ask, Kind::EndTurn)) return *end;
+  return ask.moves.front();
+}
+
+}  // namespace
+
+SimMove GreedyBot::Turn(const SimAsk& ask) {
+  BattleData* d = Bdata();
+  RoleExData* ex = Ex();
+  if (!d || !ex || ask.moves.empty()) return SimMove{Kind::EndTurn};
+  std::pair<int, int> turn{d->BattleLayer, BattleMgr::Inst().Round ? BattleMgr::Inst().Round->CurRound : 0};
+  if (turn != turn_) {
+    turn_ = turn;
+    tapped_.clear();
+  }
+  SimMove m = TurnMove(ask, *d, *ex, tapped_);
+  if (m.kind == Kind::Tap) tapped_.push_back(m.a);
+  return m;
+}
+
+namespace {
+
+// The dearest ware: the table price stands for its worth.
+const SimMove* Dearest(const SimAsk& ask, Kind kind) {
+  bool card = kind == Kind::TakeCard || kind == Kind::BuyCard;
+  return Best(ask, kind, [&](const SimMove& m) {
+    return card ? CardPriceOf(ask.cards[m.a]) : TreasurePriceOf(ask.treasures[m.a]);
+  });
+}
+
+// Rewards and wares: treasures before cards, the dearest first; then on.
+SimMove GreedyTake(const SimAsk& ask, Kind treasure, Kind card, Kind done) {
+  if (const SimMove* t = Dearest(ask, treasure)) return *t;
+  if (const SimMove* c = Dearest(ask, card)) return *c;
+  return SimMove{done};
+}
+}  // namespace
+
+SimMove RandomBot::Choose(const SimAsk& ask) {
+  if (ask.kind == AskKind::Reborn) return SimMove{Kind::Decline};
+  if (ask.moves.empty()) return SimMove{Kind::EndTurn};
+  std::uniform_int_distribution<size_t> pick(0, ask.moves.size() - 1);
+  return ask.moves[pick(gen_)];
+}
+
+SimMove GreedyBot::Choose(const SimAsk& ask) {
+  switch (ask.kind) {
+    case AskKind::Turn: return Turn(ask);
+    case AskKind::LayerEnd: return GreedyTake(ask, Kind::TakeTreasure, Kind::TakeCard, Kind::Next);
+    case AskKind::Shop: return GreedyTake(ask, Kind::BuyTreasure, Kind::BuyCard, Kind::Close);
+    case AskKind::CardGet: return GreedyTake(ask, Kind::TakeTreasure, Kind::TakeCard, Kind::Close);
+    case AskKind::Choice: return ask.moves.size() > 1 ? ask.moves[1] : ask.moves.front();
+    case AskKind::EleTip:
+    case AskKind::MoneyTip: return SimMove{Kind::Use};
+    case AskKind::Reborn: return SimMove{Kind::Decline};
+  }
+  return SimMove{Kind::Close};
+}
+
+std::unique_ptr<ChoiceSource> MakeBot(const std::string& name, std::uint32_t seed) {
+  if (name == "random") return std::make_unique<RandomBot>(seed);
+  if (name == "greedy") return std::make_unique<GreedyBot>();
+  return nullptr;
+}
+
+}  // namespace pelto
+
+namespace pelto {
+
+SimMove RecordingSource::Choose(const SimAsk& ask) {
+  SimMove m = inner_.Choose(ask);
+  m.frame = platform::FrameClock::Inst().FrameCount();
+  moves_.push_back(m);
+  return m;
+}
+
+}  // namespace pelto

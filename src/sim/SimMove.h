@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pelto {
+
+// One press of the player's: a cell of the battle grid, a hand card dropped
+// on a cell, or a button of the screen that waits.
+struct SimMove {
+  enum class Kind {
+    Tap,           // a cell (a)
+    Play,          // hand card a on cell b
+    Strike,        // the kill skill
+    EndTurn,       // the end-of-round button
+    TakeCard,      // card a of the layer-end offer or of the card gift
+    TakeTreasure,  // treasure a of the layer-end offer
+    Next,          // the layer-end view's next button
+    Pick,          // the card choice, with `picks`
+    BuyCard,       // shop card a
+    BuyTreasure,   // shop treasure a
+    Use,           // the element tip's use button; the money tip's collect
+    Close,         // the shop, the card gift or a tip closed
+    Revive,        // the rebirth ad watched to its end
+    Decline,       // the rebirth declined
+  };
+  Kind kind = Kind::Close;
+  int a = -1;
+  int b = -1;
+  std::vector<int> picks;
+  // The frame it is made on (a recording's); -1: at once when asked.
+  std::int64_t frame = -1;
+
+  bool operator==(const SimMove&) const = default;
+};
+
+// What waits for the player, with the presses it takes at this moment.
+struct SimAsk {
+  enum class Kind { Turn, LayerEnd, Choice, CardGet, Shop, EleTip, MoneyTip, Reborn };
+  Kind kind = Kind::Turn;
+  std::vector<SimMove> moves;
+  // The ids on offer or for sale (layer end, card gift, shop), by the index
+  // the take and buy moves name.
+  std::vector<int> cards;
+  std::vector<int> treasures;
+};
+
+// "play 0 5", "buycard 2", "pick 0 1": one line of a log or recording.
+std::string ToString(const SimMove& move);
+
+// What a run asks of its player: a bot, or a recording played back. The
+// run's world is current while it is asked, so a bot may read the model.
+class ChoiceSource {
+ public:
+  virtual ~ChoiceSource() = default;
+  // The press for what waits; one outside `ask.moves` is made all the same
+  // and refused as the game refuses it.
+  virtual SimMove Choose(const SimAsk& ask) = 0;
+  // False when a recording has run out: the run stops there.
+  virtual bool HasMore() const { return true; }
+};
+
+}  // namespace pelto

@@ -1,0 +1,417 @@
+#include "sim/SimRunMgr.h"
+
+#include <algorithm>
+
+#include "actions/ActionMgr.h"
+#include "app/AppConst.h"
+#include "app/AppMain.h"
+#include "app/RandomUtil.h"
+#include "app/Util.h"
+#include "battle/BattleData.h"
+#include "battle/BattleMgr.h"
+#include "battle/BattleRound.h"
+#include "battle/GameManager.h"
+#include "battle/LayerFlow.h"
+#include "battle/RunFlow.h"
+#include "battle/StepConst.h"
+#include "config/ConfigManager.h"
+#include "config/GameTemp.h"
+#include "config/RoleTemp.h"
+#include "items/CardData.h"
+#include "items/CardFuns.h"
+#include "items/ElementData.h"
+#include "items/ElementFuns.h"
+#include "items/RoleExData.h"
+#include "items/RoleExUtils.h"
+#include "items/TreasureData.h"
+#include "platform/FrameClock.h"
+#include "platform/Log.h"
+#include "profile/GameData.h"
+#include "profile/PlayerInfo.h"
+#include "sim/SimScreens.h"
+#include "units/RoleData.h"
+#include "units/TurnGate.h"
+
+namespace pelto {
+namespace {
+// Frame-time milliseconds from a fixed origin, as the driver keeps them.
+constexpr std::int64_t kClockOrigin = 1767225600000;
+
+using Kind = SimMove::Kind;
+using AskKind = SimAsk::Kind;
+
+std::shared_ptr<RoleData> Role() { return GameData::Player() ? GameData::Player()->Role : nullptr; }
+RoleExData* Ex() {
+  auto role = Role();
+  return role ? role->Exdata.get() : nullptr;
+}
+BattleData* Bdata() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata.get() : nullptr; }
+
+SimMove Move(Kind kind, int a = -1, int b = -1) { return SimMove{kind, a, b, {}, -1}; }
+
+bool Has(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
+}  // namespace
+
+// One run in progress: what waits, the presses on it, and the views' own
+// state (what was taken or bought) that the screens would keep.
+class SimRunMgr::Run {
+ public:
+  Run(SimScreens& screens, ChoiceSource& source, SimRunData& out, bool skip)
+      : screens_(screens), source_(source), out_(out), skip_(skip) {}
+
+  void Play() {
+    std::int64_t quiet = 0;  // frames since the last press
+    while (!over_) {
+      if (Finished()) break;
+      SimAsk ask;
+      if (Ask(ask)) {
+        if (!source_.HasMore()) return Stuck("no more presses");
+        if (++out_.moves > kMaxMoves) return Stuck("too many presses");
+        Apply(ask, source_.Choose(ask));
+        quiet = 0;
+        continue;
+      }
+      if (++quiet > kMaxIdleFrames) return Stuck("the run stands still");
+      Frame();
+    }
+  }
+
+ private:
+  void Stuck(const char* why) {
+    platform::Log::Error(std::string("simulated run stopped: ") + why);
+    out_.stuck = true;
+    Note();
+  }
+
+  void Frame() {
+    auto& clock = platform::FrameClock::Inst();
+    if (skip_) clock.SkipIdle(clock.FrameCount() + kMaxIdleFrames);
+    clock.Step();
+    ++out_.stepped;
+  }
+
+  // The run's figures of the moment (before its end clears it).
+  void Note() {
+    out_.frames = platform::FrameClock::Inst().FrameCount();
+    if (auto role = Role()) out_.layer = role->GameLayer;
+    if (RoleExData* ex = Ex()) out_.score = ex->Score();
+    out_.battles = out_.layer;
+  }
+
+  void CountRounds() {
+    if (BattleMgr::Exists() && BattleMgr::Inst().Round) out_.rounds += BattleMgr::Inst().Round->CurRound;
+  }
+
+  // The death and end screens' confirmations end the run.
+  bool Finished() {
+    bool won = screens_.IsShown(screen::GameEnd::View);
+    if (!won && !screens_.IsShown(screen::Dead::View)) return false;
+    Note();
+    CountRounds();
+    out_.won = won;
+    over_ = true;
+    if (won) RunFlow::ConfirmGameEnd();
+    else RunFlow::ConfirmDead();
+    return true;
+  }
+
+  bool Ask(SimAsk& ask) {
+    if (const CardChoice* c = screens_.PendingChoice()) return AskChoice(ask, *c);
+    if (screens_.IsShown(screen::Reborn::View)) {
+      ask = {AskKind::Reborn, {Move(Kind::Decline), Move(Kind::Revive)}, {}, {}};
+      return true;
+    }
+    if (screens_.IsShown(screen::Shop::View)) return AskShop(ask);
+    if (screens_.IsShown(screen::CardGet::View)) return AskCardGet(ask);
+    if (screens_.IsShown(screen::EleTip::View)) return AskTip(ask, AskKind::EleTip);
+    if (screens_.IsShown(screen::MoneyTip::View)) return AskTip(ask, AskKind::MoneyTip);
+    if (screens_.IsShown(screen::LayerEnd::View)) return AskLayerEnd(ask);
+    return AskTurn(ask);
+  }
+
+  bool AskChoice(SimAsk& ask, const CardChoice& c) {
+    ask = {AskKind::Choice, {SimMove{Kind::Pick, -1, -1, {}, -1}}, {}, {}};
+    for (auto& card : c.cards) ask.cards.push_back(card->CardId);
+    if (c.num <= 0) return true;
+    for (int i = 0; i < static_cast<int>(c.cards.size()); ++i)
+      ask.moves.push_back(SimMove{Kind::Pick, -1, -1, {i}, -1});
+    return true;
+  }
+
+  bool AskShop(SimAsk& ask) {
+    const auto* shown = screens_.Last<screen::Shop>();
+    if (shown && shown->element != shopElement_) {  // another shop: nothing bought in it yet
+      shopElement_ = shown->element;
+      cardsBought_.clear();
+      treasuresBought_.clear();
+    }
+    ask = {AskKind::Shop, {Move(Kind::Close)}, screens_.shop.cards, screens_.shop.treasures};
+    RoleExData* ex = Ex();
+    int gold = ex ? ex->Gold() : 0;
+    const ShopStock& stock = screens_.shop;
+    for (int i = 0; i < static_cast<int>(stock.cards.size()); ++i)
+      if (!Has(cardsBought_, stock.cards[i]) && ShopFuns::CardPrice(stock.cards[i]) <= gold)
+        ask.moves.push_back(Move(Kind::BuyCard, i));
+    for (int i = 0; i < static_cast<int>(stock.treasures.size()); ++i)
+      if (!Has(treasuresBought_, stock.treasures[i]) && ShopFuns::TreasurePrice(stock.treasures[i]) <= gold)
+        ask.moves.push_back(Move(Kind::BuyTreasure, i));
+    return true;
+  }
+
+  bool AskCardGet(SimAsk& ask) {
+    const auto* shown = screens_.Last<screen::CardGet>();
+    if (!shown) return false;
+    ask = {AskKind::CardGet, {Move(Kind::Close)}, shown->ids, {}};
+    for (int i = 0; i < static_cast<int>(shown->ids.size()); ++i)
+      if (!Has(cardGetTaken_, i)) ask.moves.push_back(Move(Kind::TakeCard, i));
+    return true;
+  }
+
+  bool AskTip(SimAsk& ask, AskKind kind) {
+    ask = {kind, {Move(Kind::Close), Move(Kind::Use)}, {}, {}};
+    return true;
+  }
+
+  bool AskLayerEnd(SimAsk& ask) {
+    const auto* shown = screens_.Last<screen::LayerEnd>();
+    if (!shown) return false;
+    ask = {AskKind::LayerEnd, {Move(Kind::Next)}, shown->offer.cards, shown->offer.treasures};
+    if (!cardTaken_)
+      for (int i = 0; i < static_cast<int>(shown->offer.cards.size()); ++i)
+        ask.moves.push_back(Move(Kind::TakeCard, i));
+    if (!treasureTaken_)
+      for (int i = 0; i < static_cast<int>(shown->offer.treasures.size()); ++i)
+        ask.moves.push_back(Move(Kind::TakeTreasure, i));
+    return true;
+  }
+
+  // The role's turn, when nothing plays: the cells it may tap, the cards on
+  // the cells they may go to, the kill skill and the end of the round.
+  bool AskTurn(SimAsk& ask) {
+    BattleData* d = Bdata();
+    if (!d || !BattleMgr::Inst().ActMgr || BattleMgr::Inst().ActMgr->playing) return false;
+    if (BattleMgr::Inst().StepIndex() != StepConst::RoleAct || TurnGate::RoleDead()) return false;
+    ask = {AskKind::Turn, {}, {}, {}};
+    for (int c = 0; c < 16; ++c)
+      if (d->IsClosed(c) && !d->IsLocked(c)) ask.moves.push_back(Move(Kind::Tap, c));
+    for (auto& e : d->EleList)
+      if (e->IsShow && !e->Used && e->PosIndex >= 0 && !d->IsClosed(e->PosIndex) && !d->IsLocked(e->PosIndex))
+        ask.moves.push_back(Move(Kind::Tap, e->PosIndex));
+    RoleExData* ex = Ex();
+    if (ex) AddPlays(ask, *ex);
+    if (ex && ex->CanStrikeKillSkill()) ask.moves.push_back(Move(Kind::Strike));
+    if (BattleMgr::Inst().EndBtnEnabled()) ask.moves.push_back(Move(Kind::EndTurn));
+    return true;
+  }
+
+  // A card's cells come from picking it up, as the hand does; put back after.
+  static void AddPlays(SimAsk& ask, RoleExData& ex) {
+    auto hand = ex.HandCardList;
+    for (int h = 0; h < static_cast<int>(hand.size()); ++h) {
+      CardFuns::ShowCardeRange(hand[h]);
+      if (CardFuns::curCard() != hand[h]) continue;
+      const auto& range = CardFuns::CardRange();
+      if (range)
+        for (int c : *range) ask.moves.push_back(Move(Kind::Play, h, c));
+      else
+        for (int c = 0; c < 16; ++c) ask.moves.push_back(Move(Kind::Play, h, c));
+      CardFuns::CancelCard();
+    }
+  }
+
+  void Apply(const SimAsk& ask, const SimMove& m) {
+    if (m.frame > platform::FrameClock::Inst().FrameCount()) platform::FrameClock::Inst().AdvanceTo(m.frame, skip_);
+    switch (m.kind) {
+      case Kind::Tap: return BattleMgr::Inst().ClickGrid(m.a);
+      case Kind::Play: return PlayCard(m.a, m.b);
+      case Kind::Strike: return Strike();
+      case Kind::EndTurn: return void(BattleMgr::Inst().PressEndRound());
+      case Kind::TakeCard: return ask.kind == AskKind::CardGet ? TakeGift(m.a) : TakeOffered(m.a);
+      case Kind::TakeTreasure: return TakeTreasure(m.a);
+      case Kind::Next: return Next();
+      case Kind::Pick: return Pick(m.picks);
+      case Kind::BuyCard: return BuyCard(m.a);
+      case Kind::BuyTreasure: return BuyTreasure(m.a);
+      case Kind::Use: return Use(ask.kind);
+      case Kind::Close: return Close(ask.kind);
+      case Kind::Revive: return void(RunFlow::Revive());
+      case Kind::Decline: return RunFlow::DeclineReborn();
+    }
+  }
+
+  void PlayCard(int h, int cell) {
+    RoleExData* ex = Ex();
+    if (!ex || h < 0 || h >= static_cast<int>(ex->HandCardList.size())) return Refused("no such hand card");
+    auto card = ex->HandCardList[h];
+    CardFuns::ShowCardeRange(card);
+    if (CardFuns::curCard() != card) return;
+    if (CardFuns::ClickGrid(cell)) return;
+    CardFuns::CancelCard();
+  }
+
+  void Strike() {
+    RoleExData* ex = Ex();
+    if (!ex || !ex->CanStrikeKillSkill()) return Refused("the kill skill is not ready");
+    ex->StrikeKillSkill();
+  }
+
+  void TakeOffered(int i) {
+    const auto* shown = screens_.Last<screen::LayerEnd>();
+    if (!shown || cardTaken_ || i < 0 || i >= static_cast<int>(shown->offer.cards.size()))
+      return Refused("no such card on offer");
+    cardTaken_ = true;
+    AddCard(shown->offer.cards[i]);
+  }
+
+  void TakeTreasure(int i) {
+    const auto* shown = screens_.Last<screen::LayerEnd>();
+    if (!shown || treasureTaken_ || i < 0 || i >= static_cast<int>(shown->offer.treasures.size()))
+      return Refused("no such treasure on offer");
+    treasureTaken_ = true;
+    int id = shown->offer.treasures[i];
+    out_.treasuresTaken.push_back(id);
+    RoleExUtils::AddTreasure(TreasureData::CreateById(id));
+  }
+
+  void Next() {
+    const auto* shown = screens_.Last<screen::LayerEnd>();
+    if (!nextGate_.Press(shown && !shown->offer.treasures.empty(), treasureTaken_)) return;
+    CountRounds();
+    cardTaken_ = treasureTaken_ = false;
+    nextGate_ = {};
+    cardGetTaken_.clear();
+    RunFlow::NextLayer();
+  }
+
+  void TakeGift(int i) {
+    const auto* shown = screens_.Last<screen::CardGet>();
+    if (!shown || Has(cardGetTaken_, i) || i < 0 || i >= static_cast<int>(shown->ids.size()))
+      return Refused("no such card to take");
+    cardGetTaken_.push_back(i);
+    const bool last = cardGetTaken_.size() == shown->ids.size();
+    AddCard(shown->ids[i]);
+    if (last) Close(AskKind::CardGet);  // the last card taken closes the view
+  }
+
+  void AddCard(int id) {
+    out_.cardsTaken.push_back(id);
+    RoleExUtils::AddCardToPool(CardData::CreateById(id), true);
+  }
+
+  void Pick(const std::vector<int>& picks) {
+    const CardChoice* c = screens_.PendingChoice();
+    if (!c) return Refused("no card choice waits");
+    std::vector<int> ids;
+    for (int i : picks)
+      if (i >= 0 && i < static_cast<int>(c->cards.size())) ids.push_back(c->cards[i]->CardId);
+    if (!screens_.CompleteChoice(picks)) return Refused("a pick the choice does not take");
+    for (int id : ids) out_.cardsTaken.push_back(id);
+  }
+
+  void BuyCard(int i) {
+    const ShopStock& stock = screens_.shop;
+    if (i < 0 || i >= static_cast<int>(stock.cards.size()) || Has(cardsBought_, stock.cards[i]))
+      return Refused("no such card for sale");
+    int id = stock.cards[i];
+    if (!ShopFuns::BuyCard(id, ShopFuns::CardPrice(id))) return Refused("not gold enough");
+    cardsBought_.push_back(id);
+    out_.cardsTaken.push_back(id);
+  }
+
+  void BuyTreasure(int i) {
+    const ShopStock& stock = screens_.shop;
+    if (i < 0 || i >= static_cast<int>(stock.treasures.size()) || Has(treasuresBought_, stock.treasures[i]))
+      return Refused("no such treasure for sale");
+    int id = stock.treasures[i];
+    if (!ShopFuns::BuyTreasure(id, ShopFuns::TreasurePrice(id))) return Refused("not gold enough");
+    treasuresBought_.push_back(id);
+    out_.treasuresTaken.push_back(id);
+  }
+
+  // The element tip's use button, the money tip's collect; the tap closes the tip.
+  void Use(AskKind kind) {
+    std::shared_ptr<ElementData> ele =
+        kind == AskKind::EleTip ? ElementOf<screen::EleTip>() : ElementOf<screen::MoneyTip>();
+    Close(kind);
+    if (!ele) return Refused("no element to use");
+    if (kind == AskKind::MoneyTip) return void(ElementFuns::CollectMoney(ele, ElementFuns::MoneyOf(*ele)));
+    if (ele->Used || !Bdata()) return Refused("the element is used");
+    Bdata()->UsedElement(ele);
+  }
+
+  // Copied out: a request made while it is used may move the recorded views.
+  template <class R>
+  std::shared_ptr<ElementData> ElementOf() const {
+    const R* r = screens_.Last<R>();
+    return r ? r->element : nullptr;
+  }
+
+  void Close(AskKind kind) {
+    switch (kind) {
+      case AskKind::Shop: return screens_.HideView(screen::Shop::View);
+      case AskKind::CardGet: cardGetTaken_.clear(); return screens_.DisposeView(screen::CardGet::View);
+      case AskKind::EleTip: return screens_.HideView(screen::EleTip::View);
+      case AskKind::MoneyTip: return screens_.HideView(screen::MoneyTip::View);
+      default: return Refused("nothing to close");
+    }
+  }
+
+  static void Refused(const char* why) { platform::Log::Info(std::string("simulated press refused: ") + why); }
+
+  SimScreens& screens_;
+  ChoiceSource& source_;
+  SimRunData& out_;
+  bool skip_;
+  bool over_ = false;
+  bool cardTaken_ = false, treasureTaken_ = false;
+  RunFlow::NextGate nextGate_;
+  std::shared_ptr<ElementData> shopElement_;
+  std::vector<int> cardsBought_, treasuresBought_;
+  std::vector<int> cardGetTaken_;
+};
+
+SimRunMgr::SimRunMgr() {
+  GameWorld::Scope use(world_);
+  // The rules' managers without the save manager: a simulated run writes no profile.
+  AppMain::Inst().AddManager<ConfigManager>(ManagerName::Config);
+  AppMain::Inst().AddManager<GameManager>(ManagerName::Game);
+  AppMain::Inst().RunStartPhase();
+  Util::SetClock([] { return kClockOrigin + platform::FrameClock::Inst().FrameCount() * 1000 / 60; });
+}
+
+SimRunMgr::~SimRunMgr() {
+  GameWorld::Scope use(world_);
+  if (BattleMgr::Exists()) BattleMgr::Dipose();
+  Screens::Unregister(screens_.get());
+}
+
+std::vector<int> SimRunMgr::RoleIds() {
+  GameWorld::Scope use(world_);
+  std::vector<int> ids;
+  for (auto& r : ConfigManager::Registered().RoleConfig.Values()) ids.push_back(r.id);
+  return ids;
+}
+
+int SimRunMgr::MaxLayer() {
+  GameWorld::Scope use(world_);
+  return GameTemp::Inst().maxlayer;
+}
+
+SimRunData SimRunMgr::Play(const SimRunSpec& spec, ChoiceSource& source) {
+  GameWorld::Scope use(world_);
+  if (screens_) Screens::Unregister(screens_.get());
+  screens_ = std::make_unique<SimScreens>();
+  Screens::Register(screens_.get());
+  platform::FrameClock::Inst().Reset();
+  CardFuns::CancelCard();
+  RandomUtil::Seed(spec.seed);
+  GameData::CreateUser();
+  SimRunData out;
+  out.spec = spec;
+  LayerFlow::StartRun(spec.role, spec.level, false);
+  Run(*screens_, source, out, skip_).Play();
+  if (BattleMgr::Exists()) BattleMgr::Dipose();
+  return out;
+}
+
+}  // namespace pelto

@@ -1,0 +1,85 @@
+// Whole runs played over the rules alone: a seed gives one outcome whatever
+// ran before it and whether idle frames are jumped over or stepped, and a
+// recording of the presses plays back to the same end.
+#include <gtest/gtest.h>
+
+#include "platform/Log.h"
+#include "sim/SimBots.h"
+#include "sim/SimRunMgr.h"
+
+namespace pelto {
+namespace {
+
+// Everything of a run but the frames actually stepped.
+bool SameRun(const SimRunData& a, const SimRunData& b) {
+  return a.won == b.won && a.stuck == b.stuck && a.layer == b.layer && a.score == b.score && a.rounds == b.rounds &&
+         a.frames == b.frames && a.moves == b.moves && a.cardsTaken == b.cardsTaken &&
+         a.treasuresTaken == b.treasuresTaken;
+}
+
+SimRunData PlayWith(SimRunMgr& mgr, const std::string& bot, const SimRunSpec& spec) {
+  auto source = MakeBot(bot, spec.seed);
+  return mgr.Play(spec, *source);
+}
+
+class SimRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::Log::SetEcho(false); }
+  void TearDown() override { platform::Log::SetEcho(true); }
+};
+
+TEST_F(SimRunTest, ASeedEndsTheSameAfterOtherRunsAndWithEveryFrameStepped) {
+  const SimRunSpec specs[] = {{1, 0, 5}, {2, 1, 9}, {3, 2, 14}, {4, 0, 21}};
+  for (const char* bot : {"random", "greedy"}) {
+    SimRunMgr shared;
+    for (const auto& spec : specs) {
+      SimRunMgr fresh, stepped;
+      stepped.SetSkip(false);
+      SimRunData a = PlayWith(shared, bot, spec);
+      SimRunData b = PlayWith(fresh, bot, spec);
+      SimRunData c = PlayWith(stepped, bot, spec);
+      SCOPED_TRACE(std::string(bot) + " seed " + std::to_string(spec.seed));
+      EXPECT_FALSE(a.stuck);
+      EXPECT_GE(a.layer, 1);
+      EXPECT_GT(a.moves, 0);
+      EXPECT_TRUE(SameRun(a, b)) << "the run before changed this one";
+      EXPECT_TRUE(SameRun(a, c)) << "jumping over frames changed the run";
+      EXPECT_EQ(c.stepped, c.frames);
+      EXPECT_LT(a.stepped * 2, a.frames) << "idle frames were stepped";
+    }
+  }
+}
+
+TEST_F(SimRunTest, TheGreedyBotGetsFurtherThanRandomPlay) {
+  SimRunMgr mgr;
+  int greedy = 0, random = 0;
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    SimRunSpec spec{static_cast<int>(seed % 4) + 1, 0, seed};
+    greedy += PlayWith(mgr, "greedy", spec).layer;
+    random += PlayWith(mgr, "random", spec).layer;
+  }
+  EXPECT_GT(greedy, random);
+}
+
+TEST_F(SimRunTest, ARecordingPlaysBackToTheSameEnd) {
+  SimRunMgr mgr;
+  const SimRunSpec spec{2, 0, 33};
+  RandomBot bot(spec.seed);
+  RecordingSource recording(bot);
+  SimRunData played = mgr.Play(spec, recording);
+  RecordedSource replay(recording.Moves());
+  SimRunData replayed = mgr.Play(spec, replay);
+  EXPECT_TRUE(SameRun(played, replayed));
+  EXPECT_FALSE(replay.HasMore());
+
+  // Cut short, the recording stops the run where it runs out.
+  auto cut = recording.Moves();
+  cut.resize(cut.size() / 2);
+  RecordedSource shortReplay(cut);
+  SimRunData stopped = mgr.Play(spec, shortReplay);
+  EXPECT_TRUE(stopped.stuck);
+  EXPECT_FALSE(stopped.won);
+}
+
+}  // namespace
+}  // namespace pelto
