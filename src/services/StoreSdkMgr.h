@@ -3,8 +3,8 @@
 
 namespace pelto {
 
-// The store's minors' play-time compliance kit. No store SDK exists on the
-// desktop: Init records the settings and enters the game at once.
+// The store's minors' play-time compliance kit, started first of the SDKs.
+// On the desktop it is platform::LocalComplianceKit, which lets every player in.
 class StoreSdkMgr {
  public:
   static StoreSdkMgr& Inst();  // the current world's

@@ -30,9 +30,8 @@ TEST(RunEndFlowTest, ARebirthClosedUnwatchedComesBackAndOneWatchedRevivesTheRole
   DriverResult r = RunDriver(std::string("newrun 1 0\nrun\n") + kDie +
                                  "state\n"
                                  "tap 0\ntap 5\nendturn\nrun\nstate\n"           // nothing but the offer takes input
-                                 "click Reborn born\nrun\nstate\n"               // no ad network: closed at once
-                                 "ad standin\nclick Reborn born\nstate\n"        // the ad on screen
-                                 "ad close\nstate\n"                             // closed before its reward
+                                 "click Reborn born\nstate\n"                   // the ad on screen
+                                 "ad close\nstate\n"                            // closed before its reward
                                  "click Reborn born\nad finish\nrun\nstate\n" +  // watched: alive again
                                  std::string(kDie) +
                                  "state\n"  // no rebirth left
@@ -42,35 +41,35 @@ TEST(RunEndFlowTest, ARebirthClosedUnwatchedComesBackAndOneWatchedRevivesTheRole
                              Args(data));
   ASSERT_EQ(r.exitCode, 1) << r.out;
   auto s = r.With("screen");
-  ASSERT_EQ(s.size(), 9u) << r.out;
+  ASSERT_EQ(s.size(), 8u) << r.out;
 
   EXPECT_EQ(s[0]["screen"], Views(R"(["Battle","Reborn"])"));
   EXPECT_TRUE(s[0]["role"]["dead"].get<bool>());
   EXPECT_EQ(s[0]["role"]["reborn"], 0) << "the offer spends the rebirth";
   EXPECT_EQ(s[0]["step"], 4) << "the battle stops in the monsters' turn where the role fell";
+  EXPECT_EQ(s[0]["ad"], "loaded");
 
   for (const char* k : {"screen", "step", "round", "closed", "hand"}) EXPECT_EQ(s[1][k], s[0][k]) << k;
 
-  EXPECT_EQ(s[2]["screen"], Views(R"(["Battle","Reborn"])")) << "the offer must come back, not a soft lock";
-  EXPECT_TRUE(s[2]["role"]["dead"].get<bool>());
+  EXPECT_EQ(s[2]["screen"], Views(R"(["Battle"])")) << "the offer is hidden while the ad plays";
+  EXPECT_EQ(s[2]["ad"], "showing");
+  EXPECT_EQ(s[3]["screen"], Views(R"(["Battle","Reborn"])")) << "the offer must come back, not a soft lock";
+  EXPECT_TRUE(s[3]["role"]["dead"].get<bool>());
+  EXPECT_EQ(s[3]["ad"], "loading") << "the next ad loads after a close";
 
-  EXPECT_EQ(s[3]["screen"], Views(R"(["Battle"])")) << "the offer is hidden while the ad plays";
-  EXPECT_EQ(s[4]["screen"], Views(R"(["Battle","Reborn"])"));
-  EXPECT_TRUE(s[4]["role"]["dead"].get<bool>());
+  EXPECT_EQ(s[4]["screen"], Views(R"(["Battle"])"));
+  EXPECT_FALSE(s[4]["role"]["dead"].get<bool>());
+  EXPECT_EQ(s[4]["role"]["hp"], s[4]["role"]["hpmax"]);
+  EXPECT_EQ(s[4]["step"], 3) << "the battle goes on to the next role's turn";
+  EXPECT_EQ(s[4]["round"], 2);
 
-  EXPECT_EQ(s[5]["screen"], Views(R"(["Battle"])"));
-  EXPECT_FALSE(s[5]["role"]["dead"].get<bool>());
-  EXPECT_EQ(s[5]["role"]["hp"], s[5]["role"]["hpmax"]);
-  EXPECT_EQ(s[5]["step"], 3) << "the battle goes on to the next role's turn";
-  EXPECT_EQ(s[5]["round"], 2);
+  EXPECT_EQ(s[5]["screen"], Views(R"(["Battle","Dead"])")) << "without rebirths the death screen comes at once";
+  EXPECT_EQ(s[6]["screen"], Views(R"(["Battle","Dead"])")) << "Escape must not close the death screen";
 
-  EXPECT_EQ(s[6]["screen"], Views(R"(["Battle","Dead"])")) << "without rebirths the death screen comes at once";
-  EXPECT_EQ(s[7]["screen"], Views(R"(["Battle","Dead"])")) << "Escape must not close the death screen";
-
-  EXPECT_EQ(s[8]["screen"], Views(R"(["Main"])"));
-  EXPECT_EQ(s[8]["role"], nullptr);
-  EXPECT_EQ(s[8]["profile"]["run"], nullptr);
-  EXPECT_EQ(s[8]["profile"]["roleid"], -1);
+  EXPECT_EQ(s[7]["screen"], Views(R"(["Main"])"));
+  EXPECT_EQ(s[7]["role"], nullptr);
+  EXPECT_EQ(s[7]["profile"]["run"], nullptr);
+  EXPECT_EQ(s[7]["profile"]["roleid"], -1);
   auto errors = r.With("error");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0]["error"], "click: \"congame\" is hidden");
@@ -138,7 +137,7 @@ TEST(RunEndFlowTest, ThreeLayersEndAtTheGameEndAndTheMenuWithoutTheRun) {
   EXPECT_EQ(next.With("error")[0]["error"], "click: \"congame\" is hidden");
 }
 
-TEST(RunEndFlowTest, TheAdHookRefusesWithoutAnAdOnScreen) {
+TEST(RunEndFlowTest, TheAdCommandsRefuseWithoutAnAdOnScreen) {
   DriverResult r = RunDriver("ad finish\n");
   ASSERT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.With("error")[0]["error"], "ad finish: no ad is on screen");

@@ -652,6 +652,8 @@ WORDS = {
     42: "Your saved run could not be continued and has ended. Your profile is kept.",
     60: "Wait for your turn to play a card.",
     61: "No video could be shown. Try again, or give up the run.",
+    4020: "No video is ready yet. Try again in a moment.",
+    4021: "The video was closed before its end: no reward.",
     50: "Tap a card to upgrade it for $ money. Upgraded cards are dealt upgraded in every new run.",
     51: "Fetching the leaderboard...",
     52: "The leaderboard server cannot be reached.",

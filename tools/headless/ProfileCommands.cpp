@@ -1,22 +1,29 @@
 // The profile's and the run flow's commands: continue, save, winlayer,
-// nextlayer, reborn, confirm, ad; the profile's part of the state line; the
+// nextlayer, reborn, confirm, ad, analytics; the profile's and the ad's part of the state line; the
 // HTTP backend and its idle probe.
 #include "Driver.h"
+
+#include <filesystem>
 
 #include "app/AppMain.h"
 #include "battle/BattleMgr.h"
 #include "battle/RunFlow.h"
 #include "battle/StepConst.h"
+#include "platform/AnalyticsFile.h"
+#include "platform/DataFolder.h"
 #include "platform/Http.h"
+#include "platform/LocalAdNetwork.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "profile/SaveManager.h"
 #include "services/AdMgr.h"
+#include "services/ChannelAnalytics.h"
 #include "ui/screens/ViewManager.h"
 #include "units/RoleData.h"
 
 namespace pelto::headless {
 namespace {
+namespace fs = std::filesystem;
 
 void RequireView(const char* cmd, const char* view) {
   auto* views = AppMain::Inst().ViewMgr();
@@ -65,17 +72,28 @@ void Confirm(Driver&, const Args& a) {
   }
 }
 
-// `ad standin` (a test hook until an ad network adapter exists: from now on a
-// requested ad waits on screen), then `ad finish` / `ad close` for the ad on screen.
+// `ad finish` / `ad close`: the local network's ad on screen watched to its
+// end (the countdown skipped) or closed early.
 void Ad(Driver&, const Args& a) {
   const std::string what = a.size() > 1 ? a[1] : "";
-  AdMgr& ads = AdMgr::Inst();
-  if (what == "standin") return ads.SetStandIn(true);
-  if (what != "finish" && what != "close") throw CommandError("ad: expected 'standin', 'finish' or 'close'");
-  if (!ads.Showing()) throw CommandError("ad " + what + ": no ad is on screen");
-  if (what == "finish") ads.Rewarded();
-  else ads.Closed();
+  if (what != "finish" && what != "close") throw CommandError("ad: expected 'finish' or 'close'");
+  platform::LocalAdNetwork& net = platform::LocalAdNetwork::Inst();
+  if (!net.Showing()) throw CommandError("ad " + what + ": no ad is on screen");
+  if (what == "finish") net.FinishShowing();
+  else net.CloseShowing();
 }
+
+// `analytics`: the events of the data folder's analytics file, once every
+// event sent so far is written.
+void Analytics(Driver& d, const Args&) {
+  ChannelAnalytics::Inst().Flush();
+  int skipped = 0;
+  auto events = platform::AnalyticsFile::Read(
+      (fs::path(platform::DataFolder::Path()) / platform::AnalyticsFile::kFileName).string(), &skipped);
+  d.Print(Json{{"analytics", events}, {"skipped", skipped}});
+}
+
+void FillAd(Json& j) { j["ad"] = AdStateName(AdMgr::Inst().State()); }
 
 void FillProfile(Json& j) {
   auto& p = GameData::Player();
@@ -112,7 +130,9 @@ Registrar reg([](Registry& r) {
   r.AddCommand("reborn", {Reborn, true});
   r.AddCommand("confirm", {Confirm, true});
   r.AddCommand("ad", {Ad, true});
+  r.AddCommand("analytics", {Analytics, true});
   r.AddState(80, FillProfile);
+  r.AddState(85, FillAd);
   r.AddIdleProbe(NetIdle);
 });
 

@@ -17,6 +17,7 @@
 #include "ui/presentation/MoveEffect.h"
 #include "ui/screens/AnaCom.h"
 #include "ui/screens/BindingCheck.h"
+#include "ui/screens/SponsoredAdCom.h"
 #include "ui/screens/TipDialog.h"
 #include "ui/screens/TreasureItem.h"
 #include "ui/tips/GuideItem.h"
@@ -26,7 +27,7 @@ namespace pelto {
 // The shared packages and their classes. Packages and classes join these
 // tables as their screens are built.
 const std::vector<std::string>& BaseUIConfig::SharedPackages() {
-  static const std::vector<std::string> packages = {"Base", "MapGrid", "Tips", "LayerEnd", "Guide"};
+  static const std::vector<std::string> packages = {"Base", "MapGrid", "Tips", "LayerEnd", "Guide", "Ads"};
   return packages;
 }
 
@@ -51,6 +52,7 @@ const std::vector<ComponentClass>& BaseUIConfig::Components() {
       ComponentClass::Of<UnitHead>("MapGrid", "UnitHead"),
       ComponentClass::Of<AnaCom>("LayerEnd", "AnaCom"),
       ComponentClass::Of<GuideItem>("Guide", "GuideItem"),
+      ComponentClass::Of<SponsoredAdCom>("Ads", "SponsoredAd"),
   };
   return table;
 }

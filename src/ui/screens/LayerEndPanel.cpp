@@ -7,6 +7,7 @@
 #include "items/RoleExUtils.h"
 #include "items/TreasureData.h"
 #include "platform/Log.h"
+#include "services/AdConst.h"
 #include "services/AdMgr.h"
 #include "ui/battle/CardItem.h"
 #include "ui/screens/ComponentBinding.h"
@@ -129,7 +130,7 @@ void LayerEndPanel::clickNext() {
   RunFlow::NextLayer();
 }
 
-void LayerEndPanel::clickAdCardBtn() { AdMgr::Inst().ShowRewardAd(kAdRefreshCards); }
+void LayerEndPanel::clickAdCardBtn() { AdMgr::Inst().ShowRewardAd(AdConst::RefreshLayerCards); }
 
 void LayerEndPanel::AdRefreshCards() {
   cardIds.clear();

@@ -17,7 +17,6 @@ class ComponentBinding;
 // enters the next layer. Rebuilt for every layer (going on disposes it).
 class LayerEndPanel final : public BasePanel {
  public:
-  static constexpr int kAdRefreshCards = 2;  // the ad reward kind of new card offers
   static constexpr float kTakenFade = 0.3f;
   static constexpr float kCardScale = 1.25f;  // the faces are shown larger than in the hand
 

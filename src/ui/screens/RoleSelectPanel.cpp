@@ -8,6 +8,7 @@
 #include "config/LangTemp.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
+#include "services/AdConst.h"
 #include "services/AdMgr.h"
 #include "ui/battle/RoleHeadItem.h"
 #include "ui/screens/ComponentBinding.h"
@@ -19,7 +20,6 @@
 
 namespace pelto {
 namespace {
-constexpr int kAdStartBuff = 1;    // the ad reward kind of a role start
 constexpr int kLockedTipWord = 9;  // "this role is locked"
 }  // namespace
 
@@ -130,7 +130,7 @@ void RoleSelectPanel::clickOk() {
 }
 
 void RoleSelectPanel::clickAdStart() {
-  if (checkStart()) AdMgr::Inst().ShowRewardAd(kAdStartBuff);
+  if (checkStart()) AdMgr::Inst().ShowRewardAd(AdConst::StartBuff);
 }
 
 void RoleSelectPanel::AdEnter() { enterBattle(true); }

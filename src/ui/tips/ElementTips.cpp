@@ -9,6 +9,7 @@
 #include "items/ElementFuns.h"
 #include "platform/Log.h"
 #include "platform/ui/Controller.h"
+#include "services/AdConst.h"
 #include "services/AdMgr.h"
 #include "ui/presentation/MoneyEft.h"
 #include "ui/screens/TipDialog.h"
@@ -16,8 +17,6 @@
 
 namespace pelto {
 namespace {
-// The ad reward of a money element.
-constexpr int kAdMoneyGet = 5;
 constexpr int kProfileMoney = 1;  // the flight's currency: the profile's money
 
 std::shared_ptr<ElementData> ElementOf(const std::any& data, const char* view) {
@@ -102,19 +101,24 @@ void MoneyTip::SetData(const std::shared_ptr<ElementData>& ele) {
   Show();
 }
 
+void MoneyTip::clickOk() {
+  if (eledata) Collect(eledata, 1);
+}
+
 // The collected money flies up from the element's cell as profile money. The
 // flight starts at the element's view, which leaves the map with it, so it is
 // made first and taken back when nothing was collected.
-void MoneyTip::clickOk() {
-  if (!eledata) return;
-  const int amount = ElementFuns::MoneyOf(*eledata);
-  auto flight = MoneyEft::Create(eledata->PosIndex, kProfileMoney, amount);
-  if (!ElementFuns::CollectMoney(eledata, amount) && flight) flight->RemoveFromParent();
+bool MoneyTip::Collect(const std::shared_ptr<ElementData>& ele, int times) {
+  const int amount = ElementFuns::MoneyOf(*ele) * times;
+  auto flight = MoneyEft::Create(ele->PosIndex, kProfileMoney, amount);
+  if (ElementFuns::CollectMoney(ele, amount)) return true;
+  if (flight) flight->RemoveFromParent();
+  return false;
 }
 
 // The reward (the element's money times AdTimes) comes with the ad's answer.
 void MoneyTip::clickAd() {
-  if (eledata) AdMgr::Inst().ShowRewardAd(kAdMoneyGet, eledata);
+  if (eledata) AdMgr::Inst().ShowRewardAd(AdConst::Ele_MoneyGet, eledata);
 }
 
 }  // namespace pelto

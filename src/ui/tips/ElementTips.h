@@ -51,6 +51,9 @@ class MoneyTip final : public TipPanel {
   // The request's std::shared_ptr<ElementData>.
   void ShowWithData(const std::any& data);
   void SetData(const std::shared_ptr<ElementData>& ele);
+  // Takes the element's money times `times` for the profile and removes it
+  // from the map; false (nothing taken) when it is no longer there.
+  static bool Collect(const std::shared_ptr<ElementData>& ele, int times);
 
  private:
   void clickOk();

@@ -6,15 +6,13 @@
 #include "config/LangTemp.h"
 #include "config/TipWords.h"
 #include "items/RoleExData.h"
+#include "services/AdConst.h"
 #include "services/AdMgr.h"
 #include "ui/battle/KillSkillCom.h"
 #include "ui/screens/ViewName.h"
 
 namespace pelto {
 namespace {
-// The ad reward that draws another kill skill.
-constexpr int kAdRefreshKillSkill = 4;
-
 std::string StatusOf(const RoleExData& run) {
   if (run.KillSkill) return LangTemp::Get(TipWords::KillActive);
   if (run.Soul() < run.SoulMax())
@@ -65,7 +63,7 @@ void KillTip::clickStrike() {
 // The reward draws another kill skill when the ad answers.
 void KillTip::clickAdRefresh() {
   Dispose();
-  AdMgr::Inst().ShowRewardAd(kAdRefreshKillSkill);
+  AdMgr::Inst().ShowRewardAd(AdConst::RefreshKillSkill);
 }
 
 }  // namespace pelto
