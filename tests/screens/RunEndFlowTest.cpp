@@ -32,7 +32,7 @@ TEST(RunEndFlowTest, ARebirthClosedUnwatchedComesBackAndOneWatchedRevivesTheRole
                                  "tap 0\ntap 5\nendturn\nrun\nstate\n"           // nothing but the offer takes input
                                  "click Reborn born\nstate\n"                   // the ad on screen
                                  "ad close\nstate\n"                            // closed before its reward
-                                 "click Reborn born\nad finish\nrun\nstate\n" +  // watched: alive again
+                                 "frames 60\nclick Reborn born\nad finish\nrun\nstate\n" +  // the next ad, watched
                                  std::string(kDie) +
                                  "state\n"  // no rebirth left
                                  "escape\nstate\n"
