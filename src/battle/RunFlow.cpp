@@ -96,10 +96,10 @@ bool RunFlow::Revive() {
   return true;
 }
 
-void RunFlow::RebornAdClosed() {
+void RunFlow::RebornAdClosed(int tipWord) {
   if (!DeadRole()) return;
   Screens::Request(screen::Reborn{});
-  RunCalls::ShowTip(kNoVideoTip);  // over the offer, so it is read
+  RunCalls::ShowTip(tipWord);  // over the offer, so it is read
 }
 
 void RunFlow::ConfirmDead() {

@@ -28,7 +28,7 @@ class RunFlow {
   // on a fresh battle manager. False (logged) outside a battle.
   static bool NextLayer();
 
-  static constexpr int kNoVideoTip = 61;  // word shown when the rebirth ad gave nothing
+  static constexpr int kNoVideoTip = 61;  // word shown when no rebirth ad could be shown
 
   // The rebirth view's "dead" button: the death stands unless a death tick
   // saves the role.
@@ -36,9 +36,9 @@ class RunFlow {
   // The rebirth ad's reward: the role lives again with full hit points and
   // the battle goes on from where it stopped. False (logged) without a dead role.
   static bool Revive();
-  // The rebirth ad ended without its reward: the offer comes back with a tip,
-  // so the player may try again or give up.
-  static void RebornAdClosed();
+  // The rebirth ad ended without its reward: the offer comes back with the
+  // tip of word `tipWord`, so the player may try again or give up.
+  static void RebornAdClosed(int tipWord = kNoVideoTip);
   // The death view's confirmation: report the run, clear it, the main menu.
   static void ConfirmDead();
   // The end view's confirmation after the last layer: the same.

@@ -14,7 +14,7 @@ struct TipWords {
   static constexpr int KillActive = 4008;
   static constexpr int SoulFull = 4009;
   static constexpr int EndRoundName = 4010;
-  static constexpr int EndRoundDesc = 4011;  // "$" the hit points a round end takes
+  static constexpr int EndRoundDesc = 4011;   // "$" the hit points a round end takes
   static constexpr int AdNotReady = 4020;     // an ad button pressed with no video loaded
   static constexpr int AdClosedEarly = 4021;  // a video closed before its reward
 };

@@ -135,8 +135,8 @@ std::vector<Json> AnalyticsFile::Read(const std::string& path, int* skipped) {
       ++bad;
       break;
     }
-    Json j = Json::parse(text.begin() + static_cast<std::ptrdiff_t>(at), text.begin() + static_cast<std::ptrdiff_t>(end),
-                         nullptr, false);
+    Json j = Json::parse(text.begin() + static_cast<std::ptrdiff_t>(at),
+                         text.begin() + static_cast<std::ptrdiff_t>(end), nullptr, false);
     if (j.is_object()) events.push_back(std::move(j));
     else ++bad;
     at = end + 1;

@@ -91,11 +91,11 @@ void LocalAdNetwork::Load(std::shared_ptr<RewardVideoAdListener> listener) {
   const LocalAdScreen::Creative& creative = kCreatives[loads_++ % std::size(kCreatives)];
   After(kLoadFrames, [this, listener, creative] {
     const std::int64_t nowMs = frame_ * 1000 / kFramesPerSecond;
-    auto ad = std::make_shared<Ad>(
-        *this,
-        std::map<std::string, std::string>{{"expireTimestamp", std::to_string(nowMs + kExpireMs)},
-                                           {"materialMetaIsFromPreload", "false"}},
-        creative);
+    auto ad =
+        std::make_shared<Ad>(*this,
+                             std::map<std::string, std::string>{{"expireTimestamp", std::to_string(nowMs + kExpireMs)},
+                                                                {"materialMetaIsFromPreload", "false"}},
+                             creative);
     if (!listener) return;
     listener->OnRewardVideoAdLoad(ad);
     listener->OnRewardVideoCached(ad);
@@ -113,10 +113,11 @@ void LocalAdNetwork::Show(const std::shared_ptr<Ad>& ad) {
   showing_ = ad;
   framesLeft_ = kWatchFrames;
   if (screen_) {
-    screen_->Open(ad->Creative(), [this] { CloseShowing(); },
-                  [listener] {
-                    if (listener) listener->OnAdVideoBarClick();
-                  });
+    screen_->Open(
+        ad->Creative(), [this] { CloseShowing(); },
+        [listener] {
+          if (listener) listener->OnAdVideoBarClick();
+        });
     screen_->SetSecondsLeft(SecondsLeft());
   }
   if (listener) listener->OnAdShow();
@@ -160,8 +161,8 @@ bool LocalAdNetwork::CloseShowing() {
   if (!l) return true;
   if (!watched) l->OnSkippedVideo();
   l->OnRewardVerify(watched, watched ? 1 : 0, "reward");
-  l->OnRewardArrived(watched, 0, "watched " + std::to_string(watchedFrames) + " of " + std::to_string(kWatchFrames) +
-                                     " frames");
+  l->OnRewardArrived(watched, 0,
+                     "watched " + std::to_string(watchedFrames) + " of " + std::to_string(kWatchFrames) + " frames");
   l->OnAdClose();
   return true;
 }

@@ -57,8 +57,8 @@ void MoneyGet(const std::any& vars) {
 using Reward = void (*)(const std::any&);
 const std::map<int, Reward>& Rewards() {
   static const std::map<int, Reward> rewards = {
-      {AdConst::StartBuff, StartBuff},         {AdConst::RefreshLayerCards, RefreshLayerCards},
-      {AdConst::Reborn, Reborn},               {AdConst::RefreshKillSkill, RefreshKillSkill},
+      {AdConst::StartBuff, StartBuff},   {AdConst::RefreshLayerCards, RefreshLayerCards},
+      {AdConst::Reborn, Reborn},         {AdConst::RefreshKillSkill, RefreshKillSkill},
       {AdConst::Ele_MoneyGet, MoneyGet},
   };
   return rewards;
@@ -67,12 +67,13 @@ const std::map<int, Reward>& Rewards() {
 
 void AdRewardFuns::Grant(int type, const std::any& vars) {
   auto it = Rewards().find(type);
-  if (it == Rewards().end()) return Log::Error("ad reward kind " + std::to_string(type) + " is unknown: nothing granted");
+  if (it == Rewards().end())
+    return Log::Error("ad reward kind " + std::to_string(type) + " is unknown: nothing granted");
   it->second(vars);
 }
 
 void AdRewardFuns::NotGranted(int type, bool shown) {
-  if (type == AdConst::Reborn) return RunFlow::RebornAdClosed();
+  if (type == AdConst::Reborn) return RunFlow::RebornAdClosed(shown ? TipWords::AdClosedEarly : RunFlow::kNoVideoTip);
   RunCalls::ShowTip(shown ? TipWords::AdClosedEarly : TipWords::AdNotReady);
 }
 

@@ -10,7 +10,7 @@ class AdRewardFuns {
   // `vars`: the request's payload (the money element for Ele_MoneyGet).
   static void Grant(int type, const std::any& vars);
   // `shown`: the video was on screen and closed before its end; otherwise no
-  // video was ready. The rebirth offer comes back; elsewhere a tip says why.
+  // video was ready. A tip says which; the rebirth offer comes back under it.
   static void NotGranted(int type, bool shown);
 };
 

@@ -105,7 +105,8 @@ TEST(AdRewardsTest, TheMoneyElementsAdGivesFiveTimesItsMoneyAndRemovesIt) {
   EXPECT_EQ(p.ElementCell(AdsPlay::kPurse), -1);
   auto logs = p.Logs();
   EXPECT_TRUE(AdsPlay::Has(logs, "adreward fun: 5"));
-  EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](auto& l) { return l.rfind("RewardVars: ElementData ", 0) == 0; }));
+  EXPECT_TRUE(
+      std::any_of(logs.begin(), logs.end(), [](auto& l) { return l.rfind("RewardVars: ElementData ", 0) == 0; }));
 }
 
 // An ad closed before its end: the network reports the reward as not valid,

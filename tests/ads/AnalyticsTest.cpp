@@ -29,7 +29,8 @@ TEST(AnalyticsTest, AScriptedRunReportsItsLayersAdsAndEndInOrder) {
   const std::vector<std::string> args = {"--config", Fixture("run-three-layers"), "--data", data.Path(), "--seed", "3"};
   // Layer 1 won, new cards by ad, on to layer 2; the session ends there.
   DriverResult first = RunDriver(
-      "newrun 1 0\nrun\nframes 60\ngive card 1200\nwinlayer\nrun\nclick LayerEnd adbtn\nad finish\nrun\nnextlayer\nrun\n",
+      "newrun 1 0\nrun\nframes 60\ngive card 1200\nwinlayer\nrun\nclick LayerEnd adbtn\nad "
+      "finish\nrun\nnextlayer\nrun\n",
       args);
   ASSERT_EQ(first.exitCode, 0) << first.out;
   // The saved run continues at layer 2 and is won through the last layer, 3.
@@ -92,8 +93,10 @@ TEST(AnalyticsTest, EventsKeepTheirOrderAndTheirParametersOrder) {
 TEST(AnalyticsTest, ALineTornByACrashIsSkippedAndCutOffBeforeTheNextEvent) {
   TempDir dir;
   const std::string path = dir.Path() + "/a.jsonl";
-  std::ofstream(path) << R"({"name":"one","value":0,"params":{}})" << "\n"
-                      << R"({"name":"two","value":0,"params":{}})" << "\n"
+  std::ofstream(path) << R"({"name":"one","value":0,"params":{}})"
+                      << "\n"
+                      << R"({"name":"two","value":0,"params":{}})"
+                      << "\n"
                       << R"({"name":"thr)";
   int skipped = 0;
   auto torn = AnalyticsFile::Read(path, &skipped);

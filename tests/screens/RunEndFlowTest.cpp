@@ -29,9 +29,9 @@ TEST(RunEndFlowTest, ARebirthClosedUnwatchedComesBackAndOneWatchedRevivesTheRole
   TempDir data;
   DriverResult r = RunDriver(std::string("newrun 1 0\nrun\n") + kDie +
                                  "state\n"
-                                 "tap 0\ntap 5\nendturn\nrun\nstate\n"           // nothing but the offer takes input
-                                 "click Reborn born\nstate\n"                   // the ad on screen
-                                 "ad close\nstate\n"                            // closed before its reward
+                                 "tap 0\ntap 5\nendturn\nrun\nstate\n"  // nothing but the offer takes input
+                                 "click Reborn born\nstate\n"           // the ad on screen
+                                 "ad close\nstate\ntips\n"              // closed before its reward: a notice
                                  "frames 60\nclick Reborn born\nad finish\nrun\nstate\n" +  // the next ad, watched
                                  std::string(kDie) +
                                  "state\n"  // no rebirth left
@@ -56,6 +56,7 @@ TEST(RunEndFlowTest, ARebirthClosedUnwatchedComesBackAndOneWatchedRevivesTheRole
   EXPECT_EQ(s[3]["screen"], Views(R"(["Battle","Reborn"])")) << "the offer must come back, not a soft lock";
   EXPECT_TRUE(s[3]["role"]["dead"].get<bool>());
   EXPECT_EQ(s[3]["ad"], "loading") << "the next ad loads after a close";
+  EXPECT_EQ(r.With("tips").at(0)["tips"].back(), "Closed early") << "the notice says why";
 
   EXPECT_EQ(s[4]["screen"], Views(R"(["Battle"])"));
   EXPECT_FALSE(s[4]["role"]["dead"].get<bool>());

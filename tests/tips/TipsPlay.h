@@ -21,10 +21,11 @@ class TipsPlay {
   static constexpr int kStrike = 106;  // phys 5 on a revealed monster
   static constexpr int kPurse = 20, kSpring = 10, kAltar = 23;
 
-  explicit TipsPlay(int seed = 5, std::vector<std::string> extra = {}) : session(Args(seed, std::move(extra))) {}
+  explicit TipsPlay(int seed = 5, std::vector<std::string> extra = {}, const std::string& fixture = "tips-basic")
+      : session(Args(fixture, seed, std::move(extra))) {}
 
-  static std::vector<std::string> Args(int seed, std::vector<std::string> extra) {
-    std::vector<std::string> a = {"--config", Fixture("tips-basic"), "--seed", std::to_string(seed)};
+  static std::vector<std::string> Args(const std::string& fixture, int seed, std::vector<std::string> extra) {
+    std::vector<std::string> a = {"--config", Fixture(fixture), "--seed", std::to_string(seed)};
     a.insert(a.end(), extra.begin(), extra.end());
     return a;
   }

@@ -19,10 +19,12 @@ const ComponentBinding& SponsoredAdCom::Binding() {
 void SponsoredAdCom::OnConstruct() {
   Binding().Apply(*this, *this);
   // The callbacks are copied first: a close takes this component off the screen.
-  if (closebtn) closebtn->onClick.Add([this] {
+  if (closebtn)
+    closebtn->onClick.Add([this] {
       if (auto cb = onClose) cb();
     });
-  if (creative) creative->onClick.Add([this] {
+  if (creative)
+    creative->onClick.Add([this] {
       if (auto cb = onBar) cb();
     });
 }
