@@ -67,9 +67,19 @@ LocalAdNetwork::~LocalAdNetwork() {
   if (handle_) clock_->RemoveFrameCallback(handle_);
 }
 
+// Frames with no task due and no countdown running may be jumped over; the
+// network's own count moves on by the frames jumped.
 void LocalAdNetwork::EnsureTicking() {
   if (handle_ && clock_->HasFrameCallback(handle_)) return;
-  handle_ = clock_->AddFrameCallback([this] { Tick(); });
+  handle_ = clock_->AddFrameCallback([this] { Tick(); }, [this] { return NextDueFrame(); },
+                                     [this](std::int64_t frames) { frame_ += frames; });
+}
+
+std::int64_t LocalAdNetwork::NextDueFrame() const {
+  if (showing_ && framesLeft_ > 0) return clock_->FrameCount() + 1;
+  std::int64_t due = FrameClock::kNever;
+  for (const Task& t : tasks_) due = std::min(due, t.due);
+  return due == FrameClock::kNever ? due : clock_->FrameCount() + (due - frame_);
 }
 
 void LocalAdNetwork::After(int frames, std::function<void()> task) {

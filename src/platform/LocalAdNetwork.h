@@ -65,6 +65,7 @@ class LocalAdNetwork : public AdNetwork {
   void Show(const std::shared_ptr<Ad>& ad);
   void Tick();
   void EnsureTicking();
+  std::int64_t NextDueFrame() const;
 
   struct Task {
     std::int64_t due;
