@@ -191,6 +191,35 @@ TEST(AdRewardsTest, WithNoAdNetworkEveryButtonSaysSoAndNothingShows) {
   EXPECT_EQ(p.session.errors.at(0)["error"], "ad finish: no ad is on screen");
 }
 
+// Loads and the countdown fall on the same frames whether idle frames are
+// jumped over or stepped one by one.
+TEST(AdRewardsTest, TheAdsTimelineIsTheSameWithAndWithoutJumpingIdleFrames) {
+  const std::string script =
+      "click Main newgame\nframes 45\nstate\nframes 1\nstate\nlogs\nclick RoleSelect adbtn\n"
+      "frames 299\nlogs\nframes 1\nlogs\nstate\nframes 5000\nstate\n";
+  const std::vector<std::string> args = {"--config", Fixture("ads-basic"), "--seed", "5"};
+  std::vector<std::string> stepped = args;
+  stepped.push_back("--no-skip");
+  DriverResult jumped = RunDriver(script, args);
+  DriverResult each = RunDriver(script, stepped);
+  ASSERT_EQ(jumped.exitCode, 0) << jumped.out;
+  EXPECT_EQ(jumped.out, each.out);
+  auto states = jumped.With("screen");
+  ASSERT_EQ(states.size(), 4u);
+  EXPECT_EQ(states[0]["ad"], "loading") << "the start's answer comes on frame 1, the ad 45 frames later";
+  EXPECT_EQ(states[1]["ad"], "loaded");
+  auto logs = jumped.With("logs");
+  ASSERT_EQ(logs.size(), 3u);
+  auto has = [](const Json& l, const char* text) {
+    return std::any_of(l["logs"].begin(), l["logs"].end(), [&](const Json& x) { return x["text"] == text; });
+  };
+  EXPECT_FALSE(has(logs[1], "rewardVideoAd complete ")) << "299 frames of 300";
+  EXPECT_TRUE(has(logs[2], "rewardVideoAd complete "));
+  EXPECT_EQ(states[2]["ad"], "showing") << "watched, it waits for its close";
+  EXPECT_EQ(states[3]["ad"], "showing");
+  EXPECT_EQ(states[3]["role"], nullptr) << "no reward before the close";
+}
+
 TEST(AdRewardsTest, ThePreferencesChooseTheNetworkAndTheSlot) {
   struct Case {
     Json prefs;
