@@ -81,11 +81,15 @@ void ActionMgr::onUpdateActions() {
                             playingNowActions.end());
     act->End();
   }
+  ended.clear();
+  if (endedList.empty()) endedList.swap(ended);  // its room serves the next frame
 
   // 3. Now actions added since the last frame start now.
   std::vector<std::shared_ptr<BaseAction>> starting;
   starting.swap(NowActions);
   for (auto& act : starting) playAction(act);
+  starting.clear();
+  if (NowActions.empty()) NowActions.swap(starting);
 
   // 4. The line action.
   if (curLineAction) {

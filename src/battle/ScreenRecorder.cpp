@@ -8,8 +8,8 @@ bool Names(const ScreenRequest& r, const std::string& view) { return view == Vie
 }  // namespace
 
 void ScreenRecorder::Show(const ScreenRequest& request) {
-  requests.push_back(request);
-  if (requests.size() > kKeptRequests) requests.pop_front();
+  if (kept > 0) requests.push_back(request);
+  if (requests.size() > kept) requests.pop_front();
   const std::string view = ViewOf(request);
   if (view.empty()) return;  // a tip is no view
 

@@ -18,7 +18,8 @@ class ScreenRecorder : public Screens {
   // The most requests kept; older ones are dropped first.
   static constexpr size_t kKeptRequests = 1000;
 
-  ScreenRecorder() = default;
+  // Keeps the last `keptRequests` requests (none: only the views' state).
+  explicit ScreenRecorder(size_t keptRequests = kKeptRequests) : kept(keptRequests) {}
   // A waiting choice calls back into its recorder.
   ScreenRecorder(const ScreenRecorder&) = delete;
   ScreenRecorder& operator=(const ScreenRecorder&) = delete;
@@ -59,6 +60,7 @@ class ScreenRecorder : public Screens {
   bool CompleteChoice(const std::vector<int>& indices);
 
  private:
+  size_t kept;
   std::deque<ScreenRequest> requests;
   std::vector<ScreenRequest> views;  // the built views, one request per name, in creation order
   std::vector<std::string> shown;

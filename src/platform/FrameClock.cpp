@@ -12,8 +12,9 @@ void FrameClock::Step() {
   ++frames_;
   time_ = TimeOf(frames_);
   // Work on the list of the moment: callbacks added during the step run next step.
-  std::vector<int> handles;
-  handles.reserve(callbacks_.size());
+  // The scratch list keeps its room from step to step (taken, so a nested step is safe).
+  std::vector<int> handles = std::move(stepHandles_);
+  handles.clear();
   for (auto& e : callbacks_) handles.push_back(e.handle);
   for (int h : handles) {
     auto it = std::find_if(callbacks_.begin(), callbacks_.end(), [h](const Entry& e) { return e.handle == h; });
@@ -21,6 +22,7 @@ void FrameClock::Step() {
     auto cb = it->cb;
     cb();
   }
+  stepHandles_ = std::move(handles);
 }
 
 std::int64_t FrameClock::NextDueFrame() const {

@@ -68,6 +68,7 @@ class FrameClock {
   int targetFps_ = 60;
   int nextHandle_ = 1;
   std::vector<Entry> callbacks_;
+  std::vector<int> stepHandles_;
 };
 
 }  // namespace pelto::platform

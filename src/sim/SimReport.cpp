@@ -19,6 +19,7 @@ SimReport::SimReport(const std::vector<SimRunData>& runs, int maxLayer)
     stepped_ += r.stepped;
     if (r.stuck) {
       ++stuck_;
+      stuckSeeds_.push_back(r.spec.seed);
       continue;
     }
     wins_ += r.won;
@@ -55,6 +56,7 @@ SimReport::Json SimReport::ToJson() const {
   j["threads"] = threads_;
   j["wins"] = wins_;
   j["stuck"] = stuck_;
+  j["stuckSeeds"] = stuckSeeds_;
   j["winrate"] = Rate(wins_, runs_ - stuck_);
   j["score"] = Rate(all_.score, all_.runs);
   j["frames"] = frames_;
@@ -97,6 +99,11 @@ std::string SimReport::ToText() const {
       seconds_ > 0 ? battles_ / seconds_ : 0.0, seconds_ > 0 ? runs_ / seconds_ / threads_ : 0.0);
   add("won %d (%.1f %%), average score %.1f, average last layer %.2f; frames %lld, of them stepped %lld\n", wins_,
       100 * Rate(wins_, runs_ - stuck_), Rate(all_.score, all_.runs), Rate(all_.layers, all_.runs), frames_, stepped_);
+  if (!stuckSeeds_.empty()) {
+    out += "stopped by a guard, seeds:";
+    for (auto seed : stuckSeeds_) add(" %u", seed);
+    out += "\n";
+  }
   out += "win rate by role and difficulty:\n";
   for (auto& [role, levels] : byRoleLevel_) {
     add("  role %d:", role);

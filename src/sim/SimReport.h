@@ -37,6 +37,7 @@ class SimReport {
 
   int maxLayer_;
   int runs_ = 0, wins_ = 0, stuck_ = 0;
+  std::vector<std::uint32_t> stuckSeeds_;
   long long battles_ = 0, frames_ = 0, stepped_ = 0;
   Tally all_;
   std::map<int, std::map<int, Tally>> byRoleLevel_;

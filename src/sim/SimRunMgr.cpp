@@ -68,6 +68,7 @@ class SimRunMgr::Run {
         if (!source_.HasMore()) return Stuck("no more presses");
         if (++out_.moves > kMaxMoves) return Stuck("too many presses");
         Apply(ask, source_.Choose(ask));
+        viewsSeen_ = kUnseen;
         quiet = 0;
         continue;
       }
@@ -104,6 +105,7 @@ class SimRunMgr::Run {
 
   // The death and end screens' confirmations end the run.
   bool Finished() {
+    if (screens_.Changes() == viewsSeen_) return false;
     bool won = screens_.IsShown(screen::GameEnd::View);
     if (!won && !screens_.IsShown(screen::Dead::View)) return false;
     Note();
@@ -115,7 +117,15 @@ class SimRunMgr::Run {
     return true;
   }
 
+  // The views are looked at again only when one was shown, hidden or
+  // disposed, or after a press.
   bool Ask(SimAsk& ask) {
+    if (screens_.Changes() != viewsSeen_ && AskView(ask)) return true;
+    viewsSeen_ = screens_.Changes();
+    return AskTurn(ask);
+  }
+
+  bool AskView(SimAsk& ask) {
     if (const CardChoice* c = screens_.PendingChoice()) return AskChoice(ask, *c);
     if (screens_.IsShown(screen::Reborn::View)) {
       ask = {AskKind::Reborn, {Move(Kind::Decline), Move(Kind::Revive)}, {}, {}};
@@ -126,7 +136,7 @@ class SimRunMgr::Run {
     if (screens_.IsShown(screen::EleTip::View)) return AskTip(ask, AskKind::EleTip);
     if (screens_.IsShown(screen::MoneyTip::View)) return AskTip(ask, AskKind::MoneyTip);
     if (screens_.IsShown(screen::LayerEnd::View)) return AskLayerEnd(ask);
-    return AskTurn(ask);
+    return false;
   }
 
   bool AskChoice(SimAsk& ask, const CardChoice& c) {
@@ -363,6 +373,8 @@ class SimRunMgr::Run {
   SimRunData& out_;
   bool skip_;
   bool over_ = false;
+  static constexpr std::uint64_t kUnseen = ~std::uint64_t{0};
+  std::uint64_t viewsSeen_ = kUnseen;  // the screens' change count when nothing waited on them
   bool cardTaken_ = false, treasureTaken_ = false;
   RunFlow::NextGate nextGate_;
   std::shared_ptr<ElementData> shopElement_;
@@ -377,12 +389,15 @@ SimRunMgr::SimRunMgr() {
   AppMain::Inst().AddManager<GameManager>(ManagerName::Game);
   AppMain::Inst().RunStartPhase();
   Util::SetClock([] { return kClockOrigin + platform::FrameClock::Inst().FrameCount() * 1000 / 60; });
+  battleScreen_ = std::make_unique<SimBattleScreen>();
+  BattleScreen::Register(battleScreen_.get());
 }
 
 SimRunMgr::~SimRunMgr() {
   GameWorld::Scope use(world_);
   if (BattleMgr::Exists()) BattleMgr::Dipose();
   Screens::Unregister(screens_.get());
+  BattleScreen::Unregister(battleScreen_.get());
 }
 
 std::vector<int> SimRunMgr::RoleIds() {

@@ -8,6 +8,7 @@
 
 namespace pelto {
 
+class SimBattleScreen;
 class SimScreens;
 
 // A run to play: role id, difficulty and the seed of the game's generator.
@@ -59,6 +60,7 @@ class SimRunMgr {
   class Run;
   // Declared first: the world's registration points at them until it is gone.
   std::unique_ptr<SimScreens> screens_;
+  std::unique_ptr<SimBattleScreen> battleScreen_;
   GameWorld world_;
   bool skip_ = true;
 };

@@ -5,8 +5,23 @@
 
 namespace pelto {
 
-int SimScreens::Layer() {
-  return BattleMgr::Exists() && BattleMgr::Inst().Bdata ? BattleMgr::Inst().Bdata->BattleLayer : 1;
+void SimScreens::Show(const ScreenRequest& request) {
+  if (std::holds_alternative<screen::Shop>(request)) {
+    int layer = BattleMgr::Exists() && BattleMgr::Inst().Bdata ? BattleMgr::Inst().Bdata->BattleLayer : 1;
+    shop = ShopFuns::DrawStock(layer);
+  }
+  ++changes;
+  ScreenRecorder::Show(request);
+}
+
+void SimScreens::HideView(const std::string& view) {
+  ++changes;
+  ScreenRecorder::HideView(view);
+}
+
+void SimScreens::DisposeView(const std::string& view) {
+  ++changes;
+  ScreenRecorder::DisposeView(view);
 }
 
 }  // namespace pelto

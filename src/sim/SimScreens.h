@@ -1,23 +1,57 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/BattleScreen.h"
 #include "battle/ScreenRecorder.h"
 #include "items/ShopFuns.h"
 
 namespace pelto {
 
-// The screens of a simulated run: recorded, with no pictures. A shop's wares
-// are drawn when it opens, as its screen draws them, so the game's generator
-// sees the same draws as in the game.
+// The screens of a simulated run: the views' state with no pictures and no
+// history. A shop's wares are drawn when it opens, as its screen draws them,
+// so the game's generator sees the same draws as in the game.
 class SimScreens : public ScreenRecorder {
  public:
-  void Show(const ScreenRequest& request) override {
-    if (std::holds_alternative<screen::Shop>(request)) shop = ShopFuns::DrawStock(Layer());
-    ScreenRecorder::Show(request);
-  }
+  SimScreens() : ScreenRecorder(0) {}
+  void Show(const ScreenRequest& request) override;
+  void HideView(const std::string& view) override;
+  void DisposeView(const std::string& view) override;
+  // Grows with every show, hide and disposal: what waits changes only then.
+  std::uint64_t Changes() const { return changes; }
+
   // The wares of the shop opened last.
   ShopStock shop;
 
  private:
-  static int Layer();
+  std::uint64_t changes = 0;
+};
+
+// The battle screen of a simulated run: it shows nothing, as a battle with no
+// screen, without the logging of each missing view operation. A monster's
+// death still takes its time and no view refreshes.
+class SimBattleScreen final : public BattleScreen {
+ public:
+  void PlayStepStart(int) override {}
+  void PlayMonAttack(const std::shared_ptr<MonsterData>&) override {}
+  void MonsterOnHit(const std::shared_ptr<MonsterData>&, const std::shared_ptr<Damage>&, bool) override {}
+  void RoleOnHit(const std::shared_ptr<Damage>&) override {}
+  bool MonsterDead(const std::shared_ptr<MonsterData>&) override { return true; }
+  void MoveEffect(int, Vector2) override {}
+  void MoneyEffect(int, int, int) override {}
+  void PlayMaxActChange(const std::shared_ptr<MonsterData>&, int) override {}
+  void RoleHeadChangeAttrs(int, int) override {}
+  void RefreshRoleAttrs() override {}
+  bool PlayUnitAttrChange(const std::shared_ptr<BaseUnitData>&, int, int) override { return false; }
+  void RefreshUnitAttrs(const std::shared_ptr<BaseUnitData>&) override {}
+  void SetEndBtnEnabled(bool) override {}
+  std::optional<Vector2> UnitItemPos(int) override { return std::nullopt; }
+  void ShowCardRange(const std::vector<int>&) override {}
+  void HideCardRange() override {}
+  void PlaySkillNameOnGrid(int, const std::string&) override {}
+  void UpdateKillCount() override {}
 };
 
 }  // namespace pelto

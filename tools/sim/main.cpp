@@ -149,6 +149,7 @@ int Main(int argc, char** argv) {
     auto j = report.ToJson();
     j["bot"] = o.bot;
     j["seed"] = o.seed;
+    j["skip"] = o.skip;
     f << j.dump(1) << "\n";
     if (!f) {
       std::cerr << "pelto-sim: cannot write " << o.json << "\n";
