@@ -240,8 +240,11 @@ class SimRunMgr::Run {
       case Kind::TakeTreasure: return TakeTreasure(m.a);
       case Kind::Next: return Next();
       case Kind::Pick: return Pick(m.picks);
-      case Kind::BuyCard: return BuyCard(m.a);
-      case Kind::BuyTreasure: return BuyTreasure(m.a);
+      case Kind::BuyCard:
+        return Buy(m.a, screens_.shop.cards, cardsBought_, out_.cardsTaken, &ShopFuns::CardPrice, &ShopFuns::BuyCard);
+      case Kind::BuyTreasure:
+        return Buy(m.a, screens_.shop.treasures, treasuresBought_, out_.treasuresTaken, &ShopFuns::TreasurePrice,
+                   &ShopFuns::BuyTreasure);
       case Kind::Use: return Use(ask.kind);
       case Kind::Close: return Close(ask.kind);
       case Kind::Revive: return void(RunFlow::Revive());
@@ -318,24 +321,14 @@ class SimRunMgr::Run {
     for (int id : ids) out_.cardsTaken.push_back(id);
   }
 
-  void BuyCard(int i) {
-    const ShopStock& stock = screens_.shop;
-    if (i < 0 || i >= static_cast<int>(stock.cards.size()) || Has(cardsBought_, stock.cards[i]))
-      return Refused("no such card for sale");
-    int id = stock.cards[i];
-    if (!ShopFuns::BuyCard(id, ShopFuns::CardPrice(id))) return Refused("not gold enough");
-    cardsBought_.push_back(id);
-    out_.cardsTaken.push_back(id);
-  }
-
-  void BuyTreasure(int i) {
-    const ShopStock& stock = screens_.shop;
-    if (i < 0 || i >= static_cast<int>(stock.treasures.size()) || Has(treasuresBought_, stock.treasures[i]))
-      return Refused("no such treasure for sale");
-    int id = stock.treasures[i];
-    if (!ShopFuns::BuyTreasure(id, ShopFuns::TreasurePrice(id))) return Refused("not gold enough");
-    treasuresBought_.push_back(id);
-    out_.treasuresTaken.push_back(id);
+  // Ware i of a shop list: `bought` what was bought of that list, `taken` the run's tally.
+  void Buy(int i, const std::vector<int>& wares, std::vector<int>& bought, std::vector<int>& taken, int (*price)(int),
+           bool (*buy)(int, int)) {
+    if (i < 0 || i >= static_cast<int>(wares.size()) || Has(bought, wares[i])) return Refused("no such ware for sale");
+    int id = wares[i];
+    if (!buy(id, price(id))) return Refused("not gold enough");
+    bought.push_back(id);
+    taken.push_back(id);
   }
 
   // The element tip's use button, the money tip's collect; the tap closes the tip.
