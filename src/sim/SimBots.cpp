@@ -140,7 +140,7 @@ SimMove TurnMove(const SimAsk& ask, BattleData& data, RoleExData& run, const std
 SimMove GreedyBot::Turn(const SimAsk& ask) {
   BattleData* d = Bdata();
   RoleExData* ex = Ex();
-  if (!d || !ex || ask.moves.empty()) return SimMove{Kind::EndTurn};
+  if (!d || !ex || ask.moves.empty()) return MoveOf(Kind::EndTurn);
   std::pair<int, int> turn{d->BattleLayer, BattleMgr::Inst().Round ? BattleMgr::Inst().Round->CurRound : 0};
   if (turn != turn_) {
     turn_ = turn;
@@ -165,13 +165,13 @@ const SimMove* Dearest(const SimAsk& ask, Kind kind) {
 SimMove GreedyTake(const SimAsk& ask, Kind treasure, Kind card, Kind done) {
   if (const SimMove* t = Dearest(ask, treasure)) return *t;
   if (const SimMove* c = Dearest(ask, card)) return *c;
-  return SimMove{done};
+  return MoveOf(done);
 }
 }  // namespace
 
 SimMove RandomBot::Choose(const SimAsk& ask) {
-  if (ask.kind == AskKind::Reborn) return SimMove{Kind::Decline};
-  if (ask.moves.empty()) return SimMove{Kind::EndTurn};
+  if (ask.kind == AskKind::Reborn) return MoveOf(Kind::Decline);
+  if (ask.moves.empty()) return MoveOf(Kind::EndTurn);
   std::uniform_int_distribution<size_t> pick(0, ask.moves.size() - 1);
   return ask.moves[pick(gen_)];
 }
@@ -184,10 +184,10 @@ SimMove GreedyBot::Choose(const SimAsk& ask) {
     case AskKind::CardGet: return GreedyTake(ask, Kind::TakeTreasure, Kind::TakeCard, Kind::Close);
     case AskKind::Choice: return ask.moves.size() > 1 ? ask.moves[1] : ask.moves.front();
     case AskKind::EleTip:
-    case AskKind::MoneyTip: return SimMove{Kind::Use};
-    case AskKind::Reborn: return SimMove{Kind::Decline};
+    case AskKind::MoneyTip: return MoveOf(Kind::Use);
+    case AskKind::Reborn: return MoveOf(Kind::Decline);
   }
-  return SimMove{Kind::Close};
+  return MoveOf(Kind::Close);
 }
 
 std::unique_ptr<ChoiceSource> MakeBot(const std::string& name, std::uint32_t seed) {

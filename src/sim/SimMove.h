@@ -34,6 +34,15 @@ struct SimMove {
   bool operator==(const SimMove&) const = default;
 };
 
+// A press of `kind` on a and b.
+inline SimMove MoveOf(SimMove::Kind kind, int a = -1, int b = -1) {
+  SimMove m;
+  m.kind = kind;
+  m.a = a;
+  m.b = b;
+  return m;
+}
+
 // What waits for the player, with the presses it takes at this moment.
 struct SimAsk {
   enum class Kind { Turn, LayerEnd, Choice, CardGet, Shop, EleTip, MoneyTip, Reborn };

@@ -47,8 +47,6 @@ RoleExData* Ex() {
 }
 BattleData* Bdata() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata.get() : nullptr; }
 
-SimMove Move(Kind kind, int a = -1, int b = -1) { return SimMove{kind, a, b, {}, -1}; }
-
 bool Has(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 }  // namespace
 
@@ -128,7 +126,7 @@ class SimRunMgr::Run {
   bool AskView(SimAsk& ask) {
     if (const CardChoice* c = screens_.PendingChoice()) return AskChoice(ask, *c);
     if (screens_.IsShown(screen::Reborn::View)) {
-      ask = {AskKind::Reborn, {Move(Kind::Decline), Move(Kind::Revive)}, {}, {}};
+      ask = {AskKind::Reborn, {MoveOf(Kind::Decline), MoveOf(Kind::Revive)}, {}, {}};
       return true;
     }
     if (screens_.IsShown(screen::Shop::View)) return AskShop(ask);
@@ -155,43 +153,43 @@ class SimRunMgr::Run {
       cardsBought_.clear();
       treasuresBought_.clear();
     }
-    ask = {AskKind::Shop, {Move(Kind::Close)}, screens_.shop.cards, screens_.shop.treasures};
+    ask = {AskKind::Shop, {MoveOf(Kind::Close)}, screens_.shop.cards, screens_.shop.treasures};
     RoleExData* ex = Ex();
     int gold = ex ? ex->Gold() : 0;
     const ShopStock& stock = screens_.shop;
     for (int i = 0; i < static_cast<int>(stock.cards.size()); ++i)
       if (!Has(cardsBought_, stock.cards[i]) && ShopFuns::CardPrice(stock.cards[i]) <= gold)
-        ask.moves.push_back(Move(Kind::BuyCard, i));
+        ask.moves.push_back(MoveOf(Kind::BuyCard, i));
     for (int i = 0; i < static_cast<int>(stock.treasures.size()); ++i)
       if (!Has(treasuresBought_, stock.treasures[i]) && ShopFuns::TreasurePrice(stock.treasures[i]) <= gold)
-        ask.moves.push_back(Move(Kind::BuyTreasure, i));
+        ask.moves.push_back(MoveOf(Kind::BuyTreasure, i));
     return true;
   }
 
   bool AskCardGet(SimAsk& ask) {
     const auto* shown = screens_.Last<screen::CardGet>();
     if (!shown) return false;
-    ask = {AskKind::CardGet, {Move(Kind::Close)}, shown->ids, {}};
+    ask = {AskKind::CardGet, {MoveOf(Kind::Close)}, shown->ids, {}};
     for (int i = 0; i < static_cast<int>(shown->ids.size()); ++i)
-      if (!Has(cardGetTaken_, i)) ask.moves.push_back(Move(Kind::TakeCard, i));
+      if (!Has(cardGetTaken_, i)) ask.moves.push_back(MoveOf(Kind::TakeCard, i));
     return true;
   }
 
   bool AskTip(SimAsk& ask, AskKind kind) {
-    ask = {kind, {Move(Kind::Close), Move(Kind::Use)}, {}, {}};
+    ask = {kind, {MoveOf(Kind::Close), MoveOf(Kind::Use)}, {}, {}};
     return true;
   }
 
   bool AskLayerEnd(SimAsk& ask) {
     const auto* shown = screens_.Last<screen::LayerEnd>();
     if (!shown) return false;
-    ask = {AskKind::LayerEnd, {Move(Kind::Next)}, shown->offer.cards, shown->offer.treasures};
+    ask = {AskKind::LayerEnd, {MoveOf(Kind::Next)}, shown->offer.cards, shown->offer.treasures};
     if (!cardTaken_)
       for (int i = 0; i < static_cast<int>(shown->offer.cards.size()); ++i)
-        ask.moves.push_back(Move(Kind::TakeCard, i));
+        ask.moves.push_back(MoveOf(Kind::TakeCard, i));
     if (!treasureTaken_)
       for (int i = 0; i < static_cast<int>(shown->offer.treasures.size()); ++i)
-        ask.moves.push_back(Move(Kind::TakeTreasure, i));
+        ask.moves.push_back(MoveOf(Kind::TakeTreasure, i));
     return true;
   }
 
@@ -203,14 +201,14 @@ class SimRunMgr::Run {
     if (BattleMgr::Inst().StepIndex() != StepConst::RoleAct || TurnGate::RoleDead()) return false;
     ask = {AskKind::Turn, {}, {}, {}};
     for (int c = 0; c < 16; ++c)
-      if (d->IsClosed(c) && !d->IsLocked(c)) ask.moves.push_back(Move(Kind::Tap, c));
+      if (d->IsClosed(c) && !d->IsLocked(c)) ask.moves.push_back(MoveOf(Kind::Tap, c));
     for (auto& e : d->EleList)
       if (e->IsShow && !e->Used && e->PosIndex >= 0 && !d->IsClosed(e->PosIndex) && !d->IsLocked(e->PosIndex))
-        ask.moves.push_back(Move(Kind::Tap, e->PosIndex));
+        ask.moves.push_back(MoveOf(Kind::Tap, e->PosIndex));
     RoleExData* ex = Ex();
     if (ex) AddPlays(ask, *ex);
-    if (ex && ex->CanStrikeKillSkill()) ask.moves.push_back(Move(Kind::Strike));
-    if (BattleMgr::Inst().EndBtnEnabled()) ask.moves.push_back(Move(Kind::EndTurn));
+    if (ex && ex->CanStrikeKillSkill()) ask.moves.push_back(MoveOf(Kind::Strike));
+    if (BattleMgr::Inst().EndBtnEnabled()) ask.moves.push_back(MoveOf(Kind::EndTurn));
     return true;
   }
 
@@ -222,9 +220,9 @@ class SimRunMgr::Run {
       if (CardFuns::curCard() != hand[h]) continue;
       const auto& range = CardFuns::CardRange();
       if (range)
-        for (int c : *range) ask.moves.push_back(Move(Kind::Play, h, c));
+        for (int c : *range) ask.moves.push_back(MoveOf(Kind::Play, h, c));
       else
-        for (int c = 0; c < 16; ++c) ask.moves.push_back(Move(Kind::Play, h, c));
+        for (int c = 0; c < 16; ++c) ask.moves.push_back(MoveOf(Kind::Play, h, c));
       CardFuns::CancelCard();
     }
   }
