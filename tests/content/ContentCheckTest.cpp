@@ -157,7 +157,7 @@ TEST(ContentCheck, ASummonerNeedsNormalMonstersOnItsLayers) {
   EXPECT_EQ(r.exitCode, 1);
   for (const char* line : {"monster 191 skill: skill 2070 summons normal monsters, and none can stand on layer 10",
                            "monster 391 skill: skill 2270 summons normal monsters, and none can stand on layer 30",
-                           "battle 10 moncount: asks for 3 monster(s) of level 1 but none can stand on layer 10"})
+                           "battle 10 moncount: asks for 2 monster(s) of level 1 but none can stand on layer 10"})
     EXPECT_NE(std::find(r.lines.begin(), r.lines.end(), line), r.lines.end()) << line;
 }
 

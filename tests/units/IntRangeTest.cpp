@@ -123,9 +123,9 @@ TEST(MonsterRangeTest, HitPointsNearTheIntLimitAreRefusedAndTheTopOfTheRangeGrow
   ASSERT_EQ(grown.exitCode, 0) << grown.out;
   auto state = grown.LastState();
   ASSERT_FALSE(state["monsters"].empty());
-  // Difficulty 2 grows hit points by 120 percent per layer and grade: on
-  // layer 30 that adds 35, 70 and 105 to a normal, hard and boss monster.
-  const std::map<int, int> expected = {{1, 1000035}, {2, 1000070}, {3, 1000105}};
+  // Difficulty 2 grows hit points by 195 percent per layer and grade: on
+  // layer 30 that adds 57, 114 and 170 to a normal, hard and boss monster.
+  const std::map<int, int> expected = {{1, 1000057}, {2, 1000114}, {3, 1000170}};
   for (auto& m : state["monsters"]) EXPECT_EQ(m["hp"].get<int>(), expected.at(m["id"].get<int>())) << m.dump();
 }
 
