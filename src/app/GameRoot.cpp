@@ -3,6 +3,7 @@
 #include "app/AppConst.h"
 #include "app/AppMain.h"
 #include "app/GameLoader.h"
+#include "app/GameSettings.h"
 #include "app/ResourcesManager.h"
 #include "audio/SoundManager.h"
 #include "items/RunCalls.h"
@@ -43,6 +44,7 @@ void SetUIDefaults() {
     if (clip) platform::Audio::Inst().PlayOneShot(clip, scale * platform::Audio::Inst().ButtonVolumeScale());
   };
   cfg.bringWindowToFrontOnClick = false;
+  GameSettings::Load();
 }
 }  // namespace
 

@@ -1,7 +1,9 @@
 #include "battle/LayerFlow.h"
 
+#include <limits>
 #include <memory>
 
+#include "app/RandomUtil.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
 #include "battle/Outlets.h"
@@ -20,14 +22,18 @@ constexpr int kCardOffer = 3;
 constexpr int kTreasureSource = 1;  // a layer's reward
 }  // namespace
 
-void LayerFlow::StartRun(int roleId, int level, bool bonus) {
+void LayerFlow::StartRun(int roleId, int level, bool bonus, int seed) {
   Outlets::Analytics().SelectRole(roleId);
   if (!GameData::Player()) GameData::CreateUser();
+  if (seed >= 0) RandomUtil::Seed(static_cast<std::uint64_t>(seed));
   GameData::Player()->CreateRole(roleId, level, bonus);
+  if (auto& role = GameData::Player()->Role; role && role->Exdata) role->Exdata->Seed = seed < 0 ? kNoSeed : seed;
   auto bdata = std::make_shared<BattleData>();
   bdata->Create(1, level);
   BattleMgr::Inst().EnterBattle(bdata);
 }
+
+int LayerFlow::FreshSeed() { return RandomUtil::RandomMax(0, std::numeric_limits<int>::max()); }
 
 void LayerFlow::Win() {
   BattleMgr& b = BattleMgr::Inst();

@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
+#include "profile/RunHistory.h"
 #include "units/RoleData.h"
 #include "units/RoleUtils.h"
 
@@ -104,6 +105,7 @@ void RunFlow::RebornAdClosed(int tipWord) {
 
 void RunFlow::ConfirmDead() {
   Outlets::Rank().ReportRun();
+  RunHistory::RecordCurrentRun(false);
   Screens::Hide<screen::Dead>();
   if (auto* game = AppMain::Inst().GameMgr()) game->OverClear();
   Screens::Request(screen::Main{});
@@ -111,6 +113,7 @@ void RunFlow::ConfirmDead() {
 
 void RunFlow::ConfirmGameEnd() {
   Outlets::Rank().ReportRun();
+  RunHistory::RecordCurrentRun(true);
   auto* game = AppMain::Inst().GameMgr();
   if (game) game->ClearBattle();
   Screens::Hide<screen::GameEnd>();

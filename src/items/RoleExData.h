@@ -28,6 +28,9 @@ class RoleExData {
   int ShopRate = 0;      // percent chance of a shop on the next layer
   int ShopRateAdd = 20;  // growth of ShopRate per layer without a shop
   int EndHpNum = 3;      // hit points lost at the end of every round
+  // The seed the run began from (a friend starts the same run with it); -1
+  // when the run began on the generator as it stood.
+  int Seed = -1;
 
   int Gold() const { return gold; }
   void SetGold(int v);  // "UpdateGold"; no clamp

@@ -1,6 +1,7 @@
 #include "platform/FrameClock.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/GameWorld.h"
 
@@ -53,6 +54,14 @@ void FrameClock::AdvanceTo(std::int64_t frame, bool skip) {
   }
 }
 
+void FrameClock::SetSpeed(int steps) {
+  speed_ = std::find(std::begin(kSpeeds), std::end(kSpeeds), steps) != std::end(kSpeeds) ? steps : 1;
+}
+
+void FrameClock::Frame() {
+  for (int i = 0; i < speed_; ++i) Step();
+}
+
 int FrameClock::AddFrameCallback(FrameCallback cb, DueQuery due, SkipNote skipped) {
   int h = nextHandle_++;
   callbacks_.push_back({h, std::move(cb), std::move(due), std::move(skipped)});
@@ -70,6 +79,7 @@ bool FrameClock::HasFrameCallback(int handle) const {
 void FrameClock::Reset() {
   time_ = 0;
   frames_ = 0;
+  speed_ = 1;
   callbacks_.clear();
 }
 

@@ -51,6 +51,14 @@ class FrameClock {
   void RemoveFrameCallback(int handle);
   bool HasFrameCallback(int handle) const;
 
+  // Game steps per drawn frame (the animation speed, 1, 2 or 4): a frame
+  // runs that many whole steps, so a run plays the same at every speed.
+  static constexpr int kSpeeds[] = {1, 2, 4};
+  int Speed() const { return speed_; }
+  void SetSpeed(int steps);  // anything but 1, 2 or 4 is taken as 1
+  // One drawn frame: Speed() steps.
+  void Frame();
+
   void SetTargetFrameRate(int fps) { targetFps_ = fps; }
   int TargetFrameRate() const { return targetFps_; }
 
@@ -66,6 +74,7 @@ class FrameClock {
   double time_ = 0;
   std::int64_t frames_ = 0;
   int targetFps_ = 60;
+  int speed_ = 1;
   int nextHandle_ = 1;
   std::vector<Entry> callbacks_;
   std::vector<int> stepHandles_;

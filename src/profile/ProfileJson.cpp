@@ -198,6 +198,7 @@ void to_json(Json& j, const RoleExData& v) {
   j["ShopRate"] = v.ShopRate;
   j["ShopRateAdd"] = v.ShopRateAdd;
   j["EndHpNum"] = v.EndHpNum;
+  j["Seed"] = v.Seed;
   j["Gold"] = v.Gold();
   j["SoulMax"] = v.SoulMax();
   j["Soul"] = v.Soul();
@@ -313,6 +314,7 @@ void from_json(const Json& j, RoleExData& v) {
   Read(j, "ShopRate", v.ShopRate);
   Read(j, "ShopRateAdd", v.ShopRateAdd);
   Read(j, "EndHpNum", v.EndHpNum);
+  Read(j, "Seed", v.Seed);
   ReadProp(j, "Gold", [&](int n) { v.SetGold(n); });
   ReadProp(j, "SoulMax", [&](int n) { v.SetSoulMax(n); });
   ReadProp(j, "Soul", [&](int n) { v.SetSoul(n); });

@@ -1,7 +1,7 @@
 // The window game: opens the portrait window, runs the start-up, then each
 // frame feeds input to the UI root, advances game time in fixed 1/60 s steps
-// (as many as real time calls for, at most a few per drawn frame) and draws
-// the UI tree. A content error shows a message box and ends the game.
+// (as many as real time calls for times the animation speed, at most a few
+// frames' worth per drawn frame) and draws the UI tree. A content error shows a message box and ends the game.
 #include <SDL.h>
 
 #include <exception>
@@ -32,7 +32,7 @@ namespace {
 
 using namespace pelto;
 
-constexpr int kMaxStepsPerFrame = 4;
+constexpr int kMaxFramesPerDraw = 4;
 
 class GameLoop {
  public:
@@ -46,8 +46,9 @@ class GameLoop {
       Uint64 now = SDL_GetPerformanceCounter();
       pending += static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
       last = now;
-      for (int steps = 0; pending >= clock.kStep && steps < kMaxStepsPerFrame; ++steps) {
-        clock.Step();
+      // Each 1/60 s of real time is one frame of Speed() game steps.
+      for (int frames = 0; pending >= clock.kStep && frames < kMaxFramesPerDraw; ++frames) {
+        clock.Frame();
         pending -= clock.kStep;
       }
       if (pending > clock.kStep) pending = 0;  // too far behind: drop time rather than spiral

@@ -43,9 +43,11 @@ void NewRun(Driver&, const Args& a) {
   int role = Driver::Int(a, 1, "role id");
   int level = Driver::IntIn(a, 2, "difficulty", 0, 2);
   bool bonus = false;
-  if (a.size() > 3) {
-    if (a[3] != "bonus") throw CommandError("newrun: expected 'bonus', not " + a[3]);
-    bonus = true;
+  int seed = LayerFlow::kNoSeed;
+  for (size_t i = 3; i < a.size(); ++i) {
+    if (a[i] == "bonus") bonus = true;
+    else if (a[i] == "seed") seed = Driver::IntIn(a, ++i, "seed", 0, INT32_MAX);
+    else throw CommandError("newrun: expected 'bonus' or 'seed N', not " + a[i]);
   }
   if (!Cfg().RoleConfig.ContainsKey(role)) throw CommandError("newrun: no role " + a[1]);
   if (BattleMgr::Exists()) BattleMgr::Dipose();
@@ -54,7 +56,7 @@ void NewRun(Driver&, const Args& a) {
     views->DisposeView("Main");
     views->DisposeView("RoleSelect");
   }
-  LayerFlow::StartRun(role, level, bonus);
+  LayerFlow::StartRun(role, level, bonus, seed);
 }
 
 // Test set-up: the run goes straight to layer N at its difficulty, as the

@@ -1,7 +1,8 @@
-// The shell's commands: start, seed, state, events, logs, frames, run, quit.
+// The shell's commands: start, seed, speed, state, events, logs, frames, run, quit.
 #include "Driver.h"
 
 #include "app/GameRoot.h"
+#include "app/GameSettings.h"
 #include "app/RandomUtil.h"
 #include "platform/FrameClock.h"
 #include "platform/Log.h"
@@ -52,6 +53,13 @@ Registrar reg([](Registry& r) {
                           RandomUtil::Seed(static_cast<std::uint32_t>(Driver::IntIn(a, 1, "seed", 0, INT32_MAX)));
                         },
                         false});
+  // The settings' animation speed: 1, 2 or 4 steps a frame (kept in the prefs).
+  r.AddCommand("speed", {[](Driver&, const Args& a) {
+                           int n = Driver::IntIn(a, 1, "speed", 1, 4);
+                           if (n == 3) throw CommandError("speed: expected 1, 2 or 4");
+                           GameSettings::SetSpeed(n);
+                         },
+                         true});
   r.AddCommand("quit", {[](Driver&, const Args&) {}, false});
   r.AddCommand("logs", {Logs, false});
   r.AddCommand("events", {Events, false});

@@ -77,7 +77,8 @@ class Driver {
   void MarkStarted() { started_ = true; }
   Json StateLine() const;
   bool Idle() const;
-  // Advances one frame of game time, as the window's loop does.
+  // Advances one drawn frame, as the window's loop does: as many 1/60 s
+  // steps as the animation speed.
   void StepFrame();
   // Jumps over the frames before the next one on which anything falls due,
   // not past frame `limit` (nothing with --no-skip).

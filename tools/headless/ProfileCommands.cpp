@@ -15,6 +15,7 @@
 #include "platform/LocalAdNetwork.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
+#include "profile/RunHistory.h"
 #include "profile/SaveManager.h"
 #include "services/AdMgr.h"
 #include "services/ChannelAnalytics.h"
@@ -95,6 +96,20 @@ void Analytics(Driver& d, const Args&) {
 
 void FillAd(Json& j) { j["ad"] = AdStateName(AdMgr::Inst().State()); }
 
+// The finished runs kept in the data folder, newest first.
+void History(Driver& d, const Args&) {
+  Json runs = Json::array();
+  for (const RunRecord& r : RunHistory::Load())
+    runs.push_back(Json{{"role", r.role},
+                        {"level", r.level},
+                        {"layer", r.layer},
+                        {"score", r.score},
+                        {"seed", r.seed},
+                        {"won", r.won},
+                        {"date", r.date}});
+  d.Print(Json{{"history", runs}});
+}
+
 void FillProfile(Json& j) {
   auto& p = GameData::Player();
   if (!p) {
@@ -131,6 +146,7 @@ Registrar reg([](Registry& r) {
   r.AddCommand("confirm", {Confirm, true});
   r.AddCommand("ad", {Ad, true});
   r.AddCommand("analytics", {Analytics, true});
+  r.AddCommand("history", {History, true});
   r.AddState(80, FillProfile);
   r.AddState(85, FillAd);
   r.AddIdleProbe(NetIdle);

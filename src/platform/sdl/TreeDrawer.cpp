@@ -169,7 +169,9 @@ void TreeDrawer::DrawText(ui::GTextField& text) {
     for (const ui::TextRun& r : text.Runs()) spans.push_back({r.text, r.hasColor ? ToSdl(r.color) : own});
   }
   TextStyle style;
-  style.pixelSize = text.FontSize();
+  // The player's text size; scaled text shrinks back into its box.
+  const int scale = ui::UIConfig::Inst().textScale;
+  style.pixelSize = text.FontSize() * scale / 100;
   style.wrapWidth = text.SingleLine() ? 0 : static_cast<int>(std::ceil(text.Width()));
   style.align = ToAlign(text.Align());
   style.bold = text.Bold();
@@ -178,7 +180,7 @@ void TreeDrawer::DrawText(ui::GTextField& text) {
   SDL_FRect drawn{0, 0, 0, 0};
   if (!spans.empty())
     drawn = painter_.DrawText(FontsFor(text.Font()), spans, style, 0, 0, text.Width(), text.Height(),
-                              ToVAlign(text.VertAlign()), text.Shrink());
+                              ToVAlign(text.VertAlign()), text.Shrink() || scale > 100);
   if (input && ui::GRoot::Inst().Focus() == input) DrawCaret(*input, drawn);
 }
 

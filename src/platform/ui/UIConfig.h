@@ -18,6 +18,10 @@ struct UIConfig {
   // A touch on a window moves it above the other windows.
   bool bringWindowToFrontOnClick = false;
   float designWidth = 1080, designHeight = 1920;
+  // Text size in percent of the authored size (the player's readability
+  // setting): text grows by it where its box has room and shrinks back
+  // into the box where it has not.
+  int textScale = 100;
 };
 
 }  // namespace pelto::ui

@@ -31,7 +31,9 @@ void LongPressWatch::Stop() {
 
 void LongPressWatch::Check() {
   if (!touching_ || fired_) return;
-  if (platform::FrameClock::Inst().Time() - touchTime_ + 1e-6 < Time) return;
+  // Held for Time of the player's time: game time runs Speed() times faster.
+  const auto& clock = platform::FrameClock::Inst();
+  if (clock.Time() - touchTime_ + 1e-6 < Time * clock.Speed()) return;
   fired_ = true;
   Stop();
   if (onLong_) onLong_();

@@ -5,7 +5,8 @@
 
 namespace pelto {
 
-// A long press on one object: held for Time or longer (tested every frame),
+// A long press on one object: held for Time or longer of the player's time
+// (the same at every animation speed; tested every frame),
 // `onLong` runs once, and the click that ends that press is not a tap. Every
 // new press starts afresh, so a long press never leaves the object deaf.
 class LongPressWatch {

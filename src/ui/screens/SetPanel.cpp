@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "app/AppMain.h"
+#include "app/GameSettings.h"
 #include "audio/SoundManager.h"
+#include "platform/FrameClock.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "ui/screens/ComponentBinding.h"
@@ -17,7 +19,10 @@ const ComponentBinding& SetPanel::Binding() {
                    "SetPanel",
                    {B::Child("name", &SetPanel::nametext), B::Child("mbar", &SetPanel::musicbar),
                     B::Child("ebar", &SetPanel::effectbar), B::Child("mask", &SetPanel::clickmask),
-                    B::Child("savebtn", &SetPanel::savebtn)}};
+                    B::Child("savebtn", &SetPanel::savebtn), B::Child("speed0", &SetPanel::speedbtn0),
+                    B::Child("speed1", &SetPanel::speedbtn1), B::Child("speed2", &SetPanel::speedbtn2),
+                    B::Child("textsize0", &SetPanel::sizebtn0), B::Child("textsize1", &SetPanel::sizebtn1),
+                    B::Child("textsize2", &SetPanel::sizebtn2)}};
   return b;
 }
 
@@ -34,6 +39,32 @@ void SetPanel::OnInit() {
   Binding().Apply(*this, *ContentPane());
   if (clickmask) clickmask->onClick.Add([this] { clickMask(); });
   if (savebtn) savebtn->onClick.Add([this] { clickSave(); });
+  ui::GButton* speeds[] = {speedbtn0, speedbtn1, speedbtn2};
+  ui::GButton* sizes[] = {sizebtn0, sizebtn1, sizebtn2};
+  for (int i = 0; i < 3; ++i) {
+    if (speeds[i]) speeds[i]->onClick.Add([this, i] { clickSpeed(i); });
+    if (sizes[i]) sizes[i]->onClick.Add([this, i] { clickTextSize(i); });
+  }
+}
+
+void SetPanel::clickSpeed(int i) {
+  speed = platform::FrameClock::kSpeeds[i];
+  showChoices();
+}
+
+void SetPanel::clickTextSize(int i) {
+  textScale = GameSettings::kTextScales[i];
+  showChoices();
+}
+
+// The chosen option of each row is selected (filled and ticked).
+void SetPanel::showChoices() {
+  ui::GButton* speeds[] = {speedbtn0, speedbtn1, speedbtn2};
+  ui::GButton* sizes[] = {sizebtn0, sizebtn1, sizebtn2};
+  for (int i = 0; i < 3; ++i) {
+    if (speeds[i]) speeds[i]->SetSelected(platform::FrameClock::kSpeeds[i] == speed);
+    if (sizes[i]) sizes[i]->SetSelected(GameSettings::kTextScales[i] == textScale);
+  }
 }
 
 void SetPanel::OnShown() {
@@ -45,6 +76,9 @@ void SetPanel::OnShown() {
     if (effectbar) effectbar->SetValue(std::round(sound->EffectVol() * 100.0));
   }
   if (nametext && GameData::Player()) nametext->SetText(GameData::Player()->PlayerName());
+  speed = GameSettings::Speed();
+  textScale = GameSettings::TextScale();
+  showChoices();
 }
 
 float SetPanel::SliderVolume(double value) { return static_cast<float>(std::trunc(value)) / 100.f; }
@@ -57,6 +91,8 @@ void SetPanel::clickSave() {
     if (effectbar) sound->SetEffectVol(SliderVolume(effectbar->Value()));
   }
   if (nametext && GameData::Player()) GameData::Player()->SetPlayerName(nametext->Text());
+  GameSettings::SetSpeed(speed);
+  GameSettings::SetTextScale(textScale);
   Dispose();
 }
 

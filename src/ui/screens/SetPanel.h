@@ -9,8 +9,9 @@ namespace pelto {
 
 class ComponentBinding;
 
-// The settings popup ("Set"): music and effect volume sliders (0..100) and
-// the player's name. The mask closes it unsaved; save stores and disposes.
+// The settings popup ("Set"): music and effect volume sliders (0..100), the
+// player's name, the animation speed and the text size. The mask closes it
+// unsaved; save stores and applies them all and disposes.
 class SetPanel final : public BasePanel {
  public:
   SetPanel();
@@ -21,6 +22,11 @@ class SetPanel final : public BasePanel {
 
   void clickMask();
   void clickSave();
+  // Picks option i (0-2) of the speed or text-size row; saved by clickSave.
+  void clickSpeed(int i);
+  void clickTextSize(int i);
+  int ChosenSpeed() const { return speed; }
+  int ChosenTextScale() const { return textScale; }
 
   // A slider's value as a volume: its whole part over 100 (37.9 gives 0.37).
   static float SliderVolume(double value);
@@ -31,6 +37,16 @@ class SetPanel final : public BasePanel {
   ui::GSlider* effectbar = nullptr;
   ui::GGraph* clickmask = nullptr;
   ui::GButton* savebtn = nullptr;
+  ui::GButton* speedbtn0 = nullptr;
+  ui::GButton* speedbtn1 = nullptr;
+  ui::GButton* speedbtn2 = nullptr;
+  ui::GButton* sizebtn0 = nullptr;
+  ui::GButton* sizebtn1 = nullptr;
+  ui::GButton* sizebtn2 = nullptr;
+  int speed = 1;
+  int textScale = 100;
+
+  void showChoices();
 };
 
 }  // namespace pelto
