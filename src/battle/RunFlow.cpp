@@ -15,6 +15,7 @@
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "profile/RunHistory.h"
+#include "profile/SaveManager.h"
 #include "units/RoleData.h"
 #include "units/RoleUtils.h"
 
@@ -30,6 +31,18 @@ bool RunFlow::ContinueRun() {
   bdata->Create(player->Role->GameLayer, player->Role->GameLevel);
   BattleMgr::Inst().EnterBattle(bdata);
   Screens::Hide<screen::Main>();
+  return true;
+}
+
+bool RunFlow::SaveAndQuit() {
+  if (!BattleMgr::Exists() || !GameData::Player() || !GameData::Player()->Role) {
+    platform::Log::Error("save and quit: no battle in progress");
+    return false;
+  }
+  if (auto* save = AppMain::Inst().SaveMgr()) save->SaveUser();
+  if (auto* game = AppMain::Inst().GameMgr()) game->ClearBattle();
+  else BattleMgr::Dipose();
+  Screens::Request(screen::Main{});
   return true;
 }
 

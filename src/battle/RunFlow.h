@@ -13,6 +13,10 @@ class RunFlow {
   // False (logged) when no run is saved.
   static bool ContinueRun();
 
+  // The game menu's save and quit: the profile saved, the battle closed,
+  // the main menu (whose continue resumes the run). False (logged) outside a battle.
+  static bool SaveAndQuit();
+
   // The layer-end view's next button: the first press with treasures on offer
   // and none taken only shows a tip; any other press goes on.
   class NextGate {

@@ -224,7 +224,8 @@ def ui_pieces():
     icons = {"fire": "🔥", "soul": "🔮", "hp": "❤", "atk": "⚔", "def": "🛡", "gold": "💰",
              "money": "💎", "act": "⏳", "deck": "🂠", "discard": "🗑", "round": "🔁", "layer": "🪜",
              "settings": "⚙", "rank": "🏆", "book": "📖", "lock": "🔒", "close": "✖", "sound": "🔊",
-             "music": "🎵", "play": "▶", "ad": "🎬", "card": "🃏", "treasure": "🏺", "kill": "☄"}
+             "music": "🎵", "play": "▶", "ad": "🎬", "card": "🃏", "treasure": "🏺", "kill": "☄",
+             "history": "📜", "skull": "💀"}
     for name, glyph in icons.items():
         save(shadowed(render_glyph(glyph, 88), 96), "Image/UI/icon_" + name)
     buttons = {"gold": ((230, 170, 60), (150, 90, 20)), "blue": ((80, 140, 220), (30, 60, 130)),

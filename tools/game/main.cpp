@@ -5,17 +5,18 @@
 #include <SDL.h>
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "app/AppMain.h"
 #include "app/GameRoot.h"
-#include "battle/BattleMgr.h"
 #include "platform/Audio.h"
 #include "platform/DataFolder.h"
 #include "platform/Errors.h"
 #include "platform/FrameClock.h"
 #include "platform/GameWorld.h"
 #include "platform/Http.h"
+#include "platform/Prefs.h"
 #include "platform/curl/CurlHttpClient.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/GameWindow.h"
@@ -25,8 +26,7 @@
 #include "platform/sdl/TreeDrawer.h"
 #include "platform/sdl/WindowInput.h"
 #include "platform/ui/GRoot.h"
-#include "platform/ui/GTextInput.h"
-#include "ui/screens/ViewManager.h"
+#include "ui/screens/KeyInput.h"
 
 namespace {
 
@@ -36,7 +36,10 @@ constexpr int kMaxFramesPerDraw = 4;
 
 class GameLoop {
  public:
-  GameLoop() : window_("Pelto"), painter_(window_.Renderer()), drawer_(painter_, fonts_), input_(window_) {}
+  GameLoop()
+      : window_("Pelto", LoadPlace()), painter_(window_.Renderer()), drawer_(painter_, fonts_), input_(window_) {}
+  // The window's place is kept for the next start.
+  ~GameLoop() { SavePlace(window_.Place()); }
 
   void Run() {
     auto& clock = platform::FrameClock::Inst();
@@ -71,18 +74,44 @@ class GameLoop {
   }
 
   static void HandleKey(const SDL_KeyboardEvent& k) {
-    switch (k.keysym.sym) {
-      case SDLK_ESCAPE:
-        // Closes the top popup; the window's close button quits.
-        if (ViewManager* views = AppMain::Inst().ViewMgr()) views->EscapeTop();
-        return;
-      case SDLK_SPACE:
-        // Ends the round as the end-of-round button does (only while it is enabled).
-        if (!dynamic_cast<ui::GTextInput*>(ui::GRoot::Inst().Focus()) && BattleMgr::Exists())
-          BattleMgr::Inst().PressEndRound();
-        return;
-      default: return;
+    if (k.repeat) return;
+    std::string name = KeyName(k.keysym);
+    if (!name.empty()) KeyInput::Press(name);
+  }
+
+  // The game's name of a key. Digits and the cell block's letters go by their
+  // place on the keyboard (the scancode), so the 4 x 4 block is the same block
+  // on every layout; the window's close button quits, not Escape.
+  static std::string KeyName(const SDL_Keysym& key) {
+    switch (key.sym) {
+      case SDLK_ESCAPE: return "escape";
+      case SDLK_SPACE: return "space";
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER: return "enter";
+      case SDLK_BACKSPACE: return "backspace";
+      default: break;
     }
+    SDL_Scancode sc = key.scancode;
+    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return std::string(1, static_cast<char>('1' + (sc - SDL_SCANCODE_1)));
+    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return std::string(1, static_cast<char>('a' + (sc - SDL_SCANCODE_A)));
+    return "";
+  }
+
+  static constexpr const char* kPlaceKeys[] = {"Pelto_WindowX", "Pelto_WindowY", "Pelto_WindowW", "Pelto_WindowH"};
+
+  static std::optional<platform::sdl::WindowPlace> LoadPlace() {
+    auto& prefs = platform::Prefs::Inst();
+    for (const char* key : kPlaceKeys)
+      if (!prefs.HasKey(key)) return std::nullopt;
+    return platform::sdl::WindowPlace{prefs.GetInt(kPlaceKeys[0]), prefs.GetInt(kPlaceKeys[1]),
+                                      prefs.GetInt(kPlaceKeys[2]), prefs.GetInt(kPlaceKeys[3])};
+  }
+
+  static void SavePlace(const platform::sdl::WindowPlace& p) {
+    auto& prefs = platform::Prefs::Inst();
+    const int values[] = {p.x, p.y, p.w, p.h};
+    for (int i = 0; i < 4; ++i)
+      if (!prefs.HasKey(kPlaceKeys[i]) || prefs.GetInt(kPlaceKeys[i]) != values[i]) prefs.SetInt(kPlaceKeys[i], values[i]);
   }
 
   static void PaceFrame(Uint64 frameStart) {
@@ -107,12 +136,13 @@ int main(int, char**) {
   GameWorld::Scope use(world);
   try {
     platform::sdl::SdlImage::InstallDecoder();
-    GameLoop loop;
-    // The player's profile and settings live in the platform's per-user folder.
+    // The player's profile and settings live in the platform's per-user
+    // folder; the window reads its place from there.
     if (char* pref = SDL_GetPrefPath("Pelto", "Pelto")) {
       platform::DataFolder::Set(pref);
       SDL_free(pref);
     }
+    GameLoop loop;
     platform::Http::Install(platform::MakeCurlHttpClient());
     // Without a sound device the game plays silently.
     platform::Audio::Inst().SetBackend(platform::sdl::SdlAudio::Open());

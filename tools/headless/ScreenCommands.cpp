@@ -1,5 +1,6 @@
 // The screens' side of the driver: `click VIEW PATH`, `text VIEW PATH`,
-// `texts VIEW`, `tips`, `escape` (the Escape key of the window) and the state line's "screen" (the shown views, bottom
+// `texts VIEW`, `tips`, `escape` (the Escape key of the window), `key`,
+// `type`, `keyhold` and the state line's "screen" (the shown views, bottom
 // to top) and "roleselect" (the role selection's role and difficulty).
 #include <algorithm>
 #include <cctype>
@@ -9,7 +10,13 @@
 #include "platform/ui/GList.h"
 #include "platform/ui/GRoot.h"
 #include "platform/ui/GTextField.h"
+#include "platform/ui/GTextInput.h"
 #include "platform/ui/InputSim.h"
+#include "ui/battle/BattleCenterFrame.h"
+#include "ui/battle/BattleDownFrame.h"
+#include "ui/battle/BattlePanel.h"
+#include "ui/battle/CardCom.h"
+#include "ui/screens/KeyInput.h"
 #include "ui/screens/RoleSelectPanel.h"
 #include "ui/screens/TipDialog.h"
 #include "ui/screens/ViewManager.h"
@@ -156,6 +163,30 @@ void Escape(Driver&, const Args&) {
   if (ViewManager* views = AppMain::Inst().ViewMgr()) views->EscapeTop();
 }
 
+// `key NAME`: a desktop key as the window passes it on (KeyInput's names).
+void Key(Driver& d, const Args& a) {
+  if (a.size() < 2) throw CommandError("key: NAME is needed");
+  d.Print(Json{{"key", a[1]}, {"handled", KeyInput::Press(a[1])}});
+}
+
+// `type TEXT`: typed into the text field that has the focus (tap it first).
+void Type(Driver&, const Args& a) {
+  auto* in = dynamic_cast<ui::GTextInput*>(ui::GRoot::Inst().Focus());
+  if (!in) throw CommandError("type: no text field has the focus");
+  std::string text;
+  for (size_t i = 1; i < a.size(); ++i) text += (i > 1 ? " " : "") + a[i];
+  in->InsertText(text);
+}
+
+// `keyhold`: the hand card held up by a key (-1 for none) and whether the
+// cells show their keys.
+void KeyHold(Driver& d, const Args&) {
+  BattlePanel* panel = BattlePanel::Current();
+  CardCom* hand = panel && panel->DownFrame ? panel->DownFrame->Hand() : nullptr;
+  d.Print(Json{{"keyheld", hand ? hand->KeyHeldIndex() : -1},
+               {"hints", panel && panel->CenterFrame && panel->CenterFrame->KeyHintsShown()}});
+}
+
 void Screen(Json& j) {
   ViewManager* views = AppMain::Inst().IsStarted() ? AppMain::Inst().ViewMgr() : nullptr;
   j["screen"] = views ? Json(views->ShownViews()) : Json::array();
@@ -170,6 +201,9 @@ Registrar reg([](Registry& r) {
   r.AddCommand("click", {Click, true});
   r.AddCommand("text", {Text, true});
   r.AddCommand("escape", {Escape, true});
+  r.AddCommand("key", {Key, true});
+  r.AddCommand("type", {Type, true});
+  r.AddCommand("keyhold", {KeyHold, true});
   r.AddCommand("texts", {Texts, true});
   r.AddCommand("tips", {Tips, true});
   r.AddState(0, Screen);

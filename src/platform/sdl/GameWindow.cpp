@@ -9,13 +9,14 @@
 
 namespace pelto::platform::sdl {
 
-GameWindow::GameWindow(const std::string& title) {
+GameWindow::GameWindow(const std::string& title, const std::optional<WindowPlace>& place) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // TouchInput drops the copies itself
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw ContentError(std::string("cannot start SDL video: ") + SDL_GetError());
   SdlLibs::Ensure();
-  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultW, kDefaultH,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  std::optional<WindowPlace> at = place ? OnADisplay(*place) : std::nullopt;
+  WindowPlace p = at.value_or(WindowPlace{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultW, kDefaultH});
+  window_.reset(SDL_CreateWindow(title.c_str(), p.x, p.y, p.w, p.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) throw ContentError(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -23,6 +24,26 @@ GameWindow::GameWindow(const std::string& title) {
   if (!renderer_) throw ContentError(std::string("cannot make a renderer: ") + SDL_GetError());
   SDL_RendererInfo info;
   vsync_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+WindowPlace GameWindow::Place() const {
+  WindowPlace p;
+  SDL_GetWindowPosition(window_.get(), &p.x, &p.y);
+  SDL_GetWindowSize(window_.get(), &p.w, &p.h);
+  return p;
+}
+
+std::optional<WindowPlace> GameWindow::OnADisplay(const WindowPlace& place) {
+  // A window smaller than a quarter of the default is lost on the screen.
+  if (place.w < kDefaultW / 4 || place.h < kDefaultH / 4) return std::nullopt;
+  SDL_Point middle{place.x + place.w / 2, place.y + place.h / 2};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayBounds(i, &r) != 0 || !SDL_PointInRect(&middle, &r)) continue;
+    if (place.w > r.w * 2 || place.h > r.h * 2) return std::nullopt;
+    return place;
+  }
+  return std::nullopt;
 }
 
 GameWindow::~GameWindow() {

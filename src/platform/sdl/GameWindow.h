@@ -1,10 +1,16 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace pelto::platform::sdl {
+
+// Where the window stands and how large it is, in screen points.
+struct WindowPlace {
+  int x = 0, y = 0, w = 0, h = 0;
+};
 
 // The game's window: portrait, 540 x 960 points by default, resizable and
 // high-DPI aware, with the fastest renderer SDL offers (software when there
@@ -13,7 +19,8 @@ class GameWindow {
  public:
   static constexpr int kDefaultW = 540, kDefaultH = 960;
 
-  explicit GameWindow(const std::string& title);
+  // At `place` when it is given and lies on a display, else centred at the default size.
+  explicit GameWindow(const std::string& title, const std::optional<WindowPlace>& place = std::nullopt);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
@@ -25,6 +32,9 @@ class GameWindow {
   // The design area's place in the window's pixels, as of now.
   Letterbox CurrentLetterbox() const;
   void WindowSize(int& w, int& h) const { SDL_GetWindowSize(window_.get(), &w, &h); }
+  WindowPlace Place() const;
+  // `place` when a display shows its middle and its size is sane, else none.
+  static std::optional<WindowPlace> OnADisplay(const WindowPlace& place);
 
   // A blocking error box; falls back to standard error without a display.
   static void ShowError(const std::string& title, const std::string& text);

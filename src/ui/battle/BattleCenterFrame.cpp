@@ -1,6 +1,8 @@
 #include "ui/battle/BattleCenterFrame.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include "abilities/AbilityLinks.h"
 
 #include "app/EventNames.h"
@@ -13,6 +15,7 @@
 #include "items/ElementData.h"
 #include "platform/ui/UIPackage.h"
 #include "ui/battle/ElementGrid.h"
+#include "ui/battle/KeyBlock.h"
 #include "ui/battle/MapGrid.h"
 #include "ui/battle/MonsterGrid.h"
 #include "ui/battle/RangeGridCom.h"
@@ -82,6 +85,7 @@ void BattleCenterFrame::Dispose() {
   monList.clear();
   eleList.clear();
   lockList.clear();
+  keyHints.clear();
   GComponent::Dispose();
 }
 
@@ -132,6 +136,24 @@ void BattleCenterFrame::ShowCells(const std::vector<int>& cells) {
 void BattleCenterFrame::HideRange() {
   if (rangecom) rangecom->Hide();
 }
+
+void BattleCenterFrame::ShowKeyHints(bool on) {
+  if (on && keyHints.empty()) {
+    for (int i = 0; i < MapConst::GridCount; ++i) {
+      auto* hint = Create<ui::GComponent>("MapGrid", "KeyHint", hudlayer);
+      if (!hint) return;
+      Vector2 p = MapConst::IndexToMapPos(i);
+      hint->SetXY(p.x, p.y);
+      std::string key(KeyBlock::Keys[i]);
+      std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::toupper(c); });
+      if (auto* text = hint->GetChild("key")) text->SetText(key);
+      keyHints.push_back(hint);
+    }
+  }
+  for (auto* hint : keyHints) hint->SetVisible(on);
+}
+
+bool BattleCenterFrame::KeyHintsShown() const { return !keyHints.empty() && keyHints.front()->Visible(); }
 
 int BattleCenterFrame::MarkedCells() const { return rangecom ? rangecom->ShownCount() : 0; }
 

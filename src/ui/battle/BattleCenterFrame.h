@@ -36,6 +36,9 @@ class BattleCenterFrame : public ui::GComponent {
   void ShowCells(const std::vector<int>& cells);
   void HideRange();
   int MarkedCells() const;
+  // The cell keys of the keyboard block on every cell, while a card is held by key.
+  void ShowKeyHints(bool on);
+  bool KeyHintsShown() const;
   // Floating numbers join the HUD layer, which shares the cells' coordinates.
   void AddDmgHud(const std::shared_ptr<ui::GObject>& hud);
   void AddAttrHud(const std::shared_ptr<ui::GObject>& hud);
@@ -52,6 +55,7 @@ class BattleCenterFrame : public ui::GComponent {
   };
   static const std::vector<Listener>& Listeners();
 
+  std::vector<ui::GComponent*> keyHints;
   void AddMonsterView(const std::shared_ptr<MonsterData>& mon);
   void AddElementView(const std::shared_ptr<ElementData>& ele);
   template <class T>

@@ -12,7 +12,7 @@
 #include "platform/ui/Controller.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
-#include "profile/SaveManager.h"
+#include "ui/screens/GameMenuPanel.h"
 #include "ui/battle/MoneyItem.h"
 #include "ui/screens/ComponentBinding.h"
 #include "ui/screens/ViewManager.h"
@@ -39,10 +39,8 @@ const ComponentBinding& BattleUpFrame::Binding() {
 
 void BattleUpFrame::OnConstruct() {
   Binding().Apply(*this, *this);
-  if (setbtn)
-    setbtn->onClick.Add([] {
-      if (auto* save = AppMain::Inst().SaveMgr()) save->SaveUser();
-    });
+  // The gear saves the run, then offers resume, settings, or save and quit.
+  if (setbtn) setbtn->onClick.Add([] { GameMenuPanel::Open(); });
   if (mapskill) mapskill->onClick.Add([this] { ClickMapSkill(); });
   Refresh();
   if (auto role = AbilityLinks::Role(); role && c1) {

@@ -13,6 +13,8 @@
 #include "platform/ui/UIPackage.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
+#include "ui/battle/BattleCenterFrame.h"
+#include "ui/battle/BattlePanel.h"
 #include "ui/battle/CardItem.h"
 #include "ui/tips/GuideItem.h"
 #include "units/RoleData.h"
@@ -20,6 +22,8 @@
 namespace pelto {
 namespace {
 constexpr int kGuideHand = 1;
+constexpr int kKeyLift = 110;     // how far a key-held card rises above its slot
+constexpr float kKeyScale = 1.15f;
 
 std::vector<std::shared_ptr<CardData>>* Hand() {
   RoleExData* run = AbilityLinks::Run();
@@ -77,6 +81,10 @@ void CardCom::removeCard(const std::shared_ptr<CardData>& card) {
   CardItem* item = *it;
   cardList.erase(it);
   if (curCardItem == item) curCardItem = nullptr;
+  if (keyHeld == item) {
+    keyHeld = nullptr;
+    showKeyHints(false);
+  }
   RemoveChild(item, true);
   UpdateCards();
 }
@@ -101,8 +109,10 @@ void CardCom::UpdateCards() {
     CardItem* item = cardList[i];
     SetChildIndex(item, i);
     Slot s = Layout(i, n, static_cast<int>(item->Width()));
+    if (item == keyHeld) s = {s.x, s.y - kKeyLift, 0};
+    float scale = item == keyHeld ? kKeyScale : 1.f;
     for (auto prop : {ui::TweenProp::Scale, ui::TweenProp::XY, ui::TweenProp::Rotation}) ui::GTween::Kill(item, prop);
-    item->TweenScale({1, 1}, LayoutTime);
+    item->TweenScale({scale, scale}, LayoutTime);
     item->TweenMove({static_cast<float>(s.x), static_cast<float>(s.y)}, LayoutTime);
     item->TweenRotate(static_cast<float>(s.rotation), LayoutTime);
   }
@@ -114,6 +124,7 @@ void CardCom::OnChangeAttr() {
 
 void CardCom::clickCard(CardItem* item, int touchId) {
   if (!item || !item->Card || CardDragMgr::Inst().Dragging()) return;
+  if (keyHeld) KeyPutBack();  // the finger takes over from the keys
   // Outside the role's turn the hand stays put (the model says why).
   if (!CardFuns::MayPlay()) return;
   SetChildIndex(item, 99);
@@ -130,6 +141,52 @@ void CardCom::DropCancle() {
   curCardItem = nullptr;
   CardFuns::CancelCard();
   UpdateCards();
+}
+
+bool CardCom::KeyPick(int index) {
+  if (index < 0 || index >= static_cast<int>(cardList.size()) || CardDragMgr::Inst().Dragging()) return false;
+  CardItem* item = cardList[index];
+  bool again = item == keyHeld;
+  if (keyHeld) KeyPutBack();
+  if (again || !item->Card) return again;
+  CardFuns::ShowCardeRange(item->Card);  // refused outside the role's turn, with the rules' tip
+  if (CardFuns::curCard() != item->Card) return false;
+  keyHeld = item;
+  SetChildIndex(item, 99);
+  UpdateCards();
+  SetChildIndex(item, 99);  // above its neighbours while raised
+  showKeyHints(true);
+  return true;
+}
+
+bool CardCom::KeyDrop(int cell) {
+  if (!keyHeld) return false;
+  if (CardFuns::curCard() != keyHeld->Card) {  // the rules dropped the pick meanwhile
+    KeyPutBack();
+    return false;
+  }
+  if (!CardFuns::ClickGrid(cell)) return false;
+  keyHeld = nullptr;
+  showKeyHints(false);
+  UpdateCards();
+  return true;
+}
+
+void CardCom::KeyPutBack() {
+  if (!keyHeld) return;
+  keyHeld = nullptr;
+  CardFuns::CancelCard();
+  showKeyHints(false);
+  UpdateCards();
+}
+
+int CardCom::KeyHeldIndex() const {
+  auto it = std::find(cardList.begin(), cardList.end(), keyHeld);
+  return keyHeld && it != cardList.end() ? static_cast<int>(it - cardList.begin()) : -1;
+}
+
+void CardCom::showKeyHints(bool on) {
+  if (BattlePanel* panel = BattlePanel::Current(); panel && panel->CenterFrame) panel->CenterFrame->ShowKeyHints(on);
 }
 
 CardDragMgr& CardDragMgr::Inst() {

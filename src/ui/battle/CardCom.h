@@ -29,6 +29,17 @@ class CardCom : public ui::GComponent {
   // Picks up a card view for touch `touchId`: it lifts, the drag agent follows.
   void clickCard(CardItem* item, int touchId);
 
+  // The keyboard's pick-up: card `index` is held up (raised, its cells
+  // marked, the cell keys shown) until a cell key plays it or it is put
+  // back. Picking the held card again puts it back. False when refused.
+  bool KeyPick(int index);
+  // Plays the key-held card on `cell`; a refused cell keeps it held (the
+  // rules' tip says why).
+  bool KeyDrop(int cell);
+  void KeyPutBack();
+  // The hand index of the key-held card, or -1.
+  int KeyHeldIndex() const;
+
   const std::vector<CardItem*>& Cards() const { return cardList; }
   CardItem* CurCardItem() const { return curCardItem; }
 
@@ -44,6 +55,8 @@ class CardCom : public ui::GComponent {
 
   std::vector<CardItem*> cardList;
   CardItem* curCardItem = nullptr;
+  CardItem* keyHeld = nullptr;
+  void showKeyHints(bool on);
 };
 
 // The drag agent: one card face that follows the finger while a card is held.

@@ -6,6 +6,7 @@
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "ui/screens/ComponentBinding.h"
+#include "ui/screens/HistoryPanel.h"
 #include "ui/screens/RoleSelectPanel.h"
 #include "ui/screens/SetPanel.h"
 #include "ui/screens/ViewManager.h"
@@ -22,6 +23,7 @@ const ComponentBinding& MainPanel::Binding() {
                    "MainPanel",
                    {B::Child("congame", &MainPanel::congamebtn), B::Child("newgame", &MainPanel::newgamebtn),
                     B::Child("handbook", &MainPanel::handbookbtn), B::Child("rank", &MainPanel::rankbtn),
+                    B::Child("history", &MainPanel::historybtn),
                     B::Child("set", &MainPanel::setbtn), B::Child("help", &MainPanel::helpbtn),
                     B::Child("helpcom", &MainPanel::helpcom), B::Ctrl("confirm", &MainPanel::confirmcon),
                     B::Child("newyes", &MainPanel::newyesbtn), B::Child("newno", &MainPanel::newnobtn)}};
@@ -46,6 +48,7 @@ void MainPanel::OnInit() {
   on(newgamebtn, &MainPanel::clickNewGame, this);
   on(handbookbtn, &MainPanel::clickHandBook, this);
   on(rankbtn, &MainPanel::clickRank, this);
+  on(historybtn, &MainPanel::clickHistory, this);
   on(setbtn, &MainPanel::clickSet, this);
   on(helpbtn, &MainPanel::clickHelp, this);
   on(helpcom, &MainPanel::clickHelpCom, this);
@@ -94,6 +97,10 @@ void MainPanel::startNewGame() {
 void MainPanel::clickHandBook() { AppMain::Inst().ViewMgr()->Show(screen::HandBook{}); }
 
 void MainPanel::clickRank() { AppMain::Inst().ViewMgr()->Show(screen::Rank{}); }
+
+void MainPanel::clickHistory() {
+  if (auto* history = AppMain::Inst().ViewMgr()->GetView<HistoryPanel>(ViewName::History)) history->Show();
+}
 
 void MainPanel::clickSet() {
   if (auto* set = AppMain::Inst().ViewMgr()->GetView<SetPanel>(ViewName::Set)) set->Show();

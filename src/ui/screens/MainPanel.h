@@ -8,7 +8,7 @@ class ComponentBinding;
 
 // The main menu ("Main"): continue the saved run, begin a new one (asked
 // first when it would replace a saved run), the handbook, the leaderboard,
-// the settings and the help sheet.
+// the run history, the settings and the help sheet.
 class MainPanel final : public BasePanel {
  public:
   MainPanel();
@@ -23,6 +23,7 @@ class MainPanel final : public BasePanel {
   void clickNewGame();
   void clickHandBook();
   void clickRank();
+  void clickHistory();
   void clickSet();
   void clickHelp();
   void clickHelpCom();
@@ -35,6 +36,7 @@ class MainPanel final : public BasePanel {
   ui::GButton* newgamebtn = nullptr;
   ui::GButton* handbookbtn = nullptr;
   ui::GButton* rankbtn = nullptr;
+  ui::GButton* historybtn = nullptr;
   ui::GButton* setbtn = nullptr;
   ui::GButton* helpbtn = nullptr;
   ui::GComponent* helpcom = nullptr;

@@ -5,7 +5,9 @@
 #include "ui/screens/CardGetPanel.h"
 #include "ui/screens/CardShowPanel.h"
 #include "ui/screens/ComponentClass.h"
+#include "ui/screens/GameMenuPanel.h"
 #include "ui/screens/HandBookPanel.h"
+#include "ui/screens/HistoryPanel.h"
 #include "ui/screens/LayerEndPanel.h"
 #include "ui/screens/MainPanel.h"
 #include "ui/screens/RankPanel.h"
@@ -47,6 +49,8 @@ const std::vector<PanelEntry>& PanelTable::All() {
       Panel<MainPanel>(ViewName::Main),
       Panel<RoleSelectPanel>(ViewName::RoleSelect),
       Panel<SetPanel>(ViewName::Set),
+      Panel<GameMenuPanel>(ViewName::GameMenu),
+      Panel<HistoryPanel>(ViewName::History),
       Panel<BattlePanel>(ViewName::Battle),
       Panel<RebornPanel>(ViewName::Reborn),
       Panel<DeadPanel>(ViewName::Dead),

@@ -1,6 +1,8 @@
 #include "ui/screens/RoleSelectPanel.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 #include "app/AppMain.h"
 #include "battle/LayerFlow.h"
@@ -21,6 +23,16 @@
 namespace pelto {
 namespace {
 constexpr int kLockedTipWord = 9;  // "this role is locked"
+constexpr int kBadSeedWord = 70;   // "a seed is a whole number from 0 to ..."
+constexpr size_t kSeedDigits = 10;  // INT32_MAX has ten
+
+// Only digits stay in the seed field (a pasted "12 34" reads 1234).
+void KeepDigits(ui::GTextInput& in) {
+  std::string digits;
+  for (char c : in.Text())
+    if (c >= '0' && c <= '9' && digits.size() < kSeedDigits) digits += c;
+  if (digits != in.Text()) in.SetText(digits);
+}
 }  // namespace
 
 const ComponentBinding& RoleSelectPanel::Binding() {
@@ -32,7 +44,8 @@ const ComponentBinding& RoleSelectPanel::Binding() {
                     B::Child("head", &P::roleHead), B::Child("name", &P::nametext), B::Child("hp", &P::hptext),
                     B::Child("card", &P::cardtext), B::Child("treasure", &P::titem), B::Child("soul", &P::soultext),
                     B::Child("prebtn", &P::prebtn), B::Child("nextbtn", &P::nextbtn), B::Ctrl("c1", &P::diffcon),
-                    B::Child("adbtn", &P::adbtn), B::Child("backbtn", &P::backbtn)}};
+                    B::Child("adbtn", &P::adbtn), B::Child("backbtn", &P::backbtn),
+                    B::Child("seed", &P::seedinput)}};
   return b;
 }
 
@@ -61,6 +74,7 @@ void RoleSelectPanel::OnInit() {
   if (startbtn) startbtn->onClick.Add([this] { clickOk(); });
   if (adbtn) adbtn->onClick.Add([this] { clickAdStart(); });
   if (backbtn) backbtn->onClick.Add([this] { clickBack(); });
+  if (seedinput) seedinput->onChanged.Add([this] { KeepDigits(*seedinput); });
 }
 
 void RoleSelectPanel::OnShown() {
@@ -125,20 +139,34 @@ bool RoleSelectPanel::checkStart() {
   return false;
 }
 
+int RoleSelectPanel::chosenSeed() {
+  std::string text = seedinput ? seedinput->Text() : "";
+  if (text.empty()) return LayerFlow::FreshSeed();
+  bool digits = text.size() <= kSeedDigits &&
+                std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (digits && std::stoll(text) <= std::numeric_limits<int>::max()) return static_cast<int>(std::stoll(text));
+  TipDialog::CreateTipDialog(LangTemp::Get(kBadSeedWord));
+  return LayerFlow::kNoSeed;
+}
+
 void RoleSelectPanel::clickOk() {
   if (checkStart()) enterBattle(false);
 }
 
 void RoleSelectPanel::clickAdStart() {
-  if (checkStart()) AdMgr::Inst().ShowRewardAd(AdConst::StartBuff);
+  // A bad seed is refused before any ad is asked for.
+  if (checkStart() && (!seedinput || seedinput->Text().empty() || chosenSeed() != LayerFlow::kNoSeed))
+    AdMgr::Inst().ShowRewardAd(AdConst::StartBuff);
 }
 
 void RoleSelectPanel::AdEnter() { enterBattle(true); }
 
 void RoleSelectPanel::enterBattle(bool addbuff) {
   auto keep = Self();
-  // The run flow: analytics, the run's role in the profile, then layer 1.
-  LayerFlow::StartRun(selectRoleId, curLevel, addbuff);
+  int seed = chosenSeed();
+  if (seed == LayerFlow::kNoSeed) return;
+  // The run flow: analytics, the seed, the run's role in the profile, then layer 1.
+  LayerFlow::StartRun(selectRoleId, curLevel, addbuff, seed);
   Dispose();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/GButton.h"
 #include "platform/ui/GList.h"
 #include "platform/ui/GTextField.h"
+#include "platform/ui/GTextInput.h"
 #include "ui/screens/BasePanel.h"
 
 namespace pelto {
@@ -13,7 +14,8 @@ class RoleHeadItem;
 class TreasureItem;
 
 // The role selection ("RoleSelect"): pick an open role and a difficulty and
-// start layer 1, optionally after a rewarded ad for the starting bonus. Built
+// start layer 1, optionally after a rewarded ad for the starting bonus, from
+// a typed seed or a fresh one. Built
 // fresh on each visit (a start disposes it).
 class RoleSelectPanel final : public BasePanel {
  public:
@@ -35,6 +37,9 @@ class RoleSelectPanel final : public BasePanel {
   // The rewarded ad of a role start was watched.
   void AdEnter();
   bool checkStart();
+  // The typed seed: an empty field a fresh one, digits up to INT32_MAX that
+  // seed; -1 (with a tip) for anything else.
+  int chosenSeed();
 
   int CurLevel() const { return curLevel; }
   int SelectRoleId() const { return selectRoleId; }
@@ -58,6 +63,7 @@ class RoleSelectPanel final : public BasePanel {
   ui::Controller* diffcon = nullptr;
   ui::GButton* adbtn = nullptr;
   ui::GButton* backbtn = nullptr;
+  ui::GTextInput* seedinput = nullptr;
 
   int curLevel = 0;
   int selectRoleId = -1;

@@ -1,6 +1,8 @@
 #include "ui/screens/RunEndPanel.h"
 
 #include "battle/RunFlow.h"
+#include "config/LangTemp.h"
+#include "items/RoleExData.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "ui/screens/AnaCom.h"
@@ -9,13 +11,17 @@
 #include "units/RoleData.h"
 
 namespace pelto {
+namespace {
+constexpr int kSeedWord = 71;    // "Seed $"
+constexpr int kNoSeedWord = 76;  // a run begun on the generator as it stood
+}  // namespace
 
 ComponentBinding RunEndPanel::BindingOf(const char* component) {
   using B = ComponentBinding;
   return B{"LayerEnd",
            component,
            {B::Child("ana", &RunEndPanel::anacom), B::Child("okbtn", &RunEndPanel::okbtn),
-            B::Child("layer", &RunEndPanel::layertext)}};
+            B::Child("layer", &RunEndPanel::layertext), B::Child("seed", &RunEndPanel::seedtext)}};
 }
 
 RunEndPanel::RunEndPanel(const char* view, const ComponentBinding& binding) {
@@ -41,6 +47,10 @@ void RunEndPanel::OnShown() {
   if (anacom) anacom->SetData();
   const auto& role = GameData::Player() ? GameData::Player()->Role : nullptr;
   if (layertext && role) layertext->SetText("Layer " + std::to_string(role->GameLayer));
+  if (seedtext && role && role->Exdata) {
+    int seed = role->Exdata->Seed;
+    seedtext->SetText(seed < 0 ? LangTemp::Get(kNoSeedWord) : LangTemp::Format(kSeedWord, seed));
+  }
 }
 
 DeadPanel::DeadPanel() : RunEndPanel(ViewName::Dead, Binding()) {}

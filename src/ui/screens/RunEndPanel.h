@@ -10,7 +10,7 @@ class ComponentBinding;
 
 // The two popups that end a run: the death screen ("Dead") and the victory
 // screen after the last layer ("GameEnd"). Both show the run's statistics
-// ("ana") and the layer reached, and their OK ends the run and goes back to
+// ("ana"), the layer reached and the run's seed, and their OK ends the run and goes back to
 // the main menu. A full-screen mask keeps the battle below from every tap.
 class RunEndPanel : public BasePanel {
  public:
@@ -30,6 +30,7 @@ class RunEndPanel : public BasePanel {
   AnaCom* anacom = nullptr;
   ui::GButton* okbtn = nullptr;
   ui::GTextField* layertext = nullptr;
+  ui::GTextField* seedtext = nullptr;  // the run's seed, for a friend to play the same run
 };
 
 class DeadPanel final : public RunEndPanel {

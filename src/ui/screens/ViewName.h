@@ -10,6 +10,8 @@ struct ViewName {
   static constexpr const char* Main = screen::Main::View;
   static constexpr const char* RoleSelect = "RoleSelect";
   static constexpr const char* Set = "Set";
+  static constexpr const char* GameMenu = "GameMenu";
+  static constexpr const char* History = "History";
   static constexpr const char* Battle = screen::Battle::View;
   static constexpr const char* LayerEnd = screen::LayerEnd::View;
   static constexpr const char* Shop = screen::Shop::View;
