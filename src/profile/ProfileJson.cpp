@@ -198,7 +198,7 @@ void to_json(Json& j, const RoleExData& v) {
   j["ShopRate"] = v.ShopRate;
   j["ShopRateAdd"] = v.ShopRateAdd;
   j["EndHpNum"] = v.EndHpNum;
-  j["Seed"] = v.Seed;
+  if (v.Seed >= 0) j["Seed"] = v.Seed;  // absent: the run has no seed of its own
   j["Gold"] = v.Gold();
   j["SoulMax"] = v.SoulMax();
   j["Soul"] = v.Soul();

@@ -89,14 +89,16 @@ TEST(BattleScreenTest, ViewsFollowTheModelThroughAPlayedSession) {
 }
 
 TEST(BattleScreenTest, RefusedAndOutsideDropsReturnTheCardAndPressesStayUsable) {
-  // Cell 0 stays closed: a card dropped there is refused and goes back.
+  // Cell 0 stays closed and the first card is a Strike, which needs a
+  // revealed monster: dropped there it is refused and goes back.
   auto r = test::RunDriver(
       "start\nclick Main newgame\nclick RoleSelect startbtn\nrun\nstate\n"
       "drag 0 0\nrun\nstate\nlongpress 0\nstate\ntap 0\nrun\nstate\ndrag 1 out\nrun\nstate\n",
-      {"--seed", "5"});
+      {"--seed", "7"});
   ASSERT_EQ(r.exitCode, 0) << r.out;
   auto states = r.With("screen");
   ASSERT_EQ(states.size(), 5u);
+  ASSERT_EQ(states[0]["hand"][0], 1101) << "the premise: a Strike comes first";
   EXPECT_EQ(states[1]["hand"], states[0]["hand"]);
   EXPECT_EQ(states[1]["view"]["hand"], states[0]["hand"]);
   EXPECT_EQ(states[1]["view"]["marked"], 0);
