@@ -41,6 +41,7 @@ const std::vector<ComponentClass>& BaseUIConfig::Components() {
       ComponentClass::Of<FireItem>("Base", "FireItem"),
       ComponentClass::Of<FireItem>("Base", "SoulItem"),
       ComponentClass::Of<AttrItem>("Base", "AttrItem"),
+      ComponentClass::Of<AttrItem>("MapGrid", "MonAttr"),  // the compact stats under a monster
       ComponentClass::Of<BuffItem>("Base", "BuffItem"),
       ComponentClass::Of<MoneyItem>("Base", "MoneyItem"),
       ComponentClass::Of<MoveEffect>("Base", "MoveEffect"),
