@@ -29,8 +29,8 @@ std::string Now() {
 SaveStore Store() { return SaveStore(AppConst::SavePath(), RunHistory::FileName); }
 
 Json ToJson(const RunRecord& r) {
-  return Json{{"role", r.role},   {"level", r.level}, {"layer", r.layer}, {"score", r.score},
-              {"seed", r.seed},   {"won", r.won},     {"date", r.date}};
+  return Json{{"role", r.role}, {"level", r.level}, {"layer", r.layer}, {"score", r.score},
+              {"seed", r.seed}, {"won", r.won},     {"date", r.date}};
 }
 
 // A record with a member of the wrong kind is skipped, not the whole list.

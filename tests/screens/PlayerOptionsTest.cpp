@@ -61,8 +61,8 @@ Json Layout(const Json& s) {
 TEST(PlayerOptionsTest, ATypedSeedOpensTheSameFirstLayerEveryTimeAndTheEndScreenShowsIt) {
   // Different generator states before the start: only the typed seed counts.
   DriverResult first = RunDriver(StartTyped("4242"), {"--seed", "1"});
-  DriverResult again = RunDriver(StartTyped("4242") + "attr 2 1\nendturn\nrun\nreborn decline\nrun\ntext Dead seed\n",
-                                 {"--seed", "99"});
+  DriverResult again =
+      RunDriver(StartTyped("4242") + "attr 2 1\nendturn\nrun\nreborn decline\nrun\ntext Dead seed\n", {"--seed", "99"});
   DriverResult other = RunDriver(StartTyped("4243"), {"--seed", "1"});
   for (auto* r : {&first, &again, &other}) ASSERT_EQ(r->exitCode, 0) << r->out;
   Json a = Layout(first.With("screen").at(0)), b = Layout(again.With("screen").at(0));
@@ -122,10 +122,10 @@ const char* kOpened = "newrun 1 0 seed 5\nrun\ntap 5\nrun\ntap 10\nrun\nstate\n"
 
 TEST(PlayerOptionsTest, KeysPickACardAndPlayItOnTheCellOfTheBlock) {
   DriverResult r = RunDriver(std::string(kOpened) +
-                             "key 1\nkeyhold\nstate\n"   // Strike held up, its one cell marked
-                             "key q\nkeyhold\ntips\n"    // cell 4 is outside its range: still held
+                             "key 1\nkeyhold\nstate\n"       // Strike held up, its one cell marked
+                             "key q\nkeyhold\ntips\n"        // cell 4 is outside its range: still held
                              "key c\nrun\nkeyhold\nstate\n"  // cell 14: played
-                             "key 9\nkeyhold\n"          // no ninth card
+                             "key 9\nkeyhold\n"              // no ninth card
                              "key 2\nkey backspace\nkeyhold\nstate\n"
                              "key space\nrun\nstate\n");
   ASSERT_EQ(r.exitCode, 0) << r.out;
@@ -153,8 +153,8 @@ TEST(PlayerOptionsTest, KeysPickACardAndPlayItOnTheCellOfTheBlock) {
 
 TEST(PlayerOptionsTest, EscapeOpensTheGameMenuInABattleAndTheSettingsOnTheMenu) {
   DriverResult r = RunDriver(std::string(kOpened) +
-                             "key escape\nstate\nkey escape\nstate\n"     // the game menu, closed again
-                             "key 1\nkey escape\nkeyhold\nstate\n"        // first the held card goes back
+                             "key escape\nstate\nkey escape\nstate\n"  // the game menu, closed again
+                             "key 1\nkey escape\nkeyhold\nstate\n"     // first the held card goes back
                              "click Battle up/setbtn\nframes 20\nclick GameMenu quitbtn\nrun\nstate\n"
                              "key escape\nframes 20\nstate\nclick Set name\nkey escape\nstate\n");
   ASSERT_EQ(r.exitCode, 0) << r.out;

@@ -92,8 +92,10 @@ class GameLoop {
       default: break;
     }
     SDL_Scancode sc = key.scancode;
-    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return std::string(1, static_cast<char>('1' + (sc - SDL_SCANCODE_1)));
-    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return std::string(1, static_cast<char>('a' + (sc - SDL_SCANCODE_A)));
+    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9)
+      return std::string(1, static_cast<char>('1' + (sc - SDL_SCANCODE_1)));
+    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z)
+      return std::string(1, static_cast<char>('a' + (sc - SDL_SCANCODE_A)));
     return "";
   }
 
@@ -111,7 +113,8 @@ class GameLoop {
     auto& prefs = platform::Prefs::Inst();
     const int values[] = {p.x, p.y, p.w, p.h};
     for (int i = 0; i < 4; ++i)
-      if (!prefs.HasKey(kPlaceKeys[i]) || prefs.GetInt(kPlaceKeys[i]) != values[i]) prefs.SetInt(kPlaceKeys[i], values[i]);
+      if (!prefs.HasKey(kPlaceKeys[i]) || prefs.GetInt(kPlaceKeys[i]) != values[i])
+        prefs.SetInt(kPlaceKeys[i], values[i]);
   }
 
   static void PaceFrame(Uint64 frameStart) {

@@ -22,7 +22,7 @@
 namespace pelto {
 namespace {
 constexpr int kGuideHand = 1;
-constexpr int kKeyLift = 110;     // how far a key-held card rises above its slot
+constexpr int kKeyLift = 110;  // how far a key-held card rises above its slot
 constexpr float kKeyScale = 1.15f;
 
 std::vector<std::shared_ptr<CardData>>* Hand() {
@@ -152,7 +152,6 @@ bool CardCom::KeyPick(int index) {
   CardFuns::ShowCardeRange(item->Card);  // refused outside the role's turn, with the rules' tip
   if (CardFuns::curCard() != item->Card) return false;
   keyHeld = item;
-  SetChildIndex(item, 99);
   UpdateCards();
   SetChildIndex(item, 99);  // above its neighbours while raised
   showKeyHints(true);

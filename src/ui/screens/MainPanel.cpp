@@ -23,10 +23,10 @@ const ComponentBinding& MainPanel::Binding() {
                    "MainPanel",
                    {B::Child("congame", &MainPanel::congamebtn), B::Child("newgame", &MainPanel::newgamebtn),
                     B::Child("handbook", &MainPanel::handbookbtn), B::Child("rank", &MainPanel::rankbtn),
-                    B::Child("history", &MainPanel::historybtn),
-                    B::Child("set", &MainPanel::setbtn), B::Child("help", &MainPanel::helpbtn),
-                    B::Child("helpcom", &MainPanel::helpcom), B::Ctrl("confirm", &MainPanel::confirmcon),
-                    B::Child("newyes", &MainPanel::newyesbtn), B::Child("newno", &MainPanel::newnobtn)}};
+                    B::Child("history", &MainPanel::historybtn), B::Child("set", &MainPanel::setbtn),
+                    B::Child("help", &MainPanel::helpbtn), B::Child("helpcom", &MainPanel::helpcom),
+                    B::Ctrl("confirm", &MainPanel::confirmcon), B::Child("newyes", &MainPanel::newyesbtn),
+                    B::Child("newno", &MainPanel::newnobtn)}};
   return b;
 }
 

@@ -22,8 +22,8 @@
 
 namespace pelto {
 namespace {
-constexpr int kLockedTipWord = 9;  // "this role is locked"
-constexpr int kBadSeedWord = 70;   // "a seed is a whole number from 0 to ..."
+constexpr int kLockedTipWord = 9;   // "this role is locked"
+constexpr int kBadSeedWord = 70;    // "a seed is a whole number from 0 to ..."
 constexpr size_t kSeedDigits = 10;  // INT32_MAX has ten
 
 // Only digits stay in the seed field (a pasted "12 34" reads 1234).
@@ -44,8 +44,7 @@ const ComponentBinding& RoleSelectPanel::Binding() {
                     B::Child("head", &P::roleHead), B::Child("name", &P::nametext), B::Child("hp", &P::hptext),
                     B::Child("card", &P::cardtext), B::Child("treasure", &P::titem), B::Child("soul", &P::soultext),
                     B::Child("prebtn", &P::prebtn), B::Child("nextbtn", &P::nextbtn), B::Ctrl("c1", &P::diffcon),
-                    B::Child("adbtn", &P::adbtn), B::Child("backbtn", &P::backbtn),
-                    B::Child("seed", &P::seedinput)}};
+                    B::Child("adbtn", &P::adbtn), B::Child("backbtn", &P::backbtn), B::Child("seed", &P::seedinput)}};
   return b;
 }
 
@@ -142,8 +141,8 @@ bool RoleSelectPanel::checkStart() {
 int RoleSelectPanel::chosenSeed() {
   std::string text = seedinput ? seedinput->Text() : "";
   if (text.empty()) return LayerFlow::FreshSeed();
-  bool digits = text.size() <= kSeedDigits &&
-                std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  bool digits =
+      text.size() <= kSeedDigits && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (digits && std::stoll(text) <= std::numeric_limits<int>::max()) return static_cast<int>(std::stoll(text));
   TipDialog::CreateTipDialog(LangTemp::Get(kBadSeedWord));
   return LayerFlow::kNoSeed;

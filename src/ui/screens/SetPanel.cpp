@@ -39,8 +39,8 @@ void SetPanel::OnInit() {
   Binding().Apply(*this, *ContentPane());
   if (clickmask) clickmask->onClick.Add([this] { clickMask(); });
   if (savebtn) savebtn->onClick.Add([this] { clickSave(); });
-  ui::GButton* speeds[] = {speedbtn0, speedbtn1, speedbtn2};
-  ui::GButton* sizes[] = {sizebtn0, sizebtn1, sizebtn2};
+  auto speeds = speedButtons();
+  auto sizes = sizeButtons();
   for (int i = 0; i < 3; ++i) {
     if (speeds[i]) speeds[i]->onClick.Add([this, i] { clickSpeed(i); });
     if (sizes[i]) sizes[i]->onClick.Add([this, i] { clickTextSize(i); });
@@ -59,8 +59,8 @@ void SetPanel::clickTextSize(int i) {
 
 // The chosen option of each row is selected (filled and ticked).
 void SetPanel::showChoices() {
-  ui::GButton* speeds[] = {speedbtn0, speedbtn1, speedbtn2};
-  ui::GButton* sizes[] = {sizebtn0, sizebtn1, sizebtn2};
+  auto speeds = speedButtons();
+  auto sizes = sizeButtons();
   for (int i = 0; i < 3; ++i) {
     if (speeds[i]) speeds[i]->SetSelected(platform::FrameClock::kSpeeds[i] == speed);
     if (sizes[i]) sizes[i]->SetSelected(GameSettings::kTextScales[i] == textScale);

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "platform/ui/GButton.h"
 #include "platform/ui/GGraph.h"
 #include "platform/ui/GSlider.h"
@@ -47,6 +49,8 @@ class SetPanel final : public BasePanel {
   int textScale = 100;
 
   void showChoices();
+  std::array<ui::GButton*, 3> speedButtons() const { return {speedbtn0, speedbtn1, speedbtn2}; }
+  std::array<ui::GButton*, 3> sizeButtons() const { return {sizebtn0, sizebtn1, sizebtn2}; }
 };
 
 }  // namespace pelto
