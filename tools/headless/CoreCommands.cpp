@@ -14,7 +14,8 @@ std::int64_t Now() { return platform::FrameClock::Inst().FrameCount(); }
 
 void Frames(Driver& d, const Args& a) {
   int n = Driver::IntIn(a, 1, "frame count", 0, 100000000);
-  d.AdvanceTo(Now() + n);
+  // A drawn frame is as many steps as the animation speed.
+  d.AdvanceTo(Now() + static_cast<std::int64_t>(n) * platform::FrameClock::Inst().Speed());
 }
 
 // Idle frames are jumped over: the game's idleness changes only on a frame

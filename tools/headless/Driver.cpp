@@ -134,7 +134,7 @@ ScreenRecorder* Driver::Recorder() {
   return views ? &views->Recorder() : nullptr;
 }
 
-void Driver::StepFrame() { platform::FrameClock::Inst().Frame(); }
+void Driver::StepFrame() { platform::FrameClock::Inst().Step(); }
 
 void Driver::SkipIdle(std::int64_t limit) {
   if (!noSkip_) platform::FrameClock::Inst().SkipIdle(limit);

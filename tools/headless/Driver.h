@@ -77,8 +77,8 @@ class Driver {
   void MarkStarted() { started_ = true; }
   Json StateLine() const;
   bool Idle() const;
-  // Advances one drawn frame, as the window's loop does: as many 1/60 s
-  // steps as the animation speed.
+  // Advances one frame of game time (one 1/60 s step, whatever the
+  // animation speed: the frames commands multiply by it).
   void StepFrame();
   // Jumps over the frames before the next one on which anything falls due,
   // not past frame `limit` (nothing with --no-skip).

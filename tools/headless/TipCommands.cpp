@@ -5,6 +5,7 @@
 
 #include "Driver.h"
 #include "app/AppMain.h"
+#include "platform/FrameClock.h"
 #include "platform/ui/GRoot.h"
 #include "platform/ui/InputSim.h"
 #include "ui/battle/LongPressWatch.h"
@@ -29,7 +30,8 @@ void Hold(Driver& d, const Args& a) {
   ui::Vec2 at = ui::InputSim::CenterOf(*obj);
   ui::InputSim::TouchDown(at);
   int frames = static_cast<int>(std::ceil(LongPressWatch::Time * kFramesPerSecond)) + 1;
-  for (int i = 0; i < frames; ++i) d.StepFrame();
+  // Held for the player's 0.7 s: the animation speed's steps per frame.
+  for (int i = 0; i < frames * platform::FrameClock::Inst().Speed(); ++i) d.StepFrame();
   ui::InputSim::TouchUp(at);
 }
 
