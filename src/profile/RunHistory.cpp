@@ -28,13 +28,13 @@ std::string Now() {
 
 SaveStore Store() { return SaveStore(AppConst::SavePath(), RunHistory::FileName); }
 
-Json ToJson(const RunRecord& r) {
+Json ToJson(const FinishedRunData& r) {
   return Json{{"role", r.role}, {"level", r.level}, {"layer", r.layer}, {"score", r.score},
               {"seed", r.seed}, {"won", r.won},     {"date", r.date}};
 }
 
 // A record with a member of the wrong kind is skipped, not the whole list.
-bool FromJson(const Json& j, RunRecord& r) {
+bool FromJson(const Json& j, FinishedRunData& r) {
   if (!j.is_object()) return false;
   auto num = [&](const char* key, int& out) {
     auto it = j.find(key);
@@ -52,29 +52,29 @@ bool FromJson(const Json& j, RunRecord& r) {
 }
 }  // namespace
 
-std::vector<RunRecord> RunHistory::Load() {
+std::vector<FinishedRunData> RunHistory::Load() {
   std::string text = Store().Read([](const std::string& t, std::string& why) {
     if (Json::parse(t, nullptr, false).is_array()) return true;
     why = "it is not a JSON list";
     return false;
   });
-  std::vector<RunRecord> runs;
+  std::vector<FinishedRunData> runs;
   if (text.empty()) return runs;
   for (const Json& j : Json::parse(text)) {
-    RunRecord r;
+    FinishedRunData r;
     if (FromJson(j, r)) runs.push_back(r);
     if (runs.size() == kMaxRuns) break;
   }
   return runs;
 }
 
-bool RunHistory::Add(RunRecord run) {
+bool RunHistory::Add(FinishedRunData run) {
   if (run.date.empty()) run.date = Now();
-  std::vector<RunRecord> runs = Load();
+  std::vector<FinishedRunData> runs = Load();
   runs.insert(runs.begin(), run);
   if (runs.size() > kMaxRuns) runs.resize(kMaxRuns);
   Json list = Json::array();
-  for (const RunRecord& r : runs) list.push_back(ToJson(r));
+  for (const FinishedRunData& r : runs) list.push_back(ToJson(r));
   return Store().Write(list.dump());
 }
 
@@ -84,7 +84,7 @@ bool RunHistory::RecordCurrentRun(bool won) {
     platform::Log::Error("run history: no run to record");
     return false;
   }
-  RunRecord r;
+  FinishedRunData r;
   r.role = role->UnitId;
   r.level = role->GameLevel;
   r.layer = role->GameLayer;

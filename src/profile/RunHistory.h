@@ -5,7 +5,7 @@
 namespace pelto {
 
 // One finished run as the history lists it.
-struct RunRecord {
+struct FinishedRunData {
   int role = 0;
   int level = 0;  // difficulty 0-2
   int layer = 0;  // the layer the run ended on
@@ -25,10 +25,10 @@ class RunHistory {
   // Puts the current run at the head of the list and writes it; false
   // (logged) without a run or when the file could not be replaced.
   static bool RecordCurrentRun(bool won);
-  static bool Add(RunRecord run);
+  static bool Add(FinishedRunData run);
   // The kept runs, newest first; empty when there are none or the file is
   // unreadable (moved aside by the store).
-  static std::vector<RunRecord> Load();
+  static std::vector<FinishedRunData> Load();
 };
 
 }  // namespace pelto

@@ -37,8 +37,8 @@ class RunHistoryTest : public ::testing::Test {
   TempDir dir_;
 };
 
-RunRecord Record(int score) {
-  RunRecord r;
+FinishedRunData Record(int score) {
+  FinishedRunData r;
   r.role = 2;
   r.level = 1;
   r.layer = score % 30 + 1;
@@ -51,11 +51,11 @@ RunRecord Record(int score) {
 TEST_F(RunHistoryTest, KeepsTheFiftyNewestRunsNewestFirstWithEveryField) {
   EXPECT_TRUE(RunHistory::Load().empty());
   for (int i = 0; i < 55; ++i) ASSERT_TRUE(RunHistory::Add(Record(i)));
-  std::vector<RunRecord> runs = RunHistory::Load();
+  std::vector<FinishedRunData> runs = RunHistory::Load();
   ASSERT_EQ(runs.size(), RunHistory::kMaxRuns);
   EXPECT_EQ(runs.front().score, 54);
   EXPECT_EQ(runs.back().score, 5) << "the five oldest runs are the ones dropped";
-  const RunRecord& r = runs[1];
+  const FinishedRunData& r = runs[1];
   EXPECT_EQ(r.role, 2);
   EXPECT_EQ(r.level, 1);
   EXPECT_EQ(r.layer, 53 % 30 + 1);
@@ -82,7 +82,7 @@ TEST_F(RunHistoryTest, ARecordOfTheWrongShapeIsSkippedAndTheOthersKept) {
   ASSERT_TRUE(store.Write(R"([{"role":1,"level":0,"layer":3,"score":9,"seed":5,"won":false,"date":"d"},)"
                           R"({"role":"one","level":0,"layer":3,"score":9,"seed":5,"won":false,"date":"d"},)"
                           R"({"role":3,"level":2,"layer":30,"score":900,"seed":-1,"won":true,"date":"e"}])"));
-  std::vector<RunRecord> runs = RunHistory::Load();
+  std::vector<FinishedRunData> runs = RunHistory::Load();
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[0].score, 9);
   EXPECT_EQ(runs[1].role, 3);

@@ -99,7 +99,7 @@ void FillAd(Json& j) { j["ad"] = AdStateName(AdMgr::Inst().State()); }
 // The finished runs kept in the data folder, newest first.
 void History(Driver& d, const Args&) {
   Json runs = Json::array();
-  for (const RunRecord& r : RunHistory::Load())
+  for (const FinishedRunData& r : RunHistory::Load())
     runs.push_back(Json{{"role", r.role},
                         {"level", r.level},
                         {"layer", r.layer},

@@ -22,7 +22,7 @@ const ComponentBinding& HistoryItem::Binding() {
 
 void HistoryItem::OnConstruct() { Binding().Apply(*this, *this); }
 
-void HistoryItem::SetData(const RunRecord& run) {
+void HistoryItem::SetData(const FinishedRunData& run) {
   if (resultCon) resultCon->SetSelectedIndex(run.won ? 0 : 1);
   if (resulttext) resulttext->SetText(LangTemp::Get(run.won ? kWonWord : kFellWord));
   if (titletext) titletext->SetText(RankItem::RoleName(run.role) + " - " + RankItem::LevelText(run.level));

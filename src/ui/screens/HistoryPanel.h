@@ -23,7 +23,7 @@ class HistoryItem final : public ui::GComponent {
 
   static const ComponentBinding& Binding();
   void OnConstruct() override;
-  void SetData(const RunRecord& run);
+  void SetData(const FinishedRunData& run);
 
  private:
   ui::Controller* resultCon = nullptr;  // page 0 won, 1 fell
@@ -49,13 +49,13 @@ class HistoryPanel final : public BasePanel {
   // Escape goes back, as the close button does.
   bool OnEscape() override;
 
-  const std::vector<RunRecord>& Runs() const { return runs; }
+  const std::vector<FinishedRunData>& Runs() const { return runs; }
 
  private:
   ui::GList* runlist = nullptr;
   ui::GButton* closebtn = nullptr;
   ui::GTextField* emptytext = nullptr;
-  std::vector<RunRecord> runs;
+  std::vector<FinishedRunData> runs;
 };
 
 }  // namespace pelto
