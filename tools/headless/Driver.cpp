@@ -24,7 +24,6 @@
 #include "platform/GameWorld.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
-#include "platform/curl/CurlHttpClient.h"
 #include "ui/screens/BindingCheck.h"
 #include "ui/screens/CardShowPanel.h"
 #include "ui/screens/ViewManager.h"
@@ -77,6 +76,10 @@ std::string Dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_hand
   std::exit(2);
 }
 }  // namespace
+
+void Driver::ObserveEvents() {
+  EventCenter::Inst().SetObserver([](const std::string& name) { DispatchedEvents().push_back(name); });
+}
 
 void Driver::Print(const Json& j) { std::cout << Dump(j) << std::endl; }
 
@@ -157,27 +160,32 @@ Json Driver::StateLine() const {
   return j;
 }
 
+int Driver::RunLine(const std::string& line) {
+  auto words = Split(line);
+  if (words.empty() || words[0][0] == '#') return -1;
+  auto& commands = Registry::Inst().commands;
+  try {
+    auto it = commands.find(words[0]);
+    if (it == commands.end()) throw CommandError("unknown command: " + words[0]);
+    if (it->second.needsStart) EnsureStarted();
+    it->second.run(*this, words);
+    if (words[0] == "quit") return 0;
+  } catch (const CommandError& e) {
+    Print(Json{{"error", e.what()}, {"line", scriptLine}});
+    return 1;
+  } catch (const platform::ContentError& e) {
+    Print(Json{{"error", e.what()}, {"line", scriptLine}});
+    return 2;
+  }
+  return -1;
+}
+
 int Driver::RunScript(std::istream& in) {
   std::string line;
   while (std::getline(in, line)) {
     ++scriptLine;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    auto words = Split(line);
-    if (words.empty() || words[0][0] == '#') continue;
-    auto& commands = Registry::Inst().commands;
-    try {
-      auto it = commands.find(words[0]);
-      if (it == commands.end()) throw CommandError("unknown command: " + words[0]);
-      if (it->second.needsStart) EnsureStarted();
-      it->second.run(*this, words);
-      if (words[0] == "quit") return 0;
-    } catch (const CommandError& e) {
-      Print(Json{{"error", e.what()}, {"line", scriptLine}});
-      return 1;
-    } catch (const platform::ContentError& e) {
-      Print(Json{{"error", e.what()}, {"line", scriptLine}});
-      return 2;
-    }
+    if (int status = RunLine(line); status >= 0) return status;
   }
   return 0;
 }
@@ -197,11 +205,11 @@ int Driver::Check() {
   }
 }
 
-int Driver::Main(int argc, char** argv) {
-  // The script's one game, with a real network.
+int Driver::Main(int argc, char** argv, std::unique_ptr<platform::HttpClient> http) {
+  // The script's one game, on the network client given.
   GameWorld world;
   GameWorld::Scope use(world);
-  platform::Http::Install(platform::MakeCurlHttpClient());
+  platform::Http::Install(std::move(http));
   std::string script, data;
   bool check = false;
   auto value = [&](int& i) -> std::string {
@@ -258,7 +266,7 @@ int Driver::Main(int argc, char** argv) {
   Util::SetClock(
       [] { return kClockOrigin + static_cast<std::int64_t>(platform::FrameClock::Inst().FrameCount() * 1000 / 60); });
 
-  EventCenter::Inst().SetObserver([](const std::string& name) { DispatchedEvents().push_back(name); });
+  ObserveEvents();
   return script.empty() ? RunScript(std::cin) : RunScript(scriptFile);
 }
 

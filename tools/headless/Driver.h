@@ -3,6 +3,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,10 @@ namespace pelto {
 class CardShowPanel;
 class ScreenRecorder;
 }  // namespace pelto
+
+namespace pelto::platform {
+class HttpClient;
+}
 
 namespace pelto::headless {
 
@@ -67,8 +72,14 @@ struct Registrar {
 
 class Driver {
  public:
-  // Parses the arguments, runs the script or the check; returns the exit status.
-  int Main(int argc, char** argv);
+  // Parses the arguments, runs the script or the check in a world of its own
+  // that talks to the network through `http`; returns the exit status.
+  int Main(int argc, char** argv, std::unique_ptr<platform::HttpClient> http);
+  // Runs one script line in the current world: -1 to go on, else the exit
+  // status it ends the script with (0 after `quit`, 1 or 2 after an error line).
+  int RunLine(const std::string& line);
+  // Records the names of the events dispatched, for `events`.
+  static void ObserveEvents();
 
   // Writes one JSON line to standard output and flushes it.
   void Print(const Json& j);

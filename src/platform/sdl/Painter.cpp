@@ -6,7 +6,10 @@
 namespace pelto::platform::sdl {
 
 namespace {
-Uint8 Luma(SDL_Color c) { return static_cast<Uint8>((c.r * 77 + c.g * 150 + c.b * 29) >> 8); }
+template <class C>
+Uint8 Luma(C c) {
+  return static_cast<Uint8>((c.r * 77 + c.g * 150 + c.b * 29) >> 8);
+}
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect r;

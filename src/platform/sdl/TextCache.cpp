@@ -7,7 +7,7 @@
 namespace pelto::platform::sdl {
 
 namespace {
-void AppendColor(std::string& k, SDL_Color c) {
+void AppendColor(std::string& k, ui::Color c) {
   k += static_cast<char>(c.r);
   k += static_cast<char>(c.g);
   k += static_cast<char>(c.b);

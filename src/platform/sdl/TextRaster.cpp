@@ -14,11 +14,11 @@ namespace {
 bool BreaksAnywhere(char32_t cp) { return cp >= 0x2E80; }
 
 // One run in its colour, with the stroke drawn under it when asked for.
-SurfacePtr RenderRun(FontList& fonts, int face, const std::string& utf8, SDL_Color color, const TextStyle& style) {
-  SurfacePtr fill(TTF_RenderUTF8_Blended(fonts.Font(face, style.pixelSize, 0, style.bold), utf8.c_str(), color));
+SurfacePtr RenderRun(FontList& fonts, int face, const std::string& utf8, ui::Color color, const TextStyle& style) {
+  SurfacePtr fill(TTF_RenderUTF8_Blended(fonts.Font(face, style.pixelSize, 0, style.bold), utf8.c_str(), ToSdl(color)));
   if (!fill || style.outline <= 0) return fill;
   SurfacePtr stroke(TTF_RenderUTF8_Blended(fonts.Font(face, style.pixelSize, style.outline, style.bold), utf8.c_str(),
-                                           style.outlineColor));
+                                           ToSdl(style.outlineColor)));
   if (!stroke) return fill;
   SDL_SetSurfaceBlendMode(fill.get(), SDL_BLENDMODE_BLEND);
   SDL_Rect dst{style.outline, style.outline, fill->w, fill->h};

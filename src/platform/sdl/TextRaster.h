@@ -6,26 +6,15 @@
 
 #include "platform/sdl/FontList.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/ui/Canvas.h"
 
 namespace pelto::platform::sdl {
 
-// A piece of text in one colour (colour mark-up splits a text into spans).
-struct TextSpan {
-  std::string text;  // UTF-8
-  SDL_Color color{255, 255, 255, 255};
-};
+// Spans and styles are the toolkit's; sizes here are output pixels.
+using TextSpan = ui::TextSpan;
+using TextStyle = ui::TextStyle;
 
-// How a text is laid out, in output pixels.
-struct TextStyle {
-  enum class Align { Left, Center, Right };
-  int pixelSize = 24;
-  int wrapWidth = 0;  // 0: lines break only at '\n'
-  Align align = Align::Left;
-  int lineSpacing = 0;
-  bool bold = false;
-  int outline = 0;  // stroke width in pixels, 0 for none
-  SDL_Color outlineColor{0, 0, 0, 255};
-};
+inline SDL_Color ToSdl(ui::Color c) { return {c.r, c.g, c.b, c.a}; }
 
 // Rasterises text at its real pixel size onto one transparent surface,
 // choosing the face glyph by glyph (FontList::FaceFor) and sitting every run

@@ -9,49 +9,54 @@
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/SdlImage.h"
-
-namespace pelto::ui {
-class GObject;
-class GComponent;
-class GGraph;
-class GImage;
-class GLoader;
-class GProgressBar;
-class GTextField;
-class GTextInput;
-}  // namespace pelto::ui
+#include "platform/ui/TreeDrawer.h"
 
 namespace pelto::platform::sdl {
 
-// Draws a UI tree (normally GRoot) through a Painter: every shown object in
-// draw order with its transform, alpha and grey state nested under its
-// parents', clipped where a component clips its children.
-class TreeDrawer {
+// Draws a UI tree (normally GRoot) through a Painter: the toolkit's walk
+// (ui::TreeDrawer) on this canvas, which hands its calls to the painter and
+// finds the fonts and decoded pictures they name.
+class TreeDrawer : public ui::Canvas {
  public:
-  TreeDrawer(Painter& painter, FontLibrary& fonts) : painter_(painter), fonts_(fonts) {}
+  TreeDrawer(Painter& painter, FontLibrary& fonts) : painter_(painter), fonts_(fonts), walk_(*this) {}
 
   // One whole frame of `root` on the painter's output.
   void DrawFrame(ui::GObject& root, const Letterbox& lb);
   // `obj` and what it holds, in the painter's current state.
-  void Draw(ui::GObject& obj);
+  void Draw(ui::GObject& obj) { walk_.Draw(obj); }
 
   SDL_Color background{24, 20, 32, 255};
   SDL_Color bars{0, 0, 0, 255};
 
+  void Push() override { painter_.Push(); }
+  void Pop() override { painter_.Pop(); }
+  void Concat(const ui::Mat2D& t) override { painter_.Concat({t.a, t.b, t.c, t.d, t.tx, t.ty}); }
+  void MultiplyAlpha(float alpha) override { painter_.MultiplyAlpha(alpha); }
+  void SetGrey(bool grey) override { painter_.SetGrey(grey); }
+  void ClipTo(float x, float y, float w, float h) override { painter_.ClipTo(x, y, w, h); }
+  bool ClippedAway() const override { return painter_.ClippedAway(); }
+  bool Culled(float x, float y, float w, float h) const override { return painter_.Culled(x, y, w, h); }
+  void FillRect(float x, float y, float w, float h, ui::Color color) override {
+    painter_.FillRect(x, y, w, h, ToSdl(color));
+  }
+  void FillConvex(const std::vector<ui::Vec2>& pts, ui::Color color) override;
+  void StrokeClosed(const std::vector<ui::Vec2>& pts, float width, ui::Color color) override;
+  void DrawPicture(const std::shared_ptr<platform::Asset>& picture, float x, float y, float w, float h,
+                   ui::Color tint) override {
+    painter_.DrawImage(PictureOf(picture), x, y, w, h, ToSdl(tint));
+  }
+  ui::Rect DrawText(const std::string& fonts, const std::vector<ui::TextSpan>& spans, const ui::TextStyle& style,
+                    float x, float y, float w, float h, ui::TextVAlign valign, bool shrink) override;
+
  private:
-  void DrawOwn(ui::GObject& obj);
-  void DrawChildren(ui::GComponent& comp);
-  void DrawGraph(ui::GGraph& g);
-  void DrawImage(ui::GImage& img);
-  void DrawLoader(ui::GLoader& loader);
-  void DrawProgress(ui::GProgressBar& bar);
-  void DrawText(ui::GTextField& text);
-  void DrawCaret(ui::GTextInput& input, const SDL_FRect& drawn);
   FontList& FontsFor(const std::string& names);  // empty: the toolkit's default font
   std::shared_ptr<SdlImage> PictureOf(const std::shared_ptr<platform::Asset>& a);
+  const std::vector<SDL_FPoint>& ToPoints(const std::vector<ui::Vec2>& pts);
   std::set<std::string> undecodable_;
+  std::vector<SDL_FPoint> points_;  // reused for polygons
   Painter& painter_;
   FontLibrary& fonts_;
+  ui::TreeDrawer walk_;
 };
 
 }  // namespace pelto::platform::sdl
