@@ -28,6 +28,7 @@ RankServer::RankServer(const ServerOptions& opt)
     Report(q, body, s);
   });
   http_.Get("/GetRankList", [this](const httplib::Request& q, httplib::Response& s) { List(q, s); });
+  if (!opt_.corsOrigin.empty()) AllowOrigin();
   // Refusals made by the HTTP layer itself get a one-line reason too.
   http_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (res.body.empty()) AnswerLine(res, res.status, "request refused (HTTP " + std::to_string(res.status) + ")");
@@ -42,6 +43,27 @@ RankServer::RankServer(const ServerOptions& opt)
     }
     AnswerLine(res, 500, why);
   });
+}
+
+void RankServer::AllowOrigin() {
+  // A browser sends the page's origin; only that one origin is named back.
+  // Other origins get answers without the header, which their browser keeps
+  // from the page.
+  auto fromAllowed = [this](const httplib::Request& q) { return q.get_header_value("Origin") == opt_.corsOrigin; };
+  http_.set_post_routing_handler([this, fromAllowed](const httplib::Request& q, httplib::Response& s) {
+    s.set_header("Vary", "Origin");
+    if (fromAllowed(q)) s.set_header("Access-Control-Allow-Origin", opt_.corsOrigin);
+  });
+  // The game's POST carries Content-Type: application/json, so the browser asks first.
+  auto preflight = [fromAllowed](const httplib::Request& q, httplib::Response& s) {
+    if (!fromAllowed(q)) return AnswerLine(s, 403, "origin not allowed");
+    s.status = 204;
+    s.set_header("Access-Control-Allow-Methods", "GET, POST");
+    s.set_header("Access-Control-Allow-Headers", "Content-Type");
+    s.set_header("Access-Control-Max-Age", "600");
+  };
+  http_.Options("/ReportRankData", preflight);
+  http_.Options("/GetRankList", preflight);
 }
 
 int RankServer::Bind() {

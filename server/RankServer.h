@@ -21,6 +21,9 @@ struct ServerOptions {
   int threads = 0;      // 0: one per core, at least 32 (a worker mostly waits for its client)
   int perAddress = -1;  // connections at once from one address; -1: half the workers; 0: no limit
   ConnLimits conn;      // its perAddress and maxBody are set from the above and the report limits
+  // The one web origin ("https://host:port") whose pages may call the board
+  // from a browser (CORS); empty: none, the browser then refuses them.
+  std::string corsOrigin;
 };
 
 // The leaderboard server: POST /ReportRankData stores a report, GET
@@ -39,6 +42,8 @@ class RankServer {
   void Report(const httplib::Request& req, const std::string& body, httplib::Response& res);
   void List(const httplib::Request& req, httplib::Response& res);
   std::shared_ptr<const std::string> EncodedList();
+  // CORS: the allowed origin's preflight answered, its answers marked readable.
+  void AllowOrigin();
 
   ServerOptions opt_;
   RankStore store_;

@@ -1,6 +1,9 @@
 // pelto-rankd: the reference leaderboard server.
 //   pelto-rankd [--db FILE] [--host ADDR] [--port N] [--top N] [--rate N] [--threads N]
 //               [--request-time S] [--idle S] [--keep-alive N] [--per-address N]
+//               [--cors-origin ORIGIN]
+// --cors-origin lets pages of that one web origin (the browser build's
+// address, "http://host:port") call the board; without it none may.
 // Prints "listening on HOST:PORT" once it accepts requests (with --port 0, the
 // port it was given). SIGINT and SIGTERM stop it cleanly.
 #include <pthread.h>
@@ -16,7 +19,8 @@ namespace {
 [[noreturn]] void Usage(const std::string& why) {
   std::cerr << "pelto-rankd: " << why << "\n"
             << "usage: pelto-rankd [--db FILE] [--host ADDR] [--port N] [--top N] [--rate N] [--threads N]\n"
-            << "                   [--request-time S] [--idle S] [--keep-alive N] [--per-address N]\n";
+            << "                   [--request-time S] [--idle S] [--keep-alive N] [--per-address N]\n"
+            << "                   [--cors-origin ORIGIN]\n";
   std::exit(2);
 }
 
@@ -28,6 +32,15 @@ int Number(const std::string& flag, const std::string& s, int lo, int hi) {
   } catch (const std::exception&) {
   }
   Usage(flag + " must be a number from " + std::to_string(lo) + " to " + std::to_string(hi));
+}
+
+// "scheme://host[:port]" and nothing more: a browser compares it byte for byte.
+std::string Origin(const std::string& v) {
+  const auto scheme = v.find("://");
+  const bool ok = scheme != std::string::npos && scheme > 0 && v.size() > scheme + 3 &&
+                  v.find('/', scheme + 3) == std::string::npos && v.find_first_of(" \r\n,*") == std::string::npos;
+  if (!ok) Usage("--cors-origin must be an origin such as http://192.168.1.5:8080, not " + v);
+  return v;
 }
 
 pelto::rankd::ServerOptions Parse(int argc, char** argv) {
@@ -46,6 +59,7 @@ pelto::rankd::ServerOptions Parse(int argc, char** argv) {
     else if (a == "--idle") o.conn.idleSeconds = Number(a, v, 1, 3600);
     else if (a == "--keep-alive") o.conn.keepAliveRequests = Number(a, v, 1, 1000000);
     else if (a == "--per-address") o.perAddress = Number(a, v, 0, 1024);
+    else if (a == "--cors-origin") o.corsOrigin = Origin(v);
     else Usage("unknown argument " + a);
   }
   return o;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "RankServerProcess.h"
+#include "RawConn.h"
 #include "net/RankUtils.h"
 
 namespace pelto::test {
@@ -250,6 +251,54 @@ TEST(RankServer, UnknownPathsAndMethodsAreRefused) {
   EXPECT_EQ(HttpGetSync(s.Url() + "ReportRankData").status, 404);
   EXPECT_EQ(HttpGetSync(s.Url() + "../etc/passwd").status, 404);
   EXPECT_EQ(HttpPostSync(s.Url() + "GetRankList", "{}").status, 404);
+}
+
+// One request sent by hand with an Origin header, as a browser sends it; the whole answer.
+std::string FromOrigin(int port, const std::string& method, const std::string& path, const std::string& origin) {
+  RawConn conn(port);
+  std::string head = method + " /" + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+  if (!origin.empty()) head += "Origin: " + origin + "\r\n";
+  if (method == "OPTIONS")
+    head += "Access-Control-Request-Method: POST\r\nAccess-Control-Request-Headers: content-type\r\n";
+  conn.Send(head + "\r\n");
+  return conn.Read(2000);
+}
+
+TEST(RankServer, NamesOnlyTheConfiguredWebOriginBackToBrowsers) {
+  const std::string page = "http://192.168.1.5:8080";
+  RankServerProcess open({"--cors-origin", page});
+  RankServerProcess closed;
+  REQUIRE_SERVER(open);
+  ASSERT_TRUE(closed.Running());
+  const std::string allowHeader = "Access-Control-Allow-Origin: " + page + "\r\n";
+  struct Case {
+    const RankServerProcess* server;
+    std::string method, path, origin;
+    int status;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {&open, "OPTIONS", "ReportRankData", page, 204, true},
+      {&open, "OPTIONS", "GetRankList", page, 204, true},
+      {&open, "GET", "GetRankList", page, 200, true},
+      {&open, "OPTIONS", "ReportRankData", "http://evil.example", 403, false},
+      {&open, "GET", "GetRankList", "http://evil.example", 200, false},
+      {&open, "GET", "GetRankList", page + ".evil.example", 200, false},
+      {&open, "GET", "GetRankList", "", 200, false},
+      {&closed, "GET", "GetRankList", page, 200, false},
+  };
+  for (const Case& c : cases) {
+    std::string answer = FromOrigin(c.server->Port(), c.method, c.path, c.origin);
+    SCOPED_TRACE(c.method + " " + c.path + " from " + c.origin + (c.server == &closed ? " (no option)" : ""));
+    EXPECT_EQ(StatusOf(answer), c.status) << answer;
+    EXPECT_EQ(answer.find(allowHeader) != std::string::npos, c.allowed) << answer;
+    if (c.allowed && c.method == "OPTIONS") {
+      EXPECT_NE(answer.find("Access-Control-Allow-Methods: GET, POST\r\n"), std::string::npos) << answer;
+      EXPECT_NE(answer.find("Access-Control-Allow-Headers: Content-Type\r\n"), std::string::npos) << answer;
+    }
+  }
+  // Without the option a preflight is not answered as one.
+  EXPECT_NE(StatusOf(FromOrigin(closed.Port(), "OPTIONS", "ReportRankData", page)), 204);
 }
 
 }  // namespace
