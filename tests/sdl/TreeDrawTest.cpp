@@ -97,6 +97,23 @@ TEST_F(TreeDrawTest, ShapesAndTextLandAtTheirDesignPositionsScaledToTheOutput) {
   EXPECT_EQ(InkIn(0, 400, 540, 960), 0);  // nothing else drawn
 }
 
+// A see-through rounded plate over an opaque box: it blends, whatever the
+// last opaque fill left the renderer's blending at.
+TEST_F(TreeDrawTest, SeeThroughShapesBlendOverWhatIsBelow) {
+  root->AddChild(Box(0, 0, 1080, 1920, {200, 200, 200, 255}));
+  auto plate = std::make_shared<ui::GGraph>();
+  plate->SetXY(200, 200);
+  plate->SetSize(400, 400);
+  plate->SetShape(ui::GraphShape::RoundRect);
+  plate->SetCornerRadius(20);
+  plate->SetFillColor({0, 0, 0, 128});
+  root->AddChild(plate);
+  Draw();
+  SDL_Color c = At(200, 200);  // design (400, 400): inside the plate
+  EXPECT_NEAR(c.r, 100, 3);
+  EXPECT_NEAR(c.g, 100, 3);
+}
+
 // A single line wider than its field: drawn past the field as it is, inside
 // it when the field shrinks its text; a text that fits is not enlarged.
 TEST_F(TreeDrawTest, AShrinkingLineStaysInsideItsFieldWidth) {

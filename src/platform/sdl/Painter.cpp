@@ -133,7 +133,7 @@ void Painter::FillRect(float x, float y, float w, float h, SDL_Color color) {
   const Affine& t = top().transform;
   if (t.Upright()) {
     SDL_FRect r{t.a * x + t.tx, t.d * y + t.ty, t.a * w, t.d * h};
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SetShapeBlend(c);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &r);
     return;
@@ -197,6 +197,12 @@ void Painter::DrawTexture(SDL_Texture* tex, float x, float y, float w, float h, 
   SDL_RenderGeometry(renderer_, tex, verts, 4, kQuad, 6);
 }
 
+// Shapes without a texture blend as the renderer's draw mode says, which the
+// last rectangle may have left at "none".
+void Painter::SetShapeBlend(SDL_Color c) {
+  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 void Painter::FillConvex(const std::vector<SDL_FPoint>& pts, SDL_Color color) {
   SDL_Color c = Shade(color);
   if (c.a == 0 || pts.size() < 3 || ClippedAway()) return;
@@ -209,6 +215,7 @@ void Painter::FillConvex(const std::vector<SDL_FPoint>& pts, SDL_Color color) {
   }
   indices_.clear();
   for (int i = 1; i + 1 < static_cast<int>(pts.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+  SetShapeBlend(c);
   SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));
 }
@@ -238,6 +245,7 @@ void Painter::StrokeClosed(const std::vector<SDL_FPoint>& pts, float width, SDL_
     int j = (i + 1) % n;
     indices_.insert(indices_.end(), {2 * i, 2 * j, 2 * j + 1, 2 * i, 2 * j + 1, 2 * i + 1});
   }
+  SetShapeBlend(c);
   SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));
 }

@@ -81,6 +81,7 @@ class Painter {
   // `sourceId` names the pixels for the turned-copy cache (0: not cacheable).
   void DrawTexture(SDL_Texture* tex, float x, float y, float w, float h, SDL_Color tint, std::uint64_t sourceId = 0);
   void ApplyClip();
+  void SetShapeBlend(SDL_Color c);
   SDL_FRect OutputBounds(float x, float y, float w, float h) const;
   std::vector<SDL_Vertex> verts_;  // reused for polygons
   std::vector<int> indices_;
