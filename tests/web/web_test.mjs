@@ -239,7 +239,7 @@ async function main() {
               `${Date.now() - loadStart} ms as the test saw it`);
   const webMenu = await page.shot(path.join(tmp, 'web-menu.png'));
   const diff = blockDiff(webMenu, readPng(fs.readFileSync(deskShot)));
-  check('the main menu draws as the desktop draws it', diff < 0.04, `${(diff * 100).toFixed(2)}% of 4x4 blocks differ`);
+  check('the main menu draws as the desktop draws it', diff < 0.025, `${(diff * 100).toFixed(2)}% of 4x4 blocks differ`);
 
   // 2. The driver's commands through the test hook give the desktop's state lines.
   const webStates = [];
@@ -259,7 +259,9 @@ async function main() {
   const frames = await page.eval('pelto.stats.frames.slice().sort((a, b) => a - b)');
   const mean = frames.reduce((a, b) => a + b, 0) / frames.length;
   console.log(`frame time in the battle: mean ${mean.toFixed(2)} ms, median ${frames[150].toFixed(2)} ms, ` +
-              `95th ${frames[285].toFixed(2)} ms (300 frames, 540 x 960)`);
+              `95th ${frames[285].toFixed(2)} ms, slowest ${frames.slice(-3).map((f) => f.toFixed(1)).join(' ')} ms ` +
+              '(300 frames, 540 x 960)');
+  await page.shot(path.join(tmp, 'web-battle.png'));
 
   // 3. The save survives a reload; the board address goes in with it.
   const before = (await page.command('state'))[0].profile;

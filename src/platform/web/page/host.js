@@ -242,7 +242,7 @@
       const valign = flags & 3, shrink = (flags & 4) !== 0;
       const [a, b, c, d, e, f, x, y, w, h, alpha] = geo;
       // The shipped faces have no bold file: bold is the regular face thickened
-      // by a stroke of its own colour, em/24 wide, as the desktop emboldens it.
+      // by a stroke of its own colour, em/12 wide, as the desktop emboldens it.
       const font = `${px}px ${this.familyOf(names)}`;
       const key = font + '|' + wrap + '|' + spans.map((s) => s[1] + ':' + s[0]).join('\u0001');
       let lay = this.layouts.get(key);
@@ -278,7 +278,7 @@
           ctx.fillText(p[0], lx + p[2], by);
           if (!bold) continue;
           ctx.lineJoin = 'round';
-          ctx.lineWidth = px / 24;
+          ctx.lineWidth = px / 12;
           ctx.strokeStyle = ctx.fillStyle;
           ctx.strokeText(p[0], lx + p[2], by);
         }
@@ -508,10 +508,13 @@
 
   // ---- the loop ---------------------------------------------------------------
   const stats = { frames: [], firstFrameAt: 0 };
-  function frame(now) {
+  // `finish`: wait for the drawing to reach the canvas's pixels (the browser
+  // otherwise rasterises later, outside the frame's time), for measuring.
+  function frame(now, finish) {
     gfx.fit();
     const t0 = performance.now();
     Module._pelto_frame(now);
+    if (finish) ctx.getImageData(0, 0, 1, 1);
     const spent = performance.now() - t0;
     if (stats.frames.length >= 600) stats.frames.shift();
     stats.frames.push(spent);
@@ -565,8 +568,8 @@
       ready: () => !!Module.calledRun,
       command: (line) => Module.ccall('pelto_command', 'string', ['string'], [line]),
       draw: () => { gfx.fit(); Module._pelto_draw(); },
-      // One frame as the loop runs it, timed; `now` in ms.
-      frame: (now) => frame(now),
+      // One frame as the loop runs it, timed to its last pixel; `now` in ms.
+      frame: (now) => frame(now, true),
       picturesPending: () => gfx.pending,
       flushSaves: () => saves.flush(),
       stats,
