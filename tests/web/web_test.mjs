@@ -203,8 +203,10 @@ async function main() {
   const board = `http://${rankd[1]}/`;
   const entry = { RoleUid: 'web-test', RoleName: 'WebTester', RoleId: 1, Score: 4321, GameLevel: 0, GameLayer: 9,
                   TreasureList: [], CardList: [1101, 0], Atk: 1, Hp: 0, HpMax: 70 };
-  const posted = await fetch(board + 'ReportRankData', { method: 'POST', body: JSON.stringify(entry) });
-  if (posted.status !== 200) throw new Error(`rankd refused the fixture: ${await posted.text()}`);
+  for (const e of [entry, { ...entry, RoleUid: 'web-test-2', RoleName: '匿名玩家', Score: 1234 }]) {
+    const posted = await fetch(board + 'ReportRankData', { method: 'POST', body: JSON.stringify(e) });
+    if (posted.status !== 200) throw new Error(`rankd refused the fixture: ${await posted.text()}`);
+  }
 
   const chrome = spawn(process.env.PELTO_CHROMIUM || 'chromium',
                        ['--headless=new', '--no-sandbox', '--disable-gpu', '--remote-debugging-pipe',
@@ -240,6 +242,23 @@ async function main() {
   const webMenu = await page.shot(path.join(tmp, 'web-menu.png'));
   const diff = blockDiff(webMenu, readPng(fs.readFileSync(deskShot)));
   check('the main menu draws as the desktop draws it', diff < 0.025, `${(diff * 100).toFixed(2)}% of 4x4 blocks differ`);
+
+  // A finger on "New Game" through the page's own touch events: the role
+  // selection opens, and the sound, silent until a touch, starts.
+  const silent = await page.eval('!Module.host.audio.ctx || Module.host.audio.ctx.state !== "running"');
+  await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  for (const type of ['touchStart', 'touchEnd'])
+    await page.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x: 270, y: 532 }] });
+  await page.command('frames 30');
+  const picked = (await page.command('state'))[0].screen;
+  check('a tap on the page reaches the button under it', picked.includes('RoleSelect'), JSON.stringify(picked));
+  // The menu's music, asked for before the touch, starts with it.
+  const sounding = await page.until('Module.host.audio.ctx && Module.host.audio.ctx.state === "running" && ' +
+                                    '!!Module.host.audio.music && !!Module.host.audio.music.source', 5000);
+  check('sound is silent until the first touch, then runs', silent && sounding,
+        `before: ${silent ? 'silent' : 'running'}, after: ${await page.eval('Module.host.audio.ctx && Module.host.audio.ctx.state')}, music ${await page.eval('!!(Module.host.audio.music && Module.host.audio.music.source)')}`);
+  await page.command('escape');
+  await page.command('frames 30');
 
   // 2. The driver's commands through the test hook give the desktop's state lines.
   const webStates = [];
@@ -283,7 +302,8 @@ async function main() {
     const t = (await page.command('texts Rank'))[0];
     shown = JSON.stringify(t && t.texts ? t.texts : '');
   }
-  check('a leaderboard request reaches the local pelto-rankd and its answer shows', shown.includes('WebTester'), shown.slice(0, 200));
+  check('a leaderboard request reaches the local pelto-rankd and its answer shows',
+        shown.includes('WebTester') && shown.includes('匿名玩家'), shown.slice(0, 200));
   await page.eval('pelto.draw()');
   await page.shot(path.join(tmp, 'web-rank.png'));
   if (failed) console.log('page log:\n  ' + logs.slice(-20).join('\n  '));

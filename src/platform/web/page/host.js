@@ -304,7 +304,7 @@
     unlock() {
       const c = this.context();
       if (!c || c.state === 'running') return;
-      c.resume().then(() => this.startMusic());
+      c.resume().then(() => this.startMusic()).catch(() => {});
     },
     open(path) {
       let bytes;
@@ -463,7 +463,7 @@
   canvas.addEventListener('pointerdown', (e) => {
     if (e.pointerType === 'mouse' && e.button !== 0) return;
     e.preventDefault();
-    audio.unlock();
+    audio.unlock();  // the mouse may start sound on its press
     if (firstTouch && coarse && !testMode) {
       // Full screen and portrait from the first touch on, where the phone allows it.
       firstTouch = false;
@@ -480,6 +480,8 @@
   });
   canvas.addEventListener('pointermove', (e) => { if (input.down.has(e.pointerId)) pointer(1, e); });
   canvas.addEventListener('pointerup', (e) => {
+    // A finger lets the page make sound only when it lifts (it might have been a scroll).
+    audio.unlock();
     if (!input.down.delete(e.pointerId)) return;
     pointer(2, e);
   });
