@@ -1,18 +1,14 @@
 #include "platform/sdl/TouchInput.h"
 
+#include "platform/ui/TouchIds.h"
+
 namespace pelto::platform::sdl {
 
 int TouchInput::FingerId(SDL_FingerID f, bool allocate) {
   auto it = fingers_.find(f);
   if (it != fingers_.end()) return it->second;
   if (!allocate) return -1;
-  auto taken = [this](int id) {
-    for (const auto& entry : fingers_)
-      if (entry.second == id) return true;
-    return false;
-  };
-  int id = 1;
-  while (taken(id)) ++id;
+  int id = ui::SmallestFreeTouchId(fingers_, 1);
   fingers_[f] = id;
   return id;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/ui/GRoot.h"
 #include "platform/ui/GTextInput.h"
+#include "platform/ui/TouchIds.h"
 
 // clang-format off
 EM_JS(void, pelto_js_edit_text, (const char* text, int maxLength), {
@@ -21,14 +22,9 @@ int WebInput::TouchId(int pointerId, bool mouse, bool allocate) {
   auto it = touches_.find(pointerId);
   if (it != touches_.end()) return it->second;
   if (!allocate) return -1;
-  auto taken = [this](int id) {
-    for (const auto& entry : touches_)
-      if (entry.second == id) return true;
-    return false;
-  };
-  int id = mouse ? 0 : 1;
-  if (mouse && taken(0)) return -1;
-  while (!mouse && taken(id)) ++id;
+  // The mouse is always touch 0; a second press of it while it is down is dropped.
+  int id = ui::SmallestFreeTouchId(touches_, mouse ? 0 : 1);
+  if (mouse && id != 0) return -1;
   touches_[pointerId] = id;
   return id;
 }

@@ -21,6 +21,15 @@
     return s;
   }
 
+  // A packed file's bytes, or null when it cannot be read.
+  function readAsset(path) {
+    try {
+      return FS.readFile(path);
+    } catch (e) {
+      return null;
+    }
+  }
+
   // ---- drawing --------------------------------------------------------------
   const gfx = {
     pictures: new Map(),  // id -> {bitmap, grey, tinted}
@@ -88,12 +97,8 @@
     },
 
     openPicture(path) {
-      let bytes;
-      try {
-        bytes = FS.readFile(path);
-      } catch (e) {
-        return 0;
-      }
+      const bytes = readAsset(path);
+      if (!bytes) return 0;
       const id = this.nextPicture++;
       const pic = { bitmap: null, grey: null, tinted: new Map() };
       this.pictures.set(id, pic);
@@ -307,12 +312,8 @@
       c.resume().then(() => this.startMusic()).catch(() => {});
     },
     open(path) {
-      let bytes;
-      try {
-        bytes = FS.readFile(path);
-      } catch (e) {
-        return 0;
-      }
+      const bytes = readAsset(path);
+      if (!bytes) return 0;
       const id = this.nextClip++;
       this.clips.set(id, { bytes, buffer: null, decoding: null });
       return id;
