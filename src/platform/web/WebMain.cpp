@@ -16,6 +16,7 @@
 #include "app/AppMain.h"
 #include "app/GameRoot.h"
 #include "battle/BattleMgr.h"
+#include "net/RankUtils.h"
 #include "platform/Audio.h"
 #include "platform/DataFolder.h"
 #include "platform/Errors.h"
@@ -23,6 +24,7 @@
 #include "platform/GameWorld.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
 #include "platform/ui/GRoot.h"
 #include "platform/ui/GTextInput.h"
 #include "platform/ui/UIConfig.h"
@@ -38,6 +40,9 @@ EM_JS(void, pelto_js_fatal, (const char* title, const char* text), {
   Module.host.fatal(UTF8ToString(title), UTF8ToString(text));
 });
 EM_JS(float, pelto_js_pixel_ratio, (), { return Module.host.gfx.pixelRatio(); });
+EM_JS(void, pelto_js_default_board, (char* out, int size), {
+  stringToUTF8(location.protocol + "//" + location.hostname + ":8787/", out, size);
+});
 // clang-format on
 
 namespace {
@@ -49,6 +54,16 @@ constexpr int kMaxStepsPerFrame = 4;
 // Where the page mounts the persistent (IndexedDB) folder and the packed assets.
 constexpr const char* kDataFolder = "/data";
 constexpr const char* kAssetRoot = "/assets";
+
+// The leaderboard runs beside the page's server unless the player set one
+// (scripts/web --serve starts it): the page's host, port 8787. Kept once set:
+// the browser keeps storage per origin, so another address starts afresh.
+void DefaultBoardToPageHost() {
+  if (platform::Prefs::Inst().HasKey(RankUtils::kServerUrlKey)) return;
+  char url[512] = {};
+  pelto_js_default_board(url, sizeof url);
+  RankUtils::SetServerUrl(url);
+}
 
 class WebGame {
  public:
@@ -199,6 +214,7 @@ int main() {
     platform::web::WebPicture::InstallDecoder();
     platform::Http::Install(platform::web::MakeFetchHttpClient());
     platform::Audio::Inst().SetBackend(platform::web::WebAudio::Open());
+    DefaultBoardToPageHost();
     GameRoot::OnCreate();
   });
   return 0;

@@ -2,7 +2,11 @@
 """Serves the browser build (build-web/) on the local network, so a phone on
 the same network can open it; prints the address to open.
 
-    serve.py DIR [--port N] [--host ADDR]
+    serve.py DIR [--port N] [--host ADDR] [--board PELTO_RANKD]
+
+With --board, a pelto-rankd is started beside it on port 8787 (the page's
+default board: its host, port 8787), allowing this page's origin, its
+database in DIR/rank.db; it stops with the server.
 
 Only the page's own files (those directly in DIR) are served, gzip-compressed
 when the browser takes it (once per file, kept in memory), never cached by
@@ -13,7 +17,9 @@ import argparse
 import gzip
 import http.server
 import os
+import signal
 import socket
+import subprocess
 import sys
 
 TYPES = {
@@ -93,18 +99,31 @@ def main():
     ap.add_argument("dir")
     ap.add_argument("--port", type=int, default=8080)
     ap.add_argument("--host", default="0.0.0.0")
+    ap.add_argument("--board", help="a pelto-rankd to start beside the page")
     a = ap.parse_args()
     if not os.path.isfile(os.path.join(a.dir, "index.html")):
         sys.exit(f"serve: no build in {a.dir} (run scripts/web first)")
     server = http.server.ThreadingHTTPServer((a.host, a.port), make_handler(os.path.abspath(a.dir)))
     port = server.server_address[1]
     host = lan_address() if a.host == "0.0.0.0" else a.host
+    # Stopped by a signal as by Ctrl-C: the board stops with it.
+    signal.signal(signal.SIGTERM, signal.default_int_handler)
+    board = None
+    if a.board:
+        board = subprocess.Popen([a.board, "--host", a.host, "--port", "8787", "--db",
+                                  os.path.join(a.dir, "rank.db"), "--cors-origin", f"http://{host}:{port}"])
+        print(f"leaderboard: http://{host}:8787/ (pelto-rankd, pid {board.pid})", flush=True)
+    else:
+        print(f"(a leaderboard for it: pelto-rankd --host 0.0.0.0 --cors-origin http://{host}:{port})", flush=True)
     print(f"serving {a.dir}: open http://{host}:{port}/ on a phone on this network", flush=True)
-    print(f"(a leaderboard for it: pelto-rankd --host 0.0.0.0 --cors-origin http://{host}:{port})", flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:
         pass
+    finally:
+        if board:
+            board.terminate()
+            board.wait()
 
 
 if __name__ == "__main__":
