@@ -4,7 +4,9 @@
 //   2. a scripted sequence of driver commands played through the page's test
 //      hook gives the state lines the desktop driver gives;
 //   3. the save survives a reload of the page;
-//   4. the leaderboard screen fetches a local pelto-rankd's list across origins.
+//   4. the leaderboard screen fetches a local pelto-rankd's list across origins,
+//      and a run played to its end is reported there;
+//   5. a save spoiled in storage gives way to its backup.
 // Prints timings (time to the main menu, frame times) and ends with
 // "N passed, N failed".
 //
@@ -109,6 +111,12 @@ function blockDiff(a, b) {
     }
   }
   return bad / n;
+}
+
+// The players on the board's list (Base64 of gzip of a JSON array).
+async function boardUids(board) {
+  const text = await (await fetch(board + 'GetRankList')).text();
+  return JSON.parse(zlib.gunzipSync(Buffer.from(text, 'base64')).toString('utf8')).map((e) => e.RoleUid);
 }
 
 // ---- DevTools protocol over --remote-debugging-pipe ----------------------------
@@ -306,6 +314,36 @@ async function main() {
         shown.includes('WebTester') && shown.includes('匿名玩家'), shown.slice(0, 200));
   await page.eval('pelto.draw()');
   await page.shot(path.join(tmp, 'web-rank.png'));
+  await page.command('escape');
+
+  // A run to its end: the role falls in its first round, the rebirth is
+  // declined, the death screen's confirmation reports the run; the report (a
+  // POST, asked about first by the browser) reaches the board.
+  const player = (await page.command('state'))[0].profile.uid;
+  const dying = ['seed 3', 'newrun 1 0', 'run', 'attr 1 1'];
+  for (let c = 0; c < 8; ++c) dying.push(`tap ${c}`, 'run');
+  dying.push('endturn', 'run', 'reborn decline', 'run', 'state', 'confirm dead');
+  let end = null;
+  for (const line of dying) for (const j of await page.command(line)) if (j.screen) end = j.screen;
+  let reported = false;
+  for (let i = 0; i < 100 && !reported; ++i) {
+    await sleep(30);
+    await page.command('frames 1');
+    reported = (await boardUids(board)).includes(player);
+  }
+  check('a run played to its end is reported to the board', end && end.includes('Dead') && reported,
+        `screens at the end ${JSON.stringify(end)}, reported ${reported}`);
+
+  // A save spoiled in storage (cut short): the game reads its backup.
+  const cut = await page.eval(`(() => { const b = FS.readFile('/data/Save/User.s');
+    FS.writeFile('/data/Save/User.s', b.subarray(0, b.length >> 1)); return pelto.flushSaves(); })()`);
+  await page.send('Page.reload');
+  await sleep(200);
+  const back = await page.until('window.pelto && pelto.ready()', 60000);
+  const restored = back ? (await page.command('state'))[0].profile : null;
+  const aside = back ? await page.eval("FS.readdir('/data/Save').filter((n) => n.includes('corrupt')).length") : 0;
+  check('a spoiled save gives way to its backup, kept aside', restored && restored.uid === player && aside === 1,
+        `uid ${restored && restored.uid} (was ${player}), files set aside ${aside}`);
   if (failed) console.log('page log:\n  ' + logs.slice(-20).join('\n  '));
 }
 
