@@ -1,6 +1,7 @@
 // The browser build in Debian's headless Chromium, driven over the DevTools
 // protocol (on a pipe: no WebSocket needed):
 //   1. the page loads and the main menu draws as the desktop's `shot` draws it;
+//      a finger's taps and drags through the page's touch events play it;
 //   2. a scripted sequence of driver commands played through the page's test
 //      hook gives the state lines the desktop driver gives;
 //   3. the save survives a reload of the page;
@@ -170,6 +171,23 @@ class Page {
     const out = await this.eval(`pelto.command(${JSON.stringify(line)})`);
     return out.split('\n').filter((l) => l).map((l) => JSON.parse(l));
   }
+  // A finger on the page (CSS pixels: the 1080 x 1920 design at half size).
+  touch(type, x, y) {
+    return this.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
+  }
+  async tap(x, y) {
+    await this.touch('touchStart', x, y);
+    await this.touch('touchEnd');
+  }
+  // Pressed at `from`, moved in steps a frame apart, lifted at `to`.
+  async drag(from, to, steps = 12) {
+    await this.touch('touchStart', ...from);
+    for (let i = 1; i <= steps; ++i) {
+      await this.touch('touchMove', from[0] + ((to[0] - from[0]) * i) / steps, from[1] + ((to[1] - from[1]) * i) / steps);
+      await this.command('frames 1');
+    }
+    await this.touch('touchEnd');
+  }
   async shot(file) {
     const r = await this.send('Page.captureScreenshot', { format: 'png' });
     fs.writeFileSync(file, Buffer.from(r.data, 'base64'));
@@ -255,8 +273,7 @@ async function main() {
   // selection opens, and the sound, silent until a touch, starts.
   const silent = await page.eval('!Module.host.audio.ctx || Module.host.audio.ctx.state !== "running"');
   await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
-  for (const type of ['touchStart', 'touchEnd'])
-    await page.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x: 270, y: 532 }] });
+  await page.tap(270, 532);
   await page.command('frames 30');
   const picked = (await page.command('state'))[0].screen;
   check('a tap on the page reaches the button under it', picked.includes('RoleSelect'), JSON.stringify(picked));
@@ -289,6 +306,24 @@ async function main() {
               `95th ${frames[285].toFixed(2)} ms, slowest ${frames.slice(-3).map((f) => f.toFixed(1)).join(' ')} ms ` +
               '(300 frames, 540 x 960)');
   await page.shot(path.join(tmp, 'web-battle.png'));
+
+  // The battle played by a finger: the two first-time hints tapped away,
+  // then the hand's middle card (Brace) dragged onto a cell: it is played
+  // (armour up, a card drawn in its place).
+  for (const [x, y] of [[283, 683], [408, 600]]) {
+    await page.tap(x, y);
+    await page.command('frames 30');
+  }
+  const hints = (await page.command('guides'))[0].guides;
+  const dealt = (await page.command('state'))[0];
+  await page.drag([267, 853], [213, 281]);
+  await page.command('frames 120');
+  const played = (await page.command('state'))[0];
+  check('a card dragged by a finger onto a cell is played',
+        hints.length === 0 && dealt.hand[1] === 1148 && !played.hand.includes(1148) &&
+        played.discard === dealt.discard + 1 && played.role.attrs['4'] > dealt.role.attrs['4'],
+        `hints left ${JSON.stringify(hints)}, hand ${JSON.stringify(dealt.hand)} -> ${JSON.stringify(played.hand)}, ` +
+        `armour ${dealt.role.attrs['4']} -> ${played.role.attrs['4']}`);
 
   // 3. The save survives a reload; the board address goes in with it.
   const before = (await page.command('state'))[0].profile;
