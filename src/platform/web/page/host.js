@@ -460,29 +460,31 @@
     const r = canvas.getBoundingClientRect();
     Module._pelto_pointer(phase, e.pointerId, e.pointerType === 'mouse' ? 1 : 0, e.clientX - r.left, e.clientY - r.top);
   }
-  let firstTouch = true;
+  // What a browser allows only in answer to the player: sound, and on a phone
+  // full screen in portrait. A mouse's press grants it; a finger's only when
+  // it lifts (it might have been a scroll), so both ends ask.
+  let fullScreenAsked = false;
+  function gesture() {
+    audio.unlock();
+    if (fullScreenAsked || !coarse || testMode) return;
+    fullScreenAsked = true;
+    const el = document.documentElement;
+    if (!el.requestFullscreen) return;
+    el.requestFullscreen({ navigationUI: 'hide' })
+      .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('portrait'))
+      .catch(() => { fullScreenAsked = false; });
+  }
   canvas.addEventListener('pointerdown', (e) => {
     if (e.pointerType === 'mouse' && e.button !== 0) return;
     e.preventDefault();
-    audio.unlock();  // the mouse may start sound on its press
-    if (firstTouch && coarse && !testMode) {
-      // Full screen and portrait from the first touch on, where the phone allows it.
-      firstTouch = false;
-      const el = document.documentElement;
-      if (el.requestFullscreen) {
-        el.requestFullscreen({ navigationUI: 'hide' })
-          .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('portrait'))
-          .catch(() => {});
-      }
-    }
+    gesture();
     canvas.setPointerCapture(e.pointerId);
     input.down.add(e.pointerId);
     pointer(0, e);
   });
   canvas.addEventListener('pointermove', (e) => { if (input.down.has(e.pointerId)) pointer(1, e); });
   canvas.addEventListener('pointerup', (e) => {
-    // A finger lets the page make sound only when it lifts (it might have been a scroll).
-    audio.unlock();
+    gesture();
     if (!input.down.delete(e.pointerId)) return;
     pointer(2, e);
   });
