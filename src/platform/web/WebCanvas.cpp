@@ -58,9 +58,18 @@ ui::Rect Intersect(const ui::Rect& a, const ui::Rect& b) {
 bool SameRect(const ui::Rect& a, const ui::Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 }  // namespace
 
+void WebCanvas::OutputSize(int& w, int& h) {
+  w = EM_ASM_INT({ return Module.host.gfx.width(); });
+  h = EM_ASM_INT({ return Module.host.gfx.height(); });
+}
+
+float WebCanvas::PixelRatio() {
+  return static_cast<float>(EM_ASM_DOUBLE({ return Module.host.gfx.pixelRatio(); }));
+}
+
 void WebCanvas::DrawFrame(ui::GObject& root, const Letterbox& lb) {
-  const int w = EM_ASM_INT({ return Module.host.gfx.width(); });
-  const int h = EM_ASM_INT({ return Module.host.gfx.height(); });
+  int w = 0, h = 0;
+  OutputSize(w, h);
   output_ = {0, 0, static_cast<float>(w), static_cast<float>(h)};
   states_.assign(1, State{});
   frameBase_ = {lb.scale, 0, 0, lb.scale, lb.offX, lb.offY};

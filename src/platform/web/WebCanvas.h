@@ -20,6 +20,9 @@ class WebCanvas : public ui::Canvas {
 
   // One whole frame of `root`, fitted into the canvas by `lb`.
   void DrawFrame(ui::GObject& root, const Letterbox& lb);
+  // The canvas's size in pixels, and pixels per CSS pixel.
+  static void OutputSize(int& w, int& h);
+  static float PixelRatio();
 
   ui::Color background{24, 20, 32, 255};
   ui::Color bars{0, 0, 0, 255};

@@ -39,7 +39,6 @@
 EM_JS(void, pelto_js_fatal, (const char* title, const char* text), {
   Module.host.fatal(UTF8ToString(title), UTF8ToString(text));
 });
-EM_JS(float, pelto_js_pixel_ratio, (), { return Module.host.gfx.pixelRatio(); });
 EM_JS(void, pelto_js_default_board, (char* out, int size), {
   stringToUTF8(location.protocol + "//" + location.hostname + ":8787/", out, size);
 });
@@ -68,10 +67,11 @@ void DefaultBoardToPageHost() {
 class WebGame {
  public:
   platform::web::Letterbox CurrentLetterbox() const {
-    const int w = EM_ASM_INT({ return Module.host.gfx.width(); });
-    const int h = EM_ASM_INT({ return Module.host.gfx.height(); });
+    int w = 0, h = 0;
+    platform::web::WebCanvas::OutputSize(w, h);
     const auto& cfg = ui::UIConfig::Inst();
-    return platform::web::Letterbox::Fit(w, h, pelto_js_pixel_ratio(), cfg.designWidth, cfg.designHeight);
+    return platform::web::Letterbox::Fit(w, h, platform::web::WebCanvas::PixelRatio(), cfg.designWidth,
+                                         cfg.designHeight);
   }
 
   // Game time caught up with real time, then one drawing.
