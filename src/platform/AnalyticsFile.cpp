@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace pelto::platform {
 namespace {
@@ -50,15 +51,21 @@ AnalyticsFile::~AnalyticsFile() {
 void AnalyticsFile::Init(const std::string& appId, const std::string& channel, const std::string& custom) {
   if (started_) return;
   started_ = true;
-  writer_ = std::thread([this] { Loop(); });
+  try {
+    writer_ = std::thread([this] { Loop(); });
+  } catch (const std::system_error&) {
+    // No threads on this machine (the browser build): lines are written as they come.
+  }
 }
 
 void AnalyticsFile::OnEvent(const std::string& name, int value, const Params& params) {
   if (!started_) return;
   Json p = Json::object();
-  for (const auto& [key, v] : params) std::visit([&p, &key](const auto& x) { p[key] = x; }, v);
+  // Not a structured binding: clang 14 (the browser build's, the fuzzers') cannot capture one.
+  for (const auto& kv : params) std::visit([&p, &kv](const auto& x) { p[kv.first] = x; }, kv.second);
   Json line{{"name", name}, {"value", value}, {"params", std::move(p)}};
   std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+  if (!writer_.joinable()) return WriteLine(text);
   {
     std::lock_guard<std::mutex> lk(mu_);
     queue_.push_back(std::move(text));

@@ -16,7 +16,8 @@ namespace pelto::platform {
 // the parameters in the order sent) appended to a file by a writer thread, so
 // a frame only queues it. Each line goes out in one write; a line torn by a
 // crash is cut off when the file is next opened, and the reader skips it, so
-// the lines before it always read back.
+// the lines before it always read back. Where no thread can be started (the
+// browser build) each line is written at once instead.
 class AnalyticsFile : public AnalyticsSdk {
  public:
   static constexpr const char* kFileName = "analytics.jsonl";

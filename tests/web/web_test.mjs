@@ -369,6 +369,12 @@ async function main() {
   check('a run played to its end is reported to the board', end && end.includes('Dead') && reported,
         `screens at the end ${JSON.stringify(end)}, reported ${reported}`);
 
+  // Analytics, written by a thread on the desktop, go to their file at once here.
+  const events = await page.eval(`FS.readFile('/data/analytics.jsonl', { encoding: 'utf8' })
+    .split('\\n').filter((l) => l).map((l) => JSON.parse(l).name)`);
+  check('analytics events are written without a writer thread', events.includes('进入新层') && events.includes('该层失败'),
+        JSON.stringify(events.slice(-6)));
+
   // A save spoiled in storage (cut short): the game reads its backup.
   const cut = await page.eval(`(() => { const b = FS.readFile('/data/Save/User.s');
     FS.writeFile('/data/Save/User.s', b.subarray(0, b.length >> 1)); return pelto.flushSaves(); })()`);

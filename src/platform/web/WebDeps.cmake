@@ -19,3 +19,7 @@ add_library(PkgConfig::SIMDJSON STATIC IMPORTED)
 set_target_properties(PkgConfig::SIMDJSON PROPERTIES IMPORTED_LOCATION ${PELTO_WEB_DEPS}/lib/libsimdjson.a
   INTERFACE_INCLUDE_DIRECTORIES ${PELTO_WEB_DEPS}/include)
 set(SIMDJSON_FOUND TRUE)
+# No threads in the page (a browser gives them only to cross-origin isolated
+# pages, which a page on the local network is not): std::thread then fails at
+# once and its users fall back to working on the main thread.
+add_library(Threads::Threads INTERFACE IMPORTED)
