@@ -1,6 +1,7 @@
 // The browser build in Debian's headless Chromium, driven over the DevTools
 // protocol (on a pipe: no WebSocket needed):
-//   1. the page loads and the main menu draws as the desktop's `shot` draws it;
+//   1. the page loads and the main menu and the rules sheet draw as the
+//      desktop's `shot` draws them;
 //      a finger's taps and drags through the page's touch events play it;
 //   2. a scripted sequence of driver commands played through the page's test
 //      hook gives the state lines the desktop driver gives;
@@ -212,11 +213,18 @@ const SCRIPT = [
   'play 0 5', 'run', 'state', 'endturn', 'run', 'state',
 ];
 
+// The rules sheet: the most text on one screen, wrapped in many lines.
+const HELP = ['click Main help', 'frames 60'];
+const CLOSE_HELP = ['click Main helpcom/rules', 'frames 60'];
+
 async function main() {
   // The desktop's view of the same screen and the same script.
   const headless = path.join(deskDir, 'bin', 'pelto-headless');
   const deskShot = path.join(tmp, 'desktop-menu.png');
-  const desk = spawnSync(headless, [], { input: `start\nshot ${deskShot}\n${SCRIPT.join('\n')}\n`, encoding: 'utf8' });
+  const deskHelp = path.join(tmp, 'desktop-help.png');
+  const desk = spawnSync(headless, [], {
+    input: `start\nshot ${deskShot}\n${HELP.join('\n')}\nshot ${deskHelp}\n${CLOSE_HELP.join('\n')}\n${SCRIPT.join('\n')}\n`,
+    encoding: 'utf8' });
   if (desk.status !== 0) throw new Error(`pelto-headless failed: ${desk.stdout}${desk.stderr}`);
   const deskStates = desk.stdout.split('\n').filter((l) => l).map((l) => JSON.parse(l)).filter((j) => j.screen);
 
@@ -268,6 +276,12 @@ async function main() {
   const webMenu = await page.shot(path.join(tmp, 'web-menu.png'));
   const diff = blockDiff(webMenu, readPng(fs.readFileSync(deskShot)));
   check('the main menu draws as the desktop draws it', diff < 0.025, `${(diff * 100).toFixed(2)}% of 4x4 blocks differ`);
+  for (const line of HELP) await page.command(line);
+  await page.eval('pelto.draw()');
+  const helpDiff = blockDiff(await page.shot(path.join(tmp, 'web-help.png')), readPng(fs.readFileSync(deskHelp)));
+  check('a sheet of text wraps and draws as on the desktop', helpDiff < 0.025,
+        `${(helpDiff * 100).toFixed(2)}% of 4x4 blocks differ`);
+  for (const line of CLOSE_HELP) await page.command(line);
 
   // A finger on "New Game" through the page's own touch events: the role
   // selection opens, and the sound, silent until a touch, starts.

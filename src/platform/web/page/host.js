@@ -186,70 +186,80 @@
       return fam;
     },
     textSpan(text, rgba) { this.spans.push([text, rgba]); },
-    // Lines of pieces [text, rgba, x], broken at spaces and around ideographs
-    // when wider than `wrap`, as the desktop's text layout breaks them.
+    // Text is laid out as the desktop lays it out, in output pixels at the
+    // size it shows at: whole-pixel advances character by character, a line
+    // broken back to its last space when the next character passes the
+    // width (right before an ideograph, or inside a word longer than the
+    // line), no space leading a wrapped line, lines as tall as the face's
+    // ascent and descent rounded up. Returns lines of [text, rgba, x] runs.
     layout(font, wrap, spans) {
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.font = font;
-      const lines = [[]];
-      let lineW = 0;
-      const push = (text, rgba) => {
-        const line = lines[lines.length - 1];
-        const last = line[line.length - 1];
-        const w = ctx.measureText(text).width;
-        if (last && last[1] === rgba) last[0] += text;
-        else line.push([text, rgba, 0]);
-        lineW += w;
+      const adv = new Map();
+      const advance = (ch) => {
+        let a = adv.get(ch);
+        if (a === undefined) adv.set(ch, (a = Math.round(ctx.measureText(ch).width)));
+        return a;
       };
-      const words = [];  // [text, rgba, breakBefore]
-      for (const [text, rgba] of spans) {
-        let prevCjk = false, prevSpace = true;
+      const anywhere = (ch) => ch.codePointAt(0) >= 0x2e80;
+      const lines = [[]];  // glyphs [ch, span, advance]
+      let width = 0, lastBreak = -1;
+      spans.forEach(([text], si) => {
         for (const ch of text) {
-          const cjk = ch.codePointAt(0) >= 0x2e80;
-          if (ch === '\n') { words.push(['\n', rgba, true]); prevSpace = true; continue; }
-          const startsWord = cjk || prevCjk || (prevSpace && ch !== ' ');
-          const last = words[words.length - 1];
-          if (!startsWord && last && last[1] === rgba && last[0] !== '\n') last[0] += ch;
-          else words.push([ch, rgba, startsWord]);
-          prevCjk = cjk;
-          prevSpace = ch === ' ';
+          if (ch === '\r' || ch === '\0') continue;
+          if (ch === '\n') { lines.push([]); width = 0; lastBreak = -1; continue; }
+          const a = advance(ch);
+          let line = lines[lines.length - 1];
+          if (wrap > 0 && width + a > wrap && line.length && ch !== ' ') {
+            let next = [];
+            if (lastBreak >= 0 && !anywhere(ch)) next = line.splice(lastBreak + 1);
+            while (line.length && line[line.length - 1][0] === ' ') line.pop();
+            lines.push(next);
+            width = next.reduce((w, g) => w + g[2], 0);
+            lastBreak = -1;
+          }
+          line = lines[lines.length - 1];
+          if (ch === ' ' && !line.length && lines.length > 1 && wrap > 0) continue;
+          line.push([ch, si, a]);
+          width += a;
+          if (ch === ' ' || anywhere(ch)) lastBreak = line.length - 1;
         }
-      }
-      for (let i = 0; i < words.length; ++i) {
-        const [text, rgba, breakBefore] = words[i];
-        if (text === '\n') { lines.push([]); lineW = 0; continue; }
-        // A word and its glued pieces (a colour change inside a word).
-        let whole = text, j = i + 1;
-        while (j < words.length && !words[j][2]) whole += words[j++][0];
-        const w = ctx.measureText(whole.trimEnd()).width;
-        if (wrap > 0 && breakBefore && lineW > 0 && lineW + w > wrap) { lines.push([]); lineW = 0; }
-        for (let k = i; k < j; ++k) push(words[k][0], words[k][1]);
-        i = j - 1;
-      }
-      const m = ctx.measureText('Mg');
-      const ascent = m.fontBoundingBoxAscent || m.actualBoundingBoxAscent;
-      const descent = m.fontBoundingBoxDescent || m.actualBoundingBoxDescent;
-      let width = 0;
-      const measured = lines.map((pieces) => {
-        let x = 0;
-        for (const p of pieces) { p[2] = x; x += ctx.measureText(p[0]).width; }
-        // Spaces at a line's end take no room.
-        const tail = pieces.length ? pieces[pieces.length - 1] : null;
-        const lw = tail ? tail[2] + ctx.measureText(tail[0].trimEnd()).width : 0;
-        width = Math.max(width, lw);
-        return { pieces, width: lw };
       });
-      return { lines: measured, width, ascent, lineH: ascent + descent };
+      const m = ctx.measureText('Mg');
+      const ascent = Math.ceil(m.fontBoundingBoxAscent || m.actualBoundingBoxAscent);
+      const descent = Math.ceil(m.fontBoundingBoxDescent || m.actualBoundingBoxDescent);
+      let blockW = 0;
+      const out = lines.map((glyphs) => {
+        const runs = [];
+        let x = 0;
+        for (const [ch, si, a] of glyphs) {
+          const last = runs[runs.length - 1];
+          if (last && last.span === si) last.text += ch;
+          else runs.push({ text: ch, span: si, rgba: spans[si][1], x });
+          x += a;
+        }
+        blockW = Math.max(blockW, x);
+        return { runs, width: x };
+      });
+      return { lines: out, width: blockW, ascent, descent };
     },
     drawText(names, st, outlineRgba, geo, out) {
       const spans = this.spans;
       this.spans = [];
-      const [px, wrap, align, lineSpacing, bold, outline, flags] = st;
+      const [size, wrapLocal, align, spacingLocal, bold, outlineLocal, flags] = st;
       const valign = flags & 3, shrink = (flags & 4) !== 0;
       const [a, b, c, d, e, f, x, y, w, h, alpha] = geo;
+      // Output pixels per local unit, and the style in output pixels.
+      const s = Math.sqrt(Math.abs(a * d - b * c));
+      if (!(s > 0)) return;
+      const px = Math.max(1, Math.round(size * s));
+      const wrap = wrapLocal > 0 ? Math.max(1, Math.round(wrapLocal * s)) : 0;
+      const spacing = Math.round(spacingLocal * s);
+      const outline = outlineLocal > 0 ? Math.max(1, Math.round(outlineLocal * s)) : 0;
       // The shipped faces have no bold file: bold is the regular face thickened
       // by a stroke of its own colour, em/12 wide, as the desktop emboldens it.
       const font = `${px}px ${this.familyOf(names)}`;
-      const key = font + '|' + wrap + '|' + spans.map((s) => s[1] + ':' + s[0]).join('\u0001');
+      const key = font + '|' + wrap + '|' + spans.map((sp) => sp[1] + ':' + sp[0]).join('\u0001');
       let lay = this.layouts.get(key);
       if (!lay) {
         if (this.layouts.size > 2000) this.layouts.clear();
@@ -257,35 +267,39 @@
         this.layouts.set(key, lay);
       }
       const n = lay.lines.length;
-      let tw = lay.width + 2 * outline, th = n * lay.lineH + (n - 1) * lineSpacing + 2 * outline;
-      let fit = 1;
+      const lineH = lay.ascent + lay.descent + 2 * outline;
+      const blockW = lay.width + 2 * outline, blockH = n * lineH + (n - 1) * spacing;
+      let tw = blockW / s, th = blockH / s, fit = 1;
       if (shrink && w > 0 && h > 0 && (tw > w || th > h)) fit = Math.min(w / tw, h / th);
-      const ox = align === 0 ? x : align === 1 ? x + (w - tw * fit) / 2 : x + w - tw * fit;
-      const oy = valign === 0 ? y : valign === 1 ? y + (h - th * fit) / 2 : y + h - th * fit;
-      out[0] = ox; out[1] = oy; out[2] = tw * fit; out[3] = th * fit;
-      ctx.setTransform(a, b, c, d, e, f);
-      ctx.translate(ox, oy);
-      if (fit !== 1) ctx.scale(fit, fit);
+      tw *= fit;
+      th *= fit;
+      const ox = align === 0 ? x : align === 1 ? x + (w - tw) / 2 : x + w - tw;
+      const oy = valign === 0 ? y : valign === 1 ? y + (h - th) / 2 : y + h - th;
+      out[0] = ox; out[1] = oy; out[2] = tw; out[3] = th;
+      // Drawn in output pixels from the block's corner, on whole pixels when upright.
+      let X = a * ox + c * oy + e, Y = b * ox + d * oy + f;
+      if (b === 0 && c === 0) { X = Math.round(X); Y = Math.round(Y); }
+      const k = fit / s;
+      ctx.setTransform(a * k, b * k, c * k, d * k, X, Y);
       ctx.font = font;
       ctx.textBaseline = 'alphabetic';
       ctx.globalAlpha = alpha;
+      ctx.lineJoin = 'round';
       lay.lines.forEach((line, i) => {
-        const lx = outline + (align === 0 ? 0 : align === 1 ? (lay.width - line.width) / 2 : lay.width - line.width);
-        const by = outline + i * (lay.lineH + lineSpacing) + lay.ascent;
+        const lx = outline + (align === 0 ? 0 : align === 1 ? Math.floor((lay.width - line.width) / 2) : lay.width - line.width);
+        const by = i * (lineH + spacing) + outline + lay.ascent;
         if (outline > 0) {
-          ctx.lineJoin = 'round';
           ctx.lineWidth = 2 * outline;
           ctx.strokeStyle = cssColor(outlineRgba);
-          for (const p of line.pieces) ctx.strokeText(p[0], lx + p[2], by);
+          for (const r of line.runs) ctx.strokeText(r.text, lx + r.x, by);
         }
-        for (const p of line.pieces) {
-          ctx.fillStyle = cssColor(p[1]);
-          ctx.fillText(p[0], lx + p[2], by);
+        for (const r of line.runs) {
+          ctx.fillStyle = cssColor(r.rgba);
+          ctx.fillText(r.text, lx + r.x, by);
           if (!bold) continue;
-          ctx.lineJoin = 'round';
           ctx.lineWidth = px / 12;
           ctx.strokeStyle = ctx.fillStyle;
-          ctx.strokeText(p[0], lx + p[2], by);
+          ctx.strokeText(r.text, lx + r.x, by);
         }
       });
     },
