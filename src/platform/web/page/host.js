@@ -37,6 +37,9 @@
     pending: 0,           // pictures still being decoded
     spans: [],
     layouts: new Map(),
+    blocks: new Map(),    // painted text blocks by everything that shapes them
+    scaledPictures: new Set(),  // pictures holding scaled copies
+    frame: 0,
     families: new Map(),
     ratio: testMode ? 1 : (window.devicePixelRatio || 1),
 
@@ -59,7 +62,6 @@
       ctx.fillRect(x, y, dw, dh);
       ctx.save();
     },
-    endFrame() { ctx.restore(); },
     clip(on, x, y, w, h) {
       ctx.restore();
       ctx.save();
@@ -100,7 +102,7 @@
       const bytes = readAsset(path);
       if (!bytes) return 0;
       const id = this.nextPicture++;
-      const pic = { bitmap: null, grey: null, tinted: new Map() };
+      const pic = { bitmap: null, grey: null, tinted: new Map(), scaled: new Map() };
       this.pictures.set(id, pic);
       const type = /\.jpe?g$/i.test(path) ? 'image/jpeg' : 'image/png';
       this.pending++;
@@ -151,6 +153,30 @@
       }
       return t;
     },
+    // A picture shown smaller than it is, at one size on two frames running,
+    // is kept scaled to that size (as the desktop's software renderer keeps
+    // it): a copy then costs less than scaling every frame, and the one
+    // scaling is done well.
+    scaledOf(pic, src, W, H) {
+      if (W <= 0 || H <= 0 || W * H >= src.width * src.height) return src;
+      const look = `${src === pic.bitmap ? 'c' : src === pic.grey ? 'g' : 't'}${W}x${H}`;
+      let copy = pic.scaled.get(look);
+      if (!copy) {
+        pic.scaled.set(look, (copy = { canvas: null, firstSeen: this.frame, used: this.frame, source: src }));
+        this.scaledPictures.add(pic);
+      }
+      copy.used = this.frame;
+      if (copy.source !== src) return src;  // one of several tints: scaled as drawn
+      if (!copy.canvas && this.frame > copy.firstSeen) {
+        copy.canvas = document.createElement('canvas');
+        copy.canvas.width = W;
+        copy.canvas.height = H;
+        const g = copy.canvas.getContext('2d');
+        g.imageSmoothingQuality = 'high';
+        g.drawImage(src, 0, 0, W, H);
+      }
+      return copy.canvas || src;
+    },
     drawPicture(id, a, b, c, d, e, f, x, y, w, h, alpha, grey, tint) {
       const pic = this.pictures.get(id);
       if (!pic || !pic.bitmap) return;
@@ -159,8 +185,9 @@
       ctx.globalAlpha = alpha;
       if (b === 0 && c === 0 && a > 0 && d > 0) {
         // Upright: whole pixels, as the desktop draws them.
+        const W = Math.round(a * w), H = Math.round(d * h);
         ctx.setTransform(1, 0, 0, 1, 0, 0);
-        ctx.drawImage(src, Math.round(a * x + e), Math.round(d * y + f), Math.round(a * w), Math.round(d * h));
+        ctx.drawImage(this.scaledOf(pic, src, W, H), Math.round(a * x + e), Math.round(d * y + f), W, H);
         return;
       }
       ctx.setTransform(a, b, c, d, e, f);
@@ -256,8 +283,6 @@
       const wrap = wrapLocal > 0 ? Math.max(1, Math.round(wrapLocal * s)) : 0;
       const spacing = Math.round(spacingLocal * s);
       const outline = outlineLocal > 0 ? Math.max(1, Math.round(outlineLocal * s)) : 0;
-      // The shipped faces have no bold file: bold is the regular face thickened
-      // by a stroke of its own colour, em/12 wide, as the desktop emboldens it.
       const font = `${px}px ${this.familyOf(names)}`;
       const key = font + '|' + wrap + '|' + spans.map((sp) => sp[1] + ':' + sp[0]).join('\u0001');
       let lay = this.layouts.get(key);
@@ -280,28 +305,59 @@
       let X = a * ox + c * oy + e, Y = b * ox + d * oy + f;
       if (b === 0 && c === 0) { X = Math.round(X); Y = Math.round(Y); }
       const k = fit / s;
+      const look = `${key}|${align}|${outline}|${outlineRgba}|${bold}|${spacing}`;
+      let block = this.blocks.get(look);
+      if (!block) {
+        block = { canvas: this.paintBlock(lay, align, font, blockW, blockH, lineH, spacing, outline, outlineRgba, bold, px) };
+        this.blocks.set(look, block);
+      }
+      block.used = this.frame;
       ctx.setTransform(a * k, b * k, c * k, d * k, X, Y);
-      ctx.font = font;
-      ctx.textBaseline = 'alphabetic';
       ctx.globalAlpha = alpha;
-      ctx.lineJoin = 'round';
+      ctx.drawImage(block.canvas, 0, 0);
+    },
+    // A text block painted once into a picture of its own, as the desktop
+    // keeps one texture per string: later frames only copy it. The shipped
+    // faces have no bold file: bold is the regular face thickened by a stroke
+    // of its own colour, em/12 wide, as the desktop emboldens it.
+    paintBlock(lay, align, font, blockW, blockH, lineH, spacing, outline, outlineRgba, bold, px) {
+      const pic = document.createElement('canvas');
+      pic.width = Math.max(1, blockW);
+      pic.height = Math.max(1, blockH);
+      const g = pic.getContext('2d');
+      g.font = font;
+      g.textBaseline = 'alphabetic';
+      g.lineJoin = 'round';
       lay.lines.forEach((line, i) => {
-        const lx = outline + (align === 0 ? 0 : align === 1 ? Math.floor((lay.width - line.width) / 2) : lay.width - line.width);
+        const free = lay.width - line.width;
+        const offset = outline + (align === 0 ? 0 : align === 1 ? Math.floor(free / 2) : free);
         const by = i * (lineH + spacing) + outline + lay.ascent;
         if (outline > 0) {
-          ctx.lineWidth = 2 * outline;
-          ctx.strokeStyle = cssColor(outlineRgba);
-          for (const r of line.runs) ctx.strokeText(r.text, lx + r.x, by);
+          g.lineWidth = 2 * outline;
+          g.strokeStyle = cssColor(outlineRgba);
+          for (const r of line.runs) g.strokeText(r.text, offset + r.x, by);
         }
         for (const r of line.runs) {
-          ctx.fillStyle = cssColor(r.rgba);
-          ctx.fillText(r.text, lx + r.x, by);
+          g.fillStyle = cssColor(r.rgba);
+          g.fillText(r.text, offset + r.x, by);
           if (!bold) continue;
-          ctx.lineWidth = px / 12;
-          ctx.strokeStyle = ctx.fillStyle;
-          ctx.strokeText(r.text, lx + r.x, by);
+          g.lineWidth = px / 12;
+          g.strokeStyle = g.fillStyle;
+          g.strokeText(r.text, offset + r.x, by);
         }
       });
+      return pic;
+    },
+    // Text blocks and scaled copies not drawn for 5 s are let go.
+    endFrame() {
+      ctx.restore();
+      if (++this.frame % 300 !== 0) return;
+      const stale = (map) => { for (const [k, v] of map) if (this.frame - v.used > 300) map.delete(k); };
+      stale(this.blocks);
+      for (const pic of this.scaledPictures) {
+        stale(pic.scaled);
+        if (!pic.scaled.size) this.scaledPictures.delete(pic);
+      }
     },
   };
 
