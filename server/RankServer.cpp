@@ -22,7 +22,7 @@ ConnLimits Limits(const ServerOptions& opt) {
 }  // namespace
 
 RankServer::RankServer(const ServerOptions& opt)
-    : opt_(opt), store_(opt.db, opt.top), limiter_(opt.rate), http_(Limits(opt), Workers(opt)) {
+    : opt_(opt), store_(OpenRankStore(opt.store)), limiter_(opt.rate), http_(Limits(opt), Workers(opt)) {
   http_.set_tcp_nodelay(true);
   http_.PostBody("/ReportRankData", [this](const httplib::Request& q, const std::string& body, httplib::Response& s) {
     Report(q, body, s);
@@ -81,7 +81,7 @@ void RankServer::Report(const httplib::Request& req, const std::string& body, ht
   if (!data) return AnswerLine(res, 400, why);
   RankStore::Outcome outcome;
   try {
-    outcome = store_.Report(*data);
+    outcome = store_->Report(*data);
   } catch (const StoreError& e) {
     // Nothing was stored (a full disk, say): the client may send it again.
     std::cerr << "pelto-rankd: " << e.what() << std::endl;
@@ -92,10 +92,10 @@ void RankServer::Report(const httplib::Request& req, const std::string& body, ht
 
 std::shared_ptr<const std::string> RankServer::EncodedList() {
   std::lock_guard lock(cacheMu_);
-  uint64_t version = store_.TopVersion();
+  uint64_t version = store_->TopVersion();
   if (cache_ && cacheVersion_ == version) return cache_;
   cacheVersion_ = version;
-  nlohmann::ordered_json list = store_.Top(opt_.top);
+  nlohmann::ordered_json list = store_->Top(opt_.store.top);
   std::string text = list.dump();
   cache_ = std::make_shared<const std::string>(
       StringUtils::Base64Encode(Util::CompressBytes(Bytes(text.begin(), text.end()))));

@@ -13,10 +13,9 @@
 namespace pelto::rankd {
 
 struct ServerOptions {
-  std::string db = "rank.db";
+  StoreOptions store;
   std::string host = "127.0.0.1";
-  int port = 8787;  // 0: any free port
-  int top = 100;
+  int port = 8787;      // 0: any free port
   int rate = 6;         // reports per client address per minute; 0: no limit
   int threads = 0;      // 0: one per core, at least 32 (a worker mostly waits for its client)
   int perAddress = -1;  // connections at once from one address; -1: half the workers; 0: no limit
@@ -46,7 +45,7 @@ class RankServer {
   void AllowOrigin();
 
   ServerOptions opt_;
-  RankStore store_;
+  std::unique_ptr<RankStore> store_;
   RateLimiter limiter_;
   GuardedHttpServer http_;
 

@@ -1,17 +1,10 @@
 #pragma once
-#include <sqlite3.h>
-
-#include <atomic>
+#include <cstdint>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "BestScores.h"
-#include "RankTopList.h"
-#include "ReportJournal.h"
 #include "net/RankData.h"
 
 namespace pelto::rankd {
@@ -21,58 +14,33 @@ class StoreError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The entries, one best per RoleUid, in an SQLite database (WAL). Every
-// statement is prepared once and takes bound parameters only. A report that
-// beats its player's best is appended to the journal by its own thread and
-// returns only once it is there, so an answered report outlives a kill of
-// the server; a second thread takes the journal into the database in large
-// transactions, off the reporters' path. Each player's best score and the
-// served list are kept in memory as journaled: most reports do not beat a
-// best and are answered without any file, and the list is read without the
-// database.
+// Where the board is kept and how it is reached.
+struct StoreOptions {
+  std::string db = "rank.db";  // a file path (SQLite) or a postgresql:// address
+  int top = 100;               // the length of the served list
+  int connections = 16;        // PostgreSQL: connections of this server to the database
+  int listTtlSeconds = 1;      // PostgreSQL: the longest a served list goes unchecked
+};
+
+// The entries, one best per RoleUid, ranked best score first and equal
+// scores in the order reached. Every implementation takes bound parameters
+// only and is called from many worker threads at once.
 class RankStore {
  public:
   enum class Outcome { Stored, Kept };
 
-  // `top`: the length of the served list.
-  RankStore(const std::string& path, int top);  // throws StoreError
-  ~RankStore();
-  RankStore(const RankStore&) = delete;
-  RankStore& operator=(const RankStore&) = delete;
-
+  virtual ~RankStore() = default;
   // Stores `r` when its RoleUid is new or its score beats the stored one.
-  // Throws StoreError when the journal refuses the write.
-  Outcome Report(const RankData& r);
-  // The best `top` entries, best score first; equal scores in the order reached.
-  std::vector<RankData> Top(int top);
+  // Throws StoreError when it cannot tell (nothing of `r` then counts).
+  virtual Outcome Report(const RankData& r) = 0;
+  // The best `top` entries in list order.
+  virtual std::vector<RankData> Top(int top) = 0;
   // Changes whenever Top does (read it before Top).
-  uint64_t TopVersion() const { return topVersion_; }
-
- private:
-  sqlite3_stmt* Prepare(const char* sql);
-  void Exec(const char* sql);
-  void Step(sqlite3_stmt* s, const char* what);
-  [[noreturn]] void Fail(const std::string& what);
-  void LoadBoard();
-  void Apply(std::vector<JournalEntry>& entries);  // throws StoreError
-  void Fold();
-  void Remember(const RankData& r, long long seq);
-  void Applies();
-
-  sqlite3* db_ = nullptr;  // the writer's, once it runs
-  sqlite3_stmt* upsert_ = nullptr;
-  sqlite3_stmt* begin_ = nullptr;
-  sqlite3_stmt* commit_ = nullptr;
-  sqlite3_stmt* rollback_ = nullptr;
-  std::atomic<long long> seq_{0};  // the order reached of the latest stored entry
-
-  BestScores best_;  // as journaled
-  std::mutex topMu_;
-  RankTopList top_;
-  std::atomic<uint64_t> topVersion_{0};  // raised with each change of the list
-
-  std::unique_ptr<ReportJournal> journal_;
-  std::thread applier_;
+  virtual uint64_t TopVersion() = 0;
 };
+
+// The store `opt.db` names: a postgresql:// (or postgres://) address opens
+// PostgreSQL, anything else is an SQLite file. Throws StoreError.
+std::unique_ptr<RankStore> OpenRankStore(const StoreOptions& opt);
 
 }  // namespace pelto::rankd

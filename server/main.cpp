@@ -1,7 +1,7 @@
 // pelto-rankd: the reference leaderboard server.
-//   pelto-rankd [--db FILE] [--host ADDR] [--port N] [--top N] [--rate N] [--threads N]
+//   pelto-rankd [--db FILE|postgresql://...] [--host ADDR] [--port N] [--top N] [--rate N] [--threads N]
 //               [--request-time S] [--idle S] [--keep-alive N] [--per-address N]
-//               [--cors-origin ORIGIN]
+//               [--cors-origin ORIGIN] [--db-connections N] [--list-ttl S]
 // --cors-origin lets pages of that one web origin (the browser build's
 // address, "http://host:port") call the board; without it none may.
 // Prints "listening on HOST:PORT" once it accepts requests (with --port 0, the
@@ -13,14 +13,15 @@
 #include <string>
 #include <thread>
 
+#include "DbAddress.h"
 #include "RankServer.h"
 
 namespace {
 [[noreturn]] void Usage(const std::string& why) {
   std::cerr << "pelto-rankd: " << why << "\n"
-            << "usage: pelto-rankd [--db FILE] [--host ADDR] [--port N] [--top N] [--rate N] [--threads N]\n"
-            << "                   [--request-time S] [--idle S] [--keep-alive N] [--per-address N]\n"
-            << "                   [--cors-origin ORIGIN]\n";
+            << "usage: pelto-rankd [--db FILE|postgresql://...] [--host ADDR] [--port N] [--top N] [--rate N]\n"
+            << "                   [--threads N] [--request-time S] [--idle S] [--keep-alive N] [--per-address N]\n"
+            << "                   [--cors-origin ORIGIN] [--db-connections N] [--list-ttl S]\n";
   std::exit(2);
 }
 
@@ -49,10 +50,10 @@ pelto::rankd::ServerOptions Parse(int argc, char** argv) {
     std::string a = argv[i];
     if (i + 1 >= argc) Usage("missing value after " + a);
     std::string v = argv[++i];
-    if (a == "--db") o.db = v;
+    if (a == "--db") o.store.db = v;
     else if (a == "--host") o.host = v;
     else if (a == "--port") o.port = Number(a, v, 0, 65535);
-    else if (a == "--top") o.top = Number(a, v, 1, 10000);
+    else if (a == "--top") o.store.top = Number(a, v, 1, 10000);
     else if (a == "--rate") o.rate = Number(a, v, 0, 1000000000);
     else if (a == "--threads") o.threads = Number(a, v, 1, 1024);
     else if (a == "--request-time") o.conn.requestSeconds = Number(a, v, 1, 3600);
@@ -60,6 +61,8 @@ pelto::rankd::ServerOptions Parse(int argc, char** argv) {
     else if (a == "--keep-alive") o.conn.keepAliveRequests = Number(a, v, 1, 1000000);
     else if (a == "--per-address") o.perAddress = Number(a, v, 0, 1024);
     else if (a == "--cors-origin") o.corsOrigin = Origin(v);
+    else if (a == "--db-connections") o.store.connections = Number(a, v, 1, 256);
+    else if (a == "--list-ttl") o.store.listTtlSeconds = Number(a, v, 1, 3600);
     else Usage("unknown argument " + a);
   }
   return o;
@@ -90,7 +93,7 @@ int main(int argc, char** argv) {
     std::cout << "listening on " << opt.host << ":" << port << std::endl;
     return server.Listen() ? 0 : 1;
   } catch (const pelto::rankd::StoreError& e) {
-    std::cerr << "pelto-rankd: database " << opt.db << ": " << e.what() << std::endl;
+    std::cerr << "pelto-rankd: database " << pelto::rankd::RedactAddress(opt.store.db) << ": " << e.what() << std::endl;
     return 1;
   }
 }

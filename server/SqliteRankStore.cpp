@@ -1,4 +1,4 @@
-#include "RankStore.h"
+#include "SqliteRankStore.h"
 
 #include <algorithm>
 #include <queue>
@@ -31,7 +31,7 @@ void BindText(sqlite3_stmt* s, int i, const std::string& text) {
 }
 }  // namespace
 
-RankStore::RankStore(const std::string& path, int top) : top_(top) {
+SqliteRankStore::SqliteRankStore(const std::string& path, int top) : top_(top) {
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
       SQLITE_OK)
     Fail("cannot open " + path);
@@ -70,36 +70,36 @@ RankStore::RankStore(const std::string& path, int top) : top_(top) {
   applier_ = std::thread([this] { Applies(); });
 }
 
-RankStore::~RankStore() {
+SqliteRankStore::~SqliteRankStore() {
   if (journal_) journal_->Stop();
   if (applier_.joinable()) applier_.join();
   for (auto* s : {upsert_, begin_, commit_, rollback_}) sqlite3_finalize(s);
   sqlite3_close(db_);
 }
 
-void RankStore::Fail(const std::string& what) {
+void SqliteRankStore::Fail(const std::string& what) {
   std::string msg = what + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
   throw StoreError(msg);
 }
 
-sqlite3_stmt* RankStore::Prepare(const char* sql) {
+sqlite3_stmt* SqliteRankStore::Prepare(const char* sql) {
   sqlite3_stmt* s = nullptr;
   if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) Fail(sql);
   return s;
 }
 
-void RankStore::Exec(const char* sql) {
+void SqliteRankStore::Exec(const char* sql) {
   if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sql);
 }
 
-void RankStore::Step(sqlite3_stmt* s, const char* what) {
+void SqliteRankStore::Step(sqlite3_stmt* s, const char* what) {
   Reset r{s};
   if (sqlite3_step(s) != SQLITE_DONE) Fail(what);
 }
 
 // Every player's best score, and the list: the best `top` found in one scan
 // (a heap of them, worst on top), then read whole in list order.
-void RankStore::LoadBoard() {
+void SqliteRankStore::LoadBoard() {
   using Key = std::tuple<int, long long, std::string>;  // score, seq, uid
   auto worse = [](const Key& a, const Key& b) {
     return std::get<0>(a) != std::get<0>(b) ? std::get<0>(a) > std::get<0>(b) : std::get<1>(a) < std::get<1>(b);
@@ -138,7 +138,7 @@ void RankStore::LoadBoard() {
   sqlite3_finalize(row);
 }
 
-RankStore::Outcome RankStore::Report(const RankData& data) {
+RankStore::Outcome SqliteRankStore::Report(const RankData& data) {
   if (!best_.Beaten(data.RoleUid, data.Score)) return Outcome::Kept;
   long long seq = ++seq_;
   journal_->Append({data.RoleUid, data.Score, seq, nlohmann::ordered_json(data).dump()});
@@ -149,7 +149,7 @@ RankStore::Outcome RankStore::Report(const RankData& data) {
 // A journaled entry becomes its player's known best and enters the list,
 // unless a better one of the same player got there first (reported at the
 // same time).
-void RankStore::Remember(const RankData& r, long long seq) {
+void SqliteRankStore::Remember(const RankData& r, long long seq) {
   best_.Raise(r.RoleUid, r.Score, [&] {
     std::lock_guard lock(topMu_);
     if (top_.Offer(r, seq)) ++topVersion_;
@@ -157,7 +157,7 @@ void RankStore::Remember(const RankData& r, long long seq) {
 }
 
 // Every player's best among `entries` in one transaction, in key order.
-void RankStore::Apply(std::vector<JournalEntry>& entries) {
+void SqliteRankStore::Apply(std::vector<JournalEntry>& entries) {
   std::vector<const JournalEntry*> order;
   for (auto& e : entries) order.push_back(&e);
   std::sort(order.begin(), order.end(),
@@ -185,9 +185,9 @@ void RankStore::Apply(std::vector<JournalEntry>& entries) {
 }
 
 // A fold that fails (a full disk) leaves the log as it was; a later one tries again.
-void RankStore::Fold() { sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr); }
+void SqliteRankStore::Fold() { sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr); }
 
-void RankStore::Applies() {
+void SqliteRankStore::Applies() {
   for (;;) {
     auto batch = journal_->Take();
     if (batch.empty()) return;
@@ -211,7 +211,7 @@ void RankStore::Applies() {
   }
 }
 
-std::vector<RankData> RankStore::Top(int top) {
+std::vector<RankData> SqliteRankStore::Top(int top) {
   std::lock_guard lock(topMu_);
   return top_.Entries(static_cast<size_t>(std::max(0, top)));
 }

@@ -1,0 +1,161 @@
+#include "PgRankStore.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "DbAddress.h"
+#include "PgSchema.h"
+
+namespace pelto::rankd {
+namespace {
+constexpr auto kBorrowWait = std::chrono::seconds(5);
+constexpr auto kReconnectEvery = std::chrono::seconds(1);
+
+// The better score wins under the row's lock, whichever server holds it;
+// the change is announced with the commit when it enters the list as this
+// server last read it ($4, the bar; -1 while the list is not full). A kept
+// report returns no row.
+constexpr const char* kReport =
+    "WITH up AS ("
+    " INSERT INTO rank (role_uid, score, seq, data) VALUES ($1, $2, nextval('rank_seq'), $3)"
+    " ON CONFLICT (role_uid) DO UPDATE SET score = excluded.score, seq = excluded.seq, data = excluded.data"
+    " WHERE excluded.score > rank.score RETURNING score)"
+    " SELECT CASE WHEN score > $4 THEN pg_notify('pelto_rank_top', '') END FROM up";
+constexpr const char* kListen = "LISTEN pelto_rank_top";  // kReport's channel
+constexpr const char* kTop = "SELECT data FROM rank ORDER BY score DESC, seq LIMIT $1";
+
+std::chrono::steady_clock::rep Now() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
+}  // namespace
+
+PgRankStore::PgRankStore(const StoreOptions& opt) : opt_(opt), ttl_(std::chrono::seconds(opt.listTtlSeconds)) {
+  reader_ = std::make_unique<PgConn>(opt.db, "pelto-rankd");
+  PgSchema::Migrate(*reader_);
+  reader_->Prepare("top", kTop);
+  pool_ = std::make_unique<PgPool>(opt.db, opt.connections, [](PgConn& c) { c.Prepare("report", kReport); });
+  if (pipe2(stopPipe_, O_CLOEXEC) != 0) throw StoreError("cannot make a pipe");
+  // Listening before the first read: no change after it goes unannounced.
+  auto conn = Listen(false);
+  if (!conn) throw StoreError(RedactAddress(opt.db) + ": cannot listen for changes");
+  {
+    std::lock_guard lock(refreshMu_);
+    Refresh();
+  }
+  if (refreshFailed_) throw StoreError(RedactAddress(opt.db) + ": cannot read the list");
+  listener_ = std::thread([this, c = std::move(conn)]() mutable { Listens(std::move(c)); });
+}
+
+PgRankStore::~PgRankStore() {
+  if (listener_.joinable()) {
+    (void)!write(stopPipe_[1], "x", 1);
+    listener_.join();
+  }
+  for (int fd : stopPipe_)
+    if (fd >= 0) close(fd);
+}
+
+RankStore::Outcome PgRankStore::Report(const RankData& r) {
+  if (!known_.Beaten(r.RoleUid, r.Score)) return Outcome::Kept;
+  int bar = entryBar_;
+  PgResult res;
+  {
+    auto conn = pool_->Borrow(kBorrowWait);
+    res = conn->Run("report",
+                    {r.RoleUid, std::to_string(r.Score), nlohmann::ordered_json(r).dump(), std::to_string(bar)});
+  }
+  if (PQntuples(res.get()) == 0) return Outcome::Kept;
+  known_.Raise(r.RoleUid, r.Score, [] {});
+  if (r.Score > bar) ++changes_;
+  return Outcome::Stored;
+}
+
+uint64_t PgRankStore::TopVersion() {
+  if (checked_ != changes_ || Now() >= due_) {
+    std::lock_guard lock(refreshMu_);
+    if (checked_ != changes_ || Now() >= due_) Refresh();
+  }
+  return version_;
+}
+
+// Under refreshMu_. A failed read keeps the list served so far and is tried
+// again at the next change or expiry.
+void PgRankStore::Refresh() {
+  checked_ = changes_.load();
+  due_ = Now() + ttl_.count();
+  std::vector<RankData> list;
+  try {
+    if (!reader_->Ready()) throw StoreError(RedactAddress(opt_.db) + ": lost the database and cannot reconnect");
+    auto res = reader_->Run("top", {std::to_string(opt_.top)});
+    for (int i = 0; i < PQntuples(res.get()); ++i) {
+      auto j = nlohmann::ordered_json::parse(PQgetvalue(res.get(), i, 0), nullptr, false);
+      try {
+        list.push_back(j.get<RankData>());
+      } catch (const nlohmann::json::exception&) {
+        // Only we write this column; a row spoilt by hand is skipped, not served.
+      }
+    }
+  } catch (const StoreError& e) {
+    if (!refreshFailed_) std::cerr << "pelto-rankd: " << e.what() << "; serving the list read before" << std::endl;
+    refreshFailed_ = true;
+    return;
+  }
+  refreshFailed_ = false;
+  entryBar_ = static_cast<int>(list.size()) >= opt_.top ? list.back().Score : -1;
+  std::lock_guard lock(topMu_);
+  if (list == top_) return;
+  top_ = std::move(list);
+  ++version_;
+}
+
+std::vector<RankData> PgRankStore::Top(int top) {
+  std::lock_guard lock(topMu_);
+  return {top_.begin(), top_.begin() + std::min(top_.size(), static_cast<size_t>(std::max(0, top)))};
+}
+
+// A connection listening on the channel, or none when it cannot (told
+// once in a row when `tell`).
+std::unique_ptr<PgConn> PgRankStore::Listen(bool tell) {
+  try {
+    auto conn = std::make_unique<PgConn>(opt_.db, "pelto-rankd-listen");
+    conn->Exec(kListen);
+    listenFailed_ = false;
+    return conn;
+  } catch (const StoreError& e) {
+    if (tell && !listenFailed_) std::cerr << "pelto-rankd: " << e.what() << "; trying again each second" << std::endl;
+    listenFailed_ = true;
+    return nullptr;
+  }
+}
+
+// Each announcement, and each reconnect (announcements may have been missed
+// meanwhile), marks the list for a read. While the link is down, only the
+// expiry refreshes it.
+void PgRankStore::Listens(std::unique_ptr<PgConn> conn) {
+  for (;;) {
+    pollfd fds[2] = {{stopPipe_[0], POLLIN, 0}, {conn ? PQsocket(conn->Raw()) : -1, POLLIN, 0}};
+    int wait = conn ? -1 : static_cast<int>(std::chrono::milliseconds(kReconnectEvery).count());
+    if (poll(fds, 2, wait) < 0 && errno != EINTR) return;
+    if (fds[0].revents) return;
+    if (!conn) {
+      if ((conn = Listen(true))) ++changes_;
+      continue;
+    }
+    if (!PQconsumeInput(conn->Raw())) {
+      std::cerr << "pelto-rankd: " << RedactAddress(opt_.db) << ": lost the change announcements; reconnecting"
+                << std::endl;
+      conn.reset();
+      continue;
+    }
+    bool changed = false;
+    while (PGnotify* n = PQnotifies(conn->Raw())) {
+      PQfreemem(n);
+      changed = true;
+    }
+    if (changed) ++changes_;
+  }
+}
+
+}  // namespace pelto::rankd

@@ -1,0 +1,63 @@
+#pragma once
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "BestScores.h"
+#include "PgConn.h"
+#include "PgPool.h"
+#include "RankStore.h"
+
+namespace pelto::rankd {
+
+// The board in a PostgreSQL database that several servers share. A report
+// is one upsert that keeps the better score under the row's lock, so
+// reports to different servers for one player keep exactly the best; it is
+// answered once committed. Each server keeps the served list and reads it
+// again when it may have changed: after its own report that enters it,
+// when another server announces a change (LISTEN/NOTIFY), and at the latest
+// `listTtlSeconds` after the last read, should an announcement be lost.
+class PgRankStore : public RankStore {
+ public:
+  explicit PgRankStore(const StoreOptions& opt);  // throws StoreError
+  ~PgRankStore() override;
+  PgRankStore(const PgRankStore&) = delete;
+  PgRankStore& operator=(const PgRankStore&) = delete;
+
+  Outcome Report(const RankData& r) override;
+  std::vector<RankData> Top(int top) override;
+  uint64_t TopVersion() override;
+
+ private:
+  void Refresh();
+  void Listens(std::unique_ptr<PgConn> conn);
+  std::unique_ptr<PgConn> Listen(bool tell);
+
+  StoreOptions opt_;
+  std::chrono::steady_clock::duration ttl_;
+  std::unique_ptr<PgConn> reader_;  // the list's, under refreshMu_
+  std::unique_ptr<PgPool> pool_;    // the reports'
+  // Lower bounds of players' bests, from this server's own reports: a report
+  // at or below one is kept without asking the database.
+  BestScores known_;
+
+  std::atomic<uint64_t> changes_{1};                    // raised whenever the list may have changed
+  std::atomic<uint64_t> checked_{0};                    // changes_ as of the last read of the list
+  std::atomic<std::chrono::steady_clock::rep> due_{0};  // when the list is read again anyway
+  std::mutex refreshMu_;
+  bool refreshFailed_ = false;  // under refreshMu_: the failure is told once
+
+  std::mutex topMu_;
+  std::vector<RankData> top_;
+  std::atomic<uint64_t> version_{0};
+  std::atomic<int> entryBar_{-1};  // the score a new best must beat to enter a full list; -1 while it is not full
+
+  bool listenFailed_ = false;   // the listener's: its failure is told once
+  int stopPipe_[2] = {-1, -1};  // written to stop the listener
+  std::thread listener_;
+};
+
+}  // namespace pelto::rankd
