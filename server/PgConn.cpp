@@ -17,12 +17,12 @@ std::string Message(PGconn* conn, const std::string& address) {
 }
 }  // namespace
 
-PgConn::PgConn(const std::string& address, const char* appName) : address_(address), where_(RedactAddress(address)) {
+PgConn::PgConn(const std::string& address, const char* appName) : address_(address) {
   // Later keys override earlier ones: the address may set its own time-out.
   const char* keys[] = {"connect_timeout", "dbname", "application_name", nullptr};
   const char* values[] = {"5", address.c_str(), appName, nullptr};
   conn_ = PQconnectdbParams(keys, values, 1);
-  if (!conn_) throw StoreError(where_ + ": out of memory");
+  if (!conn_) throw StoreError("out of memory");
   if (PQstatus(conn_) != CONNECTION_OK) ConnectFailed("cannot connect");
   PQsetNoticeProcessor(conn_, QuietNotices, nullptr);
   try {
@@ -41,7 +41,7 @@ PgConn::~PgConn() { PQfinish(conn_); }
 void PgConn::ConnectFailed(const std::string& what) {
   std::string msg = Message(conn_, address_);
   PQfinish(conn_);
-  throw StoreError(where_ + ": " + what + (msg.empty() ? "" : ": " + msg));
+  throw StoreError(what + (msg.empty() ? "" : ": " + msg));
 }
 
 PgResult PgConn::Checked(PGresult* r, const char* what) {
@@ -51,7 +51,7 @@ PgResult PgConn::Checked(PGresult* r, const char* what) {
   std::string msg = res ? PQresultErrorMessage(res.get()) : "";
   while (!msg.empty() && msg.back() == '\n') msg.pop_back();
   if (msg.empty()) msg = Message(conn_, address_);
-  throw StoreError(where_ + ": " + what + ": " + msg);
+  throw StoreError(std::string(what) + ": " + msg);
 }
 
 void PgConn::Prepare(const char* name, const char* sql) {
@@ -61,11 +61,20 @@ void PgConn::Prepare(const char* name, const char* sql) {
 
 PgResult PgConn::Exec(const char* sql) { return Checked(PQexec(conn_, sql), sql); }
 
+// A link found cut (the database restarted, the connection was ended) is
+// opened again and the statement sent once more: every statement here may
+// run twice (a report's score only rises).
 PgResult PgConn::Run(const char* name, const std::vector<std::string>& params) {
   std::vector<const char*> values;
   for (auto& p : params) values.push_back(p.c_str());
-  return Checked(PQexecPrepared(conn_, name, static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0),
-                 name);
+  auto send = [&] {
+    return PQexecPrepared(conn_, name, static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0);
+  };
+  PgResult first(send());
+  auto status = PQresultStatus(first.get());
+  if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) return first;
+  if (PQstatus(conn_) == CONNECTION_OK || !Ready()) return Checked(first.release(), name);
+  return Checked(send(), name);
 }
 
 bool PgConn::Ready() {

@@ -14,7 +14,7 @@ using PgResult = std::unique_ptr<PGresult, PgResultFree>;
 
 // One libpq connection, used by one thread at a time, with its prepared
 // statements (prepared again after a reconnect). Every failure is a
-// StoreError naming the address without its password.
+// StoreError; its text never holds the address's password.
 class PgConn {
  public:
   // Connects to `address`, naming itself `appName` to the server.
@@ -39,7 +39,6 @@ class PgConn {
   PgResult Checked(PGresult* r, const char* what);
 
   std::string address_;
-  std::string where_;  // the address as messages name it
   PGconn* conn_ = nullptr;
   std::vector<std::pair<std::string, std::string>> prepared_;  // name, sql
 };

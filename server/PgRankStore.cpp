@@ -143,7 +143,7 @@ void PgRankStore::Listens(std::unique_ptr<PgConn> conn) {
       if ((conn = Listen(true))) ++changes_;
       continue;
     }
-    if (!PQconsumeInput(conn->Raw())) {
+    if (!PQconsumeInput(conn->Raw()) || PQstatus(conn->Raw()) != CONNECTION_OK) {
       std::cerr << "pelto-rankd: " << RedactAddress(opt_.db) << ": lost the change announcements; reconnecting"
                 << std::endl;
       conn.reset();

@@ -7,70 +7,39 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "RankServerProcess.h"
+#include "RankBoard.h"
 #include "RawConn.h"
-#include "net/RankUtils.h"
 
 namespace pelto::test {
 namespace {
 using Json = nlohmann::ordered_json;
 
-RankData Entry(const std::string& uid, int score, const std::string& name = "匿名玩家") {
-  RankData r;
-  r.RoleUid = uid;
-  r.RoleName = name;
-  r.RoleId = 1;
-  r.Score = score;
-  r.GameLevel = 1;
-  r.GameLayer = 7;
-  r.TreasureList = {3, 5};
-  r.CardList = {101, 1, 102, 0};
-  r.Atk = 2;
-  r.Hp = 0;
-  r.HpMax = 40;
-  return r;
-}
-
-std::string Body(const RankData& r) { return Json(r).dump(); }
-
-std::vector<RankData> List(const RankServerProcess& s) {
-  auto res = HttpGetSync(s.Url() + "GetRankList");
-  EXPECT_TRUE(res.ok) << res.error;
-  return RankUtils::DecodeRankList(res.body);
-}
-
-std::vector<std::string> Uids(const std::vector<RankData>& l) {
-  std::vector<std::string> out;
-  for (auto& r : l) out.push_back(r.RoleUid);
-  return out;
-}
-
 TEST(RankServer, KeepsOneBestEntryPerPlayerBestScoreFirst) {
   RankServerProcess s({"--rate", "0"});
   REQUIRE_SERVER(s);
-  EXPECT_TRUE(List(s).empty());  // an empty board is an empty list, not an error
+  EXPECT_TRUE(RankList(s).empty());  // an empty board is an empty list, not an error
   for (auto& [uid, score] : std::vector<std::pair<std::string, int>>{{"a", 10}, {"b", 30}, {"c", 20}, {"a", 25}}) {
-    auto res = HttpPostSync(s.Url() + "ReportRankData", Body(Entry(uid, score)));
+    auto res = HttpPostSync(s.Url() + "ReportRankData", RankBody(RankEntry(uid, score)));
     EXPECT_EQ(res.status, 200) << res.body;
   }
-  auto lower = HttpPostSync(s.Url() + "ReportRankData", Body(Entry("b", 5)));
+  auto lower = HttpPostSync(s.Url() + "ReportRankData", RankBody(RankEntry("b", 5)));
   EXPECT_EQ(lower.status, 200);
   EXPECT_EQ(lower.body, "kept\n");
-  auto list = List(s);
-  EXPECT_EQ(Uids(list), (std::vector<std::string>{"b", "a", "c"}));
+  auto list = RankList(s);
+  EXPECT_EQ(RankUids(list), (std::vector<std::string>{"b", "a", "c"}));
   ASSERT_EQ(list.size(), 3u);
-  EXPECT_EQ(list[0], Entry("b", 30));  // every member comes back as sent
+  EXPECT_EQ(list[0], RankEntry("b", 30));  // every member comes back as sent
   EXPECT_EQ(list[1].Score, 25);
 }
 
 TEST(RankServer, EqualScoresRankInTheOrderReachedAndTopCutsTheList) {
   RankServerProcess s({"--rate", "0", "--top", "2"});
   REQUIRE_SERVER(s);
-  for (auto uid : {"first", "second", "third"}) HttpPostSync(s.Url() + "ReportRankData", Body(Entry(uid, 50)));
-  EXPECT_EQ(Uids(List(s)), (std::vector<std::string>{"first", "second"}));
+  for (auto uid : {"first", "second", "third"}) HttpPostSync(s.Url() + "ReportRankData", RankBody(RankEntry(uid, 50)));
+  EXPECT_EQ(RankUids(RankList(s)), (std::vector<std::string>{"first", "second"}));
   // A better score enters the cached list at once.
-  HttpPostSync(s.Url() + "ReportRankData", Body(Entry("third", 51)));
-  EXPECT_EQ(Uids(List(s)), (std::vector<std::string>{"third", "first"}));
+  HttpPostSync(s.Url() + "ReportRankData", RankBody(RankEntry("third", 51)));
+  EXPECT_EQ(RankUids(RankList(s)), (std::vector<std::string>{"third", "first"}));
 }
 
 TEST(RankServer, ConcurrentReportsKeepExactlyTheBestScoreOfEachPlayer) {
@@ -83,7 +52,7 @@ TEST(RankServer, ConcurrentReportsKeepExactlyTheBestScoreOfEachPlayer) {
     threads.emplace_back([&s, &player, t] {
       for (int i = 0; i < 40; ++i) {
         int score = (i * 37 + t * 11) % 200;
-        HttpPostSync(s.Url() + "ReportRankData", Body(Entry(player(i), score)));
+        HttpPostSync(s.Url() + "ReportRankData", RankBody(RankEntry(player(i), score)));
       }
     });
   }
@@ -94,7 +63,7 @@ TEST(RankServer, ConcurrentReportsKeepExactlyTheBestScoreOfEachPlayer) {
       int& b = best[player(i)];
       b = std::max(b, (i * 37 + t * 11) % 200);
     }
-  auto list = List(s);
+  auto list = RankList(s);
   ASSERT_EQ(list.size(), 5u);
   for (size_t i = 0; i < list.size(); ++i) {
     EXPECT_EQ(list[i].Score, best[list[i].RoleUid]) << list[i].RoleUid;
@@ -112,11 +81,11 @@ TEST(RankServer, TheWriteAheadLogStaysSmallUnderSteadyWrites) {
   for (int i = 0; i < 900; ++i) {
     std::string uid = "w";
     uid += std::to_string(i);
-    ASSERT_EQ(HttpPostSync(s.Url() + "ReportRankData", Body(Entry(uid, i))).status, 200);
+    ASSERT_EQ(HttpPostSync(s.Url() + "ReportRankData", RankBody(RankEntry(uid, i))).status, 200);
   }
   EXPECT_LT(std::filesystem::file_size(s.Db() + "-wal"), 6u << 20);
   EXPECT_GT(std::filesystem::file_size(s.Db()), 64u << 10);  // the pages went into the database itself
-  EXPECT_EQ(List(s).size(), 100u);
+  EXPECT_EQ(RankList(s).size(), 100u);
 }
 
 TEST(RankServer, TheBoardOutlivesARestart) {
@@ -126,14 +95,14 @@ TEST(RankServer, TheBoardOutlivesARestart) {
   {
     RankServerProcess s({}, db);
     ASSERT_TRUE(s.Running());
-    HttpPostSync(s.Url() + "ReportRankData", Body(Entry("kept", 9)));
+    HttpPostSync(s.Url() + "ReportRankData", RankBody(RankEntry("kept", 9)));
     EXPECT_EQ(s.Stop(), 0);
   }
   RankServerProcess again({}, db);
   ASSERT_TRUE(again.Running());
-  EXPECT_EQ(Uids(List(again)), std::vector<std::string>{"kept"});
-  EXPECT_EQ(HttpPostSync(again.Url() + "ReportRankData", Body(Entry("kept", 8))).body, "kept\n");
-  EXPECT_EQ(HttpPostSync(again.Url() + "ReportRankData", Body(Entry("kept", 10))).body, "stored\n");
+  EXPECT_EQ(RankUids(RankList(again)), std::vector<std::string>{"kept"});
+  EXPECT_EQ(HttpPostSync(again.Url() + "ReportRankData", RankBody(RankEntry("kept", 8))).body, "kept\n");
+  EXPECT_EQ(HttpPostSync(again.Url() + "ReportRankData", RankBody(RankEntry("kept", 10))).body, "stored\n");
 }
 
 TEST(RankServer, TheListAfterARestartIsTheListBefore) {
@@ -149,19 +118,19 @@ TEST(RankServer, TheListAfterARestartIsTheListBefore) {
     // more players than the list holds.
     for (auto& [uid, score] : std::vector<std::pair<std::string, int>>{
              {"a", 5}, {"b", 7}, {"c", 5}, {"d", 9}, {"e", 5}, {"a", 8}, {"f", 1}, {"c", 7}, {"g", 7}})
-      ASSERT_EQ(HttpPostSync(s.Url() + "ReportRankData", Body(Entry(uid, score))).status, 200);
-    before = List(s);
-    EXPECT_EQ(Uids(before), (std::vector<std::string>{"d", "a", "b", "c"}));
+      ASSERT_EQ(HttpPostSync(s.Url() + "ReportRankData", RankBody(RankEntry(uid, score))).status, 200);
+    before = RankList(s);
+    EXPECT_EQ(RankUids(before), (std::vector<std::string>{"d", "a", "b", "c"}));
     EXPECT_EQ(s.Stop(), 0);
   }
   RankServerProcess again(args, db);
   ASSERT_TRUE(again.Running());
-  EXPECT_EQ(List(again), before);
+  EXPECT_EQ(RankList(again), before);
   // A tie with the last entry reached later stays out; a better score enters.
-  HttpPostSync(again.Url() + "ReportRankData", Body(Entry("e", 7)));
-  EXPECT_EQ(Uids(List(again)), (std::vector<std::string>{"d", "a", "b", "c"}));
-  HttpPostSync(again.Url() + "ReportRankData", Body(Entry("e", 8)));
-  EXPECT_EQ(Uids(List(again)), (std::vector<std::string>{"d", "a", "e", "b"}));
+  HttpPostSync(again.Url() + "ReportRankData", RankBody(RankEntry("e", 7)));
+  EXPECT_EQ(RankUids(RankList(again)), (std::vector<std::string>{"d", "a", "b", "c"}));
+  HttpPostSync(again.Url() + "ReportRankData", RankBody(RankEntry("e", 8)));
+  EXPECT_EQ(RankUids(RankList(again)), (std::vector<std::string>{"d", "a", "e", "b"}));
 }
 
 struct Refusal {
@@ -171,7 +140,7 @@ struct Refusal {
 };
 
 std::string With(const char* member, const Json& value) {
-  Json j = Entry("u", 1);
+  Json j = RankEntry("u", 1);
   j[member] = value;
   return j.dump();
 }
@@ -179,10 +148,10 @@ std::string With(const char* member, const Json& value) {
 TEST(RankServer, RefusesMalformedReportsWithAOneLineReason) {
   RankServerProcess s({"--rate", "0"});
   REQUIRE_SERVER(s);
-  HttpPostSync(s.Url() + "ReportRankData", Body(Entry("before", 3)));
-  Json missing = Entry("u", 1);
+  HttpPostSync(s.Url() + "ReportRankData", RankBody(RankEntry("before", 3)));
+  Json missing = RankEntry("u", 1);
   missing.erase("Hp");
-  Json extra = Entry("u", 1);
+  Json extra = RankEntry("u", 1);
   extra["Admin"] = true;
   const std::vector<Refusal> cases = {
       {"empty body", "", "not JSON"},
@@ -215,19 +184,19 @@ TEST(RankServer, RefusesMalformedReportsWithAOneLineReason) {
     EXPECT_EQ(res.body.find('\n'), res.body.size() - 1) << c.what << ": the reason is one line";
   }
   // Invalid UTF-8 cannot be built through the JSON library; send it raw.
-  std::string badUtf8 = Body(Entry("u", 1));
+  std::string badUtf8 = RankBody(RankEntry("u", 1));
   badUtf8.replace(badUtf8.find("匿名玩家"), 3, "\xC3\x28\x41");
   EXPECT_EQ(HttpPostSync(s.Url() + "ReportRankData", badUtf8).status, 400);
-  EXPECT_EQ(Uids(List(s)), std::vector<std::string>{"before"});  // nothing refused was stored
+  EXPECT_EQ(RankUids(RankList(s)), std::vector<std::string>{"before"});  // nothing refused was stored
 }
 
 TEST(RankServer, StoresHostileTextVerbatimThroughBoundParameters) {
   RankServerProcess s({"--rate", "0"});
   REQUIRE_SERVER(s);
   const std::string name = "a'); DROP TABLE rank;--\"\\";
-  ASSERT_EQ(HttpPostSync(s.Url() + "ReportRankData", Body(Entry("x", 4, name))).status, 200);
-  HttpPostSync(s.Url() + "ReportRankData", Body(Entry("y", 2)));
-  auto list = List(s);
+  ASSERT_EQ(HttpPostSync(s.Url() + "ReportRankData", RankBody(RankEntry("x", 4, name))).status, 200);
+  HttpPostSync(s.Url() + "ReportRankData", RankBody(RankEntry("y", 2)));
+  auto list = RankList(s);
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].RoleName, name);
 }
@@ -235,14 +204,14 @@ TEST(RankServer, StoresHostileTextVerbatimThroughBoundParameters) {
 TEST(RankServer, LimitsReportsPerAddressPerMinute) {
   RankServerProcess s({"--rate", "2"});
   REQUIRE_SERVER(s);
-  EXPECT_EQ(HttpPostSync(s.Url() + "ReportRankData", Body(Entry("a", 1))).status, 200);
+  EXPECT_EQ(HttpPostSync(s.Url() + "ReportRankData", RankBody(RankEntry("a", 1))).status, 200);
   EXPECT_EQ(HttpPostSync(s.Url() + "ReportRankData", "garbage").status, 400);  // counts too
-  auto third = HttpPostSync(s.Url() + "ReportRankData", Body(Entry("b", 2)));
+  auto third = HttpPostSync(s.Url() + "ReportRankData", RankBody(RankEntry("b", 2)));
   EXPECT_EQ(third.status, 429);
   EXPECT_FALSE(third.body.empty());
   // Reading the list is not limited.
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(HttpGetSync(s.Url() + "GetRankList").ok);
-  EXPECT_EQ(Uids(List(s)), std::vector<std::string>{"a"});
+  EXPECT_EQ(RankUids(RankList(s)), std::vector<std::string>{"a"});
 }
 
 TEST(RankServer, UnknownPathsAndMethodsAreRefused) {

@@ -8,7 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <fstream>
+#include <iostream>
+#include <sstream>
 
 #include "platform/curl/CurlHttpClient.h"
 
@@ -37,6 +41,8 @@ RankServerProcess::RankServerProcess(const std::vector<std::string>& args, const
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_adddup2(&fa, fds[1], STDOUT_FILENO);
+  std::string errors = dir_.Path() + "/rankd.err";
+  posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addclose(&fa, fds[0]);
   int rc = posix_spawn(&pid_, PELTO_RANKD_BIN, &fa, nullptr, cargv.data(), environ);
   posix_spawn_file_actions_destroy(&fa);
@@ -79,7 +85,17 @@ void RankServerProcess::Kill() {
   port_ = -1;
 }
 
-RankServerProcess::~RankServerProcess() { Stop(); }
+RankServerProcess::~RankServerProcess() {
+  Stop();
+  std::cerr << Errors();
+}
+
+std::string RankServerProcess::Errors() const {
+  std::ifstream in(dir_.Path() + "/rankd.err");
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
 
 void RankServerProcess::ResetPeakRss() const { std::ofstream("/proc/" + std::to_string(pid_) + "/clear_refs") << "5"; }
 

@@ -10,8 +10,9 @@
 namespace pelto::test {
 
 // A real pelto-rankd on 127.0.0.1 and a port the system picks, with its
-// database in a temporary folder (or `db` when given). Stopped with SIGTERM
-// when the object dies.
+// database in a temporary folder (or `db` when given: a file or a
+// postgresql:// address). Stopped with SIGTERM when the object dies, which
+// then passes on what it wrote to standard error.
 class RankServerProcess {
  public:
   explicit RankServerProcess(const std::vector<std::string>& args = {}, const std::string& db = "");
@@ -24,6 +25,8 @@ class RankServerProcess {
   int Port() const { return port_; }
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
   const std::string& Db() const { return db_; }
+  // What the server wrote to standard error so far.
+  std::string Errors() const;
   // The server's peak resident memory so far (VmHWM), in KiB; -1 when unknown.
   long PeakRssKiB() const;
   // Starts the peak over from the present size (where the kernel allows it).
