@@ -73,9 +73,15 @@ RankStore::Outcome PgRankStore::Report(const RankData& r) {
 }
 
 uint64_t PgRankStore::TopVersion() {
-  if (checked_ != changes_ || Now() >= due_) {
+  if (checked_ != changes_) {
+    // The list may have changed: read it before answering, so a report
+    // answered before this request is in it.
     std::lock_guard lock(refreshMu_);
-    if (checked_ != changes_ || Now() >= due_) Refresh();
+    if (checked_ != changes_) Refresh();
+  } else if (Now() >= due_) {
+    // Only its time is up: one reader checks while the others serve it.
+    std::unique_lock lock(refreshMu_, std::try_to_lock);
+    if (lock && Now() >= due_) Refresh();
   }
   return version_;
 }
