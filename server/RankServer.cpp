@@ -1,5 +1,7 @@
 #include "RankServer.h"
 
+#include <sys/socket.h>
+
 #include <iostream>
 #include <thread>
 
@@ -67,8 +69,21 @@ void RankServer::AllowOrigin() {
 }
 
 int RankServer::Bind() {
-  if (opt_.port == 0) return http_.bind_to_any_port(opt_.host);
-  return http_.bind_to_port(opt_.host, opt_.port) ? opt_.port : -1;
+  // cpp-httplib listens with a queue of 5 pending connections: clients that
+  // open a connection per request overflow it, and each refused opening
+  // costs its client a second or more. The socket is taken as it is made
+  // and listened on again with the system's largest queue.
+  int sock = -1;
+  http_.set_socket_options([&sock](socket_t s) {
+    httplib::default_socket_options(s);
+    sock = s;
+  });
+  int port = opt_.port == 0                             ? http_.bind_to_any_port(opt_.host)
+             : http_.bind_to_port(opt_.host, opt_.port) ? opt_.port
+                                                        : -1;
+  http_.set_socket_options(httplib::default_socket_options);
+  if (port > 0 && listen(sock, SOMAXCONN) != 0) return -1;
+  return port;
 }
 
 bool RankServer::Listen() { return http_.listen_after_bind(); }

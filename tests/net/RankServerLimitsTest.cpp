@@ -1,6 +1,13 @@
 // pelto-rankd against hostile clients: bodies past the cap in every framing
 // and encoding, slow clients, connections that never end.
 #include <gtest/gtest.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <atomic>
@@ -220,6 +227,52 @@ TEST(RankServerLimits, ConnectionsEndAtTheirBoundsWhileTheClientStillHoldsThem) 
     EXPECT_TRUE(conn.Closed()) << c.what << ": the server kept the connection";
     EXPECT_EQ(AnswerCount(said), c.answers) << c.what << ": " << said.substr(0, 300);
   }
+}
+
+// The longest queue of pending connections the kernel keeps for the socket
+// listening on 127.0.0.1:`port` (asked through sock_diag); -1 when unknown.
+long ListenQueue(int port) {
+  int nl = socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+  if (nl < 0) return -1;
+  struct {
+    nlmsghdr head;
+    inet_diag_req_v2 req;
+  } ask{};
+  ask.head.nlmsg_len = sizeof ask;
+  ask.head.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+  ask.head.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+  ask.req.sdiag_family = AF_INET;
+  ask.req.sdiag_protocol = IPPROTO_TCP;
+  ask.req.idiag_states = 1u << 10;  // TCP_LISTEN
+  long queue = -1;
+  if (send(nl, &ask, sizeof ask, 0) == static_cast<ssize_t>(sizeof ask)) {
+    alignas(nlmsghdr) char buf[1 << 16];
+    for (bool done = false; !done;) {
+      ssize_t n = recv(nl, buf, sizeof buf, 0);
+      if (n <= 0) break;
+      auto* h = reinterpret_cast<nlmsghdr*>(buf);
+      for (; NLMSG_OK(h, static_cast<unsigned>(n)); h = NLMSG_NEXT(h, n)) {
+        if (h->nlmsg_type == NLMSG_DONE || h->nlmsg_type == NLMSG_ERROR) done = true;
+        if (h->nlmsg_type != SOCK_DIAG_BY_FAMILY) continue;
+        auto* m = static_cast<inet_diag_msg*>(NLMSG_DATA(h));
+        // For a listening socket the write-queue member holds its queue's bound.
+        if (ntohs(m->id.idiag_sport) == port) queue = m->idiag_wqueue;
+      }
+    }
+  }
+  close(nl);
+  return queue;
+}
+
+// Clients that open a connection per request (the game does) come faster
+// than cpp-httplib's own queue of 5 takes them; the refused ones wait a
+// second or more for the kernel's retry.
+TEST(RankServerLimits, ListensWithALongQueueOfPendingConnections) {
+  RankServerProcess s;
+  REQUIRE_SERVER(s);
+  long queue = ListenQueue(s.Port());
+  if (queue < 0) GTEST_SKIP() << "sock_diag is not available here";
+  EXPECT_GE(queue, 128);
 }
 
 }  // namespace
