@@ -25,6 +25,7 @@ class PgPool {
     Lease(const Lease&) = delete;
     Lease& operator=(const Lease&) = delete;
     PgConn* operator->() { return conn_.get(); }
+    PgConn& operator*() { return *conn_; }
 
    private:
     PgPool& pool_;

@@ -15,17 +15,18 @@ namespace {
 constexpr auto kBorrowWait = std::chrono::seconds(5);
 constexpr auto kReconnectEvery = std::chrono::seconds(1);
 
-// The better score wins under the row's lock, whichever server holds it;
-// the change is announced with the commit when it enters the list as this
-// server last read it ($4, the bar; -1 while the list is not full). A kept
-// report returns no row.
+// The better score wins under the row's lock, whichever server holds it.
+// A kept report returns no row.
 constexpr const char* kReport =
-    "WITH up AS ("
-    " INSERT INTO rank (role_uid, score, seq, data) VALUES ($1, $2, nextval('rank_seq'), $3)"
+    "INSERT INTO rank (role_uid, score, seq, data) VALUES ($1, $2, nextval('rank_seq'), $3)"
     " ON CONFLICT (role_uid) DO UPDATE SET score = excluded.score, seq = excluded.seq, data = excluded.data"
-    " WHERE excluded.score > rank.score RETURNING score)"
-    " SELECT CASE WHEN score > $4 THEN pg_notify('pelto_rank_top', '') END FROM up";
-constexpr const char* kListen = "LISTEN pelto_rank_top";  // kReport's channel
+    " WHERE excluded.score > rank.score RETURNING score";
+// Its own transaction, after the report's commit: PostgreSQL holds one lock
+// for every notifying commit until that commit is on disk, so a report that
+// announced itself would wait for every other one's disk write. This one
+// need not wait for the disk (a lost announcement is made up by the expiry).
+constexpr const char* kAnnounce = "BEGIN; SET LOCAL synchronous_commit = off; NOTIFY pelto_rank_top; COMMIT";
+constexpr const char* kListen = "LISTEN pelto_rank_top";
 constexpr const char* kTop = "SELECT data FROM rank ORDER BY score DESC, seq LIMIT $1";
 
 std::chrono::steady_clock::rep Now() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
@@ -59,17 +60,33 @@ PgRankStore::~PgRankStore() {
 
 RankStore::Outcome PgRankStore::Report(const RankData& r) {
   if (!known_.Beaten(r.RoleUid, r.Score)) return Outcome::Kept;
-  int bar = entryBar_;
-  PgResult res;
-  {
-    auto conn = pool_->Borrow(kBorrowWait);
-    res = conn->Run("report",
-                    {r.RoleUid, std::to_string(r.Score), nlohmann::ordered_json(r).dump(), std::to_string(bar)});
-  }
+  auto conn = pool_->Borrow(kBorrowWait);
+  auto res = conn->Run("report", {r.RoleUid, std::to_string(r.Score), nlohmann::ordered_json(r).dump()});
   if (PQntuples(res.get()) == 0) return Outcome::Kept;
   known_.Raise(r.RoleUid, r.Score, [] {});
-  if (r.Score > bar) ++changes_;
+  // Into the list as this server last read it: the others are told.
+  if (r.Score > entryBar_) {
+    ++changes_;
+    Announce(*conn);
+  }
   return Outcome::Stored;
+}
+
+// One reporter at a time announces, once for all the changes made until
+// its announcement is sent; a change made meanwhile is announced after it.
+void PgRankStore::Announce(PgConn& conn) {
+  pending_ = true;
+  while (pending_ && !announcing_.exchange(true)) {
+    while (pending_.exchange(false)) {
+      try {
+        conn.Exec(kAnnounce);
+      } catch (const StoreError& e) {
+        // The report stands; the other servers see it at their list's expiry.
+        std::cerr << "pelto-rankd: cannot announce a change of the list: " << e.what() << std::endl;
+      }
+    }
+    announcing_ = false;
+  }
 }
 
 uint64_t PgRankStore::TopVersion() {

@@ -17,8 +17,9 @@ namespace pelto::rankd {
 // is one upsert that keeps the better score under the row's lock, so
 // reports to different servers for one player keep exactly the best; it is
 // answered once committed. Each server keeps the served list and reads it
-// again when it may have changed: after its own report that enters it,
-// when another server announces a change (LISTEN/NOTIFY), and at the latest
+// again when it may have changed: after its own report that enters it
+// (which it then announces), when another server announces a change
+// (LISTEN/NOTIFY), and at the latest
 // `listTtlSeconds` after the last read, should an announcement be lost.
 class PgRankStore : public RankStore {
  public:
@@ -32,6 +33,7 @@ class PgRankStore : public RankStore {
   uint64_t TopVersion() override;
 
  private:
+  void Announce(PgConn& conn);
   void Refresh();
   void Listens(std::unique_ptr<PgConn> conn);
   std::unique_ptr<PgConn> Listen(bool tell);
@@ -53,7 +55,10 @@ class PgRankStore : public RankStore {
   std::mutex topMu_;
   std::vector<RankData> top_;
   std::atomic<uint64_t> version_{0};
-  std::atomic<int> entryBar_{-1};  // the score a new best must beat to enter a full list; -1 while it is not full
+  std::atomic<int> entryBar_{-1};
+  std::atomic<bool> pending_{false};     // a change of the list not yet announced
+  std::atomic<bool> announcing_{false};  // a reporter is announcing  // the score a new best must beat to enter a full
+                                         // list; -1 while it is not full
 
   bool listenFailed_ = false;   // the listener's: its failure is told once
   int stopPipe_[2] = {-1, -1};  // written to stop the listener
