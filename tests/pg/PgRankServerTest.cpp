@@ -53,8 +53,8 @@ class PgTestDb {
   std::string name_;
 };
 
-#define REQUIRE_PG()                                                                                     \
-  if (!RankServerProcess::Built()) GTEST_SKIP() << "no pelto-rankd";                                    \
+#define REQUIRE_PG()                                                 \
+  if (!RankServerProcess::Built()) GTEST_SKIP() << "no pelto-rankd"; \
   if (PgHost().empty()) GTEST_SKIP() << "no PostgreSQL server: run through tests/pg/with-postgres.sh"
 
 const std::vector<std::string> kArgs = {"--rate", "0", "--top", "4", "--db-connections", "4"};
