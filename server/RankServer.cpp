@@ -106,9 +106,12 @@ void RankServer::Report(const httplib::Request& req, const std::string& body, ht
 }
 
 std::shared_ptr<const std::string> RankServer::EncodedList() {
-  std::lock_guard lock(cacheMu_);
+  // Outside the lock: on PostgreSQL this may read the list from the
+  // database, and the other readers go on with the list they have.
   uint64_t version = store_->TopVersion();
-  if (cache_ && cacheVersion_ == version) return cache_;
+  std::lock_guard lock(cacheMu_);
+  // Versions only rise: a list built for a later one is at least as new.
+  if (cache_ && cacheVersion_ >= version) return cache_;
   cacheVersion_ = version;
   nlohmann::ordered_json list = store_->Top(opt_.store.top);
   std::string text = list.dump();
