@@ -46,10 +46,20 @@ PgRankStore::PgRankStore(const StoreOptions& opt) : opt_(opt), ttl_(std::chrono:
     Refresh();
   }
   if (refreshFailed_) throw StoreError(RedactAddress(opt.db) + ": cannot read the list");
+  announcer_ = std::make_unique<PgConn>(opt.db, "pelto-rankd-announce");
   listener_ = std::thread([this, c = std::move(conn)]() mutable { Listens(std::move(c)); });
+  announces_ = std::thread([this] { Announces(); });
 }
 
 PgRankStore::~PgRankStore() {
+  if (announces_.joinable()) {
+    {
+      std::lock_guard lock(announceMu_);
+      stopping_ = true;
+    }
+    announceCv_.notify_one();
+    announces_.join();
+  }
   if (listener_.joinable()) {
     (void)!write(stopPipe_[1], "x", 1);
     listener_.join();
@@ -67,25 +77,38 @@ RankStore::Outcome PgRankStore::Report(const RankData& r) {
   // Into the list as this server last read it: the others are told.
   if (r.Score > entryBar_) {
     ++changes_;
-    Announce(*conn);
+    Announce();
   }
   return Outcome::Stored;
 }
 
-// One reporter at a time announces, once for all the changes made until
-// its announcement is sent; a change made meanwhile is announced after it.
-void PgRankStore::Announce(PgConn& conn) {
-  pending_ = true;
-  while (pending_ && !announcing_.exchange(true)) {
-    while (pending_.exchange(false)) {
-      try {
-        conn.Exec(kAnnounce);
-      } catch (const StoreError& e) {
-        // The report stands; the other servers see it at their list's expiry.
-        std::cerr << "pelto-rankd: cannot announce a change of the list: " << e.what() << std::endl;
-      }
+void PgRankStore::Announce() {
+  {
+    std::lock_guard lock(announceMu_);
+    pending_ = true;
+  }
+  announceCv_.notify_one();
+}
+
+// A thread of its own announces, once for all the changes made while it
+// sent the announcement before: no reporter waits for it.
+void PgRankStore::Announces() {
+  std::unique_lock lock(announceMu_);
+  for (;;) {
+    announceCv_.wait(lock, [this] { return pending_ || stopping_; });
+    if (stopping_) return;
+    pending_ = false;
+    lock.unlock();
+    try {
+      if (!announcer_->Ready()) throw StoreError("lost the database and cannot reconnect");
+      announcer_->Exec(kAnnounce);
+      announceFailed_ = false;
+    } catch (const StoreError& e) {
+      // The reports stand; the other servers see them at their list's expiry.
+      if (!announceFailed_) std::cerr << "pelto-rankd: cannot announce a change of the list: " << e.what() << std::endl;
+      announceFailed_ = true;
     }
-    announcing_ = false;
+    lock.lock();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -33,7 +34,8 @@ class PgRankStore : public RankStore {
   uint64_t TopVersion() override;
 
  private:
-  void Announce(PgConn& conn);
+  void Announce();
+  void Announces();
   void Refresh();
   void Listens(std::unique_ptr<PgConn> conn);
   std::unique_ptr<PgConn> Listen(bool tell);
@@ -55,10 +57,17 @@ class PgRankStore : public RankStore {
   std::mutex topMu_;
   std::vector<RankData> top_;
   std::atomic<uint64_t> version_{0};
+  // The score a new best must beat to enter the list as last read; -1 while it is not full.
   std::atomic<int> entryBar_{-1};
-  std::atomic<bool> pending_{false};     // a change of the list not yet announced
-  std::atomic<bool> announcing_{false};  // a reporter is announcing  // the score a new best must beat to enter a full
-                                         // list; -1 while it is not full
+
+  // The announcer's: a change of the list not yet announced, and the stop.
+  std::unique_ptr<PgConn> announcer_;
+  std::mutex announceMu_;
+  std::condition_variable announceCv_;
+  bool pending_ = false;
+  bool stopping_ = false;
+  bool announceFailed_ = false;  // the failure is told once
+  std::thread announces_;
 
   bool listenFailed_ = false;   // the listener's: its failure is told once
   int stopPipe_[2] = {-1, -1};  // written to stop the listener
