@@ -77,6 +77,10 @@ PgResult PgConn::Run(const char* name, const std::vector<std::string>& params) {
   return Checked(send(), name);
 }
 
+void PgConn::RollBackIfOpen() {
+  if (PQtransactionStatus(conn_) != PQTRANS_IDLE) PQclear(PQexec(conn_, "ROLLBACK"));
+}
+
 bool PgConn::Ready() {
   if (PQstatus(conn_) == CONNECTION_OK) return true;
   PQreset(conn_);

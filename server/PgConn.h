@@ -29,6 +29,8 @@ class PgConn {
   PgResult Exec(const char* sql);
   // Runs the prepared `name` with text parameters.
   PgResult Run(const char* name, const std::vector<std::string>& params);
+  // Ends a transaction a failed statement left open.
+  void RollBackIfOpen();
   // Whether the link is up, reconnecting once when it was lost.
   bool Ready();
   PGconn* Raw() { return conn_; }

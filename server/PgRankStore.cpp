@@ -104,6 +104,7 @@ void PgRankStore::Announces() {
       announcer_->Exec(kAnnounce);
       announceFailed_ = false;
     } catch (const StoreError& e) {
+      announcer_->RollBackIfOpen();
       // The reports stand; the other servers see them at their list's expiry.
       if (!announceFailed_) std::cerr << "pelto-rankd: cannot announce a change of the list: " << e.what() << std::endl;
       announceFailed_ = true;

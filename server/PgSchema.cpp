@@ -44,7 +44,7 @@ void PgSchema::Migrate(PgConn& conn) {
     Steps(conn);
     conn.Exec("COMMIT");
   } catch (const StoreError&) {
-    if (PQtransactionStatus(conn.Raw()) != PQTRANS_IDLE) PQclear(PQexec(conn.Raw(), "ROLLBACK"));
+    conn.RollBackIfOpen();
     throw;
   }
 }
