@@ -19,6 +19,8 @@ class KillSkillData : public std::enable_shared_from_this<KillSkillData> {
   int TickCount() const { return tickCount_; }
   // Stores the value and refreshes the kill-skill widget's title.
   void SetTickCount(int v);
+  // A saved kill skill's count; the widget reads it when the battle is shown.
+  void RestoreTickCount(int v) { tickCount_ = v; }
 
   // Sound, TickCount = K0 + attribute (310 + id), Tick_UseKillSkill, then the
   // strike-time effect.

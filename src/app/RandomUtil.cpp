@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <sstream>
 
 #include "platform/GameWorld.h"
 
@@ -16,6 +17,21 @@ struct Generator {
 std::mt19937& RandomUtil::Gen() { return WorldLocal<Generator>().gen; }
 
 void RandomUtil::Seed(std::uint64_t seed) { Gen().seed(static_cast<std::uint32_t>(seed ^ (seed >> 32))); }
+
+std::string RandomUtil::State() {
+  std::ostringstream out;
+  out << Gen();
+  return out.str();
+}
+
+bool RandomUtil::SetState(const std::string& state) {
+  std::istringstream in(state);
+  std::mt19937 gen;
+  in >> gen;
+  if (in.fail()) return false;
+  Gen() = gen;
+  return true;
+}
 
 std::uint32_t RandomUtil::Below(std::uint32_t n) {
   return static_cast<std::uint32_t>((static_cast<std::uint64_t>(Gen()()) * n) >> 32);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace pelto {
@@ -28,6 +29,11 @@ class RandomUtil {
   }
 
   static void Seed(std::uint64_t seed);
+  // The generator's whole state as text, and back: a saved layer resumes
+  // with the very numbers it would have drawn. SetState refuses (false,
+  // unchanged) a text that is no state.
+  static std::string State();
+  static bool SetState(const std::string& state);
 
  private:
   // Uniform in [0, n) for n > 0, the same on every platform.

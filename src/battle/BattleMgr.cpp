@@ -10,6 +10,7 @@
 #include "battle/BattleStartStep.h"
 #include "battle/GetHandCardStep.h"
 #include "battle/LayerCheck.h"
+#include "battle/LayerSnapshot.h"
 #include "battle/MonActStep.h"
 #include "battle/RoleActStep.h"
 #include "battle/RoundEndStep.h"
@@ -72,11 +73,29 @@ void BattleMgr::EnterBattle(const std::shared_ptr<BattleData>& bdata) {
   Role = role;
   Role->GameLayer = bdata->BattleLayer;
   if (Role->Exdata && Role->Exdata->AnaData) Role->Exdata->AnaData->MaxLayer = bdata->BattleLayer;
+  ResumePoint = LayerSnapshot::Entry(*Role);
   RunCalls::SaveUser();
 
   Bdata = bdata;
   Bdata->Build();
   Round = std::make_shared<BattleRound>();
+  makeSteps();
+  Screens::Request(screen::Battle{});
+  ChangeStep(StepConst::BattleStart);
+}
+
+void BattleMgr::ResumeBattle(const std::shared_ptr<BattleData>& bdata, const std::shared_ptr<BattleRound>& round,
+                             bool endBtn) {
+  Role = GameData::Player() ? GameData::Player()->Role : nullptr;
+  Bdata = bdata;
+  Round = round;
+  makeSteps();
+  BStep = StepMap[StepConst::RoleAct];
+  Screens::Request(screen::Battle{});
+  SetEndBtnEnabled(endBtn);
+}
+
+void BattleMgr::makeSteps() {
   ActMgr = std::make_shared<ActionMgr>();
   ActMgr->Init();
   StepMap.clear();
@@ -87,8 +106,6 @@ void BattleMgr::EnterBattle(const std::shared_ptr<BattleData>& bdata) {
   StepMap[StepConst::MonAct] = std::make_shared<MonActStep>();
   StepMap[StepConst::RoundEnd] = std::make_shared<RoundEndStep>();
   StepMap[StepConst::BattleEnd] = std::make_shared<BattleEndStep>();
-  Screens::Request(screen::Battle{});
-  ChangeStep(StepConst::BattleStart);
 }
 
 void BattleMgr::ChangeStep(int index) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "units/TurnGate.h"
 
 namespace pelto {
@@ -36,7 +38,13 @@ class BattleMgr : private TurnGate::Source {
   // Starts a layer. Throws platform::ContentError naming the table and the
   // layer, before anything is recorded, when the tables cannot serve it.
   void EnterBattle(const std::shared_ptr<BattleData>& bdata);
+  // Goes on with a saved layer in the role's idle turn: no generation, no
+  // battle start, no save.
+  void ResumeBattle(const std::shared_ptr<BattleData>& bdata, const std::shared_ptr<BattleRound>& round, bool endBtn);
   void ChangeStep(int index);
+  // The point a save falls back to while the battle is not idle: the
+  // layer's entry or the snapshot it was resumed from (LayerSnapshot).
+  nlohmann::ordered_json ResumePoint;
   // A short tap on a cell; only during an idle role's turn.
   void ClickGrid(int index);
   // The current step's index, or -1 outside a battle.
@@ -54,6 +62,7 @@ class BattleMgr : private TurnGate::Source {
  private:
   std::string CardPlayRefusal() const override;
   bool RoleDead() const override;
+  void makeSteps();
 
   bool endBtnEnabled = false;
 };

@@ -16,6 +16,8 @@ class BattleRound {
   int EndHpNum() const { return _endHpNum; }
   // Stores max(0, v) and raises "UpdateEndFireNum"; nothing when unchanged.
   void SetEndHpNum(int v);
+  // A saved round's value, stored without its event.
+  void RestoreEndHpNum(int v) { _endHpNum = v; }
 
   void AddActMon(const std::shared_ptr<MonsterData>& mon);
   void RemoveActMon(const std::shared_ptr<MonsterData>& mon);

@@ -8,6 +8,7 @@
 #include "battle/BattleMgr.h"
 #include "battle/BattleTick.h"
 #include "battle/GameManager.h"
+#include "battle/LayerSnapshot.h"
 #include "battle/Outlets.h"
 #include "battle/Screens.h"
 #include "items/RunCalls.h"
@@ -27,9 +28,11 @@ bool RunFlow::ContinueRun() {
     platform::Log::Error("continue: no run is saved");
     return false;
   }
-  auto bdata = std::make_shared<BattleData>();
-  bdata->Create(player->Role->GameLayer, player->Role->GameLevel);
-  BattleMgr::Inst().EnterBattle(bdata);
+  if (!LayerSnapshot::Continue(*player)) {
+    auto bdata = std::make_shared<BattleData>();
+    bdata->Create(player->Role->GameLayer, player->Role->GameLevel);
+    BattleMgr::Inst().EnterBattle(bdata);
+  }
   Screens::Hide<screen::Main>();
   return true;
 }

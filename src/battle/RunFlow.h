@@ -9,7 +9,8 @@ class RunFlow {
  public:
   static constexpr int kSkipTreasureTip = 36;  // word shown when leaving treasures untaken
 
-  // The main menu's continue: the saved layer and difficulty, generated anew.
+  // The main menu's continue: at the saved point of the layer (LayerSnapshot),
+  // or, for a save without one, the saved layer and difficulty generated anew.
   // False (logged) when no run is saved.
   static bool ContinueRun();
 

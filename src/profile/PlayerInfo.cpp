@@ -29,12 +29,14 @@ void PlayerInfo::CreateRole(int id, int level, bool addbuff) {
   // Role is set before Create: the run state's Init gives the starting deck
   // and treasure to the profile's current role, which must be this one.
   Role = std::make_shared<RoleData>();
+  Layer = nullptr;
   Role->Create(id, level);
   if (addbuff) Role->AddBornBuff();
 }
 
 void PlayerInfo::ClearRole() {
   Role.reset();
+  Layer = nullptr;
   RoleId = -1;
 }
 

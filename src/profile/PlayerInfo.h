@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ class PlayerInfo {
   std::vector<int> CardLvUpList;
   PlayerRoleData RoleInfos;
   std::vector<int> GuideList;
+  // The layer in progress (LayerSnapshot), null when none is saved; kept
+  // as read until the battle writes its own.
+  nlohmann::ordered_json Layer;
 
   const std::string& PlayerName() const { return playerName; }
   void SetPlayerName(const std::string& v) { playerName = v; }

@@ -128,6 +128,7 @@ void to_json(Json& j, const PlayerInfo& v) {
   j["GuideList"] = v.GuideList;
   j["PlayerName"] = v.PlayerName();
   j["Money"] = v.Money();
+  if (!v.Layer.is_null()) j["Layer"] = v.Layer;
 }
 
 void to_json(Json& j, const PlayerRoleData& v) {
@@ -245,6 +246,10 @@ void from_json(const Json& j, PlayerInfo& v) {
   Read(j, "GuideList", v.GuideList);
   if (auto* name = Find(j, "PlayerName")) v.SetPlayerName(name->get<std::string>());
   ReadProp(j, "Money", [&](int n) { v.SetMoney(n); });
+  if (auto* layer = Find(j, "Layer")) {
+    if (!layer->is_object()) Bad(*layer, "Layer must be an object");
+    v.Layer = *layer;
+  }
 }
 
 void from_json(const Json& j, PlayerRoleData& v) {

@@ -6,6 +6,7 @@
 #include "abilities/BuffCreater.h"
 #include "abilities/BuffData.h"
 #include "app/AppMain.h"
+#include "battle/LayerSnapshot.h"
 #include "platform/Log.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
@@ -50,6 +51,8 @@ std::string UserInfo::SaveJson() const {
 
 void PlayerInfo::ContinueSet() {
   if (!Role) return;
+  // A saved layer goes on with its buffs, as an uninterrupted run would.
+  if (Layer.is_object()) return LayerSnapshot::LiveBuffs(*Role);
   // Buffs come back as plain records without their behaviour and are dropped.
   // What a buff did to the attributes is still in the saved attributes (the
   // save on entering a layer holds the last layer's equipment), so each is
@@ -71,6 +74,7 @@ void PlayerInfo::ContinueSet() {
 bool SaveManager::SaveUser() {
   platform::Log::Info("保存数据");
   if (!GameData::User()) return false;
+  if (GameData::Player()) LayerSnapshot::Refresh(*GameData::Player());
   return Store().Write(GameData::User()->SaveJson());
 }
 

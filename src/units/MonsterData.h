@@ -24,6 +24,12 @@ class MonsterData : public BattleUnitData {
   // Stores max(0, v); a full counter lists the monster as due this round.
   void SetCurAct(int v);
   int MaxAct() const { return maxAct; }
+  // A saved layer's counters, stored as they were (its round's ready list
+  // comes back with it).
+  void RestoreActs(int cur, int max) {
+    curAct = cur;
+    maxAct = max;
+  }
   // Stores max(2, v); never lists the monster as due.
   void SetMaxAct(int v);
 

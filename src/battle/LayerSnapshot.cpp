@@ -1,0 +1,308 @@
+#include "battle/LayerSnapshot.h"
+
+#include <algorithm>
+
+#include "abilities/BuffCreater.h"
+#include "abilities/BuffData.h"
+#include "abilities/KillSkillData.h"
+#include "abilities/SkillData.h"
+#include "actions/ActionMgr.h"
+#include "app/RandomUtil.h"
+#include "battle/BattleData.h"
+#include "battle/BattleMgr.h"
+#include "battle/BattleRound.h"
+#include "battle/StepConst.h"
+#include "items/CardData.h"
+#include "items/CardFuns.h"
+#include "items/ElementData.h"
+#include "items/RoleExData.h"
+#include "items/TreasureData.h"
+#include "platform/FrameClock.h"
+#include "platform/Log.h"
+#include "profile/PlayerInfo.h"
+#include "profile/ProfileJson.h"
+#include "units/MonsterData.h"
+#include "units/RoleData.h"
+#include "units/UnitConst.h"
+#include "units/UnitLinks.h"
+
+namespace pelto {
+namespace {
+using Json = LayerSnapshot::Json;
+using CardList = std::vector<std::shared_ptr<CardData>>;
+
+// An idle turn of the role: the only point a battle can be taken whole.
+bool Idle(const BattleMgr& b) {
+  const ActionMgr* acts = b.ActMgr.get();
+  return b.Bdata && b.Role && b.Round && b.StepIndex() == StepConst::RoleAct && acts && !acts->playing &&
+         !acts->curLineAction && acts->LineActions.empty() && acts->NowActions.empty() &&
+         acts->playingNowActions.empty() && !b.Role->Attr.IsDead && !CardFuns::curCard();
+}
+
+Json Head(const RoleData& role) {
+  Json j = Json::object();
+  j["V"] = LayerSnapshot::kVersion;
+  j["Rng"] = RandomUtil::State();
+  j["Frame"] = platform::FrameClock::Inst().FrameCount();
+  j["Role"] = role;
+  return j;
+}
+
+// ---- writing ----
+
+Json Buffs(const BattleUnitData& u) {
+  Json a = Json::array();
+  for (auto& b : u.BuffList)
+    if (b) a.push_back(*b);
+  return a;
+}
+
+Json Skill(const SkillData& s) { return Json{{"Id", s.SkillId}, {"Count", s.TickCount}, {"Removed", s.IsRemove}}; }
+
+Json Monster(MonsterData& m) {
+  Json skills = Json::array();
+  for (auto& s : m.SkillList)
+    if (s) skills.push_back(Skill(*s));
+  return Json{{"Id", m.UnitId},    {"Uid", m.Uid},
+              {"Pos", m.PosIndex}, {"Show", m.IsShow},
+              {"Attr", m.Attr},    {"Buffs", Buffs(m)},
+              {"Skills", skills},  {"Cur", m.CurAct()},
+              {"Max", m.MaxAct()}, {"Attack", m.AttackSkill ? Skill(*m.AttackSkill) : Json(nullptr)}};
+}
+
+Json Element(const ElementData& e) {
+  return Json{{"Id", e.UnitId},   {"Ex", e.ExVar},  {"Uid", e.Uid},     {"Pos", e.PosIndex},
+              {"Show", e.IsShow}, {"Used", e.Used}, {"Lock", e.IsLock}, {"Cache", e.Cache}};
+}
+
+// A pile's card as its place in the deck, or whole when it is no deck card
+// (a skill's copy): the piles share the deck's cards.
+Json Pile(const CardList& pile, const CardList& deck) {
+  Json a = Json::array();
+  for (auto& c : pile) {
+    auto it = std::find(deck.begin(), deck.end(), c);
+    if (it != deck.end()) a.push_back(it - deck.begin());
+    else if (c) a.push_back(*c);
+  }
+  return a;
+}
+
+Json Board(BattleMgr& b) {
+  BattleData& d = *b.Bdata;
+  RoleExData& ex = *b.Role->Exdata;
+  Json mons = Json::array(), eles = Json::array(), ready = Json::array(), counts = Json::array();
+  for (auto& m : d.MonList) mons.push_back(Monster(*m));
+  for (auto& e : d.EleList) eles.push_back(Element(*e));
+  for (auto& m : b.Round->UnActList) ready.push_back(m->Uid);
+  for (auto& t : ex.TreasureList) {
+    auto s = t ? t->TSkill() : nullptr;
+    counts.push_back(s ? s->TickCount : 0);
+  }
+  Json kill = nullptr;
+  if (ex.KillSkill)
+    kill = Json{{"Id", ex.KillSkill->SkillId}, {"Buff", ex.KillSkill->buffUid}, {"Count", ex.KillSkill->TickCount()}};
+  return Json{{"Layer", d.BattleLayer},
+              {"Level", d.BattleLevel},
+              {"Close", d.CloseList},
+              {"Lock", d.LockList},
+              {"Reward", d.rewardGold},
+              {"MapSkill", d.MapSkillId},
+              {"Mons", mons},
+              {"Eles", eles},
+              {"Round", b.Round->CurRound},
+              {"Ready", ready},
+              {"EndHp", b.Round->EndHpNum()},
+              {"EndBtn", b.EndBtnEnabled()},
+              {"Used", Pile(ex.UsedCardList, ex.AllCardList)},
+              {"UnUse", Pile(ex.UnUseCardList, ex.AllCardList)},
+              {"Hand", Pile(ex.HandCardList, ex.AllCardList)},
+              {"Kill", kill},
+              {"TreasureCounts", counts}};
+}
+
+// ---- reading (every reader throws nlohmann::json::exception on a bad member) ----
+
+std::shared_ptr<BuffData> LiveBuff(const BuffData& saved, const BattleUnitData& owner) {
+  auto live = BuffCreater::Inst().CreateBuff(saved.BuffId);
+  if (!live) throw std::runtime_error("buff " + std::to_string(saved.BuffId) + " has no behaviour");
+  live->BuffId = saved.BuffId;
+  live->BuffVars = saved.BuffVars;
+  live->AllLong = saved.AllLong;
+  live->owUid = owner.Uid;
+  live->BuffUid = saved.BuffUid;
+  live->SetTimes(saved.Times());
+  return live;
+}
+
+void ReadBuffs(const Json& list, BattleUnitData& unit) {
+  unit.BuffList.clear();
+  for (auto& j : list) unit.BuffList.push_back(LiveBuff(j.get<BuffData>(), unit));
+}
+
+std::shared_ptr<SkillData> ReadSkill(const Json& j, const std::shared_ptr<MonsterData>& mon) {
+  auto s = UnitLinks::MakeSkill(j.at("Id").get<int>(), mon, 3, mon->UnitId);
+  if (!s) throw std::runtime_error("monster skill " + std::to_string(j.at("Id").get<int>()) + " cannot be made");
+  s->TickCount = j.at("Count").get<int>();
+  s->IsRemove = j.at("Removed").get<bool>();
+  return s;
+}
+
+std::shared_ptr<MonsterData> ReadMonster(const Json& j) {
+  auto m = std::make_shared<MonsterData>();
+  m->Init();
+  m->UnitId = j.at("Id").get<int>();
+  m->UnitType = UnitConst::Type_Mon;
+  m->Uid = j.at("Uid").get<std::string>();
+  m->BaseUnitData::SetPos(j.at("Pos").get<int>());  // placed as saved, without the placement's effects
+  m->IsShow = j.at("Show").get<bool>();
+  j.at("Attr").get_to(m->Attr);
+  m->RestoreActs(j.at("Cur").get<int>(), j.at("Max").get<int>());
+  ReadBuffs(j.at("Buffs"), *m);
+  for (auto& s : j.at("Skills")) m->SkillList.push_back(ReadSkill(s, m));
+  if (!j.at("Attack").is_null()) m->AttackSkill = ReadSkill(j.at("Attack"), m);
+  return m;
+}
+
+std::shared_ptr<ElementData> ReadElement(const Json& j) {
+  auto e = std::make_shared<ElementData>();
+  e->UnitId = j.at("Id").get<int>();
+  e->UnitType = UnitConst::Type_Ele;
+  e->ExVar = j.at("Ex").get<int>();
+  e->Uid = j.at("Uid").get<std::string>();
+  e->BaseUnitData::SetPos(j.at("Pos").get<int>());
+  e->IsShow = j.at("Show").get<bool>();
+  e->Used = j.at("Used").get<bool>();
+  e->IsLock = j.at("Lock").get<bool>();
+  e->Cache = j.at("Cache").get<std::string>();
+  return e;
+}
+
+CardList ReadPile(const Json& list, const CardList& deck) {
+  CardList pile;
+  for (auto& j : list) {
+    if (j.is_object()) {
+      auto c = std::make_shared<CardData>();
+      j.get_to(*c);
+      pile.push_back(c);
+      continue;
+    }
+    size_t i = j.get<size_t>();
+    if (i >= deck.size()) throw std::runtime_error("a pile names card " + std::to_string(i) + " of a smaller deck");
+    pile.push_back(deck[i]);
+  }
+  return pile;
+}
+
+std::shared_ptr<MonsterData> ByUid(const std::vector<std::shared_ptr<MonsterData>>& list, const std::string& uid) {
+  for (auto& m : list)
+    if (m->Uid == uid) return m;
+  throw std::runtime_error("a ready monster " + uid + " is not on the board");
+}
+
+// The whole battle, read before anything of the world changes.
+struct ReadBattle {
+  std::shared_ptr<BattleData> data = std::make_shared<BattleData>();
+  std::shared_ptr<BattleRound> round = std::make_shared<BattleRound>();
+  CardList used, unuse, hand;
+  std::shared_ptr<KillSkillData> kill;
+  std::vector<int> treasureCounts;
+  bool endBtn = false;
+
+  ReadBattle(const Json& j, const RoleData& role) {
+    BattleData& d = *data;
+    d.BattleLayer = j.at("Layer").get<int>();
+    d.BattleLevel = j.at("Level").get<int>();
+    j.at("Close").get_to(d.CloseList);
+    j.at("Lock").get_to(d.LockList);
+    d.rewardGold = j.at("Reward").get<int>();
+    d.MapSkillId = j.at("MapSkill").get<int>();
+    for (auto& m : j.at("Mons")) d.MonList.push_back(ReadMonster(m));
+    for (auto& e : j.at("Eles")) d.EleList.push_back(ReadElement(e));
+    round->CurRound = j.at("Round").get<int>();
+    for (auto& uid : j.at("Ready")) round->UnActList.push_back(ByUid(d.MonList, uid.get<std::string>()));
+    round->RestoreEndHpNum(j.at("EndHp").get<int>());
+    endBtn = j.at("EndBtn").get<bool>();
+    const CardList& deck = role.Exdata->AllCardList;
+    used = ReadPile(j.at("Used"), deck);
+    unuse = ReadPile(j.at("UnUse"), deck);
+    hand = ReadPile(j.at("Hand"), deck);
+    const Json& k = j.at("Kill");
+    if (!k.is_null()) {
+      kill = std::make_shared<KillSkillData>(k.at("Id").get<int>());
+      kill->buffUid = k.at("Buff").get<std::string>();
+      kill->RestoreTickCount(k.at("Count").get<int>());
+    }
+    j.at("TreasureCounts").get_to(treasureCounts);
+  }
+
+  // The battle goes on from the saved turn.
+  void Resume(const std::shared_ptr<RoleData>& role) {
+    RoleExData& ex = *role->Exdata;
+    ex.UsedCardList = used;
+    ex.UnUseCardList = unuse;
+    ex.HandCardList = hand;
+    ex.KillSkill = kill;
+    BattleMgr::Inst().ResumeBattle(data, round, endBtn);
+    for (size_t i = 0; i < ex.TreasureList.size() && i < treasureCounts.size(); ++i)
+      if (auto s = ex.TreasureList[i] ? ex.TreasureList[i]->TSkill() : nullptr) s->TickCount = treasureCounts[i];
+  }
+};
+
+std::shared_ptr<RoleData> ReadRole(const Json& j) {
+  auto role = std::make_shared<RoleData>();
+  j.get_to(*role);
+  if (!role->Exdata) throw std::runtime_error("the role has no run state");
+  LayerSnapshot::LiveBuffs(*role);
+  return role;
+}
+}  // namespace
+
+Json LayerSnapshot::Entry(const RoleData& role) { return Head(role); }
+
+void LayerSnapshot::Refresh(PlayerInfo& player) {
+  if (!BattleMgr::Exists()) return;
+  BattleMgr& b = BattleMgr::Inst();
+  if (!b.Role || b.Role != player.Role || !b.Role->Exdata) return;
+  if (Idle(b)) {
+    b.ResumePoint = Head(*b.Role);
+    b.ResumePoint["Board"] = Board(b);
+  }
+  if (!b.ResumePoint.is_null()) player.Layer = b.ResumePoint;
+}
+
+bool LayerSnapshot::Continue(PlayerInfo& player) {
+  const Json snap = player.Layer;
+  if (!snap.is_object()) return false;
+  try {
+    if (snap.at("V").get<int>() != kVersion) throw std::runtime_error("version " + snap.at("V").dump());
+    std::string rng = snap.at("Rng").get<std::string>();
+    auto role = ReadRole(snap.at("Role"));
+    std::optional<ReadBattle> battle;
+    if (snap.contains("Board")) battle.emplace(snap.at("Board"), *role);
+    if (!RandomUtil::SetState(rng)) throw std::runtime_error("Rng is no generator state");
+    player.Role = role;
+    if (battle) {
+      battle->Resume(role);
+      BattleMgr::Inst().ResumePoint = snap;
+    } else {
+      auto bdata = std::make_shared<BattleData>();
+      bdata->Create(role->GameLayer, role->GameLevel);
+      BattleMgr::Inst().EnterBattle(bdata);
+    }
+    // The generator goes on where the snapshot left it.
+    if (battle) RandomUtil::SetState(rng);
+    return true;
+  } catch (const std::exception& e) {
+    platform::Log::Error(std::string("the saved layer cannot be resumed, it starts anew: ") + e.what());
+    return false;
+  }
+}
+
+void LayerSnapshot::LiveBuffs(BattleUnitData& unit) {
+  std::vector<std::shared_ptr<BuffData>> saved;
+  saved.swap(unit.BuffList);
+  for (auto& b : saved)
+    if (b) unit.BuffList.push_back(LiveBuff(*b, unit));
+}
+
+}  // namespace pelto
