@@ -39,14 +39,16 @@ bool Idle(const BattleMgr& b) {
          acts->playingNowActions.empty() && !b.Role->Attr.IsDead && !CardFuns::curCard();
 }
 
-Json Head(const RoleData& role) {
+Json Head() {
   Json j = Json::object();
   j["V"] = LayerSnapshot::kVersion;
   j["Rng"] = RandomUtil::State();
   j["Frame"] = platform::FrameClock::Inst().FrameCount();
-  j["Role"] = role;
   return j;
 }
+
+// A point to fall back to: the snapshot and the role as it was there.
+Json Point(Json layer, const RoleData& role) { return Json{{"Layer", std::move(layer)}, {"Role", role}}; }
 
 // ---- writing ----
 
@@ -120,11 +122,25 @@ Json Board(BattleMgr& b) {
               {"TreasureCounts", counts}};
 }
 
-// ---- reading (every reader throws nlohmann::json::exception on a bad member) ----
+// ---- reading (every reader throws on a bad member: a save may have been edited) ----
+
+[[noreturn]] void Bad(const std::string& what) { throw std::runtime_error(what); }
+
+int Cell(const Json& j) {
+  int cell = j.get<int>();
+  if (cell < 0 || cell > 15) Bad("cell " + std::to_string(cell) + " is off the grid");
+  return cell;
+}
+
+std::vector<int> Cells(const Json& j) {
+  std::vector<int> out;
+  for (auto& c : j) out.push_back(Cell(c));
+  return out;
+}
 
 std::shared_ptr<BuffData> LiveBuff(const BuffData& saved, const BattleUnitData& owner) {
   auto live = BuffCreater::Inst().CreateBuff(saved.BuffId);
-  if (!live) throw std::runtime_error("buff " + std::to_string(saved.BuffId) + " has no behaviour");
+  if (!live) Bad("buff " + std::to_string(saved.BuffId) + " has no behaviour");
   live->BuffId = saved.BuffId;
   live->BuffVars = saved.BuffVars;
   live->AllLong = saved.AllLong;
@@ -141,7 +157,7 @@ void ReadBuffs(const Json& list, BattleUnitData& unit) {
 
 std::shared_ptr<SkillData> ReadSkill(const Json& j, const std::shared_ptr<MonsterData>& mon) {
   auto s = UnitLinks::MakeSkill(j.at("Id").get<int>(), mon, 3, mon->UnitId);
-  if (!s) throw std::runtime_error("monster skill " + std::to_string(j.at("Id").get<int>()) + " cannot be made");
+  if (!s) Bad("monster skill " + std::to_string(j.at("Id").get<int>()) + " cannot be made");
   s->TickCount = j.at("Count").get<int>();
   s->IsRemove = j.at("Removed").get<bool>();
   return s;
@@ -153,7 +169,8 @@ std::shared_ptr<MonsterData> ReadMonster(const Json& j) {
   m->UnitId = j.at("Id").get<int>();
   m->UnitType = UnitConst::Type_Mon;
   m->Uid = j.at("Uid").get<std::string>();
-  m->BaseUnitData::SetPos(j.at("Pos").get<int>());  // placed as saved, without the placement's effects
+  if (!m->Temp()) Bad("monster " + std::to_string(m->UnitId) + " is not in the monster table");
+  m->BaseUnitData::SetPos(Cell(j.at("Pos")));  // placed as saved, without the placement's effects
   m->IsShow = j.at("Show").get<bool>();
   j.at("Attr").get_to(m->Attr);
   m->RestoreActs(j.at("Cur").get<int>(), j.at("Max").get<int>());
@@ -169,7 +186,8 @@ std::shared_ptr<ElementData> ReadElement(const Json& j) {
   e->UnitType = UnitConst::Type_Ele;
   e->ExVar = j.at("Ex").get<int>();
   e->Uid = j.at("Uid").get<std::string>();
-  e->BaseUnitData::SetPos(j.at("Pos").get<int>());
+  if (!e->Temp()) Bad("element " + std::to_string(e->UnitId) + " is not in the element table");
+  e->BaseUnitData::SetPos(Cell(j.at("Pos")));
   e->IsShow = j.at("Show").get<bool>();
   e->Used = j.at("Used").get<bool>();
   e->IsLock = j.at("Lock").get<bool>();
@@ -183,11 +201,12 @@ CardList ReadPile(const Json& list, const CardList& deck) {
     if (j.is_object()) {
       auto c = std::make_shared<CardData>();
       j.get_to(*c);
+      if (!c->Temp()) Bad("card " + std::to_string(c->CardId) + " is not in the card table");
       pile.push_back(c);
       continue;
     }
     size_t i = j.get<size_t>();
-    if (i >= deck.size()) throw std::runtime_error("a pile names card " + std::to_string(i) + " of a smaller deck");
+    if (i >= deck.size()) Bad("a pile names card " + std::to_string(i) + " of a smaller deck");
     pile.push_back(deck[i]);
   }
   return pile;
@@ -196,7 +215,7 @@ CardList ReadPile(const Json& list, const CardList& deck) {
 std::shared_ptr<MonsterData> ByUid(const std::vector<std::shared_ptr<MonsterData>>& list, const std::string& uid) {
   for (auto& m : list)
     if (m->Uid == uid) return m;
-  throw std::runtime_error("a ready monster " + uid + " is not on the board");
+  Bad("a ready monster " + uid + " is not on the board");
 }
 
 // The whole battle, read before anything of the world changes.
@@ -212,12 +231,19 @@ struct ReadBattle {
     BattleData& d = *data;
     d.BattleLayer = j.at("Layer").get<int>();
     d.BattleLevel = j.at("Level").get<int>();
-    j.at("Close").get_to(d.CloseList);
-    j.at("Lock").get_to(d.LockList);
+    d.CloseList = Cells(j.at("Close"));
+    d.LockList = Cells(j.at("Lock"));
     d.rewardGold = j.at("Reward").get<int>();
     d.MapSkillId = j.at("MapSkill").get<int>();
     for (auto& m : j.at("Mons")) d.MonList.push_back(ReadMonster(m));
     for (auto& e : j.at("Eles")) d.EleList.push_back(ReadElement(e));
+    std::vector<bool> taken(16, false);
+    auto place = [&](const BaseUnitData& u) {
+      if (taken[u.PosIndex]) Bad("two units on cell " + std::to_string(u.PosIndex));
+      taken[u.PosIndex] = true;
+    };
+    for (auto& m : d.MonList) place(*m);
+    for (auto& e : d.EleList) place(*e);
     round->CurRound = j.at("Round").get<int>();
     for (auto& uid : j.at("Ready")) round->UnActList.push_back(ByUid(d.MonList, uid.get<std::string>()));
     round->RestoreEndHpNum(j.at("EndHp").get<int>());
@@ -251,39 +277,48 @@ struct ReadBattle {
 std::shared_ptr<RoleData> ReadRole(const Json& j) {
   auto role = std::make_shared<RoleData>();
   j.get_to(*role);
-  if (!role->Exdata) throw std::runtime_error("the role has no run state");
+  if (!role->Exdata) Bad("the role has no run state");
   LayerSnapshot::LiveBuffs(*role);
   return role;
 }
 }  // namespace
 
-Json LayerSnapshot::Entry(const RoleData& role) { return Head(role); }
+Json LayerSnapshot::Entry(const RoleData& role) { return Point(Head(), role); }
 
 void LayerSnapshot::Refresh(PlayerInfo& player) {
   if (!BattleMgr::Exists()) return;
   BattleMgr& b = BattleMgr::Inst();
   if (!b.Role || b.Role != player.Role || !b.Role->Exdata) return;
   if (Idle(b)) {
-    b.ResumePoint = Head(*b.Role);
-    b.ResumePoint["Board"] = Board(b);
+    Json snap = Head();
+    snap["Board"] = Board(b);
+    b.ResumePoint = Point(snap, *b.Role);
+    player.Layer = std::move(snap);
+    player.LayerRole = nullptr;
+    return;
   }
-  if (!b.ResumePoint.is_null()) player.Layer = b.ResumePoint;
+  if (b.ResumePoint.is_null()) return;
+  player.Layer = b.ResumePoint.at("Layer");
+  const Json& role = b.ResumePoint.at("Role");
+  player.LayerRole = role == Json(*b.Role) ? Json(nullptr) : role;
 }
 
 bool LayerSnapshot::Continue(PlayerInfo& player) {
   const Json snap = player.Layer;
-  if (!snap.is_object()) return false;
+  if (!snap.is_object() || !player.Role) return false;
   try {
-    if (snap.at("V").get<int>() != kVersion) throw std::runtime_error("version " + snap.at("V").dump());
+    if (snap.at("V").get<int>() != kVersion) Bad("version " + snap.at("V").dump());
     std::string rng = snap.at("Rng").get<std::string>();
-    auto role = ReadRole(snap.at("Role"));
+    // Saved in this process while the battle was not whole, the live role has gone on past the point.
+    auto role = player.LayerRole.is_null() ? player.Role : ReadRole(player.LayerRole);
     std::optional<ReadBattle> battle;
     if (snap.contains("Board")) battle.emplace(snap.at("Board"), *role);
-    if (!RandomUtil::SetState(rng)) throw std::runtime_error("Rng is no generator state");
+    if (!RandomUtil::SetState(rng)) Bad("Rng is no generator state");
     player.Role = role;
+    player.LayerRole = nullptr;
     if (battle) {
       battle->Resume(role);
-      BattleMgr::Inst().ResumePoint = snap;
+      BattleMgr::Inst().ResumePoint = Point(snap, *role);
     } else {
       auto bdata = std::make_shared<BattleData>();
       bdata->Create(role->GameLayer, role->GameLevel);

@@ -10,9 +10,9 @@ class RoleData;
 
 // The layer in progress as the save holds it (the profile's "Layer"), so
 // that continuing resumes at exactly the point of the save:
-//   {"V":1, "Rng": generator state, "Frame": frame clock, "Role": the role,
+//   {"V":1, "Rng": generator state, "Frame": frame clock,
 //    "Board": the grid, units, piles and counters}
-// Each snapshot carries its own role. With a board it was taken in an idle
+// The save's Role is the role at the same point. With a board it was taken in an idle
 // turn of the role (nothing playing, no card held) and the battle goes on
 // from there; without one it is the layer's entry, and the layer is built
 // again from the very same numbers. Saved while anything plays, the save
@@ -23,14 +23,14 @@ class LayerSnapshot {
   using Json = nlohmann::ordered_json;
   static constexpr int kVersion = 1;
 
-  // The snapshot of a layer about to be built (taken before its generation).
+  // The fall-back point of a layer about to be built (taken before its
+  // generation): {"Layer": snapshot, "Role": the role}.
   static Json Entry(const RoleData& role);
   // The current battle's snapshot for a save, into player.Layer. Outside a
   // battle of this run the loaded one is kept as it is.
   static void Refresh(PlayerInfo& player);
 
-  // The main menu's continue with a snapshot: the role of the snapshot
-  // becomes the run's, then the battle resumes (a board) or the layer is
+  // The main menu's continue with a snapshot: the battle resumes (a board) or the layer is
   // entered from the same generator state. False (logged, nothing changed)
   // when the snapshot cannot be used; the caller then enters as without one.
   static bool Continue(PlayerInfo& player);

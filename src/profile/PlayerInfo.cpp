@@ -30,6 +30,7 @@ void PlayerInfo::CreateRole(int id, int level, bool addbuff) {
   // and treasure to the profile's current role, which must be this one.
   Role = std::make_shared<RoleData>();
   Layer = nullptr;
+  LayerRole = nullptr;
   Role->Create(id, level);
   if (addbuff) Role->AddBornBuff();
 }
@@ -37,6 +38,7 @@ void PlayerInfo::CreateRole(int id, int level, bool addbuff) {
 void PlayerInfo::ClearRole() {
   Role.reset();
   Layer = nullptr;
+  LayerRole = nullptr;
   RoleId = -1;
 }
 

@@ -23,6 +23,9 @@ class PlayerInfo {
   // The layer in progress (LayerSnapshot), null when none is saved; kept
   // as read until the battle writes its own.
   nlohmann::ordered_json Layer;
+  // The role as it was at Layer's point when the save falls back to an
+  // earlier point than the live run's; written as the save's Role.
+  nlohmann::ordered_json LayerRole;
 
   const std::string& PlayerName() const { return playerName; }
   void SetPlayerName(const std::string& v) { playerName = v; }

@@ -121,7 +121,7 @@ void to_json(Json& j, const PlayerInfo& v) {
   j = Json::object();
   j["Uid"] = v.Uid;
   j["RoleId"] = v.RoleId;
-  j["Role"] = Ptr(v.Role);
+  j["Role"] = v.LayerRole.is_null() ? Ptr(v.Role) : v.LayerRole;
   j["OpenRoleList"] = v.OpenRoleList;
   j["CardLvUpList"] = v.CardLvUpList;
   j["RoleInfos"] = v.RoleInfos;

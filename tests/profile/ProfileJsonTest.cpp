@@ -14,6 +14,7 @@
 #include "profile/PlayerUtil.h"
 #include "profile/ProfileJson.h"
 #include "units/AttrConst.h"
+#include "units/MonsterData.h"
 #include "units/RoleData.h"
 
 namespace pelto::test {
@@ -92,7 +93,8 @@ TEST_F(ProfileJsonTest, MembersAreWrittenInTheirOrderAndTheOthersLeftOut) {
   const std::vector<std::pair<const Json*, std::vector<std::string>>> cases = {
       {&j, {"Player"}},
       {&j["Player"],
-       {"Uid", "RoleId", "Role", "OpenRoleList", "CardLvUpList", "RoleInfos", "GuideList", "PlayerName", "Money"}},
+       {"Uid", "RoleId", "Role", "OpenRoleList", "CardLvUpList", "RoleInfos", "GuideList", "PlayerName", "Money",
+        "Layer"}},
       {&j["Player"]["RoleInfos"], {"RoleInfoList"}},
       {&j["Player"]["RoleInfos"]["RoleInfoList"][0], {"RoleId", "LevelLayer"}},
       {&role,
@@ -113,10 +115,14 @@ TEST_F(ProfileJsonTest, MembersAreWrittenInTheirOrderAndTheOthersLeftOut) {
   EXPECT_EQ(role["Attr"]["AttrMap"]["3"], 6);
 }
 
-TEST_F(ProfileJsonTest, AMidRunProfileReloadsWhole_ButItsBuffs_AndPlaysOn) {
+// A save of an older build holds no layer in progress.
+TEST_F(ProfileJsonTest, AnOlderMidRunProfileReloadsWhole_ButItsBuffs_AndPlaysOn) {
   auto role = MidRun();
+  BattleMgr::Inst().ResumePoint = nullptr;  // the save cannot fall back to the layer's entry
   ASSERT_TRUE(Save().SaveUser());
   Json saved = Json::parse(SavedText());
+  saved["Player"].erase("Layer");
+  WriteSavedText(saved.dump());
   ASSERT_EQ(saved["Player"]["Role"]["BuffList"].size(), 1u);
   const std::string uid = GameData::Player()->Uid;
 
@@ -145,6 +151,36 @@ TEST_F(ProfileJsonTest, AMidRunProfileReloadsWhole_ButItsBuffs_AndPlaysOn) {
   EXPECT_EQ(ex.TreasureList.back()->TreasureId, 6);
   EXPECT_TRUE(ex.TreasureList.back()->TSkill());  // the skill comes back on first use
   EXPECT_EQ(GameData::Player()->Role->BuffList.size(), 0u);
+}
+
+// With the layer in progress the run comes back as it was left: its buffs,
+// its hand and piles, its board.
+TEST_F(ProfileJsonTest, AMidRunProfileWithItsLayerResumesTheBattleAsItWasLeft) {
+  MidRun();
+  ASSERT_TRUE(Save().SaveUser());
+  ASSERT_TRUE(Json::parse(SavedText())["Player"]["Layer"].contains("Board")) << "saved in the role's idle turn";
+  auto ids = [](const std::vector<std::shared_ptr<CardData>>& pile) {
+    std::vector<int> out;
+    for (auto& c : pile) out.push_back(c->CardId);
+    return out;
+  };
+  auto& before = *GameData::Player()->Role->Exdata;
+  const auto hand = ids(before.HandCardList), draw = ids(before.UnUseCardList);
+  std::vector<int> cells;
+  for (auto& m : BattleMgr::Inst().Bdata->MonList) cells.push_back(m->PosIndex);
+
+  Restart();
+  ASSERT_TRUE(RunFlow::ContinueRun());
+  auto& ex = *GameData::Player()->Role->Exdata;
+  EXPECT_EQ(ids(ex.HandCardList), hand);
+  EXPECT_EQ(ids(ex.UnUseCardList), draw);
+  ASSERT_EQ(GameData::Player()->Role->BuffList.size(), 1u);
+  EXPECT_EQ(GameData::Player()->Role->BuffList[0]->BuffUid, "b1");
+  EXPECT_EQ(GameData::Player()->Role->BuffList[0]->Times(), 2);
+  std::vector<int> after;
+  for (auto& m : BattleMgr::Inst().Bdata->MonList) after.push_back(m->PosIndex);
+  EXPECT_EQ(after, cells);
+  EXPECT_EQ(BattleMgr::Inst().StepIndex(), 3) << "the role's turn goes on";
 }
 
 struct BadSave {

@@ -65,6 +65,12 @@ class ProfileTest : public ::testing::Test {
     return plain ? std::string(plain->begin(), plain->end()) : std::string();
   }
 
+  // Replaces the save file's text.
+  static void WriteSavedText(const std::string& text) {
+    Bytes packed = Util::CompressBytes(Bytes(text.begin(), text.end()));
+    std::ofstream(SaveFile(), std::ios::binary).write(reinterpret_cast<const char*>(packed.data()), packed.size());
+  }
+
   // As after a restart: the profile in memory is forgotten and read back.
   static void Restart() {
     BattleMgr::Dipose();
