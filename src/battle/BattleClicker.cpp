@@ -6,6 +6,7 @@
 #include "battle/BattleMgr.h"
 #include "battle/StepConst.h"
 #include "config/TipWords.h"
+#include "profile/RunRecord.h"
 #include "units/TurnGate.h"
 
 namespace pelto {
@@ -24,6 +25,7 @@ void BattleClicker::ClickGrid(int index) {
       AbilityViews::Tip(TipWords::NotYourTurn);
     return;
   }
+  RunRecorder::Note(SimMove{SimMove::Kind::Tap, index});
   // Held: the tap may end the battle (the exit) while the layer works.
   std::shared_ptr<BattleData> bdata = BattleMgr::Inst().Bdata;
   bdata->UseGrid(index);

@@ -25,6 +25,7 @@
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "profile/PlayerUtil.h"
+#include "profile/RunRecord.h"
 #include "units/RoleData.h"
 
 namespace pelto {
@@ -128,6 +129,7 @@ bool BattleMgr::PressEndRound() {
   if (!endBtnEnabled || StepIndex() != StepConst::RoleAct || TurnGate::RoleDead()) return false;
   // Disabled at once: a second press before the turn ends would otherwise
   // end the monsters' turn that follows.
+  RunRecorder::Note(SimMove{SimMove::Kind::EndTurn});
   SetEndBtnEnabled(false);
   RoleEndRoundAction::Create();
   return true;

@@ -14,6 +14,7 @@
 #include "items/RoleExUtils.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
+#include "profile/RunRecord.h"
 #include "units/RoleData.h"
 
 namespace pelto {
@@ -28,6 +29,7 @@ void LayerFlow::StartRun(int roleId, int level, bool bonus, int seed) {
   if (seed >= 0) RandomUtil::Seed(static_cast<std::uint64_t>(seed));
   GameData::Player()->CreateRole(roleId, level, bonus);
   if (auto& role = GameData::Player()->Role; role && role->Exdata) role->Exdata->Seed = seed < 0 ? kNoSeed : seed;
+  RunRecorder::Begin(roleId, level, bonus, seed);
   auto bdata = std::make_shared<BattleData>();
   bdata->Create(1, level);
   BattleMgr::Inst().EnterBattle(bdata);

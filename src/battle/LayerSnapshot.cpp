@@ -21,6 +21,7 @@
 #include "platform/Log.h"
 #include "profile/PlayerInfo.h"
 #include "profile/ProfileJson.h"
+#include "profile/RunRecord.h"
 #include "units/MonsterData.h"
 #include "units/RoleData.h"
 #include "units/UnitConst.h"
@@ -316,6 +317,7 @@ bool LayerSnapshot::Continue(PlayerInfo& player) {
     if (!RandomUtil::SetState(rng)) Bad("Rng is no generator state");
     player.Role = role;
     player.LayerRole = nullptr;
+    RunRecorder::Resumed(!battle);
     if (battle) {
       battle->Resume(role);
       BattleMgr::Inst().ResumePoint = Point(snap, *role);

@@ -17,6 +17,7 @@
 #include "profile/PlayerInfo.h"
 #include "profile/RunHistory.h"
 #include "profile/SaveManager.h"
+#include "profile/RunRecord.h"
 #include "units/RoleData.h"
 #include "units/RoleUtils.h"
 
@@ -29,6 +30,8 @@ bool RunFlow::ContinueRun() {
     return false;
   }
   if (!LayerSnapshot::Continue(*player)) {
+    // Built anew, the layer is not the one the recording played on.
+    if (RunRecord* r = RunRecorder::Current()) r->seed = -1;
     auto bdata = std::make_shared<BattleData>();
     bdata->Create(player->Role->GameLayer, player->Role->GameLevel);
     BattleMgr::Inst().EnterBattle(bdata);
@@ -90,6 +93,7 @@ void GoOn() {
 }  // namespace
 
 void RunFlow::DeclineReborn() {
+  RunRecorder::Note(SimMove{SimMove::Kind::Decline});
   Screens::Hide<screen::Reborn>();
   std::shared_ptr<RoleData> role = BattleMgr::Exists() ? BattleMgr::Inst().Role : nullptr;
   if (!role) {
@@ -107,6 +111,7 @@ bool RunFlow::Revive() {
     platform::Log::Error("revive: no dead role in a battle");
     return false;
   }
+  RunRecorder::Note(SimMove{SimMove::Kind::Revive});
   role->Attr.Reborn();
   Screens::Hide<screen::Reborn>();
   GoOn();

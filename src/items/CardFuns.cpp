@@ -8,9 +8,14 @@
 #include "config/TipWords.h"
 #include "items/CardConst.h"
 #include "items/CardData.h"
+#include "items/RoleExData.h"
 #include "platform/GameWorld.h"
 #include "platform/Log.h"
+#include "profile/GameData.h"
+#include "profile/PlayerInfo.h"
+#include "profile/RunRecord.h"
 #include "units/MonsterData.h"
+#include "units/RoleData.h"
 #include "units/TurnGate.h"
 
 namespace pelto {
@@ -63,6 +68,17 @@ void CardFuns::ShowCardeRange(const std::shared_ptr<CardData>& card) {
   AbilityViews::ShowCardRange(*CardRange());
 }
 
+namespace {
+// The play as the recording keeps it: the card's place in the hand.
+void NotePlay(const CardData& card, int cell) {
+  auto& p = GameData::Player();
+  if (!p || !p->Role || !p->Role->Exdata) return;
+  const auto& hand = p->Role->Exdata->HandCardList;
+  auto it = std::find_if(hand.begin(), hand.end(), [&](const auto& c) { return c.get() == &card; });
+  if (it != hand.end()) RunRecorder::Note(SimMove{SimMove::Kind::Play, static_cast<int>(it - hand.begin()), cell});
+}
+}  // namespace
+
 bool CardFuns::ClickGrid(int gridindex) {
   if (!curCard()) return false;
   if (!MayPlay()) return false;
@@ -72,6 +88,7 @@ bool CardFuns::ClickGrid(int gridindex) {
     return false;
   }
   auto card = curCard();
+  NotePlay(*card, gridindex);
   card->ActiveTick(gridindex);
   AbilityViews::HideCardRange();
   curCard().reset();

@@ -20,6 +20,7 @@
 #include "profile/GameAnaData.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
+#include "profile/RunRecord.h"
 #include "units/TurnGate.h"
 
 namespace pelto {
@@ -113,6 +114,7 @@ void RoleExData::StrikeKillSkill() {
     platform::Log::Info("kill skill refused: the role is dead");
     return;
   }
+  RunRecorder::Note(SimMove{SimMove::Kind::Strike});
   Outlets::Analytics().UseKillSkill(nextKillId);
   RunCalls::PlayEffect(12);
   auto kill = std::make_shared<KillSkillData>(nextKillId);

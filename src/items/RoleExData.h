@@ -7,6 +7,7 @@ namespace pelto {
 class CardData;
 class GameAnaData;
 class KillSkillData;
+struct RunRecord;
 class TreasureData;
 
 // The run state of the role: gold, soul, score, the card piles, treasures,
@@ -31,6 +32,7 @@ class RoleExData {
   // The seed the run began from (a friend starts the same run with it); -1
   // when the run began on the generator as it stood.
   int Seed = -1;
+  std::shared_ptr<RunRecord> Record;  // the run's recording; none for a run saved without one
 
   int Gold() const { return gold; }
   void SetGold(int v);  // "UpdateGold"; no clamp

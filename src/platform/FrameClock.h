@@ -63,6 +63,12 @@ class FrameClock {
   int TargetFrameRate() const { return targetFps_; }
 
   void Reset();  // back to time 0 with no callbacks (tests)
+  // Sets the frame without running any (a replayed run continued in another
+  // process, whose clock counted from elsewhere; only while nothing is due).
+  void JumpTo(std::int64_t frame) {
+    frames_ = frame;
+    time_ = TimeOf(frame);
+  }
 
  private:
   struct Entry {

@@ -7,10 +7,12 @@
 #include "items/CardData.h"
 #include "items/RoleExData.h"
 #include "items/TreasureData.h"
+#include "platform/Log.h"
 #include "profile/GameAnaData.h"
 #include "profile/PlayerInfo.h"
 #include "profile/PlayerRoleData.h"
 #include "profile/RoleLevelInfo.h"
+#include "profile/RunRecord.h"
 #include "profile/UserInfo.h"
 #include "units/AttrData.h"
 #include "units/RoleData.h"
@@ -110,6 +112,19 @@ template <typename Setter>
 void ReadProp(const Json& j, const char* key, Setter set) {
   if (auto* v = Find(j, key)) set(AsInt(*v, key));
 }
+// A recording that does not read is left out (logged): the run plays on,
+// it only can no longer be checked.
+void ReadRecord(const Json& j, std::shared_ptr<RunRecord>& out) {
+  auto* v = Find(j, "Record");
+  if (!v) return;
+  try {
+    auto r = std::make_shared<RunRecord>();
+    from_json(*v, *r);
+    out = std::move(r);
+  } catch (const std::exception& e) {
+    platform::Log::Error(std::string("the run's recording is dropped: ") + e.what());
+  }
+}
 }  // namespace
 
 void to_json(Json& j, const UserInfo& v) {
@@ -205,6 +220,7 @@ void to_json(Json& j, const RoleExData& v) {
   j["Soul"] = v.Soul();
   j["NextKillId"] = v.NextKillId();
   j["Score"] = v.Score();
+  if (v.Record) j["Record"] = *v.Record;
 }
 
 void to_json(Json& j, const TreasureData& v) {
@@ -325,6 +341,7 @@ void from_json(const Json& j, RoleExData& v) {
   ReadProp(j, "Soul", [&](int n) { v.SetSoul(n); });
   ReadProp(j, "NextKillId", [&](int n) { v.SetNextKillId(n); });
   ReadProp(j, "Score", [&](int n) { v.SetScore(n); });
+  ReadRecord(j, v.Record);
 }
 
 void from_json(const Json& j, TreasureData& v) {

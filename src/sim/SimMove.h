@@ -67,6 +67,12 @@ class ChoiceSource {
   virtual SimMove Choose(const SimAsk& ask) = 0;
   // False when a recording has run out: the run stops there.
   virtual bool HasMore() const { return true; }
+  // A recording's next press when its frame decides when it is made, even
+  // while the battle plays (a card played before the last one's actions
+  // ended): that frame; -1 when the next press waits to be asked.
+  virtual std::int64_t DueFrame() const { return -1; }
+  // True once the source's limit is past (a replay's time): the run stops.
+  virtual bool Expired() const { return false; }
 };
 
 }  // namespace pelto

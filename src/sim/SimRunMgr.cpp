@@ -28,6 +28,7 @@
 #include "platform/Log.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
+#include "profile/RunRecord.h"
 #include "sim/SimScreens.h"
 #include "units/RoleData.h"
 #include "units/TurnGate.h"
@@ -61,6 +62,14 @@ class SimRunMgr::Run {
     std::int64_t quiet = 0;  // frames since the last press
     while (!over_) {
       if (Finished()) break;
+      if (source_.Expired()) return Stuck("the source's limit is past");
+      const std::int64_t due = source_.DueFrame();
+      if (due >= 0 && due <= platform::FrameClock::Inst().FrameCount()) {
+        if (++out_.moves > kMaxMoves) return Stuck("too many presses");
+        Apply(SimAsk{}, source_.Choose(SimAsk{}));
+        quiet = 0;
+        continue;
+      }
       SimAsk ask;
       if (Ask(ask)) {
         if (!source_.HasMore()) return Stuck("no more presses");
@@ -71,7 +80,7 @@ class SimRunMgr::Run {
         continue;
       }
       if (++quiet > kMaxIdleFrames) return Stuck("the run stands still");
-      Frame();
+      Frame(due);
     }
   }
 
@@ -82,9 +91,15 @@ class SimRunMgr::Run {
     Note();
   }
 
-  void Frame() {
+  // One frame, or a jump over idle ones; never past `due` (>= 0), the
+  // frame of a press that falls due by its frame.
+  void Frame(std::int64_t due) {
     auto& clock = platform::FrameClock::Inst();
-    if (skip_) clock.SkipIdle(clock.FrameCount() + kMaxIdleFrames);
+    if (skip_) {
+      std::int64_t limit = clock.FrameCount() + kMaxIdleFrames;
+      clock.SkipIdle(due >= 0 ? std::min(due, limit) : limit);
+      if (due >= 0 && clock.FrameCount() >= due) return;
+    }
     clock.Step();
     ++out_.stepped;
   }
@@ -379,6 +394,7 @@ SimRunMgr::SimRunMgr() {
   AppMain::Inst().AddManager<ConfigManager>(ManagerName::Config);
   AppMain::Inst().AddManager<GameManager>(ManagerName::Game);
   AppMain::Inst().RunStartPhase();
+  RunRecorder::SetEnabled(false);  // its runs are played, not recorded
   Util::SetClock([] { return kClockOrigin + platform::FrameClock::Inst().FrameCount() * 1000 / 60; });
   battleScreen_ = std::make_unique<SimBattleScreen>();
   BattleScreen::Register(battleScreen_.get());
@@ -398,6 +414,11 @@ std::vector<int> SimRunMgr::RoleIds() {
   return ids;
 }
 
+std::string SimRunMgr::TablesHash() {
+  GameWorld::Scope use(world_);
+  return RunRecord::TablesHash();
+}
+
 int SimRunMgr::MaxLayer() {
   GameWorld::Scope use(world_);
   return GameTemp::Inst().maxlayer;
@@ -409,12 +430,14 @@ SimRunData SimRunMgr::Play(const SimRunSpec& spec, ChoiceSource& source) {
   screens_ = std::make_unique<SimScreens>();
   Screens::Register(screens_.get());
   platform::FrameClock::Inst().Reset();
+  platform::FrameClock::Inst().JumpTo(spec.start);
   CardFuns::CancelCard();
   RandomUtil::Seed(spec.seed);
   GameData::CreateUser();
+  GameData::Player()->CardLvUpList = spec.lvup;
   SimRunData out;
   out.spec = spec;
-  LayerFlow::StartRun(spec.role, spec.level, false);
+  LayerFlow::StartRun(spec.role, spec.level, spec.bonus, spec.seed);
   Run(*screens_, source, out, skip_).Play();
   if (BattleMgr::Exists()) BattleMgr::Dipose();
   return out;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/GameWorld.h"
@@ -16,6 +17,9 @@ struct SimRunSpec {
   int role = 1;
   int level = 0;
   std::uint32_t seed = 1;
+  bool bonus = false;      // started with the birth bonus
+  std::vector<int> lvup;   // the profile's upgraded cards
+  std::int64_t start = 0;  // the frame the run starts on
 };
 
 // How a run went.
@@ -36,7 +40,7 @@ struct SimRunData {
 
 // Plays whole runs over the rules alone: one world, its tables loaded once,
 // the screen requests answered by a choice source as the screens' buttons
-// would answer them. Every run starts from a fresh profile and frame 0, so
+// would answer them. Every run starts from a fresh profile and its spec's frame, so
 // its outcome depends on its spec and its source only. One per thread.
 class SimRunMgr {
  public:
@@ -53,6 +57,8 @@ class SimRunMgr {
   // The roles of the tables, in table order, and the last layer.
   std::vector<int> RoleIds();
   int MaxLayer();
+  // The content hash of the tables its runs play on (RunRecord::TablesHash).
+  std::string TablesHash();
   // With false every frame is stepped (to compare with the frame jump).
   void SetSkip(bool on) { skip_ = on; }
 

@@ -16,6 +16,7 @@
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "profile/RunHistory.h"
+#include "profile/RunRecord.h"
 #include "profile/SaveManager.h"
 #include "services/AdMgr.h"
 #include "services/ChannelAnalytics.h"
@@ -41,6 +42,14 @@ void Save(Driver&, const Args&) {
   auto* save = AppMain::Inst().SaveMgr();
   if (!save || !GameData::User()) throw CommandError("save: no profile loaded");
   if (!save->SaveUser()) throw CommandError("save: the save file could not be written (see logs)");
+}
+
+// The run's recording as it stands: {"record": {...}} or {"record": null}.
+void Record(Driver& d, const Args&) {
+  Json j = Json::object();
+  RunRecord* r = RunRecorder::Current();
+  j["record"] = r ? Json(*r) : Json(nullptr);
+  d.Print(j);
 }
 
 // Test set-up: the layer ends as if the role had used the open exit.
@@ -140,6 +149,7 @@ bool NetIdle() {
 Registrar reg([](Registry& r) {
   r.AddCommand("continue", {Continue, true});
   r.AddCommand("save", {Save, true});
+  r.AddCommand("record", {Record, true});
   r.AddCommand("winlayer", {WinLayer, true});
   r.AddCommand("nextlayer", {NextLayer, true});
   r.AddCommand("reborn", {Reborn, true});

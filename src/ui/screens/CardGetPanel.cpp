@@ -3,6 +3,7 @@
 #include "items/CardData.h"
 #include "items/RoleExUtils.h"
 #include "platform/Log.h"
+#include "profile/RunRecord.h"
 #include "ui/battle/CardItem.h"
 #include "ui/screens/ComponentBinding.h"
 #include "ui/screens/ComponentClass.h"
@@ -67,10 +68,13 @@ void CardGetPanel::OnInit() {
     };
     OnListClick(*cardglist, [this](ui::GObject* item) {
       auto keep = Self();  // the last card taken disposes this panel
-      if (auto* get = dynamic_cast<CardGetItem*>(item)) get->Take();
+      auto* get = dynamic_cast<CardGetItem*>(item);
+      if (!get || !get->Touchable()) return;
+      RunRecorder::Note(SimMove{SimMove::Kind::TakeCard, cardglist->GetChildIndex(item)});
+      get->Take();
     });
   }
-  if (closebtn) closebtn->onClick.Add([this] { Dispose(); });
+  if (closebtn) closebtn->onClick.Add([this] { OnEscape(); });
 }
 
 void CardGetPanel::ShowWithData(const std::any& data) {
@@ -94,6 +98,7 @@ void CardGetPanel::SetDataByIds(const std::vector<int>& ids) {
 }
 
 bool CardGetPanel::OnEscape() {
+  RunRecorder::Note(SimMove{SimMove::Kind::Close});
   Dispose();
   return true;
 }

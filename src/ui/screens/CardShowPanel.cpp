@@ -5,6 +5,7 @@
 #include "config/LangTemp.h"
 #include "items/CardData.h"
 #include "platform/Log.h"
+#include "profile/RunRecord.h"
 #include "ui/battle/CardItem.h"
 #include "ui/screens/ComponentBinding.h"
 #include "ui/screens/ComponentClass.h"
@@ -128,12 +129,22 @@ void CardShowPanel::showCount() {
   counttext->SetText(okCallback ? std::to_string(selectList.size()) + " / " + std::to_string(shownum) : "");
 }
 
+namespace {
+// The pick as the recording keeps it: the places of the picked cards.
+void NotePick(const CardChoice::CardList& shown, const CardChoice::CardList& picked) {
+  SimMove m{SimMove::Kind::Pick};
+  for (auto& c : picked) m.picks.push_back(IndexOf(shown, c));
+  RunRecorder::Note(std::move(m));
+}
+}  // namespace
+
 void CardShowPanel::clickOk() {
   auto keep = Self();
   // Taken first: the callback may open another pick.
   auto cb = std::move(okCallback);
   okCallback = nullptr;
   CardChoice::CardList picked = selectList;
+  if (cb) NotePick(cardDataList, picked);
   Dispose();
   if (cb) cb(picked);
 }

@@ -10,6 +10,7 @@
 #include "items/RoleExData.h"
 #include "items/ShopFuns.h"
 #include "platform/Log.h"
+#include "profile/RunRecord.h"
 #include "ui/screens/ComponentBinding.h"
 #include "ui/screens/ComponentClass.h"
 #include "ui/screens/ShopItems.h"
@@ -58,7 +59,11 @@ ShopPanel::ShopPanel() {
 void ShopPanel::OnInit() {
   BasePanel::OnInit();
   Binding().Apply(*this, *ContentPane());
-  if (okbtn) okbtn->onClick.Add([this] { Hide(); });
+  if (okbtn)
+    okbtn->onClick.Add([this] {
+      RunRecorder::Note(SimMove{SimMove::Kind::Close});
+      Hide();
+    });
   if (cardglist)
     cardglist->itemRenderer = [this](int index, ui::GObject* item) {
       int id = cardIdList[index];
@@ -117,6 +122,7 @@ void ShopPanel::showGold() {
 }
 
 void ShopPanel::clickCardItem(ShopCardItem& item) {
+  RunRecorder::Note(SimMove{SimMove::Kind::BuyCard, IndexOf(cardIdList, item.CardId)});
   if (!ShopFuns::BuyCard(item.CardId, item.Price)) {
     TipDialog::CreateTipDialog(LangTemp::Get(kNoGoldWord));
     return;
@@ -127,6 +133,7 @@ void ShopPanel::clickCardItem(ShopCardItem& item) {
 }
 
 void ShopPanel::clickTItem(ShopTreasureItem& item) {
+  RunRecorder::Note(SimMove{SimMove::Kind::BuyTreasure, IndexOf(tIdList, item.Tid)});
   if (!ShopFuns::BuyTreasure(item.Tid, item.Price)) {
     TipDialog::CreateTipDialog(LangTemp::Get(kNoGoldWord));
     return;

@@ -9,6 +9,7 @@
 #include "items/ElementFuns.h"
 #include "platform/Log.h"
 #include "platform/ui/Controller.h"
+#include "profile/RunRecord.h"
 #include "services/AdConst.h"
 #include "services/AdMgr.h"
 #include "ui/presentation/MoneyEft.h"
@@ -59,6 +60,7 @@ void ElementTip::ShowWithData(const std::any& data) {
 
 void ElementTip::SetData(const std::shared_ptr<ElementData>& ele) {
   eledata = ele;
+  used = false;
   ShowElementFace(*ele, loader, desctext, nametext);
   const ElementTemp* t = ele->Temp();
   if (typecon) typecon->SetSelectedIndex(t && t->opentype == 0 ? 0 : 1);
@@ -68,6 +70,8 @@ void ElementTip::SetData(const std::shared_ptr<ElementData>& ele) {
 void ElementTip::clickUse() {
   auto bdata = AbilityLinks::Battle();
   if (!eledata || !bdata) return;
+  used = true;
+  RunRecorder::Note(SimMove{SimMove::Kind::Use});
   if (eledata->Used) return TipDialog::CreateTipDialog(LangTemp::Get(TipWords::UsedElement));
   bdata->UsedElement(eledata);
 }
@@ -97,12 +101,16 @@ void MoneyTip::ShowWithData(const std::any& data) {
 
 void MoneyTip::SetData(const std::shared_ptr<ElementData>& ele) {
   eledata = ele;
+  used = false;
   ShowElementFace(*ele, loader, desctext, nametext);
   Show();
 }
 
 void MoneyTip::clickOk() {
-  if (eledata) Collect(eledata, 1);
+  if (!eledata) return;
+  used = true;
+  RunRecorder::Note(SimMove{SimMove::Kind::Use});
+  Collect(eledata, 1);
 }
 
 // The collected money flies up from the element's cell as profile money. The
@@ -119,6 +127,14 @@ bool MoneyTip::Collect(const std::shared_ptr<ElementData>& ele, int times) {
 // The reward (the element's money times AdTimes) comes with the ad's answer.
 void MoneyTip::clickAd() {
   if (eledata) AdMgr::Inst().ShowRewardAd(AdConst::Ele_MoneyGet, eledata);
+}
+
+void ElementTip::OnPlayerClose() {
+  if (!std::exchange(used, true)) RunRecorder::Note(SimMove{SimMove::Kind::Close});
+}
+
+void MoneyTip::OnPlayerClose() {
+  if (!std::exchange(used, true)) RunRecorder::Note(SimMove{SimMove::Kind::Close});
 }
 
 }  // namespace pelto

@@ -29,6 +29,7 @@ class ElementTip final : public TipPanel {
 
  private:
   void clickUse();
+  void OnPlayerClose() override;
   ui::GLoader* loader = nullptr;
   ui::GTextField* desctext = nullptr;
   ui::GTextField* nametext = nullptr;
@@ -36,6 +37,7 @@ class ElementTip final : public TipPanel {
   ui::GButton* okbtn2 = nullptr;
   ui::Controller* typecon = nullptr;
   std::shared_ptr<ElementData> eledata;
+  bool used = false;  // its button was pressed since it was shown (the recording's press)
 };
 
 // "MoneyTip": a money element; its money is taken for the profile, or five
@@ -58,12 +60,14 @@ class MoneyTip final : public TipPanel {
  private:
   void clickOk();
   void clickAd();
+  void OnPlayerClose() override;
   ui::GLoader* loader = nullptr;
   ui::GTextField* desctext = nullptr;
   ui::GTextField* nametext = nullptr;
   ui::GButton* okbtn = nullptr;
   ui::GButton* adbtn = nullptr;
   std::shared_ptr<ElementData> eledata;
+  bool used = false;  // its button was pressed since it was shown (the recording's press)
 };
 
 }  // namespace pelto

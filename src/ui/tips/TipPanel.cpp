@@ -16,9 +16,19 @@ void TipPanel::OnInit() {
   ui::GComponent* content = ContentPane();
   if (!content) return;
   content->onClick.Add([this](ui::EventContext& ctx) {
-    if (bgmask && ctx.initiator == bgmask) return Dispose();
-    if (closing_ == Closing::AnyTap && IsShowing()) Hide();
+    if (bgmask && ctx.initiator == bgmask) {
+      OnPlayerClose();
+      return Dispose();
+    }
+    if (closing_ != Closing::AnyTap || !IsShowing()) return;
+    OnPlayerClose();
+    Hide();
   });
+}
+
+bool TipPanel::OnEscape() {
+  if (IsShowing()) OnPlayerClose();
+  return BasePanel::OnEscape();
 }
 
 }  // namespace pelto

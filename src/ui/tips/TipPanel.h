@@ -11,8 +11,11 @@ namespace pelto {
 class TipPanel : public BasePanel {
  public:
   void OnInit() override;
+  bool OnEscape() override;
 
  protected:
+  // The player closed the tip (its backdrop, a tap, Escape).
+  virtual void OnPlayerClose() {}
   enum class Closing { MaskOnly, AnyTap };
   // Sets the names from the binding and builds the content.
   void Open(const char* view, const ComponentBinding& binding, Closing closing);
