@@ -68,16 +68,9 @@ bool IntList(const Json& v, std::vector<int>& out, size_t maxLen, std::string& w
   return true;
 }
 
-bool Uid(const std::string& s) {
-  if (s.empty() || s.size() > RankLimits::kMaxUid) return false;
-  for (char c : s)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
-  return true;
-}
-
 bool Fields(const Json& j, RankData& r, std::string& why) {
   constexpr long long kAny = std::numeric_limits<int>::min();
-  if (!j.at("RoleUid").is_string() || !Uid(j.at("RoleUid").get<std::string>())) {
+  if (!j.at("RoleUid").is_string() || !ValidUid(j.at("RoleUid").get<std::string>())) {
     why = "RoleUid must be 1 to 64 letters, digits, '_' or '-'";
     return false;
   }
@@ -115,6 +108,13 @@ bool CardPairs(const RankData& r, std::string& why) {
   return true;
 }
 }  // namespace
+
+bool ValidUid(const std::string& s) {
+  if (s.empty() || s.size() > RankLimits::kMaxUid) return false;
+  for (char c : s)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
+  return true;
+}
 
 std::optional<RankData> ParseReport(std::string_view body, std::string& why) {
   if (body.size() > RankLimits::kMaxBody) {

@@ -22,4 +22,7 @@ struct RankLimits {
 // UTF-8 without control characters. On refusal `why` is a one-line reason.
 std::optional<RankData> ParseReport(std::string_view body, std::string& why);
 
+// A player's uid: 1 to kMaxUid of [A-Za-z0-9_-].
+bool ValidUid(const std::string& s);
+
 }  // namespace pelto::rankd

@@ -7,6 +7,7 @@
 
 #include "RankCheck.h"
 #include "app/Util.h"
+#include "platform/Assets.h"
 
 namespace pelto::rankd {
 namespace {
@@ -21,11 +22,32 @@ ConnLimits Limits(const ServerOptions& opt) {
   l.perAddress = opt.perAddress >= 0 ? opt.perAddress : std::max(1, Workers(opt) / 2);
   return l;
 }
+
+ReplayOptions ReplayOpts(const ServerOptions& opt) {
+  ReplayOptions r = opt.replay;
+  if (r.threads <= 0) r.threads = std::max(1u, std::thread::hardware_concurrency() / 2);
+  return r;
+}
+
+// The tables the replays play on: the shipped ones, or those of --tables.
+const ServerOptions& WithTables(const ServerOptions& opt) {
+  if (!opt.tables.empty()) platform::Assets::Inst().SetConfigOverride(opt.tables);
+  return opt;
+}
 }  // namespace
 
 RankServer::RankServer(const ServerOptions& opt)
-    : opt_(opt), store_(OpenRankStore(opt.store)), limiter_(opt.rate), http_(Limits(opt), Workers(opt)) {
+    : opt_(WithTables(opt)),
+      store_(OpenRankStore(opt.store)),
+      verified_(VerifiedStore::PathFor(opt.store.db)),
+      limiter_(opt.rate),
+      replayLimiter_(opt.rate),
+      replays_(ReplayOpts(opt), [this](const ReplayJob& j, const ReplayResult& r) { Replayed(j, r); }),
+      http_(Limits(opt), Workers(opt)) {
   http_.set_tcp_nodelay(true);
+  http_.PostBody("/ReportRunReplay", [this](const httplib::Request& q, const std::string& body, httplib::Response& s) {
+    ReportReplay(q, body, s);
+  });
   http_.PostBody("/ReportRankData", [this](const httplib::Request& q, const std::string& body, httplib::Response& s) {
     Report(q, body, s);
   });
@@ -66,6 +88,7 @@ void RankServer::AllowOrigin() {
   };
   http_.Options("/ReportRankData", preflight);
   http_.Options("/GetRankList", preflight);
+  http_.Options("/ReportRunReplay", preflight);
 }
 
 int RankServer::Bind() {
@@ -105,15 +128,53 @@ void RankServer::Report(const httplib::Request& req, const std::string& body, ht
   res.set_content(outcome == RankStore::Outcome::Stored ? "stored\n" : "kept\n", "text/plain; charset=utf-8");
 }
 
+void RankServer::ReportReplay(const httplib::Request& req, const std::string& body, httplib::Response& res) {
+  if (!replayLimiter_.Allow(req.remote_addr))
+    return AnswerLine(res, 429, "too many reports from this address; wait a minute");
+  std::string why;
+  auto job = ParseReplayReport(body, replays_.Tables(), opt_.replay, why);
+  if (!job) return AnswerLine(res, 400, why);
+  if (!replays_.Submit(std::move(*job)))
+    return AnswerLine(res, 503, "the board is checking many runs; try again later");
+  res.status = 202;
+  res.set_content("queued\n", "text/plain; charset=utf-8");
+}
+
+void RankServer::Replayed(const ReplayJob& job, const ReplayResult& r) {
+  const bool same = r.ended && r.score == job.score && r.layer == job.layer && r.role == job.role;
+  if (!same) {
+    std::cerr << "pelto-rankd: the run of " << job.uid << " is not verified: it claims score " << job.score
+              << " on layer " << job.layer << ", the replay "
+              << (r.ended ? "ends with score " + std::to_string(r.score) + " on layer " + std::to_string(r.layer)
+                          : r.why)
+              << std::endl;
+    return;
+  }
+  try {
+    verified_.Mark(job.uid, {job.score, job.layer, job.role});
+  } catch (const StoreError& e) {
+    std::cerr << "pelto-rankd: " << e.what() << std::endl;
+  }
+}
+
 std::shared_ptr<const std::string> RankServer::EncodedList() {
   // Outside the lock: on PostgreSQL this may read the list from the
   // database, and the other readers go on with the list they have.
   uint64_t version = store_->TopVersion();
+  uint64_t verified = verified_.Version();
   std::lock_guard lock(cacheMu_);
   // Versions only rise: a list built for a later one is at least as new.
-  if (cache_ && cacheVersion_ >= version) return cache_;
+  if (cache_ && cacheVersion_ >= version && cacheVerified_ == verified) return cache_;
   cacheVersion_ = version;
-  nlohmann::ordered_json list = store_->Top(opt_.store.top);
+  cacheVerified_ = verified;
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const RankData& r : store_->Top(opt_.store.top)) {
+    const bool ok = verified_.Has(r.RoleUid, {r.Score, r.GameLayer, r.RoleId});
+    if (opt_.verifiedOnly && !ok) continue;
+    nlohmann::ordered_json e = r;
+    e["Verified"] = ok;
+    list.push_back(std::move(e));
+  }
   std::string text = list.dump();
   cache_ = std::make_shared<const std::string>(
       StringUtils::Base64Encode(Util::CompressBytes(Bytes(text.begin(), text.end()))));

@@ -9,6 +9,8 @@
 #include "GuardedHttpServer.h"
 #include "RankStore.h"
 #include "RateLimiter.h"
+#include "ReplayCheck.h"
+#include "VerifiedStore.h"
 
 namespace pelto::rankd {
 
@@ -23,10 +25,15 @@ struct ServerOptions {
   // The one web origin ("https://host:port") whose pages may call the board
   // from a browser (CORS); empty: none, the browser then refuses them.
   std::string corsOrigin;
+  bool verifiedOnly = false;  // the list holds only runs played again and found as reported
+  ReplayOptions replay;       // its threads: 0 for half the cores, at least 1
+  std::string tables;         // a folder of tables replacing the shipped ones for the replays
 };
 
 // The leaderboard server: POST /ReportRankData stores a report, GET
-// /GetRankList answers the best entries as Base64 of gzip of their JSON array.
+// /GetRankList answers the best entries as Base64 of gzip of their JSON array,
+// each with Verified; POST /ReportRunReplay queues a run's recording, which a
+// worker plays again with the game's rules to verify the run.
 class RankServer {
  public:
   explicit RankServer(const ServerOptions& opt);  // throws StoreError
@@ -40,18 +47,24 @@ class RankServer {
  private:
   void Report(const httplib::Request& req, const std::string& body, httplib::Response& res);
   void List(const httplib::Request& req, httplib::Response& res);
+  void ReportReplay(const httplib::Request& req, const std::string& body, httplib::Response& res);
+  void Replayed(const ReplayJob& job, const ReplayResult& r);
   std::shared_ptr<const std::string> EncodedList();
   // CORS: the allowed origin's preflight answered, its answers marked readable.
   void AllowOrigin();
 
   ServerOptions opt_;
   std::unique_ptr<RankStore> store_;
+  VerifiedStore verified_;
   RateLimiter limiter_;
+  RateLimiter replayLimiter_;
+  ReplayPool replays_;
   GuardedHttpServer http_;
 
   std::mutex cacheMu_;
   std::shared_ptr<const std::string> cache_;  // the list as of cacheVersion_
   uint64_t cacheVersion_ = 0;
+  uint64_t cacheVerified_ = 0;
 };
 
 }  // namespace pelto::rankd

@@ -4,6 +4,7 @@
 //               [--cors-origin ORIGIN] [--db-connections N] [--list-ttl S]
 // --cors-origin lets pages of that one web origin (the browser build's
 // address, "http://host:port") call the board; without it none may.
+//               [--verified-only] [--replay-threads N] [--replay-ms MS] [--replay-moves N] [--tables DIR]
 // Prints "listening on HOST:PORT" once it accepts requests (with --port 0, the
 // port it was given). SIGINT and SIGTERM stop it cleanly.
 #include <pthread.h>
@@ -15,13 +16,16 @@
 
 #include "DbAddress.h"
 #include "RankServer.h"
+#include "platform/Log.h"
 
 namespace {
 [[noreturn]] void Usage(const std::string& why) {
   std::cerr << "pelto-rankd: " << why << "\n"
             << "usage: pelto-rankd [--db FILE|postgresql://...] [--host ADDR] [--port N] [--top N] [--rate N]\n"
             << "                   [--threads N] [--request-time S] [--idle S] [--keep-alive N] [--per-address N]\n"
-            << "                   [--cors-origin ORIGIN] [--db-connections N] [--list-ttl S]\n";
+            << "                   [--cors-origin ORIGIN] [--db-connections N] [--list-ttl S]\n"
+            << "                   [--verified-only] [--replay-threads N] [--replay-ms MS] [--replay-moves N]\n"
+            << "                   [--tables DIR]\n";
   std::exit(2);
 }
 
@@ -48,6 +52,10 @@ pelto::rankd::ServerOptions Parse(int argc, char** argv) {
   pelto::rankd::ServerOptions o;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (a == "--verified-only") {
+      o.verifiedOnly = true;
+      continue;
+    }
     if (i + 1 >= argc) Usage("missing value after " + a);
     std::string v = argv[++i];
     if (a == "--db") o.store.db = v;
@@ -63,6 +71,10 @@ pelto::rankd::ServerOptions Parse(int argc, char** argv) {
     else if (a == "--cors-origin") o.corsOrigin = Origin(v);
     else if (a == "--db-connections") o.store.connections = Number(a, v, 1, 256);
     else if (a == "--list-ttl") o.store.listTtlSeconds = Number(a, v, 1, 3600);
+    else if (a == "--replay-threads") o.replay.threads = Number(a, v, 1, 1024);
+    else if (a == "--replay-ms") o.replay.limits.seconds = Number(a, v, 1, 3600000) / 1000.0;
+    else if (a == "--replay-moves") o.replay.limits.maxMoves = static_cast<size_t>(Number(a, v, 1, 1000000));
+    else if (a == "--tables") o.tables = v;
     else Usage("unknown argument " + a);
   }
   return o;
@@ -71,6 +83,8 @@ pelto::rankd::ServerOptions Parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   auto opt = Parse(argc, argv);
+  // The replays' game log would drown the server's own lines.
+  pelto::platform::Log::SetEcho(false);
   // Block the stop signals in every thread; one thread waits for them.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);

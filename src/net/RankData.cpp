@@ -41,6 +41,11 @@ void Read(const Json& j, const char* key, int& field) {
   if (it != j.end()) field = AsInt(*it, key);
 }
 
+void Read(const Json& j, const char* key, bool& field) {
+  auto it = j.find(key);
+  if (it != j.end()) it->get_to(field);
+}
+
 void Read(const Json& j, const char* key, std::vector<int>& field) {
   auto it = j.find(key);
   if (it == j.end()) return;
@@ -63,6 +68,7 @@ void from_json(const nlohmann::ordered_json& j, RankData& r) {
   Read(j, "Atk", r.Atk);
   Read(j, "Hp", r.Hp);
   Read(j, "HpMax", r.HpMax);
+  Read(j, "Verified", r.Verified);
 }
 
 }  // namespace pelto

@@ -19,6 +19,9 @@ struct RankData {
   int Atk = 0;
   int Hp = 0;
   int HpMax = 0;
+  // Set by the list only: the server played the run again and found it as
+  // reported. Never sent with a report (the report's form has no such member).
+  bool Verified = false;
 
   bool operator==(const RankData&) const = default;
 };

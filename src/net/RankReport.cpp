@@ -5,6 +5,7 @@
 #include "net/HttpNetManager.h"
 #include "platform/Log.h"
 #include "profile/GameData.h"
+#include "profile/RunRecord.h"
 
 namespace pelto {
 namespace {
@@ -51,9 +52,31 @@ void RankUtils::ReportRankData(const RankData& rank) {
                 });
 }
 
+void RankUtils::ReportRunReplay() {
+  RunRecord* record = RunRecorder::Current();
+  if (!record || record->seed < 0) {
+    platform::Log::Info("ReportRunReplay: the run has no recording and stays unverified");
+    return;
+  }
+  auto* net = Net();
+  if (!net) return;
+  RankData rank = CreateRank();
+  nlohmann::ordered_json body = {{"RoleUid", rank.RoleUid},
+                                 {"RoleId", rank.RoleId},
+                                 {"Score", rank.Score},
+                                 {"GameLayer", rank.GameLayer},
+                                 {"Replay", record->Pack()}};
+  net->HttpPost(ServerUrl() + reportReplayUrl, body.dump(), [](const std::string& answer) {
+    platform::Log::Info("ReportRunReplay: " + platform::Log::Excerpt(answer));
+  });
+}
+
 RankOutlet& RankUtils::Outlet() {
   struct Report : RankOutlet {
-    void ReportRun() override { RankUtils::ReportRankData(); }
+    void ReportRun() override {
+      RankUtils::ReportRankData();
+      RankUtils::ReportRunReplay();
+    }
   };
   static Report report;
   return report;

@@ -25,6 +25,7 @@ class RankUtils {
  public:
   static constexpr const char* getRankUrl = "GetRankList";
   static constexpr const char* reportRandUrl = "ReportRankData";
+  static constexpr const char* reportReplayUrl = "ReportRunReplay";
   static constexpr const char* kDefaultServerUrl = "http://127.0.0.1:8787/";
   // Preference key of the server's base address.
   static constexpr const char* kServerUrlKey = "Pelto_RankServerUrl";
@@ -43,7 +44,11 @@ class RankUtils {
   // Posts `rank`; a 2xx answer with the server's acknowledgement ("stored",
   // "kept" or nothing) shows the confirmation tip. Anything else is only logged.
   static void ReportRankData(const RankData& rank);
-  // The rules' rank outlet: reports the run in progress as above.
+  // Posts the run in progress's recording with its claim (role, score,
+  // layer), for the server to play it again; only logged, never awaited.
+  // Nothing for a run without a recording (it stays unverified).
+  static void ReportRunReplay();
+  // The rules' rank outlet: reports the run in progress as above, then its recording.
   static RankOutlet& Outlet();
   // Hands the answer's text to `callback`; on failure it never runs and
   // `onFail` (when given) is told why.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/AppConst.h"
+#include "app/Util.h"
 #include "config/ConfigManager.h"
 #include "items/RoleExData.h"
 #include "platform/Assets.h"
@@ -88,6 +89,32 @@ std::string RunRecord::TablesHash() {
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
   return std::string("fnv1a64:") + hex;
+}
+
+std::string RunRecord::Pack() const {
+  std::string text = Json(*this).dump();
+  return StringUtils::Base64Encode(Util::CompressBytes(Bytes(text.begin(), text.end())));
+}
+
+std::optional<RunRecord> RunRecord::Unpack(const std::string& packed, std::size_t maxBytes, std::string& why) {
+  auto zipped = StringUtils::Base64Decode(packed);
+  if (!zipped) {
+    why = "the recording is not Base64";
+    return std::nullopt;
+  }
+  auto plain = Util::DecompressBytes(*zipped, maxBytes);
+  if (!plain) {
+    why = "the recording is not gzip or unpacks to more than " + std::to_string(maxBytes) + " bytes";
+    return std::nullopt;
+  }
+  try {
+    RunRecord r;
+    from_json(Json::parse(plain->begin(), plain->end()), r);
+    return r;
+  } catch (const std::exception& e) {
+    why = std::string("the recording is malformed: ") + e.what();
+    return std::nullopt;
+  }
 }
 
 RunRecord* RunRecorder::Current() {

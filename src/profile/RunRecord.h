@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ struct RunRecord {
 
   // A content hash of the tables this process reads ("fnv1a64:<hex>").
   static std::string TablesHash();
+
+  // The recording as sent to the leaderboard: Base64 of gzip of its JSON.
+  std::string Pack() const;
+  // A packed recording back; none, with `why`, when it is not one or
+  // unpacks to more than `maxBytes`.
+  static std::optional<RunRecord> Unpack(const std::string& packed, std::size_t maxBytes, std::string& why);
 };
 
 void to_json(nlohmann::ordered_json& j, const RunRecord& r);

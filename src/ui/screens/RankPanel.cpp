@@ -53,6 +53,10 @@ std::string RankItem::LevelText(int level) {
   return LangTemp::Get(kLevelWord + level);
 }
 
+namespace {
+constexpr const char* kVerifiedMark = " \u2713";
+}  // namespace
+
 std::string RankItem::RoleName(int id) {
   const auto& roles = ConfigManager::Registered().RoleConfig;
   return roles.ContainsKey(id) ? roles.Get(id)->name : "?";
@@ -66,7 +70,8 @@ void RankItem::SetData(const RankData& data, int index) {
   if (indextext) indextext->SetText(std::to_string(index + 1));
   if (nametext) nametext->SetText(UIUtils::PlainText(data.RoleName));
   if (roletext) roletext->SetText(RoleName(data.RoleId));
-  if (scoretext) scoretext->SetText(std::to_string(data.Score));
+  // A run the server played again and found as reported carries a check mark.
+  if (scoretext) scoretext->SetText(std::to_string(data.Score) + (data.Verified ? kVerifiedMark : ""));
   if (leveltext) leveltext->SetText(LevelText(data.GameLevel));
   if (layertext) layertext->SetText(std::to_string(data.GameLayer) + kLayerOf);
 }
