@@ -29,9 +29,11 @@ void PlayRounds(DriverSession& d, int rounds) {
   }
 }
 
-// The state without what only names the process (the profile's line of it).
+// The state without what belongs to the process rather than the run (its
+// views, its ad network's loads).
 Json Board(Json s) {
   s.erase("screen");
+  s.erase("ad");
   return s;
 }
 
