@@ -10,6 +10,7 @@
 #include "platform/Assets.h"
 #include "platform/FrameClock.h"
 #include "platform/GameWorld.h"
+#include "platform/Log.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "units/RoleData.h"
@@ -145,6 +146,13 @@ void RunRecorder::Note(SimMove move) {
   if (!r || !WorldLocal<RecorderState>().enabled) return;
   move.frame = platform::FrameClock::Inst().FrameCount();
   r->moves.push_back(std::move(move));
+}
+
+void RunRecorder::Spoil(const std::string& why) {
+  RunRecord* r = Current();
+  if (!r || r->seed < 0) return;
+  r->seed = -1;
+  platform::Log::Info("the run's recording can no longer verify it: " + why);
 }
 
 std::size_t RunRecorder::Count() {

@@ -64,6 +64,9 @@ class RunRecorder {
   // recording as it was there). With `entered` the save is a layer's
   // entry: the last press (the one that entered the layer) happens now.
   static void Resumed(bool entered);
+  // Something the rules cannot play again changed the run (an ad's reward
+  // other than the rebirth): its recording can no longer verify it (logged).
+  static void Spoil(const std::string& why);
   // The presses recorded so far (0 without a recording).
   static std::size_t Count();
   static RunRecord* Current();

@@ -12,6 +12,7 @@
 #include "items/RoleExData.h"
 #include "items/RunCalls.h"
 #include "platform/Log.h"
+#include "profile/RunRecord.h"
 #include "services/AdConst.h"
 #include "ui/screens/LayerEndPanel.h"
 #include "ui/screens/RoleSelectPanel.h"
@@ -69,6 +70,9 @@ void AdRewardFuns::Grant(int type, const std::any& vars) {
   auto it = Rewards().find(type);
   if (it == Rewards().end())
     return Log::Error("ad reward kind " + std::to_string(type) + " is unknown: nothing granted");
+  // A replay has no ads: only the rebirth is a press it knows (the revive),
+  // and the start bonus comes before the run and its recording.
+  if (type != AdConst::Reborn && type != AdConst::StartBuff) RunRecorder::Spoil("ad reward " + std::to_string(type));
   it->second(vars);
 }
 

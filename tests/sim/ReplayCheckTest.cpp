@@ -71,5 +71,22 @@ TEST_F(ReplayCheckTest, ARunContinuedInASecondProcessPlaysAgainAsOne) {
   }
 }
 
+// A replay has no ads: a run helped by an ad's reward (new cards on offer
+// here) keeps no recording that could verify it.
+TEST_F(ReplayCheckTest, AnAdsRewardMidRunLeavesTheRecordingUnableToVerify) {
+  DriverSession d({});
+  Json s = d.Do("newrun 1 0 seed 11");
+  PlainPlayer player(d);
+  for (int n = 0; n < 400 && !Shows(s, "LayerEnd"); ++n) s = player.Play(s, 1);
+  ASSERT_TRUE(Shows(s, "LayerEnd"));
+  EXPECT_GE(RecordingOf(d).seed, 0);
+  d.Do("click LayerEnd adbtn");
+  d.Do("run");
+  d.Do("ad finish");
+  d.Do("run");
+  EXPECT_EQ(RecordingOf(d).seed, -1);
+  EXPECT_EQ(d.Finish(), 0);
+}
+
 }  // namespace
 }  // namespace pelto::test
