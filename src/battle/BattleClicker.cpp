@@ -25,7 +25,7 @@ void BattleClicker::ClickGrid(int index) {
       AbilityViews::Tip(TipWords::NotYourTurn);
     return;
   }
-  RunRecorder::Note(SimMove{SimMove::Kind::Tap, index});
+  RunRecorder::Note(MoveOf(SimMove::Kind::Tap, index));
   // Held: the tap may end the battle (the exit) while the layer works.
   std::shared_ptr<BattleData> bdata = BattleMgr::Inst().Bdata;
   bdata->UseGrid(index);

@@ -93,7 +93,7 @@ void GoOn() {
 }  // namespace
 
 void RunFlow::DeclineReborn() {
-  RunRecorder::Note(SimMove{SimMove::Kind::Decline});
+  RunRecorder::Note(MoveOf(SimMove::Kind::Decline));
   Screens::Hide<screen::Reborn>();
   std::shared_ptr<RoleData> role = BattleMgr::Exists() ? BattleMgr::Inst().Role : nullptr;
   if (!role) {
@@ -111,7 +111,7 @@ bool RunFlow::Revive() {
     platform::Log::Error("revive: no dead role in a battle");
     return false;
   }
-  RunRecorder::Note(SimMove{SimMove::Kind::Revive});
+  RunRecorder::Note(MoveOf(SimMove::Kind::Revive));
   role->Attr.Reborn();
   Screens::Hide<screen::Reborn>();
   GoOn();

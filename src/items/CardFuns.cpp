@@ -75,7 +75,7 @@ void NotePlay(const CardData& card, int cell) {
   if (!p || !p->Role || !p->Role->Exdata) return;
   const auto& hand = p->Role->Exdata->HandCardList;
   auto it = std::find_if(hand.begin(), hand.end(), [&](const auto& c) { return c.get() == &card; });
-  if (it != hand.end()) RunRecorder::Note(SimMove{SimMove::Kind::Play, static_cast<int>(it - hand.begin()), cell});
+  if (it != hand.end()) RunRecorder::Note(MoveOf(SimMove::Kind::Play, static_cast<int>(it - hand.begin()), cell));
 }
 }  // namespace
 

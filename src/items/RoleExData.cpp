@@ -114,7 +114,7 @@ void RoleExData::StrikeKillSkill() {
     platform::Log::Info("kill skill refused: the role is dead");
     return;
   }
-  RunRecorder::Note(SimMove{SimMove::Kind::Strike});
+  RunRecorder::Note(MoveOf(SimMove::Kind::Strike));
   Outlets::Analytics().UseKillSkill(nextKillId);
   RunCalls::PlayEffect(12);
   auto kill = std::make_shared<KillSkillData>(nextKillId);

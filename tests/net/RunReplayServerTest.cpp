@@ -171,7 +171,7 @@ TEST(RunReplayServer, BadRecordingsAreRefusedWithAReasonWhileTheListAnswers) {
     return Claim(r, score, layer);
   };
   RunRecord bomb = rec;  // a million presses: packs small, unpacks past the cap
-  bomb.moves.assign(1000000, SimMove{SimMove::Kind::EndTurn, -1, -1, {}, 0});
+  bomb.moves.assign(1000000, MoveOf(SimMove::Kind::EndTurn));
   struct Case {
     const char* what;
     std::string body;

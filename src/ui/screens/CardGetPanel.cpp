@@ -70,7 +70,7 @@ void CardGetPanel::OnInit() {
       auto keep = Self();  // the last card taken disposes this panel
       auto* get = dynamic_cast<CardGetItem*>(item);
       if (!get || !get->Touchable()) return;
-      RunRecorder::Note(SimMove{SimMove::Kind::TakeCard, cardglist->GetChildIndex(item)});
+      RunRecorder::Note(MoveOf(SimMove::Kind::TakeCard, cardglist->GetChildIndex(item)));
       get->Take();
     });
   }
@@ -98,7 +98,7 @@ void CardGetPanel::SetDataByIds(const std::vector<int>& ids) {
 }
 
 bool CardGetPanel::OnEscape() {
-  RunRecorder::Note(SimMove{SimMove::Kind::Close});
+  RunRecorder::Note(MoveOf(SimMove::Kind::Close));
   Dispose();
   return true;
 }

@@ -132,7 +132,7 @@ void CardShowPanel::showCount() {
 namespace {
 // The pick as the recording keeps it: the places of the picked cards.
 void NotePick(const CardChoice::CardList& shown, const CardChoice::CardList& picked) {
-  SimMove m{SimMove::Kind::Pick};
+  SimMove m = MoveOf(SimMove::Kind::Pick);
   for (auto& c : picked) m.picks.push_back(IndexOf(shown, c));
   RunRecorder::Note(std::move(m));
 }

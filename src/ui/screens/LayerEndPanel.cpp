@@ -105,7 +105,7 @@ void LayerEndPanel::renderCards() {
 void LayerEndPanel::clickItem(ui::GObject* item) {
   auto* face = dynamic_cast<CardItem*>(item);
   if (!face) return;
-  RunRecorder::Note(SimMove{SimMove::Kind::TakeCard, IndexOf(cardIds, face->CardId)});
+  RunRecorder::Note(MoveOf(SimMove::Kind::TakeCard, IndexOf(cardIds, face->CardId)));
   RoleExUtils::AddCardToPool(CardData::CreateById(face->CardId), true);
   if (cardglist) {  // one card per layer: the others grey out
     cardglist->SetTouchable(false);
@@ -119,7 +119,7 @@ void LayerEndPanel::clickItem(ui::GObject* item) {
 void LayerEndPanel::clickTreaItem(ui::GObject* item) {
   auto* t = dynamic_cast<TreasureItem*>(item);
   if (!t) return;
-  RunRecorder::Note(SimMove{SimMove::Kind::TakeTreasure, IndexOf(treaIds, t->TreasureId)});
+  RunRecorder::Note(MoveOf(SimMove::Kind::TakeTreasure, IndexOf(treaIds, t->TreasureId)));
   RoleExUtils::AddTreasure(TreasureData::CreateById(t->TreasureId));
   if (treaglist) treaglist->SetTouchable(false);
   t->TweenFade(0, kTakenFade);
@@ -128,7 +128,7 @@ void LayerEndPanel::clickTreaItem(ui::GObject* item) {
 }
 
 void LayerEndPanel::clickNext() {
-  RunRecorder::Note(SimMove{SimMove::Kind::Next});
+  RunRecorder::Note(MoveOf(SimMove::Kind::Next));
   if (!nextGate.Press(!treaIds.empty(), treasureTaken)) return;
   auto keep = Self();  // going on disposes this panel
   RunFlow::NextLayer();

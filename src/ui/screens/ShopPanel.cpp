@@ -61,7 +61,7 @@ void ShopPanel::OnInit() {
   Binding().Apply(*this, *ContentPane());
   if (okbtn)
     okbtn->onClick.Add([this] {
-      RunRecorder::Note(SimMove{SimMove::Kind::Close});
+      RunRecorder::Note(MoveOf(SimMove::Kind::Close));
       Hide();
     });
   if (cardglist)
@@ -122,7 +122,7 @@ void ShopPanel::showGold() {
 }
 
 void ShopPanel::clickCardItem(ShopCardItem& item) {
-  RunRecorder::Note(SimMove{SimMove::Kind::BuyCard, IndexOf(cardIdList, item.CardId)});
+  RunRecorder::Note(MoveOf(SimMove::Kind::BuyCard, IndexOf(cardIdList, item.CardId)));
   if (!ShopFuns::BuyCard(item.CardId, item.Price)) {
     TipDialog::CreateTipDialog(LangTemp::Get(kNoGoldWord));
     return;
@@ -133,7 +133,7 @@ void ShopPanel::clickCardItem(ShopCardItem& item) {
 }
 
 void ShopPanel::clickTItem(ShopTreasureItem& item) {
-  RunRecorder::Note(SimMove{SimMove::Kind::BuyTreasure, IndexOf(tIdList, item.Tid)});
+  RunRecorder::Note(MoveOf(SimMove::Kind::BuyTreasure, IndexOf(tIdList, item.Tid)));
   if (!ShopFuns::BuyTreasure(item.Tid, item.Price)) {
     TipDialog::CreateTipDialog(LangTemp::Get(kNoGoldWord));
     return;

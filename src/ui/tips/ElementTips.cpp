@@ -71,7 +71,7 @@ void ElementTip::clickUse() {
   auto bdata = AbilityLinks::Battle();
   if (!eledata || !bdata) return;
   used = true;
-  RunRecorder::Note(SimMove{SimMove::Kind::Use});
+  RunRecorder::Note(MoveOf(SimMove::Kind::Use));
   if (eledata->Used) return TipDialog::CreateTipDialog(LangTemp::Get(TipWords::UsedElement));
   bdata->UsedElement(eledata);
 }
@@ -109,7 +109,7 @@ void MoneyTip::SetData(const std::shared_ptr<ElementData>& ele) {
 void MoneyTip::clickOk() {
   if (!eledata) return;
   used = true;
-  RunRecorder::Note(SimMove{SimMove::Kind::Use});
+  RunRecorder::Note(MoveOf(SimMove::Kind::Use));
   Collect(eledata, 1);
 }
 
@@ -130,11 +130,11 @@ void MoneyTip::clickAd() {
 }
 
 void ElementTip::OnPlayerClose() {
-  if (!std::exchange(used, true)) RunRecorder::Note(SimMove{SimMove::Kind::Close});
+  if (!std::exchange(used, true)) RunRecorder::Note(MoveOf(SimMove::Kind::Close));
 }
 
 void MoneyTip::OnPlayerClose() {
-  if (!std::exchange(used, true)) RunRecorder::Note(SimMove{SimMove::Kind::Close});
+  if (!std::exchange(used, true)) RunRecorder::Note(MoveOf(SimMove::Kind::Close));
 }
 
 }  // namespace pelto
