@@ -7,6 +7,7 @@
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
 #include "battle/MapConst.h"
+#include "items/ElementData.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/GRoot.h"
 #include "platform/ui/GTextField.h"
@@ -16,6 +17,7 @@
 #include "ui/battle/BattleUpFrame.h"
 #include "ui/battle/CardCom.h"
 #include "ui/battle/CardItem.h"
+#include "ui/battle/ElementGrid.h"
 #include "ui/battle/MapGrid.h"
 #include "ui/battle/MonsterGrid.h"
 #include "units/MonsterData.h"
@@ -93,6 +95,10 @@ void Fill(Json& j) {
                         {"ready", m->GetController("c1")->SelectedIndex() == 1}});
   }
   view["monsters"] = mons;
+  Json eles = Json::array();
+  for (ElementGrid* e : panel->CenterFrame->ElementViews())
+    eles.push_back(Json{{"uid", e->EleData ? e->EleData->Uid : ""}, {"grayed", e->Grayed()}});
+  view["elements"] = eles;
   view["marked"] = panel->CenterFrame->MarkedCells();
   j["view"] = view;
 }

@@ -94,6 +94,9 @@ void BattleCenterFrame::Init() {
   if (!bdata) return;
   for (auto& mon : bdata->MonList) AddMonsterView(mon);
   for (auto& ele : bdata->EleList) AddElementView(ele);
+  // A resumed layer's used elements look used from the start.
+  for (auto& ele : bdata->EleList)
+    if (ele->Used) ShowUsed(*ele);
   OnGridOpen(GEvent{});
   OnGridLock(GEvent{});
   OnRound(GEvent{});
@@ -235,12 +238,15 @@ void BattleCenterFrame::OnAddMon(const GEvent& e) {
 
 void BattleCenterFrame::OnEleUsed(const GEvent& e) {
   auto* ele = e.Param<std::shared_ptr<ElementData>>();
-  if (!ele || !*ele) return;
-  const ElementTemp* t = (*ele)->Temp();
+  if (ele && *ele) ShowUsed(**ele);
+}
+
+void BattleCenterFrame::ShowUsed(const ElementData& ele) {
+  const ElementTemp* t = ele.Temp();
   if (!t) return;
-  if (t->hidetype == 1) return RemoveView(eleList, ele->get());
+  if (t->hidetype == 1) return RemoveView(eleList, &ele);
   if (t->hidetype != 2) return;
-  if (auto* view = GetUnitUIByData(**ele)) view->SetGrayed(true);
+  if (auto* view = GetUnitUIByData(ele)) view->SetGrayed(true);
 }
 
 void BattleCenterFrame::OnDelMon(const GEvent& e) {

@@ -67,6 +67,8 @@ class BattleCenterFrame : public ui::GComponent {
   void OnAddEle(const GEvent& e);
   void OnAddMon(const GEvent& e);
   void OnEleUsed(const GEvent& e);
+  // A used element's look: hidden or greyed as its row says.
+  void ShowUsed(const ElementData& ele);
   void OnDelMon(const GEvent& e);
   void OnEleDel(const GEvent& e);
   void OnMonAct(const GEvent& e);
