@@ -14,6 +14,9 @@ class SimScreens;
 
 // A run to play: role id, difficulty and the seed of the game's generator.
 struct SimRunSpec {
+  SimRunSpec() = default;
+  SimRunSpec(int r, int l, std::uint32_t s) : role(r), level(l), seed(s) {}
+
   int role = 1;
   int level = 0;
   std::uint32_t seed = 1;
