@@ -155,11 +155,6 @@ void RunRecorder::Spoil(const std::string& why) {
   platform::Log::Info("the run's recording can no longer verify it: " + why);
 }
 
-std::size_t RunRecorder::Count() {
-  RunRecord* r = Current();
-  return r ? r->moves.size() : 0;
-}
-
 void RunRecorder::Resumed(bool entered) {
   RunRecord* r = Current();
   if (!r) return;

@@ -67,8 +67,6 @@ class RunRecorder {
   // Something the rules cannot play again changed the run (an ad's reward
   // other than the rebirth): its recording can no longer verify it (logged).
   static void Spoil(const std::string& why);
-  // The presses recorded so far (0 without a recording).
-  static std::size_t Count();
   static RunRecord* Current();
   static void SetEnabled(bool on);
 };

@@ -30,7 +30,14 @@ std::string PlainPlayer::Press(const Json& s, int n) {
   if (!s["choice"].is_null()) return s["choice"]["cards"].empty() ? "choose" : "choose 0";
   if (Shows(s, "LayerEnd"))
     return taken_.insert(s["layer"].get<int>()).second ? "click LayerEnd list/0" : "click LayerEnd nextbtn";
-  if (Shows(s, "Shop")) return "click Shop okbtn";
+  // In a shop it tries the first card and the first treasure once each (a
+  // refused buy for want of gold is a press too), then leaves.
+  if (Shows(s, "Shop")) {
+    const int visit = shopPresses_++ % 3;
+    return visit == 0   ? "click Shop cardlist/0/moneybtn"
+           : visit == 1 ? "click Shop tlist/0/moneybtn"
+                        : "click Shop okbtn";
+  }
   if (Shows(s, "CardGet")) return "click CardGet close";
   if (Shows(s, "EleTip")) return "click EleTip okbtn";
   if (Shows(s, "MoneyTip")) return "click MoneyTip okbtn";

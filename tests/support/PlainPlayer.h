@@ -12,7 +12,7 @@ namespace pelto::test {
 bool Shows(const nlohmann::ordered_json& state, const char* view);
 
 // A plain player over the driver: answers every screen (takes the first card
-// a layer offers), plays the first card on a shown monster, opens cells,
+// a layer offers, tries a shop's first card and treasure), plays the first card on a shown monster, opens cells,
 // tries each element once, ends the round when nothing is left. The same
 // states give the same presses, so a seed gives one whole run.
 class PlainPlayer {
@@ -30,6 +30,7 @@ class PlainPlayer {
   DriverSession& d_;
   std::set<int> taken_;
   std::set<std::string> tried_;
+  int shopPresses_ = 0;
 };
 
 // The run's recording as the driver's `record` prints it (a test failure and
