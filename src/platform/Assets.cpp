@@ -1,5 +1,7 @@
 #include "platform/Assets.h"
 
+#include "platform/PictureCache.h"
+
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -37,7 +39,7 @@ void ReadPngSize(const std::string& path, int& w, int& h) {
 }
 
 template <size_t N>
-std::optional<std::string> Probe(const fs::path& base, const std::array<const char*, N>& exts) {
+std::optional<std::string> ProbeExts(const fs::path& base, const std::array<const char*, N>& exts) {
   for (const char* ext : exts) {
     fs::path p = base;
     p += ext;
@@ -61,43 +63,95 @@ Assets& Assets::Inst() {
   return assets;
 }
 
-std::optional<std::string> Assets::FindFile(const std::string& resPath) const {
+void Assets::SetRoot(const std::string& dir) {
+  root_ = dir;
+  Forget();
+}
+
+void Assets::SetConfigOverride(const std::string& dir) {
+  configOverride_ = dir;
+  Forget();
+}
+
+void Assets::Forget() {
+  std::lock_guard lock(mu_);
+  found_.clear();
+  pictures_.clear();
+}
+
+std::optional<std::string> Assets::Probe(const std::string& resPath) const {
   // Resource paths are relative and never climb out of the asset root.
   if (resPath.empty() || resPath.front() == '/' || resPath.find("..") != std::string::npos) return std::nullopt;
   const std::string configPrefix = "Config/";
   if (!configOverride_.empty() && resPath.rfind(configPrefix, 0) == 0) {
     fs::path base = fs::path(configOverride_) / resPath.substr(configPrefix.size());
-    if (auto f = Probe(base, kTextExt)) return f;
+    if (auto f = ProbeExts(base, kTextExt)) return f;
   }
   fs::path base = fs::path(root_) / resPath;
-  if (auto f = Probe(base, kTextExt)) return f;
-  if (auto f = Probe(base, kImageExt)) return f;
-  if (auto f = Probe(base, kAudioExt)) return f;
+  if (auto f = ProbeExts(base, kTextExt)) return f;
+  if (auto f = ProbeExts(base, kImageExt)) return f;
+  if (auto f = ProbeExts(base, kAudioExt)) return f;
   return std::nullopt;
 }
 
+// With mu_ held.
+const Assets::Found& Assets::Lookup(const std::string& resPath) const {
+  if (auto it = found_.find(resPath); it != found_.end()) return it->second;
+  Found f;
+  f.file = Probe(resPath);
+  if (f.file && HasExt(*f.file, kImageExt.data(), kImageExt.data() + kImageExt.size()))
+    ReadPngSize(*f.file, f.width, f.height);
+  return found_[resPath] = std::move(f);
+}
+
+std::optional<std::string> Assets::FindFile(const std::string& resPath) const {
+  std::lock_guard lock(mu_);
+  return Lookup(resPath).file;
+}
+
+// With mu_ held.
+std::shared_ptr<Asset> Assets::LoadPicture(const std::string& resPath, const Found& found) const {
+  if (auto live = pictures_[resPath].lock()) return live;
+  auto a = std::make_shared<Asset>();
+  a->kind = Asset::Kind::Texture;
+  a->resPath = resPath;
+  a->filePath = *found.file;
+  a->width = found.width;
+  a->height = found.height;
+  pictures_[resPath] = a;
+  PictureCache::Inst().Prefetch(a);
+  return a;
+}
+
 std::shared_ptr<Asset> Assets::Load(const std::string& resPath) const {
-  auto file = FindFile(resPath);
-  if (!file) return nullptr;
+  std::unique_lock lock(mu_);
+  const Found& found = Lookup(resPath);
+  if (!found.file) return nullptr;
+  const std::string file = *found.file;
+  if (HasExt(file, kImageExt.data(), kImageExt.data() + kImageExt.size())) return LoadPicture(resPath, found);
+  lock.unlock();
   auto a = std::make_shared<Asset>();
   a->resPath = resPath;
-  a->filePath = *file;
-  if (HasExt(*file, kImageExt.data(), kImageExt.data() + kImageExt.size())) {
-    a->kind = Asset::Kind::Texture;
-    ReadPngSize(*file, a->width, a->height);
-    if (imageDecoder_) a->handle = imageDecoder_(*file);
-    return a;
-  }
-  if (HasExt(*file, kAudioExt.data(), kAudioExt.data() + kAudioExt.size())) {
+  a->filePath = file;
+  if (HasExt(file, kAudioExt.data(), kAudioExt.data() + kAudioExt.size())) {
     a->kind = Asset::Kind::Audio;
-    if (audioDecoder_) a->handle = audioDecoder_(*file);
+    if (audioDecoder_) a->handle = audioDecoder_(file);
     return a;
   }
-  auto text = ReadWhole(*file);
+  auto text = ReadWhole(file);
   if (!text) return nullptr;
   a->kind = Asset::Kind::Text;
   a->text = std::move(*text);
   return a;
+}
+
+std::size_t Assets::DecodedPictureBytes() const {
+  std::lock_guard lock(mu_);
+  std::size_t bytes = 0;
+  for (auto& [path, weak] : pictures_)
+    if (auto a = weak.lock(); a && a->handle)
+      bytes += static_cast<std::size_t>(a->width) * static_cast<std::size_t>(a->height) * 4;
+  return bytes;
 }
 
 std::optional<std::string> Assets::ReadText(const std::string& resPath) const {

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -22,6 +24,10 @@ struct Asset {
 // Resources by path under the asset root. A path has no extension
 // ("Config/card", "Image/Map/mapa", "Sound/click"); the file found first among
 // the known extensions serves it. Tables may come from an override folder.
+// Each path is looked up on the disk once (misses too) until the root or the
+// override changes. A picture is one asset per path while anything holds it,
+// its size read once from the file's header; its pixels come from the
+// PictureCache, which the load asks to decode ahead.
 class Assets {
  public:
   using Decoder = std::function<std::shared_ptr<void>(const std::string& file)>;
@@ -30,10 +36,10 @@ class Assets {
   // The assets the build ships (the source tree's assets folder).
   static std::string DefaultRoot();
 
-  void SetRoot(const std::string& dir) { root_ = dir; }
+  void SetRoot(const std::string& dir);
   const std::string& Root() const { return root_; }
   // Table files found here replace those under "<root>/Config/".
-  void SetConfigOverride(const std::string& dir) { configOverride_ = dir; }
+  void SetConfigOverride(const std::string& dir);
   const std::string& ConfigOverride() const { return configOverride_; }
 
   // The file serving resPath, or nothing.
@@ -43,15 +49,28 @@ class Assets {
   // Whole text of a resource, or nothing.
   std::optional<std::string> ReadText(const std::string& resPath) const;
 
-  // Backends fill picture and audio handles through these.
-  void SetImageDecoder(Decoder d) { imageDecoder_ = std::move(d); }
+  // Bytes of the pictures now decoded (4 a pixel), for measuring.
+  std::size_t DecodedPictureBytes() const;
+
+  // A backend fills audio handles through this (pictures: PictureCache).
   void SetAudioDecoder(Decoder d) { audioDecoder_ = std::move(d); }
 
  private:
+  struct Found {
+    std::optional<std::string> file;
+    int width = 0, height = 0;  // pictures
+  };
+  const Found& Lookup(const std::string& resPath) const;
+  std::optional<std::string> Probe(const std::string& resPath) const;
+  std::shared_ptr<Asset> LoadPicture(const std::string& resPath, const Found& found) const;
+  void Forget();
+
   std::string root_ = DefaultRoot();
   std::string configOverride_;
-  Decoder imageDecoder_;
   Decoder audioDecoder_;
+  mutable std::mutex mu_;
+  mutable std::map<std::string, Found> found_;
+  mutable std::map<std::string, std::weak_ptr<Asset>> pictures_;
 };
 
 }  // namespace pelto::platform

@@ -221,7 +221,8 @@ def effects():
     edge = edge.filter(ImageFilter.GaussianBlur(22))
     hurt = Image.new("RGBA", (w, h), (230, 24, 24, 255))
     hurt.putalpha(edge.point(lambda a: int(a * 0.85)))
-    art.save(hurt.resize((1080, 1920), Image.BICUBIC), "Image/EftImg/hurt")
+    # A soft edge: drawn stretched over the screen, it needs no more pixels than this.
+    art.save(hurt, "Image/EftImg/hurt")
 
 
 def contact_sheet(sections):

@@ -9,8 +9,8 @@
 #include "battle/MapConst.h"
 #include "items/ElementData.h"
 #include "platform/ui/Controller.h"
-#include "platform/ui/GRoot.h"
 #include "platform/ui/GTextField.h"
+#include "platform/ui/InputSim.h"
 #include "ui/battle/BattleCenterFrame.h"
 #include "ui/battle/BattleDownFrame.h"
 #include "ui/battle/BattlePanel.h"
@@ -50,13 +50,7 @@ void Drag(Driver&, const Args& a) {
   CardItem* card = cards[index];
   ui::Vec2 from = card->LocalToGlobal({card->Width() * 0.5f, card->Height() * 0.3f});
   ui::Vec2 to = CentreOf(*target);
-  auto& root = ui::GRoot::Inst();
-  root.TouchBegin(0, from);
-  for (int step = 1; step <= 4; ++step) {
-    float t = step / 4.f;
-    root.TouchMove(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-  }
-  root.TouchEnd(0, to);
+  ui::InputSim::Drag(from, to, 4);
 }
 
 void LongPress(Driver&, const Args& a) {

@@ -137,13 +137,19 @@ ScreenRecorder* Driver::Recorder() {
   return views ? &views->Recorder() : nullptr;
 }
 
-void Driver::StepFrame() { platform::FrameClock::Inst().Step(); }
+void Driver::StepFrame() {
+  if (stepFrame) return stepFrame();
+  platform::FrameClock::Inst().Step();
+}
 
 void Driver::SkipIdle(std::int64_t limit) {
   if (!noSkip_) platform::FrameClock::Inst().SkipIdle(limit);
 }
 
-void Driver::AdvanceTo(std::int64_t frame) { platform::FrameClock::Inst().AdvanceTo(frame, !noSkip_); }
+void Driver::AdvanceTo(std::int64_t frame) {
+  if (!noSkip_) return platform::FrameClock::Inst().AdvanceTo(frame, true);
+  while (platform::FrameClock::Inst().FrameCount() < frame) StepFrame();  // each through the window's frame too
+}
 
 bool Driver::Idle() const {
   for (auto& probe : Registry::Inst().idleProbes)
@@ -267,6 +273,7 @@ int Driver::Main(int argc, char** argv, std::unique_ptr<platform::HttpClient> ht
       [] { return kClockOrigin + static_cast<std::int64_t>(platform::FrameClock::Inst().FrameCount() * 1000 / 60); });
 
   ObserveEvents();
+  if (onWorld) onWorld();
   return script.empty() ? RunScript(std::cin) : RunScript(scriptFile);
 }
 

@@ -97,6 +97,13 @@ class Driver {
   // Runs up to frame `frame`: idle frames jumped over, or each stepped with --no-skip.
   void AdvanceTo(std::int64_t frame);
 
+  // The window's time demo plays a script through these (with --no-skip):
+  // `stepFrame` runs one whole window frame (input, game time, drawing) in
+  // place of the bare step, and `onWorld` sets up the window's backends in the script's world
+  // before the first command.
+  std::function<void()> stepFrame;
+  std::function<void()> onWorld;
+
   // The views without a panel (and the waiting card choice), or null before
   // start; with --no-screen every view, none of them built.
   static ScreenRecorder* Recorder();

@@ -1,6 +1,8 @@
 #include "platform/sdl/GameWindow.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/Errors.h"
 #include "platform/Utf8Utils.h"
@@ -19,8 +21,15 @@ GameWindow::GameWindow(const std::string& title, const std::optional<WindowPlace
   window_.reset(SDL_CreateWindow(title.c_str(), p.x, p.y, p.w, p.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) throw ContentError(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!WantsSoftware())
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer_) {
+    // The software renderer's frames go to the window directly: SDL would
+    // otherwise copy each one into a texture of a GL context to show it,
+    // loading a whole GL driver for that copy.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
   if (!renderer_) throw ContentError(std::string("cannot make a renderer: ") + SDL_GetError());
   SDL_RendererInfo info;
   vsync_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -44,6 +53,16 @@ std::optional<WindowPlace> GameWindow::OnADisplay(const WindowPlace& place) {
     return place;
   }
   return std::nullopt;
+}
+
+bool GameWindow::WantsSoftware() {
+  const char* choice = std::getenv("PELTO_RENDERER");
+  return choice && std::strcmp(choice, "software") == 0;
+}
+
+std::string GameWindow::RendererName() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer_.get(), &info) == 0 && info.name ? info.name : "unknown";
 }
 
 GameWindow::~GameWindow() {

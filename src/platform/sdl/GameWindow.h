@@ -14,7 +14,7 @@ struct WindowPlace {
 
 // The game's window: portrait, 540 x 960 points by default, resizable and
 // high-DPI aware, with the fastest renderer SDL offers (software when there
-// is no GPU). Throws platform::ContentError when SDL cannot open it.
+// is no GPU, or when PELTO_RENDERER=software asks for it). Throws platform::ContentError when SDL cannot open it.
 class GameWindow {
  public:
   static constexpr int kDefaultW = 540, kDefaultH = 960;
@@ -35,6 +35,11 @@ class GameWindow {
   WindowPlace Place() const;
   // `place` when a display shows its middle and its size is sane, else none.
   static std::optional<WindowPlace> OnADisplay(const WindowPlace& place);
+
+  // The renderer's SDL name ("opengl", "software", ...).
+  std::string RendererName() const;
+  // PELTO_RENDERER=software in the environment picks the software renderer.
+  static bool WantsSoftware();
 
   // A blocking error box; falls back to standard error without a display.
   static void ShowError(const std::string& title, const std::string& text);

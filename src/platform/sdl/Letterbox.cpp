@@ -24,4 +24,9 @@ void Letterbox::PointToDesign(float x, float y, float& dx, float& dy) const {
   PixelToDesign(x * pixelsPerPoint, y * pixelsPerPoint, dx, dy);
 }
 
+void Letterbox::DesignToPoint(float dx, float dy, float& x, float& y) const {
+  x = (dx * scale + offX) / pixelsPerPoint;
+  y = (dy * scale + offY) / pixelsPerPoint;
+}
+
 }  // namespace pelto::platform::sdl

@@ -21,6 +21,8 @@ struct Letterbox {
   void PixelToDesign(float px, float py, float& dx, float& dy) const;
   // Window points (mouse coordinates) to design units.
   void PointToDesign(float x, float y, float& dx, float& dy) const;
+  // Design units to window points: where a touch at a design point lands.
+  void DesignToPoint(float dx, float dy, float& x, float& y) const;
   bool InsideDesign(float dx, float dy) const { return dx >= 0 && dy >= 0 && dx < designW && dy < designH; }
 };
 

@@ -24,7 +24,14 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer)
   states_.emplace_back();
 }
 
+// One new texture a frame at least, so deferred work always moves on.
+bool Painter::MayMake() const {
+  if (!makeDeadline_ || texts_.Rasterised() + images_.Made() == madeAtFrameStart_) return true;
+  return std::chrono::steady_clock::now() < *makeDeadline_;
+}
+
 void Painter::BeginFrame(const Letterbox& lb, SDL_Color background, SDL_Color bars) {
+  madeAtFrameStart_ = texts_.Rasterised() + images_.Made();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   output_ = {0, 0, w, h};
@@ -54,6 +61,38 @@ void Painter::BeginFrame(const Letterbox& lb, SDL_Color background, SDL_Color ba
   ApplyClip();
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
   SDL_RenderFillRect(renderer_, &s.clipRect);
+}
+
+void Painter::WarmUp() {
+  auto clear = std::make_shared<SdlImage>(NewArgbSurface(8, 8));
+  SurfacePtr white = NewArgbSurface(8, 8);
+  SDL_FillRect(white.get(), nullptr, 0xFFFFFFFFu);
+  auto solid = std::make_shared<SdlImage>(std::move(white));
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  BeginFrame(Letterbox::Fit(w, h), {0, 0, 0, 255}, {0, 0, 0, 255});
+  const std::vector<SDL_FPoint> tri{{0, 0}, {8, 0}, {8, 8}};
+  const Affine ways[] = {Affine::Scale(1, 1), Affine::Scale(2, 2), Affine::Rotate(30), {1, 0.3f, 0, 1, 0, 0}};
+  for (bool clip : {false, true}) {
+    Push();
+    if (clip) ClipTo(0, 0, 64, 64);
+    for (Uint8 a : {Uint8{255}, Uint8{128}}) {
+      const SDL_Color c{200, 200, 200, a};
+      FillRect(0, 0, 8, 8, c);
+      FillConvex(tri, c);
+      StrokeClosed(tri, 1, c);
+      for (const auto& img : {clear, solid})
+        for (const Affine& t : ways) {
+          Push();
+          Concat(t);
+          DrawImage(img, 0, 0, 8, 8, c);
+          Pop();
+        }
+    }
+    Pop();
+  }
+  EndFrame();
+  SDL_RenderFlush(renderer_);
 }
 
 void Painter::EndFrame() {
@@ -260,9 +299,9 @@ void Painter::DrawImage(const std::shared_ptr<SdlImage>& image, float x, float y
     int pw = static_cast<int>(std::lround(t.a * w)), ph = static_cast<int>(std::lround(t.d * h));
     if ((pw != image->Width() || ph != image->Height()) && pw > 0 && ph > 0 && pw <= kMaxScaledSide &&
         ph <= kMaxScaledSide)
-      tex = images_.GetScaled(image, grey, pw, ph);
+      tex = images_.GetScaled(image, grey, pw, ph, MayMake());
   }
-  if (!tex) tex = images_.Get(image, grey);
+  if (!tex) tex = images_.Get(image, grey, MayMake());
   if (!tex) return;
   // Opaque pictures drawn upright and fully opaque are copied, not blended
   // (turned, their corners are transparent).
@@ -286,9 +325,9 @@ SDL_FRect Painter::DrawText(FontList& fonts, const std::vector<TextSpan>& spans,
     std::vector<TextSpan> grey = spans;
     for (TextSpan& g : grey) g.color.r = g.color.g = g.color.b = Luma(g.color);
     style.outlineColor.r = style.outlineColor.g = style.outlineColor.b = Luma(style.outlineColor);
-    e = texts_.Get(fonts, grey, style);
+    e = texts_.Get(fonts, grey, style, MayMake());
   } else {
-    e = texts_.Get(fonts, spans, style);
+    e = texts_.Get(fonts, spans, style, MayMake());
   }
   if (!e.texture) return {x, y, 0, 0};
   float tw = static_cast<float>(e.w) * e.scale / s, th = static_cast<float>(e.h) * e.scale / s;

@@ -1,7 +1,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/sdl/Affine.h"
@@ -29,6 +31,10 @@ class Painter {
   // design units onto the output through `lb`.
   void BeginFrame(const Letterbox& lb, SDL_Color background, SDL_Color bars);
   void EndFrame();
+  // Draws every way this painter draws once, off the visible frame: a GL
+  // driver that builds its shaders on first use (a software GL does) then
+  // builds them at start-up rather than in the first frame of each effect.
+  void WarmUp();
 
   void Push();
   void Pop();
@@ -63,7 +69,13 @@ class Painter {
   SDL_FRect DrawText(FontList& fonts, const std::vector<TextSpan>& spans, TextStyle style, float x, float y, float w,
                      float h, VAlign valign = VAlign::Top, bool shrink = false);
 
+  // Past this time point a frame makes no more new text or picture textures
+  // (after its first), drawing those on later frames; none: no limit.
+  void SetMakeDeadline(std::optional<std::chrono::steady_clock::time_point> d) { makeDeadline_ = d; }
+  const std::optional<std::chrono::steady_clock::time_point>& MakeDeadline() const { return makeDeadline_; }
+
   TextCache& Texts() { return texts_; }
+  ImageCache& Images() { return images_; }
   RotatedCache& Turned() { return turned_; }
   SDL_Renderer* Renderer() const { return renderer_; }
 
@@ -94,6 +106,9 @@ class Painter {
   SDL_Rect output_{0, 0, 0, 0};
   Affine frameBase_;  // design units -> output pixels
   bool preScale_ = false;
+  bool MayMake() const;
+  std::optional<std::chrono::steady_clock::time_point> makeDeadline_;
+  int madeAtFrameStart_ = 0;
 };
 
 }  // namespace pelto::platform::sdl

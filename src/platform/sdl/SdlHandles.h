@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -24,11 +25,10 @@ using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
 
 // Ids for pixel sources (pictures, rendered strings) that stay unique for the
 // whole run, unlike addresses, which a freed object's successor may reuse.
+// Pictures are made on the loader threads too.
 inline std::uint64_t NewSourceIds(int count) {
-  static std::uint64_t next = 1;
-  std::uint64_t first = next;
-  next += static_cast<std::uint64_t>(count);
-  return first;
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(static_cast<std::uint64_t>(count));
 }
 
 // A transparent 32-bit surface with straight alpha, the layout every picture

@@ -2,61 +2,84 @@
 
 #include <SDL_image.h>
 
-#include "platform/Assets.h"
 #include "platform/Log.h"
+#include "platform/PictureCache.h"
 #include "platform/sdl/SdlLibs.h"
 
 namespace pelto::platform::sdl {
 
-std::shared_ptr<SdlImage> SdlImage::Decode(const std::string& file) {
-  SdlLibs::Ensure();
+namespace {
+SurfacePtr DecodeSurface(const std::string& file) {
   SurfacePtr raw(IMG_Load(file.c_str()));
   if (!raw) {
     Log::Error("image " + file + ": cannot decode: " + IMG_GetError());
     return nullptr;
   }
   SurfacePtr argb(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!argb) {
-    Log::Error("image " + file + ": cannot convert: " + SDL_GetError());
-    return nullptr;
-  }
-  return std::make_shared<SdlImage>(std::move(argb));
+  if (!argb) Log::Error("image " + file + ": cannot convert: " + SDL_GetError());
+  return argb;
 }
 
-void SdlImage::InstallDecoder() {
-  Assets::Inst().SetImageDecoder([](const std::string& file) -> std::shared_ptr<void> { return Decode(file); });
+bool AllOpaque(const SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+}  // namespace
+
+// The opacity scan runs here, on the thread that decodes.
+SdlImage::SdlImage(SurfacePtr s, std::string file)
+    : surface_(std::move(s)),
+      file_(std::move(file)),
+      w_(surface_->w),
+      h_(surface_->h),
+      opaque_(AllOpaque(surface_.get())),
+      id_(NewSourceIds(2)) {}
+
+std::shared_ptr<SdlImage> SdlImage::Decode(const std::string& file) {
+  SdlLibs::Ensure();
+  SurfacePtr argb = DecodeSurface(file);
+  return argb ? std::make_shared<SdlImage>(std::move(argb), file) : nullptr;
 }
 
-bool SdlImage::Opaque() {
-  if (opaque_ >= 0) return opaque_ == 1;
-  opaque_ = 1;
-  for (int y = 0; y < surface_->h && opaque_ == 1; ++y) {
-    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
-    for (int x = 0; x < surface_->w; ++x) {
-      if ((row[x] >> 24) != 0xFF) {
-        opaque_ = 0;
-        break;
-      }
-    }
+void SdlImage::InstallDecoder(int loaderThreads) {
+  SdlLibs::Ensure();  // before any loader thread decodes
+  PictureCache::Inst().SetDecoder([](const std::string& file) -> std::shared_ptr<void> { return Decode(file); },
+                                  loaderThreads);
+}
+
+SDL_Surface* SdlImage::Surface() {
+  if (!surface_ && !file_.empty()) {
+    Log::Info("image " + file_ + ": decoded again");
+    surface_ = DecodeSurface(file_);
   }
-  return opaque_ == 1;
+  return surface_.get();
+}
+
+void SdlImage::ReleaseSurface() {
+  if (!file_.empty()) surface_.reset();
 }
 
 SDL_Surface* SdlImage::GreySurface() {
   if (grey_) return grey_.get();
-  grey_ = NewArgbSurface(surface_->w, surface_->h);
-  SDL_LockSurface(surface_.get());
-  for (int y = 0; y < surface_->h; ++y) {
-    auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+  SDL_Surface* src = Surface();
+  if (!src) return nullptr;
+  grey_ = NewArgbSurface(src->w, src->h);
+  SDL_LockSurface(src);
+  for (int y = 0; y < src->h; ++y) {
+    auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
     auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(grey_->pixels) + y * grey_->pitch);
-    for (int x = 0; x < surface_->w; ++x) {
-      Uint32 p = src[x];
+    for (int x = 0; x < src->w; ++x) {
+      Uint32 p = from[x];
       Uint32 r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
       Uint32 l = (r * 77 + g * 150 + b * 29) >> 8;
       dst[x] = (p & 0xFF000000u) | (l << 16) | (l << 8) | l;
     }
   }
-  SDL_UnlockSurface(surface_.get());
+  SDL_UnlockSurface(src);
   return grey_.get();
 }
 

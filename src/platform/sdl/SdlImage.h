@@ -6,32 +6,43 @@
 
 namespace pelto::platform::sdl {
 
-// A decoded picture: the handle the image decoder puts into picture assets
+// A decoded picture: the pixels the PictureCache keeps in picture assets
 // (platform::Asset::handle). Textures are made from it per renderer
 // (ImageCache); the grey copy, for disabled looks, is made on first use.
+// Once a GPU renderer holds a large picture's texture, the pixels here may
+// be let go (ReleaseSurface); they are decoded again if ever needed.
 class SdlImage {
  public:
-  explicit SdlImage(SurfacePtr s) : surface_(std::move(s)), id_(NewSourceIds(2)) {}
+  // `file` is where the pixels came from ("" for pictures made in memory,
+  // which keep their pixels).
+  explicit SdlImage(SurfacePtr s, std::string file = "");
 
   // Decodes a PNG or JPEG with SDL_image; null (and a logged line) when the
-  // file cannot be read.
+  // file cannot be read. Safe on any thread.
   static std::shared_ptr<SdlImage> Decode(const std::string& file);
-  // Makes platform::Assets decode every picture it loads through Decode.
-  static void InstallDecoder();
+  // Makes the PictureCache decode pictures through Decode, ahead of their
+  // first draw on `loaderThreads` threads (0: when first drawn).
+  static void InstallDecoder(int loaderThreads = 0);
 
-  SDL_Surface* Surface() const { return surface_.get(); }
+  // The pixels, decoded again when they were let go (null if that fails).
+  SDL_Surface* Surface();
   SDL_Surface* GreySurface();
+  // Lets the pixels go if they can be decoded again; the size stays.
+  void ReleaseSurface();
+  bool HasSurface() const { return static_cast<bool>(surface_); }
   // Every pixel fully opaque: such pictures are copied without blending.
-  bool Opaque();
+  bool Opaque() const { return opaque_; }
   // Unique for the run: the picture's, and its grey copy's.
   std::uint64_t SourceId(bool grey) const { return id_ + (grey ? 1 : 0); }
-  int Width() const { return surface_->w; }
-  int Height() const { return surface_->h; }
+  int Width() const { return w_; }
+  int Height() const { return h_; }
 
  private:
   SurfacePtr surface_;
   SurfacePtr grey_;
-  int opaque_ = -1;  // unknown until asked
+  std::string file_;
+  int w_ = 0, h_ = 0;
+  bool opaque_ = false;
   std::uint64_t id_;
 };
 

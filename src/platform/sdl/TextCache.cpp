@@ -71,7 +71,8 @@ TextCache::Item& TextCache::Make(std::string key, FontList& fonts, const std::ve
   return items_.emplace(std::move(key), std::move(item)).first->second;
 }
 
-TextCache::Entry TextCache::Get(FontList& fonts, const std::vector<TextSpan>& spans, const TextStyle& style) {
+TextCache::Entry TextCache::Get(FontList& fonts, const std::vector<TextSpan>& spans, const TextStyle& style,
+                                bool mayMake) {
   const std::string text = TextKey(fonts, spans, style);
   const bool changing = SizeIsChanging(text, style.pixelSize);
   std::string key = text + SizeKey(style);
@@ -88,12 +89,14 @@ TextCache::Entry TextCache::Get(FontList& fonts, const std::vector<TextSpan>& sp
     big.outline = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * k))) : 0;
     std::string bigKey = text + SizeKey(big);
     auto bit = items_.find(bigKey);
+    if (bit == items_.end() && !mayMake) return {};
     Item& item = bit != items_.end() ? bit->second : Make(std::move(bigKey), fonts, spans, big);
     item.lastUsed = frame_;
     Entry e = item.entry;
     e.scale = 1 / k;
     return e;
   }
+  if (it == items_.end() && !mayMake) return {};
   Item& item = it != items_.end() ? it->second : Make(std::move(key), fonts, spans, style);
   item.lastUsed = frame_;
   return item.entry;

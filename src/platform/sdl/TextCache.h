@@ -33,8 +33,8 @@ class TextCache {
   explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
   // The texture of a string in a font list, made on first use; null when
-  // there is nothing to draw.
-  Entry Get(FontList& fonts, const std::vector<TextSpan>& spans, const TextStyle& style);
+  // there is nothing to draw, or when it is not made yet and `mayMake` is false.
+  Entry Get(FontList& fonts, const std::vector<TextSpan>& spans, const TextStyle& style, bool mayMake = true);
   // Ends a drawn frame: strings not used lately are released.
   void EndFrame();
 

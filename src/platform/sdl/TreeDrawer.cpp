@@ -1,18 +1,19 @@
 #include "platform/sdl/TreeDrawer.h"
 
+#include "platform/PictureCache.h"
 #include "platform/sdl/SdlImage.h"
 #include "platform/ui/UIConfig.h"
 
 namespace pelto::platform::sdl {
 
+TreeDrawer::TreeDrawer(Painter& painter, FontLibrary& fonts) : painter_(painter), fonts_(fonts), walk_(*this) {
+  // Headless, pictures are loaded without a decoder: decoded on first draw.
+  if (!platform::PictureCache::Inst().HasDecoder()) SdlImage::InstallDecoder(0);
+}
+
 std::shared_ptr<SdlImage> TreeDrawer::PictureOf(const std::shared_ptr<platform::Asset>& a) {
   if (!a || a->kind != platform::Asset::Kind::Texture) return nullptr;
-  if (!a->handle && !a->filePath.empty() && !undecodable_.contains(a->filePath)) {
-    // Loaded without a decoder (headless): decoded on first draw, kept in the asset.
-    a->handle = SdlImage::Decode(a->filePath);
-    if (!a->handle) undecodable_.insert(a->filePath);
-  }
-  return std::static_pointer_cast<SdlImage>(a->handle);
+  return std::static_pointer_cast<SdlImage>(platform::PictureCache::Inst().Pixels(a, deadline_));
 }
 
 FontList& TreeDrawer::FontsFor(const std::string& names) {

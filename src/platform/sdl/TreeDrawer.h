@@ -1,8 +1,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
-#include <set>
+#include <optional>
 #include <string>
 
 #include "platform/Assets.h"
@@ -18,12 +19,18 @@ namespace pelto::platform::sdl {
 // finds the fonts and decoded pictures they name.
 class TreeDrawer : public ui::Canvas {
  public:
-  TreeDrawer(Painter& painter, FontLibrary& fonts) : painter_(painter), fonts_(fonts), walk_(*this) {}
+  // Pictures are decoded by SdlImage unless another decoder is installed.
+  TreeDrawer(Painter& painter, FontLibrary& fonts);
 
   // One whole frame of `root` on the painter's output.
   void DrawFrame(ui::GObject& root, const Letterbox& lb);
   // `obj` and what it holds, in the painter's current state.
   void Draw(ui::GObject& obj) { walk_.Draw(obj); }
+
+  // A picture not decoded yet is waited for until this time point and left
+  // out of the frame after it (drawn once it has come); none: waited for
+  // (a screenshot shows everything).
+  void SetPictureDeadline(std::optional<std::chrono::steady_clock::time_point> d) { deadline_ = d; }
 
   SDL_Color background{24, 20, 32, 255};
   SDL_Color bars{0, 0, 0, 255};
@@ -52,7 +59,7 @@ class TreeDrawer : public ui::Canvas {
   FontList& FontsFor(const std::string& names);  // empty: the toolkit's default font
   std::shared_ptr<SdlImage> PictureOf(const std::shared_ptr<platform::Asset>& a);
   const std::vector<SDL_FPoint>& ToPoints(const std::vector<ui::Vec2>& pts);
-  std::set<std::string> undecodable_;
+  std::optional<std::chrono::steady_clock::time_point> deadline_;
   std::vector<SDL_FPoint> points_;  // reused for polygons
   Painter& painter_;
   FontLibrary& fonts_;

@@ -10,9 +10,29 @@
 
 namespace pelto::ui {
 
-void InputSim::TouchDown(Vec2 global, int touchId) { GRoot::Inst().TouchBegin(touchId, global); }
-void InputSim::TouchMove(Vec2 global, int touchId) { GRoot::Inst().TouchMove(touchId, global); }
-void InputSim::TouchUp(Vec2 global, int touchId) { GRoot::Inst().TouchEnd(touchId, global); }
+namespace {
+InputSim::Route& CurrentRoute() {
+  static InputSim::Route route;
+  return route;
+}
+}  // namespace
+
+void InputSim::SetRoute(Route route) { CurrentRoute() = std::move(route); }
+
+void InputSim::TouchDown(Vec2 global, int touchId) {
+  if (CurrentRoute()) return CurrentRoute()(Phase::Down, touchId, global);
+  GRoot::Inst().TouchBegin(touchId, global);
+}
+
+void InputSim::TouchMove(Vec2 global, int touchId) {
+  if (CurrentRoute()) return CurrentRoute()(Phase::Move, touchId, global);
+  GRoot::Inst().TouchMove(touchId, global);
+}
+
+void InputSim::TouchUp(Vec2 global, int touchId) {
+  if (CurrentRoute()) return CurrentRoute()(Phase::Up, touchId, global);
+  GRoot::Inst().TouchEnd(touchId, global);
+}
 
 void InputSim::Tap(Vec2 global, int touchId) {
   TouchDown(global, touchId);

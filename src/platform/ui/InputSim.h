@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/ui/Geom.h"
@@ -13,6 +14,12 @@ class GObject;
 // so whatever is on top there (a mask, another window) is what gets it.
 class InputSim {
  public:
+  enum class Phase { Down, Move, Up };
+  // Where the simulated touches go: GRoot's dispatch, unless a window routes
+  // them through its own input handling (the time demo plays a script that way).
+  using Route = std::function<void(Phase, int touchId, Vec2 global)>;
+  static void SetRoute(Route route);
+
   static void TouchDown(Vec2 global, int touchId = 0);
   static void TouchMove(Vec2 global, int touchId = 0);
   static void TouchUp(Vec2 global, int touchId = 0);

@@ -111,7 +111,8 @@ const PackageImage* UIPackage::GetImage(const std::string& name) const {
 }
 
 std::shared_ptr<platform::Asset> UIPackage::LoadImage(const std::string& name) {
-  if (auto it = loadedImages_.find(name); it != loadedImages_.end()) return it->second;
+  if (auto it = loadedImages_.find(name); it != loadedImages_.end())
+    if (auto live = it->second.lock()) return live;
   const PackageImage* img = GetImage(name);
   if (!img) return nullptr;
   auto asset = platform::Assets::Inst().Load(img->resPath);
@@ -128,6 +129,13 @@ std::shared_ptr<platform::Asset> UIPackage::LoadImage(const std::string& name) {
   }
   loadedImages_[name] = asset;
   return asset;
+}
+
+std::vector<std::shared_ptr<platform::Asset>> UIPackage::LoadAllImages() {
+  std::vector<std::shared_ptr<platform::Asset>> all;
+  for (const auto& [name, img] : images_)
+    if (auto a = LoadImage(name)) all.push_back(std::move(a));
+  return all;
 }
 
 std::shared_ptr<GObject> UIPackage::CreateComponent(const std::string& name) {

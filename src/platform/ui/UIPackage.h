@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Assets.h"
 
@@ -52,6 +53,8 @@ class UIPackage {
   bool HasComponent(const std::string& name) const;
   const PackageImage* GetImage(const std::string& name) const;
   std::shared_ptr<platform::Asset> LoadImage(const std::string& name);
+  // Every picture of the package (a screen about to be shown wants them decoded).
+  std::vector<std::shared_ptr<platform::Asset>> LoadAllImages();
   std::shared_ptr<GObject> CreateComponent(const std::string& name);
 
   ~UIPackage();
@@ -62,7 +65,8 @@ class UIPackage {
   std::unique_ptr<PackageBuilder> builder_;
   std::string name_, file_;
   std::map<std::string, PackageImage> images_;
-  std::map<std::string, std::shared_ptr<platform::Asset>> loadedImages_;
+  // Held by the objects showing them: a picture no screen shows is freed.
+  std::map<std::string, std::weak_ptr<platform::Asset>> loadedImages_;
   void Parse(const std::string& text);
   std::shared_ptr<GObject> Build(const std::string& componentName, int depth);
 };

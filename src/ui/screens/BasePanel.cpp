@@ -30,6 +30,7 @@ void BasePanel::OnInit() { isInited = true; }
 
 void BasePanel::OnShown() {
   if (!isInited) CreateUI();
+  if (ViewManager* views = AppMain::Inst().ViewMgr()) views->ViewShown();
 }
 
 void BasePanel::DoShowAnimation() {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/Errors.h"
+#include "platform/PictureCache.h"
 #include "platform/ui/UIPackage.h"
 #include "ui/screens/BaseUIConfig.h"
 #include "ui/screens/ComponentBinding.h"
@@ -35,6 +36,8 @@ void CheckOne(const ComponentBinding& b, std::set<std::string>& badPackages, std
 }  // namespace
 
 std::vector<std::string> BindingCheck::Run() {
+  // Every screen is built once and none is shown: no picture is decoded for it.
+  platform::PictureCache::NoPrefetch building;
   std::vector<std::string> problems;
   std::set<std::string> badPackages;
   // Panels nest the shared components: those packages and classes come first,

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/ui/GRoot.h"
+#include "platform/ui/UIPackage.h"
+#include "ui/screens/ComponentBinding.h"
 #include "ui/screens/PanelTable.h"
 #include "ui/screens/TipDialog.h"
 
@@ -69,6 +71,41 @@ void ViewManager::KeepShopOf(const std::shared_ptr<ElementData>& element) {
 void ViewManager::HideView(const std::string& name) {
   if (auto it = viewDic.find(name); it != viewDic.end() && it->second) it->second->Hide();
   stubs.HideView(name);
+  HoldPictures();
+}
+
+namespace {
+// Where the player goes next from a view: its screen's pictures are worth
+// decoding while this one is up (entering a battle would otherwise wait for
+// thirty of them).
+const std::map<std::string, std::vector<std::string>>& NextViews() {
+  static const std::map<std::string, std::vector<std::string>> next = {
+      {"Main", {"RoleSelect"}},
+      {"RoleSelect", {"Battle"}},
+  };
+  return next;
+}
+
+void AddPackageOf(const std::string& view, std::set<std::string>& packages) {
+  if (const PanelEntry* entry = PanelTable::Find(view)) packages.insert(entry->binding().Package());
+}
+}  // namespace
+
+void ViewManager::ViewShown() { HoldPictures(); }
+
+void ViewManager::HoldPictures() {
+  std::set<std::string> wanted;
+  for (const std::string& view : ShownViews()) {
+    AddPackageOf(view, wanted);
+    if (auto it = NextViews().find(view); it != NextViews().end())
+      for (const std::string& next : it->second) AddPackageOf(next, wanted);
+  }
+  std::erase_if(heldPictures, [&wanted](const auto& held) { return !wanted.contains(held.first); });
+  for (const std::string& pkg : wanted) {
+    if (heldPictures.contains(pkg)) continue;
+    // Only packages already loaded (start-up loads them all for its check).
+    if (ui::UIPackage* p = ui::UIPackage::GetByName(pkg)) heldPictures[pkg] = p->LoadAllImages();
+  }
 }
 
 void ViewManager::DisposeView(const std::string& name) {
@@ -78,6 +115,7 @@ void ViewManager::DisposeView(const std::string& name) {
     viewDic.erase(name);
   }
   stubs.DisposeView(name);
+  HoldPictures();
 }
 
 bool ViewManager::HasView(const std::string& name) const { return CheckViewCreated(name) || stubs.HasView(name); }

@@ -8,6 +8,7 @@
 #include "app/Manager.h"
 #include "battle/ScreenRecorder.h"
 #include "battle/Screens.h"
+#include "platform/Assets.h"
 #include "platform/Log.h"
 #include "ui/screens/BasePanel.h"
 #include "ui/screens/PanelTable.h"
@@ -63,6 +64,10 @@ class ViewManager : public Manager, public Screens {
   std::vector<std::string> ShownViews() const;
   // The views without a panel class: what they were shown with, the waiting card choice.
   ScreenRecorder& Recorder() { return stubs; }
+  // A panel was shown. The pictures of the shown views' packages, and of
+  // those of the views the player most likely opens next from them, are
+  // held (decoded ahead by the window) until no shown view wants them.
+  void ViewShown();
   // The Escape key: the topmost shown panel that takes it (a popup closes).
   bool EscapeTop();
   // Test hook: the views recorded without a panel (default: the panel
@@ -79,6 +84,8 @@ class ViewManager : public Manager, public Screens {
   ScreenRecorder stubs;               // views without a panel class
   std::set<std::string> loggedStubs;  // their names, logged once
   std::set<std::string> pending = PanelTable::PendingViews();
+  void HoldPictures();
+  std::map<std::string, std::vector<std::shared_ptr<platform::Asset>>> heldPictures;  // by package
 };
 
 }  // namespace pelto
