@@ -1,11 +1,17 @@
 // What the draw caches keep: textures live as long as their pictures and
-// strings are in use, pre-scaled copies are made only for sizes that stay.
+// strings are in use, pre-scaled copies are made only for sizes that stay,
+// kept shapes look as drawn.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "SdlEnv.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/ImageCache.h"
 #include "platform/sdl/OffscreenTarget.h"
+#include "platform/sdl/Painter.h"
 #include "platform/sdl/TextCache.h"
 
 namespace pelto::platform::sdl {
@@ -97,6 +103,47 @@ TEST_F(CacheTest, AStringGrowingFrameByFrameIsDrawnFromFewRastersUntilItsSizeHol
   auto settled = cache.Get(fonts.Default(), {{"+25"}}, style);
   EXPECT_FLOAT_EQ(settled.scale, 1);
   EXPECT_EQ(cache.Rasterised(), 4);
+}
+
+}  // namespace
+}  // namespace pelto::platform::sdl
+
+namespace pelto::platform::sdl {
+namespace {
+
+// A translucent rounded panel over a striped background, drawn frame after
+// frame: from the second frame on it comes from the shape cache, and every
+// pixel looks as it did when it was blended directly.
+TEST(ShapeCacheTest, AKeptShapeLooksAsTheBlendedOne) {
+  UseNoDisplay();
+  OffscreenTarget target(200, 160);
+  Painter painter(target.Renderer());
+  std::vector<SDL_FPoint> panel;
+  for (int i = 0; i < 24; ++i) {
+    float a = static_cast<float>(i) * 6.2831853f / 24;
+    panel.push_back({100.3f + 70 * std::cos(a), 80.6f + 50 * std::sin(a)});
+  }
+  auto frame = [&] {
+    painter.BeginFrame(Letterbox::Fit(200, 160, 1, 200, 160), {30, 30, 30, 255}, {0, 0, 0, 255});
+    for (int x = 0; x < 200; x += 20) painter.FillRect(static_cast<float>(x), 0, 10, 160, {200, 40, 40, 255});
+    painter.FillConvex(panel, {20, 120, 240, 150});
+    painter.StrokeClosed(panel, 4, {255, 255, 255, 100});
+    painter.EndFrame();
+    return SurfacePtr(SDL_ConvertSurfaceFormat(target.Surface(), SDL_PIXELFORMAT_ARGB8888, 0));
+  };
+  SurfacePtr direct = frame();
+  frame();
+  SurfacePtr kept = frame();
+  ASSERT_GT(painter.Shapes().Size(), 0u);
+  int worst = 0;
+  for (int y = 0; y < 160; ++y)
+    for (int x = 0; x < 200; ++x) {
+      Uint32 a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(direct->pixels) + y * direct->pitch)[x];
+      Uint32 b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(kept->pixels) + y * kept->pitch)[x];
+      for (int sh = 0; sh < 24; sh += 8)
+        worst = std::max(worst, std::abs(static_cast<int>((a >> sh) & 0xFF) - static_cast<int>((b >> sh) & 0xFF)));
+    }
+  EXPECT_LE(worst, 3);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 }
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer), images_(renderer), turned_(renderer) {
+Painter::Painter(SDL_Renderer* renderer)
+    : renderer_(renderer), texts_(renderer), images_(renderer), turned_(renderer), shapes_(renderer) {
   SDL_RendererInfo info;
   preScale_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   states_.emplace_back();
@@ -101,6 +102,7 @@ void Painter::EndFrame() {
   texts_.EndFrame();
   images_.EndFrame();
   turned_.EndFrame();
+  shapes_.EndFrame();
 }
 
 void Painter::Push() { states_.push_back(top()); }
@@ -242,6 +244,19 @@ void Painter::SetShapeBlend(SDL_Color c) {
   SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+// Translucent shapes on the software renderer come from kept textures.
+void Painter::DrawShape(SDL_Color c) {
+  bool madeNow = false;
+  if (preScale_ && c.a < 255 && shapes_.Draw(verts_, indices_, madeNow)) {
+    if (madeNow) ApplyClip();
+    return;
+  }
+  if (madeNow) ApplyClip();  // making it switched the render target
+  SetShapeBlend(c);
+  SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
 void Painter::FillConvex(const std::vector<SDL_FPoint>& pts, SDL_Color color) {
   SDL_Color c = Shade(color);
   if (c.a == 0 || pts.size() < 3 || ClippedAway()) return;
@@ -254,9 +269,7 @@ void Painter::FillConvex(const std::vector<SDL_FPoint>& pts, SDL_Color color) {
   }
   indices_.clear();
   for (int i = 1; i + 1 < static_cast<int>(pts.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
-  SetShapeBlend(c);
-  SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
+  DrawShape(c);
 }
 
 void Painter::StrokeClosed(const std::vector<SDL_FPoint>& pts, float width, SDL_Color color) {
@@ -284,9 +297,7 @@ void Painter::StrokeClosed(const std::vector<SDL_FPoint>& pts, float width, SDL_
     int j = (i + 1) % n;
     indices_.insert(indices_.end(), {2 * i, 2 * j, 2 * j + 1, 2 * i, 2 * j + 1, 2 * i + 1});
   }
-  SetShapeBlend(c);
-  SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
+  DrawShape(c);
 }
 
 void Painter::DrawImage(const std::shared_ptr<SdlImage>& image, float x, float y, float w, float h, SDL_Color tint) {

@@ -11,6 +11,7 @@
 #include "platform/sdl/ImageCache.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/RotatedCache.h"
+#include "platform/sdl/ShapeCache.h"
 #include "platform/sdl/TextCache.h"
 
 namespace pelto::platform::sdl {
@@ -77,6 +78,7 @@ class Painter {
   TextCache& Texts() { return texts_; }
   ImageCache& Images() { return images_; }
   RotatedCache& Turned() { return turned_; }
+  ShapeCache& Shapes() { return shapes_; }
   SDL_Renderer* Renderer() const { return renderer_; }
 
  private:
@@ -94,6 +96,7 @@ class Painter {
   void DrawTexture(SDL_Texture* tex, float x, float y, float w, float h, SDL_Color tint, std::uint64_t sourceId = 0);
   void ApplyClip();
   void SetShapeBlend(SDL_Color c);
+  void DrawShape(SDL_Color c);  // the triangles in verts_ and indices_
   SDL_FRect OutputBounds(float x, float y, float w, float h) const;
   std::vector<SDL_Vertex> verts_;  // reused for polygons
   std::vector<int> indices_;
@@ -102,6 +105,7 @@ class Painter {
   TextCache texts_;
   ImageCache images_;
   RotatedCache turned_;
+  ShapeCache shapes_;
   std::vector<State> states_;
   SDL_Rect output_{0, 0, 0, 0};
   Affine frameBase_;  // design units -> output pixels
