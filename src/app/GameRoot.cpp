@@ -39,8 +39,13 @@ void SetUIDefaults() {
   SoundManager::Clip click = AppMain::Inst().SoundMgr()->GetClipById(kClickSound);
   cfg.buttonSound = click ? click->resPath : "";
   cfg.soundPlayer = [](const std::string& url, float scale) {
+    // A sound of the music table is the sound manager's decoded clip, not decoded anew each click.
+    const std::string sounds = "Sound/";
+    SoundManager* sound = AppMain::Inst().SoundMgr();
     ResourcesManager* res = AppMain::Inst().ResMgr();
-    auto clip = res ? res->Load(url, 0) : nullptr;
+    auto clip = sound && url.rfind(sounds, 0) == 0 ? sound->Get(url.substr(sounds.size()))
+                : res                              ? res->Load(url, 0)
+                                                   : nullptr;
     if (clip) platform::Audio::Inst().PlayOneShot(clip, scale * platform::Audio::Inst().ButtonVolumeScale());
   };
   cfg.bringWindowToFrontOnClick = false;

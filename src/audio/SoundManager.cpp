@@ -29,6 +29,10 @@ void SoundManager::OnStart() {
   float eff = save ? save->GetFloat(kEffectVolKey) : -1.f;
   SetBgVol(bg == -1.f ? 1.f : bg);
   SetEffectVol(eff == -1.f ? 1.f : eff);
+  // Every clip of the music table decoded now, at start-up: decoded when
+  // first played, the battle's music alone held up the frame that enters it.
+  if (ConfigManager* cfg = AppMain::Inst().ConfigMgr())
+    for (const MusicTemp& row : cfg->MusicConfig.Values()) Get(row.name);
 }
 
 void SoundManager::SetBgVol(float v) {
