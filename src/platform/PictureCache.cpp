@@ -57,6 +57,17 @@ void PictureCache::StopThreads() {
   jobs_.clear();
 }
 
+// The decoder runs with the lock let go; a file it cannot decode is not tried again.
+std::shared_ptr<void> PictureCache::DecodeUnlocked(std::unique_lock<std::mutex>& lock, const std::string& file) {
+  Decoder decode = decoder_;
+  lock.unlock();
+  std::shared_ptr<void> pixels = decode(file);
+  lock.lock();
+  ++decodes_;
+  if (!pixels) undecodable_.insert(file);
+  return pixels;
+}
+
 void PictureCache::Worker() {
   std::unique_lock lock(mu_);
   for (;;) {
@@ -69,13 +80,7 @@ void PictureCache::Worker() {
       jobs_.erase(job->file);
       continue;
     }
-    Decoder decode = decoder_;
-    lock.unlock();
-    std::shared_ptr<void> pixels = decode(job->file);
-    lock.lock();
-    ++decodes_;
-    if (!pixels) undecodable_.insert(job->file);
-    job->pixels = std::move(pixels);
+    job->pixels = DecodeUnlocked(lock, job->file);
     job->done = true;
     done_.notify_all();
   }
@@ -115,13 +120,7 @@ std::shared_ptr<void> PictureCache::Pixels(const std::shared_ptr<Asset>& picture
   if (!IsPicture(picture)) return nullptr;
   if (!decoder_ || undecodable_.contains(picture->filePath)) return nullptr;
   if (threads_.empty()) {
-    Decoder decode = decoder_;
-    lock.unlock();
-    std::shared_ptr<void> pixels = decode(picture->filePath);
-    lock.lock();
-    ++decodes_;
-    if (!pixels) undecodable_.insert(picture->filePath);
-    Deliver(picture, std::move(pixels), false);
+    Deliver(picture, DecodeUnlocked(lock, picture->filePath), false);
     if (picture->handle) Keep(picture);
     return picture->handle;
   }

@@ -81,6 +81,7 @@ class PictureCache {
     std::vector<std::weak_ptr<Asset>> waiting;
   };
   void Worker();
+  std::shared_ptr<void> DecodeUnlocked(std::unique_lock<std::mutex>& lock, const std::string& file);
   void StartThreads(int n);
   void StopThreads();
   // With mu_ held: the job of a file, made and queued when new.
