@@ -17,6 +17,7 @@
 #include "services/ChannelAnalytics.h"
 #include "services/StoreSdkMgr.h"
 #include "ui/screens/BaseUIConfig.h"
+#include "ui/screens/LangUtils.h"
 #include "ui/screens/MainPanel.h"
 #include "ui/screens/ViewManager.h"
 #include "ui/screens/ViewName.h"
@@ -67,8 +68,10 @@ void GameRoot::OnCreate() {
   AdMgr::Inst().Init();
   // 3. Frame rate.
   platform::FrameClock::Inst().SetTargetFrameRate(AppConst::GameFrameRate);
-  // 4. UI defaults, then the shared packages and their component classes.
+  // 4. UI defaults and the language of the texts, then the shared packages
+  // and their component classes.
   SetUIDefaults();
+  LangUtils::Apply(LangUtils::StartLanguage());
   BaseUIConfig::Init();
   // 5. The saved profile, or a new one; then the main menu.
   GameData::LoaderUser();

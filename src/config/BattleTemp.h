@@ -21,7 +21,7 @@ struct BattleTemp : ConfigBaseTemp {
 
   template <class R>
   void Fields(R& r) {
-    r("name", name);
+    r.Text("name", name);
     r("moncount", moncount, FieldRanges::OnGrid);
     r("hardcount", hardcount, FieldRanges::OnGrid);
     r("bosscount", bosscount, FieldRanges::OnGrid);

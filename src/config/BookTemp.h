@@ -16,7 +16,7 @@ struct BookTemp : ConfigBaseTemp {
 
   template <class R>
   void Fields(R& r) {
-    r("desc", desc);
+    r.Text("desc", desc);
     r("usetype", usetype);
     r("vars", vars, FieldRanges::Amount);
     r("rate", rate, FieldRanges::Rate);

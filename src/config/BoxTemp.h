@@ -16,7 +16,7 @@ struct BoxTemp : ConfigBaseTemp {
 
   template <class R>
   void Fields(R& r) {
-    r("name", name);
+    r.Text("name", name);
     r("minscore", minscore);
     r("rate", rate);
     r("fun", fun);

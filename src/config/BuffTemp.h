@@ -20,8 +20,8 @@ struct BuffTemp : ConfigBaseTemp {
 
   template <class R>
   void Fields(R& r) {
-    r("name", name);
-    r("desc", desc);
+    r.Text("name", name);
+    r.Text("desc", desc);
     r("icon", icon);
     r("ticktype", ticktype);
     r("tickfun", tickfun);

@@ -23,7 +23,7 @@ struct CardTemp : ConfigBaseTemp {
 
   template <class R>
   void Fields(R& r) {
-    r("name", name);
+    r.Text("name", name);
     r("image", image);
     r("skillid", skillid);
     r("num", num, FieldRanges::Copies);

@@ -12,6 +12,10 @@ std::vector<ConfigMapBase*> ConfigManager::AllTables() {
           &BookConfig,  &TreasureConfig, &KillSkillConfig, &GameConfig,   &BoxConfig,     &MusicConfig};
 }
 
+void ConfigManager::SetLanguage(TextLang lang) {
+  for (ConfigMapBase* t : AllTables()) t->SetLanguage(lang);
+}
+
 void ConfigManager::ResetForTests() {
   for (ConfigMapBase* t : AllTables()) t->ResetForTests();
 }

@@ -51,6 +51,9 @@ class ConfigManager : public Manager {
 
   // The eighteen tables in the order above.
   std::vector<ConfigMapBase*> AllTables();
+  // Every table's texts in `lang` from now on, built or not.
+  void SetLanguage(TextLang lang);
+  TextLang Language() const { return LangConfig.Language(); }
   // Drops every built table (tests that swap table files between cases).
   void ResetForTests();
 

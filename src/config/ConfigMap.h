@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/TableReader.h"
+#include "config/TextLang.h"
 #include "platform/Log.h"
 
 namespace pelto {
@@ -34,12 +35,34 @@ class ConfigMapBase {
   // Drops the built records so the next use reads the file again. Tests only:
   // the game keeps every record for the life of the process.
   virtual void ResetForTests() = 0;
+  // The texts of every record from now on are those of `lang`. The records
+  // stay where they are (a cached record pointer stays good); only their
+  // texts change.
+  void SetLanguage(TextLang lang) {
+    if (lang == lang_) return;
+    lang_ = lang;
+    if (built_) ApplyLanguage();
+  }
+  TextLang Language() const { return lang_; }
+  // The keys of the record type's texts (FieldReader::Text), in field order:
+  // each comes in every language, the others under "<key>_zh" and so on.
+  virtual std::vector<std::string> TextKeys() const = 0;
 
  protected:
   virtual void Build(std::vector<std::string>* outOfRange) const = 0;
+  virtual void ApplyLanguage() const = 0;
 
   std::string _name;
   mutable bool built_ = false;
+  TextLang lang_ = TextLang::En;
+};
+
+// Walks a record type's field list and keeps the keys of its texts only.
+struct TextKeyLister {
+  std::vector<std::string> keys;
+  void Text(const char* key, std::string&) { keys.emplace_back(key); }
+  template <class... A>
+  void operator()(const char*, A&&...) {}
 };
 
 // One table of records of type T, keyed by id and built from "Config/<name>"
@@ -82,8 +105,16 @@ class ConfigMap : public ConfigMapBase {
     return keys;
   }
 
+  std::vector<std::string> TextKeys() const override {
+    TextKeyLister lister;
+    T record;
+    record.Fields(lister);
+    return lister.keys;
+  }
+
   void ResetForTests() override {
     records_.clear();
+    for (auto& texts : byLang_) texts.clear();
     _map.clear();
     built_ = false;
   }
@@ -96,6 +127,15 @@ class ConfigMap : public ConfigMapBase {
       FieldReader r = reader.Record(i);
       parsed[i].id = r.Id();
       parsed[i].Fields(r);
+    }
+    // Each other language: the same records with their texts in that language.
+    std::vector<T> byLang[TextLangUtils::Count];
+    for (int l = 1; l < TextLangUtils::Count; ++l) {
+      byLang[l] = parsed;
+      for (std::size_t i = 0; i < parsed.size(); ++i) {
+        FieldReader r = reader.Texts(i, TextLangUtils::Suffix(TextLangUtils::At(l)));
+        byLang[l][i].Fields(r);
+      }
     }
     reader.Finish();
 
@@ -110,14 +150,23 @@ class ConfigMap : public ConfigMapBase {
       }
     }
     parsed.resize(kept);
-    records_ = std::move(parsed);
+    byLang[0] = std::move(parsed);
+    for (int l = 1; l < TextLangUtils::Count; ++l) byLang[l].resize(kept);
+    for (int l = 0; l < TextLangUtils::Count; ++l) byLang_[l] = std::move(byLang[l]);
+    records_ = byLang_[TextLangUtils::Index(lang_)];
     _map = std::move(index);
     built_ = true;
   }
 
+  void ApplyLanguage() const override {
+    const std::vector<T>& texts = byLang_[TextLangUtils::Index(lang_)];
+    for (std::size_t i = 0; i < records_.size(); ++i) records_[i] = texts[i];
+  }
+
  private:
-  mutable std::vector<T> records_;
-  mutable std::unordered_map<int, std::size_t> _map;  // id -> index in records_
+  mutable std::vector<T> records_;                       // in the language shown
+  mutable std::vector<T> byLang_[TextLangUtils::Count];  // every record in each language
+  mutable std::unordered_map<int, std::size_t> _map;     // id -> index in records_
 };
 
 }  // namespace pelto

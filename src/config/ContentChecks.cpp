@@ -31,10 +31,11 @@ constexpr int kFixedSounds[] = {1, 2, 3, 8, 9, 10, 12, 14, 19, 20, 21};
 // clang-format off
 constexpr int kFixedWords[] = {9, 10, 14, 17, 18, 19, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 41, 42,
                                1000, 1001, 1002, 1003, 1004, 1005, 1006, 1008, 10001,
-                               4001, 4002, 4004, 4005, 4006, 4007, 4008, 4009, 4010, 4011};
+                               4001, 4002, 4004, 4005, 4006, 4007, 4008, 4009, 4010, 4011,
+                               5001, 5002, 5003, 5004, 5005, 5006, 5007, 5008, 5009, 5010, 5011, 5012, 5013, 5014};
 // clang-format on
 // Words whose "$" is replaced by a value; without one the value is lost.
-constexpr int kWordsWithValue[] = {22, 29, 30, 31, 33, 35, 100, 101, 102, 4011};
+constexpr int kWordsWithValue[] = {22, 29, 30, 31, 33, 35, 100, 101, 102, 4011, 5002, 5004, 5005, 5011, 5013};
 // Attribute keys the rules themselves read; their names are shown when they change.
 constexpr int kAttrKeys[] = {1, 2, 3, 4, 6, 8, 105, 108, 109, 201, 202, 301, 302};
 constexpr int kFloatingAttrWord = 2000;  // floating attribute changes show word key + 2000
@@ -595,6 +596,8 @@ class Checker {
         if (r.skill[i + 1] < 1) Report("role", r.id, "skill", "card " + Str(r.skill[i]) + " has no copies");
       }
       if (r.soul < 10) Report("role", r.id, "soul", "the soul gauge is never smaller than 10");
+      if (r.id != 1 && r.price <= 0)
+        Report("role", r.id, "price", "a new player lacks this role: without a price it can never be bought");
       NeedSound("role", r.id, "hitmusic", r.hitmusic);
     }
   }

@@ -24,9 +24,9 @@ struct ElementTemp : ConfigBaseTemp {
 
   template <class R>
   void Fields(R& r) {
-    r("name", name);
+    r.Text("name", name);
     r("image", image);
-    r("desc", desc);
+    r.Text("desc", desc);
     r("usetype", usetype);
     r("type", type);
     r("subtype", subtype);

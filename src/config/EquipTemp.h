@@ -20,9 +20,9 @@ struct EquipTemp : ConfigBaseTemp {
 
   template <class R>
   void Fields(R& r) {
-    r("name", name);
+    r.Text("name", name);
     r("image", image);
-    r("desc", desc);
+    r.Text("desc", desc);
     r("skill", skill);
     r("pos", pos);
     r("layer", layer);

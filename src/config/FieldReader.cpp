@@ -14,10 +14,10 @@ bool Find(const void* object, const char* key, dom::element& out) {
 
 }  // namespace
 
-FieldReader::FieldReader(TableReader& table, const void* object, std::size_t index)
-    : table_(table), object_(object), index_(index) {
+FieldReader::FieldReader(TableReader& table, const void* object, std::size_t index, const char* textSuffix)
+    : table_(table), object_(object), index_(index), textSuffix_(textSuffix) {
   dom::element v;
-  if (Find(object_, "id", v) && !JsonUtils::ToInt(v, id_)) {
+  if (Find(object_, "id", v) && !JsonUtils::ToInt(v, id_) && !TextsOnly()) {
     idOk_ = false;
     Problem("id", "expected an integer, found " + JsonUtils::KindName(v));
   }
@@ -38,6 +38,7 @@ void FieldReader::NeedIn(const char* key, const std::string& item, int value, Fi
 }
 
 void FieldReader::operator()(const char* key, int& value, FieldRange range) {
+  if (TextsOnly()) return;
   (*this)(key, value);
   NeedIn(key, "", value, range);
 }
@@ -47,18 +48,32 @@ void FieldReader::operator()(const char* key, std::vector<int>& value, FieldRang
 }
 
 void FieldReader::operator()(const char* key, std::vector<int>& value, PairRange pair) {
+  if (TextsOnly()) return;
   (*this)(key, value);
   for (std::size_t i = 0; i < value.size(); ++i)
     NeedIn(key, "item " + std::to_string(i) + ": ", value[i], i % 2 == 0 ? pair.first : pair.second);
 }
 
 void FieldReader::operator()(const char* key, int& value) {
+  if (TextsOnly()) return;
   dom::element v;
   if (Find(object_, key, v) && !JsonUtils::ToInt(v, value))
     Problem(key, "expected an integer, found " + JsonUtils::KindName(v));
 }
 
 void FieldReader::operator()(const char* key, std::string& value) {
+  if (!TextsOnly()) ReadString(key, value);
+}
+
+void FieldReader::Text(const char* key, std::string& value) {
+  if (!TextsOnly()) return ReadString(key, value);
+  // An absent or empty text in this language keeps the English one.
+  std::string translated;
+  ReadString((std::string(key) + textSuffix_).c_str(), translated);
+  if (!translated.empty()) value = std::move(translated);
+}
+
+void FieldReader::ReadString(const char* key, std::string& value) {
   dom::element v;
   if (!Find(object_, key, v)) return;
   std::string_view s;
@@ -67,6 +82,7 @@ void FieldReader::operator()(const char* key, std::string& value) {
 }
 
 void FieldReader::operator()(const char* key, std::vector<int>& value) {
+  if (TextsOnly()) return;
   dom::element v;
   if (!Find(object_, key, v)) return;
   dom::array items;

@@ -18,9 +18,9 @@ struct ItemTemp : ConfigBaseTemp {
 
   template <class R>
   void Fields(R& r) {
-    r("name", name);
+    r.Text("name", name);
     r("image", image);
-    r("desc", desc);
+    r.Text("desc", desc);
     r("usetype", usetype);
     r("subtype", subtype);
     r("vars", vars);

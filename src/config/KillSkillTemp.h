@@ -19,9 +19,9 @@ struct KillSkillTemp : ConfigBaseTemp {
 
   template <class R>
   void Fields(R& r) {
-    r("name", name);
+    r.Text("name", name);
     r("image", image);
-    r("desc", desc);
+    r.Text("desc", desc);
     r("vars", vars, FieldRanges::Amount);
     r("tick", tick);
     r("ticktype", ticktype);

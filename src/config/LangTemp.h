@@ -12,7 +12,7 @@ struct LangTemp : ConfigBaseTemp {
 
   template <class R>
   void Fields(R& r) {
-    r("word", word);
+    r.Text("word", word);
   }
 
   // The word of record id; empty (and the table's "key not found" line) when missing.

@@ -15,7 +15,7 @@ struct LvSkillTemp : ConfigBaseTemp {
 
   template <class R>
   void Fields(R& r) {
-    r("name", name);
+    r.Text("name", name);
     r("type", type);
     r("skillid", skillid);
     r("lv", lv);

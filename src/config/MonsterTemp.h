@@ -23,7 +23,7 @@ struct MonsterTemp : ConfigBaseTemp {
 
   template <class R>
   void Fields(R& r) {
-    r("name", name);
+    r.Text("name", name);
     r("image", image);
     r("hp", hp, FieldRanges::Points);
     r("atk", atk, FieldRanges::NonNegative);

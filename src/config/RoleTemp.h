@@ -15,7 +15,7 @@ struct RoleTemp : ConfigBaseTemp {
   int hp = 0;              // maximum and starting hit points
   int treasure = 0;        // treasure id given at the start of a run
   std::vector<int> skill;  // starting deck: flat (card id, copies) pairs
-  int price = 0;           // not read
+  int price = 0;           // profile money that unlocks a role that is not open
   int cardnum = 0;         // cards drawn each round
   int soul = 0;            // maximum soul
   int hitmusic = 0;        // sound id when the role is hit
@@ -24,9 +24,9 @@ struct RoleTemp : ConfigBaseTemp {
 
   template <class R>
   void Fields(R& r) {
-    r("name", name);
+    r.Text("name", name);
     r("image", image);
-    r("desc", desc);
+    r.Text("desc", desc);
     r("hp", hp, FieldRanges::Points);
     r("treasure", treasure);
     r("skill", skill, PairRange{FieldRanges::Id, FieldRanges::Copies});

@@ -23,8 +23,8 @@ struct SkillTemp : ConfigBaseTemp {
 
   template <class R>
   void Fields(R& r) {
-    r("name", name);
-    r("desc", desc);
+    r.Text("name", name);
+    r.Text("desc", desc);
     r("icon", icon);
     r("tempid", tempid);
     r("parm", parm, FieldRanges::Amount);

@@ -80,6 +80,11 @@ FieldReader TableReader::Record(std::size_t i) {
   return FieldReader(*this, &element, i);
 }
 
+FieldReader TableReader::Texts(std::size_t i, const char* suffix) {
+  const dom::element& element = doc_->records[i];
+  return FieldReader(*this, element.type() == dom::element_type::OBJECT ? &element : nullptr, i, suffix);
+}
+
 void TableReader::AddProblem(std::string what) { problems_.push_back(std::move(what)); }
 
 void TableReader::AddOutOfRange(const std::string& record, const char* field, const std::string& what) {

@@ -26,6 +26,8 @@ class TableReader {
   std::size_t Count() const;
   // A reader over record i (one that reads nothing when the element is not an object).
   FieldReader Record(std::size_t i);
+  // A reader over the texts of record i in the language of this key suffix.
+  FieldReader Texts(std::size_t i, const char* suffix);
   // Throws the gathered record problems, if any.
   void Finish() const;
 

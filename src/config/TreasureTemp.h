@@ -21,7 +21,7 @@ struct TreasureTemp : ConfigBaseTemp {
 
   template <class R>
   void Fields(R& r) {
-    r("name", name);
+    r.Text("name", name);
     r("image", image);
     r("skillid", skillid);
     r("price", price, FieldRanges::Price);

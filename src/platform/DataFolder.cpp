@@ -11,6 +11,7 @@ namespace {
 struct DeviceState {
   std::string dir = (std::filesystem::temp_directory_path() / "pelto-data").string();
   bool awake = false;
+  std::string locale;
 };
 std::string& Dir() { return WorldLocal<DeviceState>().dir; }
 bool& Awake() { return WorldLocal<DeviceState>().awake; }
@@ -27,5 +28,7 @@ void DataFolder::Set(const std::string& dir) {
 
 void Device::SetKeepAwake(bool on) { Awake() = on; }
 bool Device::KeepAwake() { return Awake(); }
+void Device::SetPreferredLocale(const std::string& locale) { WorldLocal<DeviceState>().locale = locale; }
+const std::string& Device::PreferredLocale() { return WorldLocal<DeviceState>().locale; }
 
 }  // namespace pelto::platform

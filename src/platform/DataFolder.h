@@ -12,10 +12,14 @@ class DataFolder {
 };
 
 // Keeping the screen awake (per world): phones need it; on desktop it does nothing.
+// The system's preferred locale ("zh_CN.UTF-8"): the window game reads it from
+// the environment, the driver from --locale; empty when unknown.
 class Device {
  public:
   static void SetKeepAwake(bool on);
   static bool KeepAwake();
+  static void SetPreferredLocale(const std::string& locale);
+  static const std::string& PreferredLocale();
 };
 
 }  // namespace pelto::platform

@@ -4,6 +4,8 @@
 #include "app/GEventCenter.h"
 #include "app/Util.h"
 #include "config/GameTemp.h"
+#include "config/LangTemp.h"
+#include "config/Words.h"
 #include "platform/Log.h"
 #include "units/RoleData.h"
 
@@ -18,10 +20,15 @@ void PlayerInfo::CreateNewPlayer() {
   platform::Log::Info("CreateNewPlayer");
   Uid = Util::GetUniqueId();
   GuideList = GameTemp::Inst().guides;
-  playerName = "匿名玩家";
+  playerName = DefaultName();
   CardLvUpList.clear();
   OpenRoleList = {1};
   RoleInfos.Init();
+}
+
+std::string PlayerInfo::DefaultName() {
+  std::string name = LangTemp::Get(Words::DefaultName);
+  return name.empty() ? "Player" : name;
 }
 
 void PlayerInfo::CreateRole(int id, int level, bool addbuff) {

@@ -33,6 +33,8 @@ class PlayerInfo {
   void SetMoney(int v);  // "UpdateMoney"
 
   void CreateNewPlayer();
+  // A new player's name: the word table's, in the language shown now.
+  static std::string DefaultName();
   // A new run: role id at difficulty level, with the birth bonus if addbuff.
   void CreateRole(int id, int level, bool addbuff);
   void ClearRole();

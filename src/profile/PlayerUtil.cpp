@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/ConfigManager.h"
 #include "items/RunCalls.h"
 #include "platform/Log.h"
 #include "profile/GameData.h"
@@ -54,6 +55,23 @@ void PlayerUtil::RemoveGuide(int id) {
 void PlayerUtil::ChangeRoleLevelInfo(int roleid, int level, int layer) {
   PlayerInfo* p = Player();
   if (p) p->RoleInfos.SetRoleLayer(roleid, level, layer);
+}
+
+bool PlayerUtil::IsRoleOpen(int roleid) {
+  PlayerInfo* p = Player();
+  return p && std::find(p->OpenRoleList.begin(), p->OpenRoleList.end(), roleid) != p->OpenRoleList.end();
+}
+
+PlayerUtil::BuyResult PlayerUtil::BuyRole(int roleid) {
+  const RoleTemp* row = ConfigManager::Registered().RoleConfig.Get(roleid);
+  PlayerInfo* p = Player();
+  if (!row || !p || row->price <= 0) return BuyResult::NotForSale;
+  if (IsRoleOpen(roleid)) return BuyResult::AlreadyOpen;
+  if (!CheckAndChangeMoney(row->price)) return BuyResult::NoMoney;
+  p->OpenRoleList.push_back(roleid);
+  platform::Log::Info("role unlocked " + std::to_string(roleid) + ", money left " + std::to_string(p->Money()));
+  RunCalls::SaveUser();
+  return BuyResult::Bought;
 }
 
 }  // namespace pelto

@@ -27,7 +27,7 @@ struct SimMove {
   Kind kind = Kind::Close;
   int a = -1;
   int b = -1;
-  std::vector<int> picks;
+  std::vector<int> picks{};
   // The frame it is made on (a recording's); -1: at once when asked.
   std::int64_t frame = -1;
 

@@ -7,16 +7,20 @@
 #include "app/GameRoot.h"
 #include "battle/BattleData.h"
 #include "battle/BattleRound.h"
+#include "battle/Screens.h"
 #include "items/CardData.h"
 #include "items/CardFuns.h"
 #include "items/RoleExData.h"
 #include "items/RoleExUtils.h"
+#include "platform/ui/Controller.h"
 #include "platform/ui/DragDropManager.h"
 #include "platform/ui/GRoot.h"
+#include "profile/PlayerInfo.h"
 #include "ui/battle/BattleDownFrame.h"
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/CardCom.h"
 #include "ui/battle/CardItem.h"
+#include "ui/battle/RoleHeadItem.h"
 #include "ui/screens/ViewManager.h"
 #include "units/AttrConst.h"
 #include "units/MonsterData.h"
@@ -108,6 +112,18 @@ TEST_F(TurnInput, InTheRolesTurnTheSameCardIsPlayed) {
   EXPECT_TRUE(CardFuns::ClickGrid(cell));
   EXPECT_FALSE(InHand(card));
   EXPECT_FALSE(Logged("card play refused"));
+}
+
+TEST_F(TurnInput, TheRunsOwnRoleShowsItsPortraitEvenWhenTheProfileHasNotUnlockedIt) {
+  GameData::Player()->OpenRoleList.clear();  // a run started before its role was bought (a test set-up, an old save)
+  Panels().DisposeView("Battle");
+  Screens::Request(screen::Battle{});
+  auto* panel = Panels().GetView<BattlePanel>("Battle");
+  ASSERT_TRUE(panel && panel->DownFrame);
+  RoleHeadItem* head = panel->DownFrame->Head();
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(head->GetController("c2")->SelectedIndex(), 0) << "the open look";
+  EXPECT_FALSE(head->GetChild("headloader")->Icon().empty()) << "the portrait";
 }
 
 class DeadRole : public TurnInput {

@@ -80,5 +80,39 @@ TEST_F(ConfigMapTest, GameTempIsRecordOne) {
   EXPECT_THROW(GameTemp::Inst(), platform::ContentError);
 }
 
+TEST_F(ConfigMapTest, TextsComeInTheLanguageSetAndRecordsStayWhereTheyAre) {
+  UseTables("config-lang");
+  const CardTemp* strike = Cfg().CardConfig.Get(1);
+  ASSERT_NE(strike, nullptr);
+  EXPECT_EQ(strike->name, "Strike");
+
+  Cfg().SetLanguage(TextLang::Zh);
+  ASSERT_EQ(Cfg().CardConfig.Get(1), strike) << "a cached record pointer stays good";
+  EXPECT_EQ(strike->name, "打击");
+  EXPECT_EQ(strike->act, 1);
+  EXPECT_EQ(Cfg().CardConfig.Get(2)->name, "Brace") << "a row without a Chinese text keeps the English one";
+  EXPECT_EQ(Cfg().CardConfig.Get(3)->name, "Feint") << "so does an empty one";
+  EXPECT_EQ(Cfg().CardConfig.Get(3)->image, "feint") << "only texts have a language";
+  EXPECT_EQ(Cfg().MusicConfig.Get(1)->name, "bgm_menu") << "a sound's name is a file name";
+  // The skill table is first read now, already in Chinese; templates fill the same.
+  EXPECT_EQ(SkillTemp::GetDesc(11), "造成[color=#fdbe46]5[/color]点伤害。");
+  EXPECT_EQ(LangTemp::Format(33, 4), "第4回合");
+
+  Cfg().SetLanguage(TextLang::En);
+  EXPECT_EQ(strike->name, "Strike");
+  EXPECT_EQ(SkillTemp::GetDesc(12), "Gain [color=#fdbe46]3[/color] armour.");
+  EXPECT_TRUE(ErrorLines().empty());
+}
+
+TEST_F(ConfigMapTest, AChineseTextOfTheWrongTypeIsAnErrorOfTheTable) {
+  UseTables("config-lang-bad");
+  try {
+    Cfg().CardConfig.Get(1);
+    FAIL() << "no error";
+  } catch (const platform::ContentError& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("record 1 field \"name_zh\": expected a string, found the number 5"));
+  }
+}
+
 }  // namespace
 }  // namespace pelto::test

@@ -184,8 +184,9 @@ TEST(ContentCheck, BrokenFixturesReportEveryProblem) {
         "buff 24 ticktype: behaviour 106 reads the card played (tick 13)"}},
       {"content-broken-roles",
        {"role 1 id: missing: a new player has role 1 unlocked", "role 2 treasure: treasure 9999 does not exist",
-        "role 3 skill: is not a list of (card, copies) pairs", "role 4 skill: card 1999 does not exist",
-        "role 4 soul: the soul gauge is never smaller than 10"}},
+        "role 3 skill: is not a list of (card, copies) pairs",
+        "role 3 price: a new player lacks this role: without a price it can never be bought",
+        "role 4 skill: card 1999 does not exist", "role 4 soul: the soul gauge is never smaller than 10"}},
       {"content-missing-sounds", {"music 10 id: missing: the game plays this sound by number"}},
   };
   for (const Case& c : cases) {

@@ -80,7 +80,7 @@ TEST_F(ProfileJsonTest, ANewPlayerSerialisesToTheExactText) {
   EXPECT_EQ(GameData::User()->SaveJson(),
             R"({"Player":{"Uid":")" + uid +
                 R"(","RoleId":0,"Role":null,"OpenRoleList":[1],"CardLvUpList":[],"RoleInfos":{"RoleInfoList":[]},)"
-                R"("GuideList":[1,2,3],"PlayerName":"匿名玩家","Money":0}})");
+                R"("GuideList":[1,2,3],"PlayerName":"New Hero","Money":0}})");
   EXPECT_FALSE(uid.empty());
   EXPECT_NE(GameData::User()->uuid.find("User"), std::string::npos);  // set, but never written
 }

@@ -5,7 +5,9 @@
 #include "ScreenTestEnv.h"
 #include "audio/SoundManager.h"
 #include "platform/ui/Controller.h"
+#include "platform/ui/GButton.h"
 #include "platform/ui/GList.h"
+#include "platform/ui/GRoot.h"
 #include "platform/ui/GSlider.h"
 #include "platform/ui/GTextInput.h"
 #include "platform/ui/InputSim.h"
@@ -13,6 +15,7 @@
 #include "profile/PlayerInfo.h"
 #include "profile/SaveManager.h"
 #include "ui/screens/BaseUIConfig.h"
+#include "ui/screens/LangUtils.h"
 #include "ui/screens/MainPanel.h"
 #include "ui/screens/RoleSelectPanel.h"
 #include "ui/screens/SetPanel.h"
@@ -136,6 +139,25 @@ TEST_F(MenuTest, TheHelpSheetOpensAndATapOnItClosesIt) {
   EXPECT_FALSE(sheet->Visible());
 }
 
+TEST_F(SetPanelTest, TheLanguageButtonsSwitchAtOnceAndAGivenNameStays) {
+  GameData::Player()->SetPlayerName("Ada");
+  SetPanel* set = Open();
+  EXPECT_TRUE(Child<ui::GButton>(set, "lang0")->Selected());
+  Click(set, "lang1");
+  EXPECT_EQ(LangUtils::Current(), TextLang::Zh);
+  EXPECT_EQ(AppMain::Inst().SaveMgr()->GetString(LangUtils::kPrefKey), "zh");
+  EXPECT_EQ(GameData::Player()->PlayerName(), "Ada");
+  // The popup was built again: the one shown now reads Chinese and marks its language.
+  SetPanel* again = Views().GetView<SetPanel>(ViewName::Set);
+  ASSERT_TRUE(Views().IsShown(ViewName::Set));
+  EXPECT_EQ(Child<ui::GTextField>(again, "langlabel")->Text(), "语言");
+  EXPECT_TRUE(Child<ui::GButton>(again, "lang1")->Selected());
+  Frames(12);
+  Click(again, "lang0");
+  EXPECT_EQ(LangUtils::Current(), TextLang::En);
+  EXPECT_EQ(Child<ui::GTextField>(Views().GetView<SetPanel>(ViewName::Set), "langlabel")->Text(), "Language");
+}
+
 // --- role selection ---
 
 class RoleSelectTest : public MenuTest {
@@ -156,7 +178,7 @@ class RoleSelectTest : public MenuTest {
   static int Selected(RoleSelectPanel* p) { return Child<ui::GList>(p, "rolelist")->SelectedIndex(); }
 };
 
-TEST_F(RoleSelectTest, TheFirstOpenRoleIsShownAndALockedRoleChangesNothing) {
+TEST_F(RoleSelectTest, ALockedRoleIsShownWithItsPriceAndTheBuyButtonInPlaceOfStart) {
   RoleSelectPanel* p = Open("screens-roles");
   EXPECT_EQ(Child<ui::GList>(p, "rolelist")->NumItems(), 3);
   EXPECT_EQ(p->SelectRoleId(), 1);
@@ -164,20 +186,26 @@ TEST_F(RoleSelectTest, TheFirstOpenRoleIsShownAndALockedRoleChangesNothing) {
   EXPECT_EQ(Text(p, "hp"), "70");
   EXPECT_EQ(Text(p, "card"), "3");
   EXPECT_EQ(Text(p, "soul"), "50");
+  EXPECT_TRUE(Child<ui::GObject>(p, "startbtn")->IsShown());
+  EXPECT_FALSE(Child<ui::GObject>(p, "buybtn")->IsShown());
 
-  TapItem(p, 1);  // Hexer, locked in the table
-  EXPECT_EQ(p->SelectRoleId(), 1);
-  EXPECT_EQ(Text(p, "name"), "Warden");
-  EXPECT_EQ(Text(p, "card"), "3");
-  EXPECT_EQ(Selected(p), 0) << "the highlight stays on the chosen role";
-
-  TapItem(p, 2);  // Reaver, open
+  GameData::Player()->SetMoney(120);
+  TapItem(p, 2);  // Reaver: open in the table, but not bought by this player
   EXPECT_EQ(p->SelectRoleId(), 3);
   EXPECT_EQ(Text(p, "name"), "Reaver");
   EXPECT_EQ(Text(p, "hp"), "85");
   EXPECT_EQ(Text(p, "card"), "5");
   EXPECT_EQ(Text(p, "soul"), "60");
   EXPECT_EQ(Selected(p), 2);
+  EXPECT_FALSE(Child<ui::GObject>(p, "startbtn")->IsShown());
+  EXPECT_FALSE(Child<ui::GObject>(p, "adbtn")->IsShown());
+  ASSERT_TRUE(Child<ui::GObject>(p, "buybtn")->IsShown());
+  EXPECT_EQ(Child<ui::GButton>(p, "buybtn")->Title(), "Unlock 400");
+  EXPECT_EQ(Text(p, "price"), "Price: 400 money - you have 120");
+  EXPECT_THAT(Text(p, "lockhint"), ::testing::HasSubstr("money piles"));
+
+  TapItem(p, 0);
+  EXPECT_TRUE(Child<ui::GObject>(p, "startbtn")->IsShown()) << "the Warden is unlocked";
 }
 
 TEST_F(RoleSelectTest, DifficultyWrapsBothWaysAndTheControllerFollows) {
@@ -202,8 +230,8 @@ TEST_F(RoleSelectTest, StartingARoleThePlayerHasNotUnlockedIsRefusedWithTheTip) 
   TapItem(p, 2);
   ASSERT_EQ(p->SelectRoleId(), 3);
   platform::Log::TakeCaptured();
-  Click(p, "startbtn");
-  Click(p, "adbtn");
+  p->clickOk();
+  p->clickAdStart();
   EXPECT_TRUE(Views().IsShown(ViewName::RoleSelect));
   EXPECT_EQ(GameData::Player()->Role, nullptr) << "no run began";
   for (auto& l : platform::Log::TakeCaptured()) EXPECT_EQ(l.text.find("adsupport"), std::string::npos) << "no ad asked";
@@ -219,12 +247,58 @@ TEST_F(RoleSelectTest, StartingARoleThePlayerHasNotUnlockedIsRefusedWithTheTip) 
   EXPECT_EQ(ui::GRoot::Inst().NumChildren(), 1);
 }
 
-TEST_F(RoleSelectTest, WithTheFirstRoleLockedNothingIsSelectedAndStartIsRefused) {
+TEST_F(RoleSelectTest, WithTheFirstRoleLockedItIsShownLockedAndStartIsRefused) {
+  GameData::Player()->OpenRoleList = {2};
   RoleSelectPanel* p = Open("screens-roles-firstlocked");
-  EXPECT_EQ(p->SelectRoleId(), -1);
-  EXPECT_EQ(Text(p, "name"), "Hero") << "the editor's text stays";
+  EXPECT_EQ(p->SelectRoleId(), 1);
+  EXPECT_EQ(Text(p, "name"), "Warden");
+  EXPECT_TRUE(Child<ui::GObject>(p, "buybtn")->IsShown());
   EXPECT_FALSE(p->checkStart());
   EXPECT_EQ(GameData::Player()->Role, nullptr);
+}
+
+std::vector<std::string> TipTexts() {
+  std::vector<std::string> out;
+  for (int i = 0; i < ui::GRoot::Inst().NumChildren(); ++i)
+    if (auto* tip = dynamic_cast<ui::GComponent*>(ui::GRoot::Inst().GetChildAt(i)); tip && tip->name == "TipDialog")
+      out.push_back(tip->GetChild("tip")->Text());
+  return out;
+}
+
+TEST_F(RoleSelectTest, BuyingARoleTakesExactlyItsPriceOpensItAndSavesAtOnce) {
+  struct Case {
+    int money;
+    bool bought;
+    std::vector<std::string> tips;
+  };
+  const Case cases[] = {
+      {399, false, {"Not enough money: 1 more needed."}},
+      {0, false, {"Not enough money: 400 more needed."}},
+      {400, true, {"Reaver has joined your heroes!"}},
+      {1000, true, {"Reaver has joined your heroes!"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.money);
+    GameData::CreateUser();
+    SaveManager* saves = AppMain::Inst().SaveMgr();
+    GameData::Player()->SetMoney(c.money);
+    ASSERT_TRUE(saves->SaveUser());
+    RoleSelectPanel* p = Open("screens-roles");
+    TapItem(p, 2);
+    Click(p, "buybtn");
+    EXPECT_EQ(TipTexts(), c.tips);
+    const auto& open = GameData::Player()->OpenRoleList;
+    EXPECT_EQ(open, (c.bought ? std::vector<int>{1, 3} : std::vector<int>{1}));
+    EXPECT_EQ(GameData::Player()->Money(), c.bought ? c.money - 400 : c.money);
+    EXPECT_EQ(Child<ui::GObject>(p, "startbtn")->IsShown(), c.bought);
+    EXPECT_EQ(Child<ui::GObject>(p, "buybtn")->IsShown(), !c.bought);
+    // The save holds the purchase at once; a refusal changed nothing in it.
+    const std::string saved = saves->LoadUser();
+    EXPECT_THAT(saved, ::testing::HasSubstr(c.bought ? R"("OpenRoleList":[1,3])" : R"("OpenRoleList":[1])"));
+    EXPECT_THAT(saved, ::testing::HasSubstr("\"Money\":" + std::to_string(GameData::Player()->Money())));
+    p->Dispose();
+    Frames(200);  // the tips go
+  }
 }
 
 }  // namespace

@@ -49,6 +49,43 @@ TEST(ScreenFlowTest, ContinueReentersTheSavedLayerFromTheMenu) {
   EXPECT_EQ(states[1]["level"], 2);
 }
 
+TEST(ScreenFlowTest, ARoleBoughtWithExactlyItsPriceStartsARunInTheNextProcess) {
+  TempDir data;
+  // The Hexer costs 300: with 299 the purchase is refused, with 300 it leaves nothing.
+  DriverResult buy = RunDriver(
+      "money 299\n"
+      "click Main newgame\n"
+      "click RoleSelect rolelist/1\n"
+      "click RoleSelect buybtn\n"
+      "state\n"
+      "money 300\n"
+      "click RoleSelect buybtn\n"
+      "state\n",
+      {"--data", data.Path()});
+  ASSERT_EQ(buy.exitCode, 0) << buy.out;
+  auto bought = buy.With("screen");
+  ASSERT_EQ(bought.size(), 2u);
+  EXPECT_EQ(bought[0]["unlocked"], nlohmann::ordered_json::parse("[1]"));
+  EXPECT_EQ(bought[0]["money"], 299);
+  EXPECT_EQ(bought[1]["unlocked"], nlohmann::ordered_json::parse("[1,2]"));
+  EXPECT_EQ(bought[1]["money"], 0);
+
+  DriverResult run = RunDriver(
+      "state\n"
+      "click Main newgame\n"
+      "click RoleSelect rolelist/1\n"
+      "click RoleSelect startbtn\n"
+      "state\n",
+      {"--data", data.Path()});
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  auto states = run.With("screen");
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[0]["unlocked"], nlohmann::ordered_json::parse("[1,2]")) << "the purchase was saved";
+  EXPECT_EQ(states[1]["screen"], nlohmann::ordered_json::parse(R"(["Battle"])"));
+  EXPECT_EQ(states[1]["role"]["id"], 2);
+  EXPECT_EQ(states[1]["layer"], 1);
+}
+
 TEST(ScreenFlowTest, SettingsOverTheMenuCoverItAndCloseByMaskOrEscape) {
   DriverResult r = RunDriver(
       "click Main set\n"

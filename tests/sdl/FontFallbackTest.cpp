@@ -107,6 +107,25 @@ TEST_F(FontFallbackTest, WrappingBreaksLatinAtSpacesAndChineseAnywhere) {
   EXPECT_EQ(mixed->h, 2 * cjkLine->h);  // lines as tall as the tallest face used
 }
 
+TEST_F(FontFallbackTest, ChineseClosingPunctuationNeverBeginsALine) {
+  TextRaster raster(fonts);
+  TextStyle style;
+  style.pixelSize = 20;
+  SurfacePtr three = raster.Render({{"一二三"}}, style), two = raster.Render({{"一二"}}, style);
+  ASSERT_TRUE(three && two);
+  style.wrapWidth = three->w + 2;  // three ideographs fit a line, the full stop does not
+  SurfacePtr stop = raster.Render({{"一二三。"}}, style);
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->h, 2 * three->h);
+  // The third character goes down with the stop: no line is three wide.
+  EXPECT_LT(stop->w, three->w);
+  EXPECT_GE(stop->w, two->w);
+  // An ideograph may still begin a line.
+  SurfacePtr plain = raster.Render({{"一二三四"}}, style);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->w, three->w);
+}
+
 TEST(FontListNames, UnknownNamesAreSkippedAndAListOfNoneIsAContentError) {
   UseNoDisplay();
   FontList some("No Such Face, SimHei", FontList::DefaultDir());

@@ -70,6 +70,34 @@ class TreeDrawTest : public ::testing::Test {
   std::shared_ptr<ui::GComponent> root;
 };
 
+TEST_F(TreeDrawTest, TextsDrawnLargerThanTheirBoxesAreReported) {
+  auto add = [&](const char* name, float w, float h, bool singleLine, bool shrink, const char* text) {
+    auto t = std::make_shared<ui::GTextField>();
+    t->name = name;
+    t->SetSize(w, h);
+    t->SetFontSize(40);
+    t->SetSingleLine(singleLine);
+    t->SetShrink(shrink);
+    t->SetText(text);
+    root->AddChild(t);
+    return t.get();
+  };
+  ui::GTextField* wide = add("wide", 200, 60, true, false, "far too long for its box");
+  add("shrunk", 200, 60, true, true, "far too long for its box");
+  ui::GTextField* tall = add("tall", 200, 60, false, false, "three lines of words at least here");
+  add("fits", 600, 60, true, false, "fits");
+  add("chinese", 300, 60, true, false, "第三层");
+  std::vector<ui::TreeDrawer::Overflow> found;
+  TreeDrawer drawer(painter, fonts);
+  drawer.ReportOverflows(&found);
+  drawer.DrawFrame(*root, Letterbox::Fit(target.Width(), target.Height()));
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].text, wide);
+  EXPECT_GT(found[0].w, 200);
+  EXPECT_EQ(found[1].text, tall);
+  EXPECT_GT(found[1].h, 100);
+}
+
 TEST_F(TreeDrawTest, ShapesAndTextLandAtTheirDesignPositionsScaledToTheOutput) {
   root->AddChild(Box(100, 200, 300, 100, {220, 30, 30, 255}));
   auto text = std::make_shared<ui::GTextField>();

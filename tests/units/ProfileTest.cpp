@@ -11,6 +11,15 @@ namespace {
 
 class ProfileTest : public UnitsTest {};
 
+TEST_F(ProfileTest, ANewPlayerIsNamedInTheLanguageShown) {
+  ConfigManager::Registered().SetLanguage(TextLang::Zh);
+  GameData::CreateUser();
+  EXPECT_EQ(GameData::Player()->PlayerName(), "新英雄");
+  ConfigManager::Registered().SetLanguage(TextLang::En);
+  GameData::CreateUser();
+  EXPECT_EQ(GameData::Player()->PlayerName(), "New Hero");
+}
+
 TEST_F(ProfileTest, ABrandNewPlayer) {
   auto& p = *GameData::Player();
   EXPECT_EQ(GameData::User()->Player(), GameData::Player());
@@ -18,7 +27,7 @@ TEST_F(ProfileTest, ABrandNewPlayer) {
   EXPECT_GT(GameData::User()->uuid.size(), 4u);
   EXPECT_EQ(GameData::User()->channel, "debug");
   EXPECT_FALSE(p.Uid.empty());
-  EXPECT_EQ(p.PlayerName(), "匿名玩家");
+  EXPECT_EQ(p.PlayerName(), "New Hero") << "the word table's default name";
   EXPECT_EQ(p.Money(), 0);
   EXPECT_EQ(p.OpenRoleList, std::vector<int>{1});
   EXPECT_TRUE(p.CardLvUpList.empty());

@@ -6,13 +6,25 @@ agree with each other (a monster passive and its three difficulty rows, a card
 and its skill, the layer curve) are written from one place. Edit the lists
 below and run it again; then run `pelto-headless --check` on the result.
 
+It also gives every text a player reads its Chinese twin ("name_zh", from
+zh_texts.py) and writes the packages' Chinese texts (assets/GameUI/texts-zh.json);
+a text without one stops it.
+
 Run: tools/content/make_tables.py
+     tools/content/make_tables.py --texts-only   (tables edited by hand: only
+     the Chinese texts and new words are added to them)
 """
+import glob
 import json
 import os
+import re
+import sys
+
+from zh_texts import UI_ZH, ZH
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "Config")
+UI_DIR = os.path.join(ROOT, "assets", "GameUI")
 
 # Tick types (the battle's trigger numbers).
 T_USE, T_ROUNDSTART, T_HIT, T_ATTACK, T_NEXTLAYER = 0, 1, 2, 3, 4
@@ -684,6 +696,30 @@ WORDS = {
     3003: "Your hand is empty: end your turn here.",
     3004: "Your soul is full! Tap to strike with your kill skill.",
     3005: "Nightmare layers have a map skill. Tap to read it.",
+    4001: "A monster next to this cell locks it: kill the monster first.",
+    4002: "This has been used already.",
+    4004: "This card cannot be played on that cell.",
+    4005: "This cell is still closed: tap it to open it.",
+    4006: "Wait: the monsters are acting.",
+    4007: "Soul $0 / $1: play cards to fill the gauge.",
+    4008: "A kill skill is already active.",
+    4009: "Your soul is full: strike now!",
+    4010: "End Round",
+    4011: "Ending the round costs $ HP (the flame on the button); armour takes it first. Your hand is discarded, then every monster whose counter is full strikes.",
+    5001: "Price: $0 money - you have $1",
+    5002: "Unlock $",
+    5003: "Locked. Take the money piles you find in your runs, then unlock this hero here for good.",
+    5004: "$ has joined your heroes!",
+    5005: "Not enough money: $ more needed.",
+    5006: "Monsters grow a little on every layer.",
+    5007: "Monsters grow 1.5x as fast and use harder skills.",
+    5008: "Monsters grow 2x as fast; each has the map skill.",
+    5009: "Nameless Wanderer",
+    5010: "miss",
+    5011: "Rebirths left after this one: $",
+    5012: "Sold",
+    5013: "Reward in $ s",
+    5014: "Reward earned!",
     10001: "No treasure is left to offer.",
 }
 for key, word in ATTR_NAMES.items():
@@ -738,6 +774,67 @@ TABLES = {
 }
 
 
+# The fields of each table that a player reads; each gets its Chinese text
+# under "<field>_zh" (the music table's names are file names).
+TEXT_FIELDS = {
+    "Skill": ["name", "desc"], "lang": ["word"], "monster": ["name"], "battle": ["name"],
+    "role": ["name", "desc"], "element": ["name", "desc"], "equip": ["name", "desc"],
+    "item": ["name", "desc"], "card": ["name"], "buff": ["name", "desc"], "lvskill": ["name"],
+    "book": ["desc"], "treasure": ["name"], "killskill": ["name", "desc"], "box": ["name"],
+}
+PLACEHOLDER = re.compile(r"\$atk\d|\$\d|&\d|\$")
+
+
+def placeholders(text):
+    return sorted(PLACEHOLDER.findall(text))
+
+
+def add_chinese(name, rows):
+    """Each text field of the rows gets its Chinese twin; a text without one stops the script."""
+    missing = []
+    for row in rows:
+        for field in TEXT_FIELDS.get(name, []):
+            english = row.get(field)
+            if not english:
+                continue
+            chinese = ZH.get(english)
+            if chinese is None:
+                missing.append(english)
+                continue
+            assert placeholders(chinese) == placeholders(english), (name, row["id"], field, english, chinese)
+            row[field + "_zh"] = chinese
+    assert not missing, "no Chinese text for: " + " | ".join(sorted(set(missing)))
+
+
+def package_texts():
+    """The packages' texts that have a Chinese twin, with a check that every one has."""
+    found = set()
+
+    def walk(o):
+        if isinstance(o, dict):
+            for k, v in o.items():
+                if k in ("text", "title", "prompt") and isinstance(v, str):
+                    found.add(v)
+                if k == "gears" and isinstance(v, dict) and "text" in v:
+                    found.update(v["text"]["pages"].values())
+                walk(v)
+        elif isinstance(o, list):
+            for x in o:
+                walk(x)
+
+    for path in sorted(glob.glob(os.path.join(UI_DIR, "*.json"))):
+        if os.path.basename(path) in ("Demo.json", "texts-zh.json"):
+            continue
+        with open(path, encoding="utf-8") as f:
+            walk(json.load(f))
+    unchanged = re.compile(r"[0-9+/ %.x\u2713-]*|[?!A-Z]|valueAndMax|English|中文")
+    missing = sorted(t for t in found if not unchanged.fullmatch(t) and t not in UI_ZH)
+    assert not missing, "no Chinese text for the packages' " + " | ".join(missing)
+    for english, chinese in UI_ZH.items():
+        assert placeholders(chinese) == placeholders(english), (english, chinese)
+    return {t: UI_ZH[t] for t in sorted(found) if t in UI_ZH}
+
+
 def write(name, rows):
     ids = [r["id"] for r in rows]
     assert len(ids) == len(set(ids)), "duplicate id in " + name
@@ -746,11 +843,33 @@ def write(name, rows):
         f.write(text)
 
 
+def rows_as_shipped(name):
+    """The table as its file holds it now, with the words this script has and the file lacks."""
+    with open(os.path.join(OUT, name + ".json"), encoding="utf-8") as f:
+        rows = json.load(f)
+    if name == "lang":
+        have = {r["id"] for r in rows}
+        # Each new word goes before the first one of a higher id, the file's order otherwise kept.
+        for word in (r for r in lang if r["id"] not in have):
+            at = next((i for i, r in enumerate(rows) if r["id"] > word["id"]), len(rows))
+            rows.insert(at, word)
+    return rows
+
+
 def main():
+    # --texts-only: the tables as they are (edited by hand since the script last
+    # wrote them) get their Chinese texts and the script's new words, nothing else.
+    texts_only = "--texts-only" in sys.argv[1:]
     os.makedirs(OUT, exist_ok=True)
-    for name, rows in TABLES.items():
+    counts = []
+    for name in TABLES:
+        rows = rows_as_shipped(name) if texts_only else TABLES[name]
+        add_chinese(name, rows)
         write(name, rows)
-    print(" ".join("%s=%d" % (n, len(r)) for n, r in TABLES.items()))
+        counts.append("%s=%d" % (name, len(rows)))
+    with open(os.path.join(UI_DIR, "texts-zh.json"), "w", encoding="utf-8") as f:
+        f.write(json.dumps(package_texts(), ensure_ascii=False, indent=1) + "\n")
+    print(" ".join(counts))
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -31,6 +32,13 @@ bool WantsDemo(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--demo") == 0) return true;
   return false;
+}
+
+// The locale the user prefers for messages, as POSIX orders the variables.
+std::string SystemLocale() {
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* v = std::getenv(var); v && *v) return v;
+  return "";
 }
 }  // namespace
 
@@ -63,6 +71,7 @@ int main(int argc, char** argv) {
       platform::DataFolder::Set(pref);
       SDL_free(pref);
     }
+    platform::Device::SetPreferredLocale(SystemLocale());
     GameLoop loop(true);
     platform::Http::Install(platform::MakeCurlHttpClient());
     // Without a sound device the game plays silently.

@@ -235,6 +235,7 @@ int Driver::Main(int argc, char** argv, std::unique_ptr<platform::HttpClient> ht
     else if (a == "--verbose") verbose = true;
     else if (a == "--no-screen") noScreen_ = true;
     else if (a == "--no-skip") noSkip_ = true;
+    else if (a == "--locale") platform::Device::SetPreferredLocale(value(i));
     else if (a == "--seed") {
       std::string s = value(i);
       try {

@@ -123,6 +123,7 @@ void FillProfile(Json& j) {
   auto& p = GameData::Player();
   if (!p) {
     j["profile"] = nullptr;
+    j["unlocked"] = nullptr;
     return;
   }
   Json infos = Json::array();
@@ -135,6 +136,7 @@ void FillProfile(Json& j) {
                       {"cardlvup", p->CardLvUpList},
                       {"guides", p->GuideList},
                       {"roleinfos", infos}};
+  j["unlocked"] = p->OpenRoleList;
 }
 
 // While a request is in flight, frames wait for the network a little so that

@@ -17,6 +17,7 @@
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/CardCom.h"
 #include "ui/screens/KeyInput.h"
+#include "ui/screens/LangUtils.h"
 #include "ui/screens/RoleSelectPanel.h"
 #include "ui/screens/TipDialog.h"
 #include "ui/screens/ViewManager.h"
@@ -187,6 +188,14 @@ void KeyHold(Driver& d, const Args&) {
                {"hints", panel && panel->CenterFrame && panel->CenterFrame->KeyHintsShown()}});
 }
 
+// `lang en|zh`: the settings' language choice; `lang` alone prints the one shown.
+void Lang(Driver& d, const Args& a) {
+  if (a.size() < 2) return d.Print(Json{{"lang", TextLangUtils::Code(LangUtils::Current())}});
+  auto lang = TextLangUtils::FromCode(a[1]);
+  if (!lang) throw CommandError("lang: expected 'en' or 'zh', not " + a[1]);
+  LangUtils::Switch(*lang);
+}
+
 void Screen(Json& j) {
   ViewManager* views = AppMain::Inst().IsStarted() ? AppMain::Inst().ViewMgr() : nullptr;
   j["screen"] = views ? Json(views->ShownViews()) : Json::array();
@@ -206,6 +215,7 @@ Registrar reg([](Registry& r) {
   r.AddCommand("keyhold", {KeyHold, true});
   r.AddCommand("texts", {Texts, true});
   r.AddCommand("tips", {Tips, true});
+  r.AddCommand("lang", {Lang, true});
   r.AddState(0, Screen);
 });
 

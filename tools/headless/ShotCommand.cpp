@@ -2,7 +2,11 @@
 // renderer (no display needed) and written as a PNG, 540 x 960 unless a size
 // is given. `uishow PKG COMPONENT` puts a component of a UI package on top of
 // the screen (full-screen), so a package can be looked at without a game screen.
+// `overflow` lists the texts drawn larger than their boxes.
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Driver.h"
 #include "platform/Errors.h"
@@ -11,6 +15,7 @@
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/TreeDrawer.h"
 #include "platform/ui/GRoot.h"
+#include "platform/ui/GTextField.h"
 #include "platform/ui/UIConfig.h"
 #include "platform/ui/UIPackage.h"
 
@@ -44,6 +49,37 @@ void Shot(Driver&, const Args& a) {
   }
 }
 
+// The names from the screen root down to `obj`, joined by "/".
+std::string PathOf(const ui::GObject& obj) {
+  std::string path = obj.name;
+  for (const ui::GObject* p = obj.Parent(); p && p != &ui::GRoot::Inst(); p = p->Parent()) path = p->name + "/" + path;
+  return path;
+}
+
+// `overflow`: the screen drawn as `shot` draws it; every shown text that
+// came out larger than its box, with the box and the size it took.
+void Overflow(Driver& d, const Args&) {
+  static FontLibrary fonts;
+  std::vector<ui::TreeDrawer::Overflow> found;
+  try {
+    OffscreenTarget target(540, 960);
+    Painter painter(target.Renderer());
+    TreeDrawer drawer(painter, fonts);
+    drawer.ReportOverflows(&found);
+    const auto& cfg = ui::UIConfig::Inst();
+    drawer.DrawFrame(ui::GRoot::Inst(), Letterbox::Fit(540, 960, 1, cfg.designWidth, cfg.designHeight));
+  } catch (const platform::ContentError& e) {
+    throw CommandError(std::string("overflow: ") + e.what());
+  }
+  Json list = Json::array();
+  for (const auto& o : found)
+    list.push_back(Json{{"path", PathOf(*o.text)},
+                        {"text", o.text->Text()},
+                        {"box", {std::lround(o.text->Width()), std::lround(o.text->Height())}},
+                        {"drawn", {std::lround(o.w), std::lround(o.h)}}});
+  d.Print(Json{{"overflow", list}});
+}
+
 void UiShow(Driver&, const Args& a) {
   if (a.size() < 3) throw CommandError("uishow: a package and a component are needed");
   try {
@@ -61,6 +97,7 @@ void UiShow(Driver&, const Args& a) {
 Registrar reg([](Registry& r) {
   r.AddCommand("shot", {Shot, true});
   r.AddCommand("uishow", {UiShow, true});
+  r.AddCommand("overflow", {Overflow, true});
 });
 
 }  // namespace

@@ -13,6 +13,14 @@ namespace {
 // Ideographs and kana may break anywhere; Latin text breaks at spaces.
 bool BreaksAnywhere(char32_t cp) { return cp >= 0x2E80; }
 
+// Chinese closing punctuation never begins a line: the character before it
+// goes down with it.
+bool NeverStartsLine(char32_t cp) {
+  static constexpr char32_t kClosing[] = {U'，', U'。', U'、', U'；', U'：', U'！', U'？',
+                                          U'）', U'」', U'』', U'”',  U'’',  U'…',  U'％'};
+  return std::find(std::begin(kClosing), std::end(kClosing), cp) != std::end(kClosing);
+}
+
 // One run in its colour, with the stroke drawn under it when asked for.
 SurfacePtr RenderRun(FontList& fonts, int face, const std::string& utf8, ui::Color color, const TextStyle& style) {
   SurfacePtr fill(TTF_RenderUTF8_Blended(fonts.Font(face, style.pixelSize, 0, style.bold), utf8.c_str(), ToSdl(color)));
@@ -52,6 +60,9 @@ std::vector<TextRaster::Line> TextRaster::Layout(const std::vector<TextSpan>& sp
         if (lastBreak >= 0 && !BreaksAnywhere(cp)) {
           next.assign(line.begin() + lastBreak + 1, line.end());
           line.resize(lastBreak + 1);
+        } else if (NeverStartsLine(cp) && line.size() >= 2 && BreaksAnywhere(line.back().cp)) {
+          next.push_back(line.back());
+          line.pop_back();
         }
         while (!line.empty() && line.back().cp == U' ') line.pop_back();
         lines.push_back(std::move(next));

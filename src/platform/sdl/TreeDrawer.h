@@ -26,6 +26,8 @@ class TreeDrawer : public ui::Canvas {
   void DrawFrame(ui::GObject& root, const Letterbox& lb);
   // `obj` and what it holds, in the painter's current state.
   void Draw(ui::GObject& obj) { walk_.Draw(obj); }
+  // Texts drawn larger than their boxes go to `out` while it is set.
+  void ReportOverflows(std::vector<ui::TreeDrawer::Overflow>* out) { walk_.overflows = out; }
 
   // A picture not decoded yet is waited for until this time point and left
   // out of the frame after it (drawn once it has come); none: waited for

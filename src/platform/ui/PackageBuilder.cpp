@@ -14,6 +14,7 @@
 #include "platform/ui/LogOnce.h"
 #include "platform/ui/PackageReader.h"
 #include "platform/ui/Transition.h"
+#include "platform/ui/UIConfig.h"
 #include "platform/ui/UIObjectFactory.h"
 #include "platform/ui/UIPackage.h"
 
@@ -124,7 +125,7 @@ std::shared_ptr<GObject> PackageBuilder::Build(const std::string& name, int dept
                                                                {"radio", ButtonMode::Radio}};
       b->SetMode(br.Enum("mode", ButtonMode::Common, kModes));
       // Loaders resolve urls only once the package is registered, not while checking it.
-      std::string title = br.Str("title"), icon = br.Str("icon");
+      std::string title = br.Text("title"), icon = br.Str("icon");
       if (!validating_) {
         b->SetTitle(title);
         b->SetIcon(icon);
@@ -135,7 +136,7 @@ std::shared_ptr<GObject> PackageBuilder::Build(const std::string& name, int dept
   }
   if (kind == 2 && r.Has("label")) {
     PackageReader lr = r.Sub(j["label"], r.Where() + " label");
-    std::string title = lr.Str("title"), icon = lr.Str("icon");
+    std::string title = lr.Text("title"), icon = lr.Str("icon");
     auto* l = dynamic_cast<GLabel*>(comp.get());
     if (l && !validating_) {
       l->SetTitle(title);
@@ -185,7 +186,7 @@ std::shared_ptr<GObject> PackageBuilder::BuildChild(GComponent& owner, const Pac
   if (type == "text" || type == "input") {
     auto t = type == "input" ? std::make_shared<GTextInput>() : std::make_shared<GTextField>();
     if (auto* in = dynamic_cast<GTextInput*>(t.get())) {
-      in->SetPromptText(r.Str("prompt"));
+      in->SetPromptText(r.Text("prompt"));
       in->SetMaxLength(r.Int("maxLength", 0));
     } else {
       t->SetMarkup(r.Bool("markup", true));
@@ -203,7 +204,7 @@ std::shared_ptr<GObject> PackageBuilder::BuildChild(GComponent& owner, const Pac
       if (!s.is_array() || s.size() != 2 || !s[0].is_number_integer()) r.Fail("stroke", "must be [size, \"#rrggbb\"]");
       t->SetStroke(s[0].get<int>(), r.ColOf(s[1], "stroke"));
     }
-    t->SetText(r.Str("text"));
+    t->SetText(r.Text("text"));
     obj = t;
   } else if (type == "image") {
     auto img = std::make_shared<GImage>();
@@ -296,7 +297,7 @@ std::shared_ptr<GObject> PackageBuilder::BuildChild(GComponent& owner, const Pac
   if (type == "loader" && !validating_) obj->SetIcon(r.Str("url"));
   else if (type == "loader") r.Str("url");
   if (type == "component") {
-    if (r.Has("title")) obj->SetText(r.Str("title"));
+    if (r.Has("title")) obj->SetText(r.Text("title"));
     if (r.Has("icon")) obj->SetIcon(r.Str("icon"));
     if (r.Has("selected"))
       if (auto* b = dynamic_cast<GButton*>(obj.get())) b->SetSelected(r.Bool("selected", false));
@@ -400,7 +401,7 @@ void PackageBuilder::SetGears(GObject& o, GComponent& owner, const PackageReader
       std::map<int, std::string> values;
       for (auto& [k, v] : pages.items()) {
         if (!v.is_string()) g.Fail("pages", "values must be strings");
-        values[pageNum(k)] = v.get<std::string>();
+        values[pageNum(k)] = kindName == "text" ? UIConfig::Translate(v.get<std::string>()) : v.get<std::string>();
       }
       if (kindName == "text") {
         auto gear = std::make_unique<GearText>(ctl);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ui/Geom.h"
+#include "platform/ui/UIConfig.h"
 
 namespace pelto::ui {
 
@@ -43,6 +44,8 @@ class PackageReader {
     if (!j_[k].is_string()) Fail(k, "must be a string");
     return j_[k].get<std::string>();
   }
+  // A text the player reads, in the language shown (UIConfig::texts).
+  std::string Text(const char* k) const { return UIConfig::Translate(Str(k)); }
   std::string ReqStr(const char* k) const {
     if (!Has(k)) Fail(k, "is missing");
     return Str(k);

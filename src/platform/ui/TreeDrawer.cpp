@@ -129,6 +129,13 @@ void TreeDrawer::DrawProgress(GProgressBar& bar) {
   canvas_.DrawText("", {{title, {255, 255, 255, 255}}}, style, 0, 0, w, h, TextVAlign::Middle, false);
 }
 
+namespace {
+// Rounding may put a text a unit past its box; a line's leading above and
+// below its glyphs may stand out of a tight box unseen.
+constexpr float kOverflowSlack = 2;
+constexpr float kLeading = 0.4f;
+}  // namespace
+
 void TreeDrawer::DrawText(GTextField& text) {
   std::vector<TextSpan> spans;
   Color own = text.TextColor();
@@ -153,6 +160,9 @@ void TreeDrawer::DrawText(GTextField& text) {
   if (!spans.empty())
     drawn = canvas_.DrawText(text.Font(), spans, style, 0, 0, text.Width(), text.Height(), ToVAlign(text.VertAlign()),
                              text.Shrink() || scale > 100);
+  if (overflows && (drawn.w > text.Width() + kOverflowSlack ||
+                    drawn.h > text.Height() + kLeading * static_cast<float>(style.pixelSize)))
+    overflows->push_back({&text, drawn.w, drawn.h});
   if (input && GRoot::Inst().Focus() == input) DrawCaret(*input, drawn);
 }
 

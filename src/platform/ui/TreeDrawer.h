@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/ui/Canvas.h"
 
 namespace pelto::ui {
@@ -19,6 +21,14 @@ class TreeDrawer {
 
   // `obj` and what it holds, in the canvas's current state.
   void Draw(GObject& obj);
+
+  // A text drawn larger than its box (one that shrinks never is), in the
+  // text's own units; gathered while `overflows` is set.
+  struct Overflow {
+    GTextField* text;
+    float w, h;
+  };
+  std::vector<Overflow>* overflows = nullptr;
 
  private:
   void DrawOwn(GObject& obj);

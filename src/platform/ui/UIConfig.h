@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 
 namespace pelto::ui {
@@ -22,6 +23,12 @@ struct UIConfig {
   // setting): text grows by it where its box has room and shrinks back
   // into the box where it has not.
   int textScale = 100;
+
+  // The packages' texts in the language shown, the current world's (a switch
+  // in one game leaves another's alone): a text, title, prompt or gear text of
+  // a package found here is built as its value; empty: as written.
+  static void SetTexts(std::map<std::string, std::string> texts);
+  static const std::string& Translate(const std::string& text);
 };
 
 }  // namespace pelto::ui

@@ -89,7 +89,8 @@ void BattleDownFrame::Init() {
   if (cardcom) cardcom->Init();
   if (killcom) killcom->Init();
   if (cardbtn) cardbtn->SetEnabled(false);
-  if (auto role = AbilityLinks::Role(); role && head) head->SetData(role->UnitId);
+  if (auto role = AbilityLinks::Role(); role && head)
+    head->ShowPortrait(role->UnitId);  // the run's own role: never the locked look
   OnEndFire(GEvent{});
 }
 

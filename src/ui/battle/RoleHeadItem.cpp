@@ -4,6 +4,7 @@
 #include "audio/SoundManager.h"
 #include "config/ConfigManager.h"
 #include "platform/ui/UIPackage.h"
+#include "profile/PlayerUtil.h"
 #include "ui/presentation/AttrChangeHud.h"
 #include "ui/presentation/EffectItem.h"
 #include "ui/presentation/EffectPool.h"
@@ -47,7 +48,7 @@ void RoleHeadItem::SetData(int id, bool) {
 void RoleHeadItem::refresh() {
   const RoleTemp* row = ConfigManager::Registered().RoleConfig.Get(RoleId);
   if (!row) return;
-  IsOpen = row->isopen == 1;
+  IsOpen = PlayerUtil::IsRoleOpen(RoleId);
   if (c2) c2->SetSelectedIndex(IsOpen ? 0 : 1);
   if (c1 && row->id - 1 >= 0 && row->id - 1 < c1->PageCount()) c1->SetSelectedIndex(row->id - 1);
   if (headloader) headloader->SetUrl(IsOpen ? "Role/" + row->image : "");

@@ -19,11 +19,12 @@ class RoleHeadItem : public ui::GButton {
   int RoleId = 0;
   bool IsOpen = false;
 
-  // The open argument is not used: the role table says whether it is open.
+  // The open argument is not used: the profile's unlocked roles say whether
+  // it is open.
   void SetData(int id, bool open = true);
   void refresh();
-  // The role's portrait whether or not it is released here: a run someone
-  // played with it (the leaderboard) never shows it locked.
+  // The role's portrait whether or not it is unlocked here: a run played
+  // with it (the battle's own, a leaderboard entry) never shows it locked.
   void ShowPortrait(int id);
   // The hit display on the portrait: armour changes flash the defence, other
   // hits float their number and flash a heal or a wound.

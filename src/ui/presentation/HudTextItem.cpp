@@ -1,6 +1,8 @@
 #include "ui/presentation/HudTextItem.h"
 
 #include "app/DecoRandom.h"
+#include "config/LangTemp.h"
+#include "config/Words.h"
 #include "platform/ui/Controller.h"
 #include "ui/screens/ComponentBinding.h"
 #include "units/Damage.h"
@@ -70,7 +72,7 @@ void HudTextItem::changeCol(const Damage& dmg) {
 
 void HudTextItem::setText(const Damage& dmg) {
   if (dmg.Effect == DmgConst::Effect_Miss) {
-    if (hudText) hudText->SetText("miss");
+    if (hudText) hudText->SetText(LangTemp::Get(Words::Miss));
     if (colCon) colCon->SetSelectedIndex(PageMiss);
     return;
   }

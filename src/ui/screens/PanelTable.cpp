@@ -39,6 +39,7 @@ PanelEntry Panel(const char* view) {
                  else panel->Show();
                }};
   if constexpr (requires { T::ItemClasses(); }) e.itemClasses = &T::ItemClasses;
+  e.takesData = requires(T * p, const std::any& d) { p->ShowWithData(d); };
   return e;
 }
 

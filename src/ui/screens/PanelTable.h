@@ -20,6 +20,9 @@ struct PanelEntry {
   const ComponentBinding& (*binding)();
   const std::vector<ComponentClass>& (*itemClasses)() = nullptr;
   std::function<void(ViewManager&, const std::any&)> open;
+  // Opened with its request's data (an offer, a shop, a unit): it cannot be
+  // built again from the model alone.
+  bool takesData = false;
 };
 
 // The views that have a panel class, and those the game opens that have none

@@ -1,6 +1,8 @@
 #include "ui/screens/RebornPanel.h"
 
 #include "battle/RunFlow.h"
+#include "config/LangTemp.h"
+#include "config/Words.h"
 #include "items/RoleExData.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
@@ -40,7 +42,7 @@ void RebornPanel::OnShown() {
   BasePanel::OnShown();
   const auto& role = GameData::Player() ? GameData::Player()->Role : nullptr;
   int left = role && role->Exdata ? role->Exdata->RebornCount : 0;
-  if (counttext) counttext->SetText("Rebirths left after this one: " + std::to_string(left));
+  if (counttext) counttext->SetText(LangTemp::Format(Words::RebirthsLeft, left));
 }
 
 void RebornPanel::clickDead() {

@@ -8,8 +8,10 @@
 #include "battle/LayerFlow.h"
 #include "config/ConfigManager.h"
 #include "config/LangTemp.h"
+#include "config/Words.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
+#include "profile/PlayerUtil.h"
 #include "services/AdConst.h"
 #include "services/AdMgr.h"
 #include "ui/battle/RoleHeadItem.h"
@@ -23,6 +25,7 @@
 namespace pelto {
 namespace {
 constexpr int kLockedTipWord = 9;   // "this role is locked"
+constexpr int kLevelNameWord = 38;  // + difficulty: its name
 constexpr int kBadSeedWord = 70;    // "a seed is a whole number from 0 to ..."
 constexpr size_t kSeedDigits = 10;  // INT32_MAX has ten
 
@@ -38,13 +41,16 @@ void KeepDigits(ui::GTextInput& in) {
 const ComponentBinding& RoleSelectPanel::Binding() {
   using B = ComponentBinding;
   using P = RoleSelectPanel;
-  static const B b{"RoleSelect",
-                   "RoleSelectPanel",
-                   {B::Child("rolelist", &P::roleglist), B::Child("startbtn", &P::startbtn),
-                    B::Child("head", &P::roleHead), B::Child("name", &P::nametext), B::Child("hp", &P::hptext),
-                    B::Child("card", &P::cardtext), B::Child("treasure", &P::titem), B::Child("soul", &P::soultext),
-                    B::Child("prebtn", &P::prebtn), B::Child("nextbtn", &P::nextbtn), B::Ctrl("c1", &P::diffcon),
-                    B::Child("adbtn", &P::adbtn), B::Child("backbtn", &P::backbtn), B::Child("seed", &P::seedinput)}};
+  static const B b{
+      "RoleSelect",
+      "RoleSelectPanel",
+      {B::Child("rolelist", &P::roleglist), B::Child("startbtn", &P::startbtn), B::Child("head", &P::roleHead),
+       B::Child("name", &P::nametext),      B::Child("hp", &P::hptext),         B::Child("card", &P::cardtext),
+       B::Child("treasure", &P::titem),     B::Child("soul", &P::soultext),     B::Child("prebtn", &P::prebtn),
+       B::Child("nextbtn", &P::nextbtn),    B::Ctrl("c1", &P::diffcon),         B::Child("adbtn", &P::adbtn),
+       B::Child("backbtn", &P::backbtn),    B::Child("difftext", &P::difftext), B::Child("diffdesc", &P::diffdesc),
+       B::Ctrl("lock", &P::lockcon),        B::Child("buybtn", &P::buybtn),     B::Child("price", &P::pricetext),
+       B::Child("lockhint", &P::lockhint),  B::Child("seed", &P::seedinput)}};
   return b;
 }
 
@@ -74,6 +80,7 @@ void RoleSelectPanel::OnInit() {
   if (adbtn) adbtn->onClick.Add([this] { clickAdStart(); });
   if (backbtn) backbtn->onClick.Add([this] { clickBack(); });
   if (seedinput) seedinput->onChanged.Add([this] { KeepDigits(*seedinput); });
+  if (buybtn) buybtn->onClick.Add([this] { clickBuy(); });
 }
 
 void RoleSelectPanel::OnShown() {
@@ -100,13 +107,7 @@ void RoleSelectPanel::clickBack() {
 void RoleSelectPanel::clickRoleItem(ui::GObject* item) {
   auto* head = dynamic_cast<RoleHeadItem*>(item);
   if (!head) return;
-  if (head->RoleId == selectRoleId || !head->IsOpen) {
-    // The list has already moved its highlight: put it back on the chosen role.
-    auto at = std::find(roleIdList.begin(), roleIdList.end(), selectRoleId);
-    if (roleglist && at != roleIdList.end()) roleglist->SetSelectedIndex(static_cast<int>(at - roleIdList.begin()));
-    else if (roleglist) roleglist->ClearSelection();
-    return;
-  }
+  if (head->RoleId == selectRoleId) return;
   selectRoleId = head->RoleId;
   refreshInfos();
 }
@@ -114,6 +115,8 @@ void RoleSelectPanel::clickRoleItem(ui::GObject* item) {
 void RoleSelectPanel::setLevel(int level) {
   curLevel = level;
   if (diffcon) diffcon->SetSelectedIndex(curLevel);
+  if (difftext) difftext->SetText(LangTemp::Get(kLevelNameWord + curLevel));
+  if (diffdesc) diffdesc->SetText(LangTemp::Get(Words::LevelLine + curLevel));
 }
 
 void RoleSelectPanel::clickPre() { setLevel((curLevel + LevelCount - 1) % LevelCount); }
@@ -129,11 +132,41 @@ void RoleSelectPanel::refreshInfos() {
   if (cardtext) cardtext->SetText(std::to_string(row->cardnum));
   if (soultext) soultext->SetText(std::to_string(row->soul));
   if (titem) titem->SetData(row->treasure);
+  refreshLock(*row);
+}
+
+void RoleSelectPanel::refreshLock(const RoleTemp& row) {
+  const bool open = PlayerUtil::IsRoleOpen(row.id);
+  if (lockcon) lockcon->SetSelectedIndex(open ? 0 : 1);
+  if (open) return;
+  const int money = GameData::Player() ? GameData::Player()->Money() : 0;
+  if (buybtn) buybtn->SetTitle(LangTemp::Format(Words::BuyRole, row.price));
+  if (pricetext)
+    pricetext->SetText(LangTemp::FormatNumbered(Words::RolePrice, {std::to_string(row.price), std::to_string(money)}));
+  if (lockhint) lockhint->SetText(LangTemp::Get(Words::HowToUnlock));
+}
+
+void RoleSelectPanel::clickBuy() {
+  const RoleTemp* row = ConfigManager::Registered().RoleConfig.Get(selectRoleId);
+  if (!row) return;
+  switch (PlayerUtil::BuyRole(selectRoleId)) {
+    case PlayerUtil::BuyResult::Bought:
+      TipDialog::CreateTipDialog(LangTemp::Format(Words::RoleBought, row->name));
+      if (roleglist) roleglist->SetNumItems(roleglist->NumItems());
+      refreshInfos();
+      return;
+    case PlayerUtil::BuyResult::NoMoney: {
+      const int money = GameData::Player() ? GameData::Player()->Money() : 0;
+      TipDialog::CreateTipDialog(LangTemp::Format(Words::MoneyShort, row->price - money));
+      return;
+    }
+    case PlayerUtil::BuyResult::AlreadyOpen:
+    case PlayerUtil::BuyResult::NotForSale: return;
+  }
 }
 
 bool RoleSelectPanel::checkStart() {
-  const auto* open = GameData::Player() ? &GameData::Player()->OpenRoleList : nullptr;
-  if (open && std::find(open->begin(), open->end(), selectRoleId) != open->end()) return true;
+  if (PlayerUtil::IsRoleOpen(selectRoleId)) return true;
   TipDialog::CreateTipDialog(LangTemp::Get(kLockedTipWord));
   return false;
 }

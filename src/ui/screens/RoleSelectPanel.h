@@ -12,11 +12,13 @@ namespace pelto {
 class ComponentBinding;
 class RoleHeadItem;
 class TreasureItem;
+struct RoleTemp;
 
-// The role selection ("RoleSelect"): pick an open role and a difficulty and
-// start layer 1, optionally after a rewarded ad for the starting bonus, from
-// a typed seed or a fresh one. Built
-// fresh on each visit (a start disposes it).
+// The role selection ("RoleSelect"): pick a role and a difficulty and start
+// layer 1, optionally after a rewarded ad for the starting bonus, from a typed
+// seed or a fresh one. A locked role can be looked at: it shows its price, how
+// to unlock it and the buy button in place of the start buttons. Built fresh
+// on each visit (a start disposes it).
 class RoleSelectPanel final : public BasePanel {
  public:
   RoleSelectPanel();
@@ -34,6 +36,8 @@ class RoleSelectPanel final : public BasePanel {
   void clickNext();
   void clickOk();
   void clickAdStart();
+  // Buys the selected locked role with profile money; a refusal says why.
+  void clickBuy();
   // The rewarded ad of a role start was watched.
   void AdEnter();
   bool checkStart();
@@ -49,6 +53,7 @@ class RoleSelectPanel final : public BasePanel {
   void refreshInfos();
   void enterBattle(bool addbuff);
   void setLevel(int level);
+  void refreshLock(const RoleTemp& row);
 
   ui::GList* roleglist = nullptr;
   ui::GButton* startbtn = nullptr;
@@ -64,6 +69,12 @@ class RoleSelectPanel final : public BasePanel {
   ui::GButton* adbtn = nullptr;
   ui::GButton* backbtn = nullptr;
   ui::GTextInput* seedinput = nullptr;
+  ui::GTextField* difftext = nullptr;
+  ui::GTextField* diffdesc = nullptr;
+  ui::Controller* lockcon = nullptr;
+  ui::GButton* buybtn = nullptr;
+  ui::GTextField* pricetext = nullptr;
+  ui::GTextField* lockhint = nullptr;
 
   int curLevel = 0;
   int selectRoleId = -1;

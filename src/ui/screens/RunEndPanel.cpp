@@ -14,6 +14,7 @@ namespace pelto {
 namespace {
 constexpr int kSeedWord = 71;    // "Seed $"
 constexpr int kNoSeedWord = 76;  // a run begun on the generator as it stood
+constexpr int kLayerWord = 100;  // "Layer $"
 }  // namespace
 
 ComponentBinding RunEndPanel::BindingOf(const char* component) {
@@ -46,7 +47,7 @@ void RunEndPanel::OnShown() {
   BasePanel::OnShown();
   if (anacom) anacom->SetData();
   const auto& role = GameData::Player() ? GameData::Player()->Role : nullptr;
-  if (layertext && role) layertext->SetText("Layer " + std::to_string(role->GameLayer));
+  if (layertext && role) layertext->SetText(LangTemp::Format(kLayerWord, role->GameLayer));
   if (seedtext && role && role->Exdata) {
     int seed = role->Exdata->Seed;
     seedtext->SetText(seed < 0 ? LangTemp::Get(kNoSeedWord) : LangTemp::Format(kSeedWord, seed));

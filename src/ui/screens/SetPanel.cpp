@@ -9,6 +9,7 @@
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "ui/screens/ComponentBinding.h"
+#include "ui/screens/LangUtils.h"
 #include "ui/screens/ViewName.h"
 
 namespace pelto {
@@ -22,7 +23,8 @@ const ComponentBinding& SetPanel::Binding() {
                     B::Child("savebtn", &SetPanel::savebtn), B::Child("speed0", &SetPanel::speedbtn0),
                     B::Child("speed1", &SetPanel::speedbtn1), B::Child("speed2", &SetPanel::speedbtn2),
                     B::Child("textsize0", &SetPanel::sizebtn0), B::Child("textsize1", &SetPanel::sizebtn1),
-                    B::Child("textsize2", &SetPanel::sizebtn2)}};
+                    B::Child("textsize2", &SetPanel::sizebtn2), B::Child("lang0", &SetPanel::langbtn0),
+                    B::Child("lang1", &SetPanel::langbtn1)}};
   return b;
 }
 
@@ -45,6 +47,8 @@ void SetPanel::OnInit() {
     if (speeds[i]) speeds[i]->onClick.Add([this, i] { clickSpeed(i); });
     if (sizes[i]) sizes[i]->onClick.Add([this, i] { clickTextSize(i); });
   }
+  if (langbtn0) langbtn0->onClick.Add([this] { clickLang(0); });
+  if (langbtn1) langbtn1->onClick.Add([this] { clickLang(1); });
 }
 
 void SetPanel::clickSpeed(int i) {
@@ -79,6 +83,14 @@ void SetPanel::OnShown() {
   speed = GameSettings::Speed();
   textScale = GameSettings::TextScale();
   showChoices();
+  const int shown = TextLangUtils::Index(LangUtils::Current());
+  if (langbtn0) langbtn0->SetSelected(shown == 0);
+  if (langbtn1) langbtn1->SetSelected(shown == 1);
+}
+
+void SetPanel::clickLang(int index) {
+  auto keep = Self();  // the switch builds this popup again
+  LangUtils::Switch(TextLangUtils::At(index));
 }
 
 float SetPanel::SliderVolume(double value) { return static_cast<float>(std::trunc(value)) / 100.f; }

@@ -12,8 +12,9 @@ namespace pelto {
 class ComponentBinding;
 
 // The settings popup ("Set"): music and effect volume sliders (0..100), the
-// player's name, the animation speed and the text size. The mask closes it
-// unsaved; save stores and applies them all and disposes.
+// player's name, the animation speed, the text size and the language. The mask
+// closes it unsaved; save stores and applies them all and disposes. A language
+// is taken the moment its button is tapped.
 class SetPanel final : public BasePanel {
  public:
   SetPanel();
@@ -29,6 +30,8 @@ class SetPanel final : public BasePanel {
   void clickTextSize(int i);
   int ChosenSpeed() const { return speed; }
   int ChosenTextScale() const { return textScale; }
+  // The language buttons: the texts switch at once (stored, the screens built again).
+  void clickLang(int index);
 
   // A slider's value as a volume: its whole part over 100 (37.9 gives 0.37).
   static float SliderVolume(double value);
@@ -51,6 +54,8 @@ class SetPanel final : public BasePanel {
   void showChoices();
   std::array<ui::GButton*, 3> speedButtons() const { return {speedbtn0, speedbtn1, speedbtn2}; }
   std::array<ui::GButton*, 3> sizeButtons() const { return {sizebtn0, sizebtn1, sizebtn2}; }
+  ui::GButton* langbtn0 = nullptr;
+  ui::GButton* langbtn1 = nullptr;
 };
 
 }  // namespace pelto

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "config/LangTemp.h"
+#include "config/Words.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/GButton.h"
 #include "platform/ui/GComponent.h"
@@ -22,14 +24,12 @@ class ShopWare : public ui::GComponent {
   int Price = 0;
   BuyCallback buyCallback;
 
-  static constexpr const char* kSoldTitle = "Sold";
-
   // Disables the price button, which then reads "Sold", and shows the sold mark.
   void Buyed() {
     if (moneybtn) {
       moneybtn->SetGrayed(true);
       moneybtn->SetTouchable(false);
-      moneybtn->SetTitle(kSoldTitle);
+      moneybtn->SetTitle(LangTemp::Get(Words::Sold));
     }
     if (c1) c1->SetSelectedIndex(kPageSold);
   }

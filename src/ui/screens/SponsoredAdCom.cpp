@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "config/LangTemp.h"
+#include "config/Words.h"
 #include "ui/screens/ComponentBinding.h"
 
 namespace pelto {
@@ -40,7 +42,7 @@ void SponsoredAdCom::SetData(const platform::LocalAdScreen::Creative& ad, std::f
 void SponsoredAdCom::SetSecondsLeft(int seconds) {
   if (c1) c1->SetSelectedIndex(seconds > 0 ? kWatching : kWatched);
   if (!countdown) return;
-  countdown->SetText(seconds > 0 ? "Reward in " + std::to_string(seconds) + " s" : "Reward earned!");
+  countdown->SetText(seconds > 0 ? LangTemp::Format(Words::RewardIn, seconds) : LangTemp::Get(Words::RewardEarned));
 }
 
 }  // namespace pelto

@@ -118,6 +118,25 @@ void ViewManager::DisposeView(const std::string& name) {
   HoldPictures();
 }
 
+void ViewManager::RebuildViews() {
+  const std::vector<std::string> shown = ShownViews();
+  std::vector<std::string> cached;
+  for (const auto& [name, panel] : viewDic)
+    if (panel) cached.push_back(name);
+  for (const std::string& name : cached)
+    if (std::find(shown.begin(), shown.end(), name) == shown.end()) DisposeView(name);
+  for (const std::string& name : shown) {
+    const PanelEntry* entry = PanelTable::Find(name);
+    if (!entry) continue;
+    if (entry->takesData) {
+      if (BasePanel* panel = FindView(name)) panel->Show();  // back on top of the views rebuilt below it
+      continue;
+    }
+    DisposeView(name);
+    entry->open(*this, {});
+  }
+}
+
 bool ViewManager::HasView(const std::string& name) const { return CheckViewCreated(name) || stubs.HasView(name); }
 
 bool ViewManager::IsShown(const std::string& name) const {

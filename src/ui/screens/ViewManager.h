@@ -68,6 +68,12 @@ class ViewManager : public Manager, public Screens {
   // those of the views the player most likely opens next from them, are
   // held (decoded ahead by the window) until no shown view wants them.
   void ViewShown();
+  // Every panel built again from its package and the tables (their texts
+  // after a language switch): a shown view that needs no request data is
+  // disposed and opened anew in its place; one opened with data stays and
+  // keeps its place above those below it; a cached view not shown is dropped,
+  // to be built when it is next opened.
+  void RebuildViews();
   // The Escape key: the topmost shown panel that takes it (a popup closes).
   bool EscapeTop();
   // Test hook: the views recorded without a panel (default: the panel

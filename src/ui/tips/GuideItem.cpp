@@ -67,6 +67,8 @@ void GuideItem::Offer(int id, int rot, const ui::GObject& anchor, float dx, floa
 
 void GuideItem::SetData(int id, int rot, float pos_x, float pos_y) {
   id_ = id;
+  rot_ = rot;
+  aim_ = {pos_x, pos_y};
   if (rotcon && rot >= 0 && rot < rotcon->PageCount()) rotcon->SetSelectedIndex(rot);
   ui::Vec2 p = PlaceFor(rot, pos_x, pos_y);
   SetXY(p.x, p.y);
@@ -92,6 +94,18 @@ void GuideItem::BringAllToFront() {
   for (int i = 0; i < root.NumChildren(); ++i)
     if (dynamic_cast<GuideItem*>(root.GetChildAt(i))) guides.push_back(root.GetChildAt(i)->Self());
   for (auto& g : guides) root.AddChild(g);
+}
+
+void GuideItem::RebuildAll() {
+  ui::GRoot& root = ui::GRoot::Inst();
+  std::vector<std::shared_ptr<ui::GObject>> guides;
+  for (int i = 0; i < root.NumChildren(); ++i)
+    if (dynamic_cast<GuideItem*>(root.GetChildAt(i))) guides.push_back(root.GetChildAt(i)->Self());
+  for (auto& g : guides) {
+    auto* old = static_cast<GuideItem*>(g.get());
+    Create(old->id_, old->rot_, old->aim_.x, old->aim_.y);
+    old->clickSelf();
+  }
 }
 
 void GuideItem::clickSelf() {

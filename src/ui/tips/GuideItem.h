@@ -24,6 +24,9 @@ class GuideItem : public ui::GComponent {
   static ui::Vec2 PlaceFor(int rot, float x, float y);
   // Hints offered while their screen was being built go above it once it shows.
   static void BringAllToFront();
+  // Every hint on screen built again from its package and word (after a
+  // language switch), where it stood.
+  static void RebuildAll();
 
   void SetData(int id, int rot, float pos_x, float pos_y);
   int Id() const { return id_; }
@@ -33,6 +36,8 @@ class GuideItem : public ui::GComponent {
   void dropThrough(ui::EventContext& ctx);
   void keepOnScreen();
   int id_ = 0;
+  int rot_ = 0;
+  ui::Vec2 aim_{};  // the point the hint was asked to point at
   ui::GTextField* desctext = nullptr;
   ui::Controller* rotcon = nullptr;
   ui::GImage* arrowimg = nullptr;

@@ -217,7 +217,8 @@
     // size it shows at: whole-pixel advances character by character, a line
     // broken back to its last space when the next character passes the
     // width (right before an ideograph, or inside a word longer than the
-    // line), no space leading a wrapped line, lines as tall as the face's
+    // line; a Chinese closing mark takes the ideograph before it along), no
+    // space leading a wrapped line, lines as tall as the face's
     // ascent and descent rounded up. Returns lines of [text, rgba, x] runs.
     layout(font, wrap, spans) {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -229,6 +230,8 @@
         return a;
       };
       const anywhere = (ch) => ch.codePointAt(0) >= 0x2e80;
+      // Chinese closing punctuation never begins a line: the character before it goes down with it.
+      const neverStarts = (ch) => '，。、；：！？）」』”’…％'.includes(ch);
       const lines = [[]];  // glyphs [ch, span, advance]
       let width = 0, lastBreak = -1;
       spans.forEach(([text], si) => {
@@ -240,6 +243,7 @@
           if (wrap > 0 && width + a > wrap && line.length && ch !== ' ') {
             let next = [];
             if (lastBreak >= 0 && !anywhere(ch)) next = line.splice(lastBreak + 1);
+            else if (neverStarts(ch) && line.length >= 2 && anywhere(line[line.length - 1][0])) next = line.splice(line.length - 1);
             while (line.length && line[line.length - 1][0] === ' ') line.pop();
             lines.push(next);
             width = next.reduce((w, g) => w + g[2], 0);
