@@ -32,6 +32,30 @@ class GuideItemTest : public ScreenTest {
   }
 };
 
+TEST_F(GuideItemTest, HintsBuiltAgainKeepTheirPlaceTheirPointAndTheirDepth) {
+  GuideItem::Create(3, 2, 300, 600);
+  GuideItem::Create(4, 0, 500, 900);
+  auto popup = std::make_shared<ui::GComponent>();  // a popup opened after the hints
+  ui::GRoot::Inst().AddChild(popup);
+  const std::vector<GuideItem*> before = Shown();
+  ASSERT_EQ(before.size(), 2u);
+  const ui::Vec2 first{before[0]->X(), before[0]->Y()}, second{before[1]->X(), before[1]->Y()};
+
+  GuideItem::RebuildAll();
+  const std::vector<GuideItem*> after = Shown();
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_NE(after[0], before[0]) << "built anew";
+  EXPECT_EQ(after[0]->Id(), 3);
+  EXPECT_EQ(after[1]->Id(), 4);
+  EXPECT_EQ(after[0]->X(), first.x);
+  EXPECT_EQ(after[0]->Y(), first.y);
+  EXPECT_EQ(after[1]->X(), second.x);
+  EXPECT_EQ(after[1]->Y(), second.y);
+  ui::GRoot& root = ui::GRoot::Inst();
+  EXPECT_LT(root.GetChildIndex(after[1]), root.GetChildIndex(popup.get())) << "the popup stays above the hints";
+  EXPECT_LT(root.GetChildIndex(after[0]), root.GetChildIndex(after[1]));
+}
+
 TEST_F(GuideItemTest, EachDirectionPlacesTheHintByItsOffset) {
   struct Case {
     int rot;

@@ -92,6 +92,25 @@ TEST(LanguageFlowTest, SwitchingInTheMiddleOfABattleLeavesTheRunAsItWas) {
   EXPECT_EQ(TextOf(switched, 1), "End Round");
 }
 
+TEST(LanguageFlowTest, FromTheBattlesMenuTheSwitchRebuildsTheBattleAndItsHints) {
+  // The battle's first hints are on screen; the gear's menu opens the settings over them.
+  DriverResult r = RunDriver(
+      "newrun 1 0\nrun\ntap 5\nrun\nclick Battle up/setbtn\nframes 30\nclick GameMenu setbtn\nframes 30\n"
+      "guides\nclick Set lang1\nframes 30\nguides\nstate\nclick Set lang0\nframes 30\nclick Set mask\nframes 30\n"
+      "state\ntext Battle down/cardbtn/title\n",
+      {"--seed", "3"});
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  auto guides = r.With("guides");
+  ASSERT_EQ(guides.size(), 2u);
+  EXPECT_FALSE(guides[0]["guides"].empty());
+  EXPECT_EQ(guides[1]["guides"], guides[0]["guides"]) << "the hints are built again, not dropped";
+  auto states = r.With("screen");
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[0]["screen"], ordered_json::parse(R"(["Battle","Set"])"));
+  EXPECT_EQ(states[1]["screen"], ordered_json::parse(R"(["Battle"])"));
+  EXPECT_EQ(TextOf(r, 0), "End Round");
+}
+
 // A tour script from tests/fixtures/driver-scripts with a state line after every `overflow`.
 std::string Tour(const std::string& name) {
   std::ifstream in(Fixture("driver-scripts") + "/" + name);

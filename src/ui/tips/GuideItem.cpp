@@ -48,15 +48,16 @@ ui::Vec2 GuideItem::PlaceFor(int rot, float x, float y) {
   return {x + kOffsets[rot][0], y + kOffsets[rot][1]};
 }
 
-void GuideItem::Create(int id, int rot, float pos_x, float pos_y) {
+GuideItem* GuideItem::Create(int id, int rot, float pos_x, float pos_y) {
   auto obj = ui::UIPackage::CreateObject("Guide", "GuideItem");
   auto* item = dynamic_cast<GuideItem*>(obj.get());
   if (!item) {
     platform::Log::Error("guide " + std::to_string(id) + " not shown (no GuideItem component)");
-    return;
+    return nullptr;
   }
   ui::GRoot::Inst().AddChild(obj);
   item->SetData(id, rot, pos_x, pos_y);
+  return item;
 }
 
 void GuideItem::Offer(int id, int rot, const ui::GObject& anchor, float dx, float dy) {
@@ -103,8 +104,10 @@ void GuideItem::RebuildAll() {
     if (dynamic_cast<GuideItem*>(root.GetChildAt(i))) guides.push_back(root.GetChildAt(i)->Self());
   for (auto& g : guides) {
     auto* old = static_cast<GuideItem*>(g.get());
-    Create(old->id_, old->rot_, old->aim_.x, old->aim_.y);
+    const int at = root.GetChildIndex(old);  // a popup opened since stays above it
+    GuideItem* fresh = Create(old->id_, old->rot_, old->aim_.x, old->aim_.y);
     old->clickSelf();
+    if (fresh) root.SetChildIndex(fresh, at);
   }
 }
 

@@ -17,7 +17,8 @@ class GuideItem : public ui::GComponent {
   static const ComponentBinding& Binding();
   void OnConstruct() override;
 
-  static void Create(int id, int rot, float pos_x, float pos_y);
+  // The hint on top of the UI root (null when the package lacks its component).
+  static GuideItem* Create(int id, int rot, float pos_x, float pos_y);
   // The hint `id` at `anchor`'s origin moved by (dx, dy), when it is still due.
   static void Offer(int id, int rot, const ui::GObject& anchor, float dx, float dy);
   // The hint's position for direction rot, pointing at (x, y).
@@ -25,7 +26,7 @@ class GuideItem : public ui::GComponent {
   // Hints offered while their screen was being built go above it once it shows.
   static void BringAllToFront();
   // Every hint on screen built again from its package and word (after a
-  // language switch), where it stood.
+  // language switch), where it stood, at its place among the root's children.
   static void RebuildAll();
 
   void SetData(int id, int rot, float pos_x, float pos_y);
