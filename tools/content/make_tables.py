@@ -11,8 +11,8 @@ zh_texts.py) and writes the packages' Chinese texts (assets/GameUI/texts-zh.json
 a text without one stops it.
 
 Run: tools/content/make_tables.py
-     tools/content/make_tables.py --texts-only   (tables edited by hand: only
-     the Chinese texts and new words are added to them)
+     tools/content/make_tables.py --check   (exit 1 naming each shipped file
+     that differs from what the script writes; a test runs it)
 """
 import glob
 import json
@@ -210,8 +210,8 @@ TREASURES = [
      "At the start of every round, gain $2 armour."),
     (6002, "Hexer's Bone Charm", "bone_charm", 0, 2, 0, 163, [2, SKL, 3], T_USECARD, 0,
      "Every $0nd skill card you play grants $2 soul."),
-    (6003, "Reaver's Hook", "blood_hook", 0, 2, 0, 162, [2, A_BLOOD, 1], T_KILL, 0,
-     "Every $0nd kill makes your bleeds last $2 longer for the rest of the run."),
+    (6003, "Reaver's Hook", "blood_hook", 0, 2, 0, 162, [4, A_BLOOD, 1], T_KILL, 0,
+     "Every $0th kill makes your bleeds last $2 longer for the rest of the run."),
     (6004, "Wayfarer's Lamp", "lamp", 0, 2, 0, 167, [3, 2], T_OPENGRID, 0,
      "Every $0rd cell you open grants $1 soul."),
     # drawn treasures, by the first layer that offers them
@@ -406,9 +406,9 @@ MONSTERS = [
     (151, "Bramble Boar", "bramble_boar", 24, 4, 5, 3004, [P_VENGEFUL], 2, S["roar"], S["flesh"], [3, 10]),
     (152, "Hollow Owl", "hollow_owl", 18, 4, 4, 3001, [P_SOULSAP], 2, S["claw"], S["flesh"], [4, 10]),
     (153, "Stump Golem", "stump_golem", 30, 3, 7, 3003, [P_BARKSKIN], 2, S["slam"], S["stone"], [6, 10]),
-    (191, "The Rotwood Elder", "rotwood_tree", 70, 5, 6, 3002, [P_BROOD, P_LASTBREATH], 3,
+    (191, "The Rotwood Elder", "rotwood_tree", 40, 4, 6, 3002, [P_BROOD, P_LASTBREATH], 3,
      S["heavy"], S["stone"], [10, 10]),
-    (192, "Mother of Moths", "mother_moth", 60, 6, 5, 3005, [P_DUSTWINGS], 3,
+    (192, "Mother of Moths", "mother_moth", 34, 4, 5, 3005, [P_DUSTWINGS], 3,
      S["wind"], S["flesh"], [10, 10]),
     # band 2: the Drowned Halls
     (201, "Silt Eel", "silt_eel_fish", 20, 4, 4, 3002, [], 1, S["bite"], S["splash"], [11, 17]),
@@ -450,10 +450,10 @@ monsters = [dict(id=i, name=n, image=img, hp=hp, atk=atk, speed=sp, atkskill=ak,
 # hard monsters climb; the tenth layer of each band holds a boss and is a
 # little shorter so the boss is the fight. Each band starts a step above the
 # last one's easy end, and monster stats grow with the layer (game.monHpAdd).
-MON = [3, 3, 4, 4, 5, 5, 5, 6, 6, 5,
+MON = [3, 3, 4, 4, 5, 5, 5, 6, 6, 3,
        4, 4, 5, 5, 5, 6, 6, 6, 7, 6,
        5, 5, 5, 6, 6, 6, 7, 7, 8, 7]
-HARD = [0, 0, 1, 1, 1, 1, 2, 2, 2, 1,
+HARD = [0, 0, 1, 1, 1, 1, 2, 2, 2, 0,
         1, 1, 1, 1, 2, 2, 2, 3, 3, 2,
         1, 1, 2, 2, 2, 3, 3, 3, 3, 2]
 ELE = [4, 4, 5, 5, 5, 5, 6, 6, 6, 6,
@@ -604,16 +604,16 @@ killskills = [
 # ---------------------------------------------------------------- roles
 roles = [
     dict(id=1, name="Warden", image="warden_knight", desc="A steady guard of the field, armoured and patient.",
-         hp=70, treasure=6001, skill=[1101, 4, 1148, 2, 1110, 2, 1140, 1], price=0, cardnum=3,
+         hp=82, treasure=6001, skill=[1101, 4, 1148, 2, 1110, 2, 1140, 1], price=0, cardnum=3,
          soul=50, hitmusic=S["rolehit"], cardhp=2, isopen=1),
     dict(id=2, name="Hexer", image="hexer_witch", desc="Curses and poison; frail, but the soul comes quickly.",
-         hp=60, treasure=6002, skill=[1102, 4, 1103, 2, 1163, 1, 1148, 2], price=300,
-         cardnum=3, soul=40, hitmusic=S["rolehit2"], cardhp=2, isopen=0),
+         hp=90, treasure=6002, skill=[1102, 4, 1103, 2, 1163, 1, 1148, 2], price=300,
+         cardnum=3, soul=30, hitmusic=S["rolehit2"], cardhp=2, isopen=0),
     dict(id=3, name="Reaver", image="reaver_axe", desc="Blood for blood: wounds that keep bleeding.",
-         hp=90, treasure=6003, skill=[1101, 3, 1104, 1, 1124, 2, 1153, 2, 1110, 2], price=400, cardnum=3,
+         hp=60, treasure=6003, skill=[1101, 3, 1104, 1, 1124, 2, 1153, 2, 1110, 2], price=400, cardnum=3,
          soul=60, hitmusic=S["rolehit"], cardhp=2, isopen=0),
     dict(id=4, name="Wayfarer", image="wayfarer_lamp", desc="Light of foot: more cards, more cells, more soul.",
-         hp=65, treasure=6004, skill=[1101, 3, 1113, 2, 1159, 1, 1148, 2, 1136, 1], price=500,
+         hp=78, treasure=6004, skill=[1101, 3, 1113, 2, 1159, 1, 1148, 2, 1136, 1], price=500,
          cardnum=4, soul=45, hitmusic=S["rolehit2"], cardhp=3, isopen=0),
 ]
 
@@ -728,7 +728,7 @@ for key, word in ATTR_NAMES.items():
 lang = [dict(id=i, word=w) for i, w in sorted(WORDS.items())]
 
 # ---------------------------------------------------------------- game and the small tables
-game = [dict(id=1, monHpAdd=[60, 90, 120], monAtkAdd=[10, 15, 20], maxlayer=30,
+game = [dict(id=1, monHpAdd=[90, 150, 195], monAtkAdd=[20, 38, 57], maxlayer=30,
              nextLevelLayer=10, bornbuffs=[A_HPMAX, 15, A_ATK, 1], cardlvmoney=120,
              handcardmax=8, guides=[1, 2, 3, 4, 5])]
 
@@ -835,42 +835,42 @@ def package_texts():
     return {t: UI_ZH[t] for t in sorted(found) if t in UI_ZH}
 
 
-def write(name, rows):
+def write(path, text, check):
+    """Writes the file, or with check only says whether the shipped one differs."""
+    if not check:
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        return True
+    with open(path, encoding="utf-8") as f:
+        if f.read() == text:
+            return True
+    print("differs from what make_tables.py writes: " + os.path.relpath(path, ROOT))
+    return False
+
+
+def table_text(name, rows):
     ids = [r["id"] for r in rows]
     assert len(ids) == len(set(ids)), "duplicate id in " + name
-    text = "[\n" + ",\n".join(json.dumps(r, ensure_ascii=False) for r in rows) + "\n]\n"
-    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
-        f.write(text)
-
-
-def rows_as_shipped(name):
-    """The table as its file holds it now, with the words this script has and the file lacks."""
-    with open(os.path.join(OUT, name + ".json"), encoding="utf-8") as f:
-        rows = json.load(f)
-    if name == "lang":
-        have = {r["id"] for r in rows}
-        # Each new word goes before the first one of a higher id, the file's order otherwise kept.
-        for word in (r for r in lang if r["id"] not in have):
-            at = next((i for i, r in enumerate(rows) if r["id"] > word["id"]), len(rows))
-            rows.insert(at, word)
-    return rows
+    return "[\n" + ",\n".join(json.dumps(r, ensure_ascii=False) for r in rows) + "\n]\n"
 
 
 def main():
-    # --texts-only: the tables as they are (edited by hand since the script last
-    # wrote them) get their Chinese texts and the script's new words, nothing else.
-    texts_only = "--texts-only" in sys.argv[1:]
+    # --check: the shipped files must be what this script writes (a table
+    # edited by hand would be undone by the next run).
+    check = "--check" in sys.argv[1:]
     os.makedirs(OUT, exist_ok=True)
     counts = []
-    for name in TABLES:
-        rows = rows_as_shipped(name) if texts_only else TABLES[name]
+    same = True
+    for name, rows in TABLES.items():
         add_chinese(name, rows)
-        write(name, rows)
+        same = write(os.path.join(OUT, name + ".json"), table_text(name, rows), check) and same
         counts.append("%s=%d" % (name, len(rows)))
-    with open(os.path.join(UI_DIR, "texts-zh.json"), "w", encoding="utf-8") as f:
-        f.write(json.dumps(package_texts(), ensure_ascii=False, indent=1) + "\n")
-    print(" ".join(counts))
+    ui = json.dumps(package_texts(), ensure_ascii=False, indent=1) + "\n"
+    same = write(os.path.join(UI_DIR, "texts-zh.json"), ui, check) and same
+    if not check:
+        print(" ".join(counts))
+    return 0 if same else 1
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
