@@ -11,10 +11,11 @@ PictureCache& PictureCache::Inst() {
 
 PictureCache::~PictureCache() { StopThreads(); }
 
-void PictureCache::SetDecoder(Decoder d, int loaderThreads) {
+void PictureCache::SetDecoder(Decoder d, int loaderThreads, bool openOnLoad) {
   StopThreads();
   std::lock_guard lock(mu_);
   decoder_ = std::move(d);
+  openOnLoad_ = openOnLoad;
   undecodable_.clear();
   decoded_.clear();
   kept_.clear();
@@ -104,9 +105,16 @@ bool IsPicture(const std::shared_ptr<Asset>& a) { return a && a->kind == Asset::
 
 void PictureCache::Prefetch(const std::shared_ptr<Asset>& picture) {
   if (!IsPicture(picture) || picture->handle) return;
-  std::lock_guard lock(mu_);
-  if (threads_.empty() || noPrefetch_ > 0 || undecodable_.contains(picture->filePath)) return;
-  Enqueue(picture);
+  {
+    std::lock_guard lock(mu_);
+    if (noPrefetch_ > 0 || undecodable_.contains(picture->filePath)) return;
+    if (!threads_.empty()) {
+      Enqueue(picture);
+      return;
+    }
+    if (!openOnLoad_) return;
+  }
+  Pixels(picture);
 }
 
 std::shared_ptr<void> PictureCache::Pixels(const std::shared_ptr<Asset>& picture,

@@ -41,8 +41,11 @@ class PictureCache {
   ~PictureCache();
 
   // The backend's decoder, and how many loader threads decode ahead (0: each
-  // picture is decoded when first drawn, on the drawing thread).
-  void SetDecoder(Decoder d, int loaderThreads);
+  // picture is decoded when first drawn, on the drawing thread). With
+  // `openOnLoad` and no threads a picture is handed to the decoder as it
+  // loads: for a decoder that only starts the work (the browser decodes off
+  // its main thread), so pixels are there by the first draw.
+  void SetDecoder(Decoder d, int loaderThreads, bool openOnLoad = false);
   bool HasDecoder() const;
   // Pictures kept decoded after their last user let go, in bytes of pixels.
   void SetKeepBudget(std::size_t bytes) { keepBudget_ = bytes; }
@@ -99,6 +102,7 @@ class PictureCache {
   std::map<std::string, std::shared_ptr<Job>> jobs_;  // by file, until delivered
   std::set<std::string> undecodable_;
   int noPrefetch_ = 0;
+  bool openOnLoad_ = false;
   std::uint64_t decodes_ = 0;
 
   // Main thread only.

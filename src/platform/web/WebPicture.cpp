@@ -2,10 +2,10 @@
 
 #include <emscripten.h>
 
-#include <set>
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/PictureCache.h"
 
 // clang-format off
 EM_JS(int, pelto_js_picture_open, (const char* file), { return Module.host.gfx.openPicture(UTF8ToString(file)); });
@@ -29,17 +29,12 @@ WebPicture::~WebPicture() { pelto_js_picture_close(id_); }
 
 int WebPicture::IdOf(const std::shared_ptr<platform::Asset>& picture) {
   if (!picture || picture->kind != platform::Asset::Kind::Texture) return 0;
-  if (!picture->handle && !picture->filePath.empty()) {
-    // Loaded before the decoder was installed: handed over on first draw, once.
-    static std::set<std::string> unreadable;
-    if (unreadable.contains(picture->filePath)) return 0;
-    picture->handle = Open(picture->filePath);
-    if (!picture->handle) unreadable.insert(picture->filePath);
-  }
-  auto* p = static_cast<WebPicture*>(picture->handle.get());
+  auto* p = static_cast<WebPicture*>(PictureCache::Inst().Pixels(picture).get());
   return p ? p->Id() : 0;
 }
 
-void WebPicture::InstallDecoder() { Assets::Inst().SetImageDecoder(Open); }
+// Opening only starts the browser's decode (off its main thread): no loader
+// threads, each picture opened as it loads so it is ready by its first draw.
+void WebPicture::InstallDecoder() { PictureCache::Inst().SetDecoder(Open, 0, true); }
 
 }  // namespace pelto::platform::web

@@ -19,7 +19,7 @@ class WebPicture {
   int Id() const { return id_; }
   // The page's id of a picture asset; 0 for none.
   static int IdOf(const std::shared_ptr<platform::Asset>& picture);
-  // Makes platform::Assets hand every picture it loads to the browser.
+  // Makes the picture cache hand every picture it decodes to the browser.
   static void InstallDecoder();
 
  private:
