@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -21,13 +22,22 @@ constexpr const char* kReport =
     "INSERT INTO rank (role_uid, score, seq, data) VALUES ($1, $2, nextval('rank_seq'), $3)"
     " ON CONFLICT (role_uid) DO UPDATE SET score = excluded.score, seq = excluded.seq, data = excluded.data"
     " WHERE excluded.score > rank.score RETURNING score";
+// The same for the verified runs: the better score wins under the row's lock.
+constexpr const char* kVerify =
+    "INSERT INTO rank_verified (role_uid, score, layer, role) VALUES ($1, $2, $3, $4)"
+    " ON CONFLICT (role_uid) DO UPDATE SET score = excluded.score, layer = excluded.layer, role = excluded.role"
+    " WHERE excluded.score > rank_verified.score RETURNING score";
 // Its own transaction, after the report's commit: PostgreSQL holds one lock
 // for every notifying commit until that commit is on disk, so a report that
 // announced itself would wait for every other one's disk write. This one
 // need not wait for the disk (a lost announcement is made up by the expiry).
 constexpr const char* kAnnounce = "BEGIN; SET LOCAL synchronous_commit = off; NOTIFY pelto_rank_top; COMMIT";
 constexpr const char* kListen = "LISTEN pelto_rank_top";
-constexpr const char* kTop = "SELECT data FROM rank ORDER BY score DESC, seq LIMIT $1";
+constexpr const char* kTop =
+    "SELECT r.data, v.score, v.layer, v.role FROM rank r LEFT JOIN rank_verified v ON v.role_uid = r.role_uid"
+    " ORDER BY r.score DESC, r.seq LIMIT $1";
+
+int Int(const PgResult& res, int row, int col) { return std::atoi(PQgetvalue(res.get(), row, col)); }
 
 std::chrono::steady_clock::rep Now() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
 }  // namespace
@@ -36,7 +46,10 @@ PgRankStore::PgRankStore(const StoreOptions& opt) : opt_(opt), ttl_(std::chrono:
   reader_ = std::make_unique<PgConn>(opt.db, "pelto-rankd");
   PgSchema::Migrate(*reader_);
   reader_->Prepare("top", kTop);
-  pool_ = std::make_unique<PgPool>(opt.db, opt.connections, [](PgConn& c) { c.Prepare("report", kReport); });
+  pool_ = std::make_unique<PgPool>(opt.db, opt.connections, [](PgConn& c) {
+    c.Prepare("report", kReport);
+    c.Prepare("verify", kVerify);
+  });
   if (pipe2(stopPipe_, O_CLOEXEC) != 0) throw StoreError("cannot make a pipe");
   // Listening before the first read: no change after it goes unannounced.
   auto conn = Listen(false);
@@ -80,6 +93,20 @@ RankStore::Outcome PgRankStore::Report(const RankData& r) {
     Announce();
   }
   return Outcome::Stored;
+}
+
+void PgRankStore::MarkVerified(const std::string& uid, const VerifiedRun& run) {
+  auto conn = pool_->Borrow(kBorrowWait);
+  auto res = conn->Run("verify", {uid, std::to_string(run.score), std::to_string(run.layer), std::to_string(run.role)});
+  if (PQntuples(res.get()) == 0) return;
+  ++changes_;
+  Announce();
+}
+
+bool PgRankStore::Verified(const RankData& r) {
+  std::lock_guard lock(topMu_);
+  auto it = marks_.find(r.RoleUid);
+  return it != marks_.end() && it->second.Of(r);
 }
 
 void PgRankStore::Announce() {
@@ -133,6 +160,7 @@ void PgRankStore::Refresh() {
   checked_ = changes_.load();
   due_ = Now() + ttl_.count();
   std::vector<RankData> list;
+  std::unordered_map<std::string, VerifiedRun> marks;
   try {
     if (!reader_->Ready()) throw StoreError(RedactAddress(opt_.db) + ": lost the database and cannot reconnect");
     auto res = reader_->Run("top", {std::to_string(opt_.top)});
@@ -140,6 +168,8 @@ void PgRankStore::Refresh() {
       auto j = nlohmann::ordered_json::parse(PQgetvalue(res.get(), i, 0), nullptr, false);
       try {
         list.push_back(j.get<RankData>());
+        if (!PQgetisnull(res.get(), i, 1))
+          marks[list.back().RoleUid] = {Int(res, i, 1), Int(res, i, 2), Int(res, i, 3)};
       } catch (const nlohmann::json::exception&) {
         // Only we write this column; a row spoilt by hand is skipped, not served.
       }
@@ -152,8 +182,9 @@ void PgRankStore::Refresh() {
   refreshFailed_ = false;
   entryBar_ = static_cast<int>(list.size()) >= opt_.top ? list.back().Score : -1;
   std::lock_guard lock(topMu_);
-  if (list == top_) return;
+  if (list == top_ && marks == marks_) return;
   top_ = std::move(list);
+  marks_ = std::move(marks);
   ++version_;
 }
 

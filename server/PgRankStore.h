@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "BestScores.h"
@@ -22,6 +23,9 @@ namespace pelto::rankd {
 // (which it then announces), when another server announces a change
 // (LISTEN/NOTIFY), and at the latest
 // `listTtlSeconds` after the last read, should an announcement be lost.
+// The verified runs are a table beside the board's, upserted the same way;
+// the list is read with its entries' marks, and a new mark is announced like
+// a report.
 class PgRankStore : public RankStore {
  public:
   explicit PgRankStore(const StoreOptions& opt);  // throws StoreError
@@ -31,6 +35,8 @@ class PgRankStore : public RankStore {
 
   Outcome Report(const RankData& r) override;
   std::vector<RankData> Top(int top) override;
+  void MarkVerified(const std::string& uid, const VerifiedRun& run) override;
+  bool Verified(const RankData& r) override;
   uint64_t TopVersion() override;
 
  private:
@@ -56,6 +62,7 @@ class PgRankStore : public RankStore {
 
   std::mutex topMu_;
   std::vector<RankData> top_;
+  std::unordered_map<std::string, VerifiedRun> marks_;  // of top_'s players that have one
   std::atomic<uint64_t> version_{0};
   // The score a new best must beat to enter the list as last read; -1 while it is not full.
   std::atomic<int> entryBar_{-1};

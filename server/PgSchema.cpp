@@ -16,6 +16,9 @@ constexpr const char* kSteps[PgSchema::kVersion] = {
     "CREATE SEQUENCE rank_seq;"
     "CREATE TABLE rank (role_uid text PRIMARY KEY, score integer NOT NULL, seq bigint NOT NULL, data text NOT NULL);"
     "CREATE INDEX rank_order ON rank (score DESC, seq);",
+    // Per player the best run a server played again and found as reported.
+    "CREATE TABLE rank_verified (role_uid text PRIMARY KEY, score integer NOT NULL, layer integer NOT NULL,"
+    " role integer NOT NULL);",
 };
 
 int Version(PgConn& conn) {

@@ -8,7 +8,7 @@ namespace pelto::rankd {
 // transaction under an advisory lock, so servers starting together take
 // turns and all but the first find nothing to do.
 struct PgSchema {
-  static constexpr int kVersion = 1;
+  static constexpr int kVersion = 2;
   static void Migrate(PgConn& conn);  // throws StoreError
 };
 

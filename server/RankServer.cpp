@@ -39,7 +39,6 @@ const ServerOptions& WithTables(const ServerOptions& opt) {
 RankServer::RankServer(const ServerOptions& opt)
     : opt_(WithTables(opt)),
       store_(OpenRankStore(opt.store)),
-      verified_(VerifiedStore::PathFor(opt.store.db)),
       limiter_(opt.rate),
       replayLimiter_(opt.rate),
       replays_(ReplayOpts(opt), [this](const ReplayJob& j, const ReplayResult& r) { Replayed(j, r); }),
@@ -151,7 +150,7 @@ void RankServer::Replayed(const ReplayJob& job, const ReplayResult& r) {
     return;
   }
   try {
-    verified_.Mark(job.uid, {job.score, job.layer, job.role});
+    store_->MarkVerified(job.uid, {job.score, job.layer, job.role});
   } catch (const StoreError& e) {
     std::cerr << "pelto-rankd: " << e.what() << std::endl;
   }
@@ -161,15 +160,13 @@ std::shared_ptr<const std::string> RankServer::EncodedList() {
   // Outside the lock: on PostgreSQL this may read the list from the
   // database, and the other readers go on with the list they have.
   uint64_t version = store_->TopVersion();
-  uint64_t verified = verified_.Version();
   std::lock_guard lock(cacheMu_);
   // Versions only rise: a list built for a later one is at least as new.
-  if (cache_ && cacheVersion_ >= version && cacheVerified_ == verified) return cache_;
+  if (cache_ && cacheVersion_ >= version) return cache_;
   cacheVersion_ = version;
-  cacheVerified_ = verified;
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const RankData& r : store_->Top(opt_.store.top)) {
-    const bool ok = verified_.Has(r.RoleUid, {r.Score, r.GameLayer, r.RoleId});
+    const bool ok = store_->Verified(r);
     if (opt_.verifiedOnly && !ok) continue;
     nlohmann::ordered_json e = r;
     e["Verified"] = ok;

@@ -10,7 +10,6 @@
 #include "RankStore.h"
 #include "RateLimiter.h"
 #include "ReplayCheck.h"
-#include "VerifiedStore.h"
 
 namespace pelto::rankd {
 
@@ -55,7 +54,6 @@ class RankServer {
 
   ServerOptions opt_;
   std::unique_ptr<RankStore> store_;
-  VerifiedStore verified_;
   RateLimiter limiter_;
   RateLimiter replayLimiter_;
   ReplayPool replays_;
@@ -64,7 +62,6 @@ class RankServer {
   std::mutex cacheMu_;
   std::shared_ptr<const std::string> cache_;  // the list as of cacheVersion_
   uint64_t cacheVersion_ = 0;
-  uint64_t cacheVerified_ = 0;
 };
 
 }  // namespace pelto::rankd

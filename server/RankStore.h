@@ -22,6 +22,16 @@ struct StoreOptions {
   int listTtlSeconds = 1;      // PostgreSQL: the longest a served list goes unchecked
 };
 
+// A run a server played again and found as reported.
+struct VerifiedRun {
+  int score = 0;
+  int layer = 0;
+  int role = 0;
+  bool operator==(const VerifiedRun&) const = default;
+  // Whether `r` is the entry of this run.
+  bool Of(const RankData& r) const { return score == r.Score && layer == r.GameLayer && role == r.RoleId; }
+};
+
 // The entries, one best per RoleUid, ranked best score first and equal
 // scores in the order reached. Every implementation takes bound parameters
 // only and is called from many worker threads at once.
@@ -35,7 +45,13 @@ class RankStore {
   virtual Outcome Report(const RankData& r) = 0;
   // The best `top` entries in list order.
   virtual std::vector<RankData> Top(int top) = 0;
-  // Changes whenever Top does (read it before Top).
+  // Keeps `run` as its player's verified run when it is the first or beats
+  // the verified score. Throws StoreError when the database refuses it.
+  virtual void MarkVerified(const std::string& uid, const VerifiedRun& run) = 0;
+  // Whether `r` is its player's verified run, as of the last TopVersion.
+  virtual bool Verified(const RankData& r) = 0;
+  // Changes whenever Top or the verified mark of an entry does (read it
+  // before Top and Verified).
   virtual uint64_t TopVersion() = 0;
 };
 

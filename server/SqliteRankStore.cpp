@@ -59,6 +59,7 @@ SqliteRankStore::SqliteRankStore(const std::string& path, int top) : top_(top) {
   begin_ = Prepare("BEGIN IMMEDIATE");
   commit_ = Prepare("COMMIT");
   rollback_ = Prepare("ROLLBACK");
+  verified_ = std::make_unique<VerifiedStore>(path);
   journal_ = std::make_unique<ReportJournal>(path, kMaxBacklog);
   // What a kill left in the journal goes into the database first.
   if (!journal_->Found().empty()) {

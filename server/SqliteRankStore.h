@@ -12,6 +12,7 @@
 #include "RankStore.h"
 #include "RankTopList.h"
 #include "ReportJournal.h"
+#include "VerifiedStore.h"
 
 namespace pelto::rankd {
 
@@ -23,7 +24,7 @@ namespace pelto::rankd {
 // transactions, off the reporters' path. Each player's best score and the
 // served list are kept in memory as journaled: most reports do not beat a
 // best and are answered without any file, and the list is read without the
-// database.
+// database. The verified runs are kept in a table of their own.
 class SqliteRankStore : public RankStore {
  public:
   // `top`: the length of the served list.
@@ -35,7 +36,10 @@ class SqliteRankStore : public RankStore {
   // Throws StoreError when the journal refuses the write.
   Outcome Report(const RankData& r) override;
   std::vector<RankData> Top(int top) override;
-  uint64_t TopVersion() override { return topVersion_; }
+  void MarkVerified(const std::string& uid, const VerifiedRun& run) override { verified_->Mark(uid, run); }
+  bool Verified(const RankData& r) override { return verified_->Has(r); }
+  // Both counts only rise: their sum changes with either.
+  uint64_t TopVersion() override { return topVersion_ + verified_->Version(); }
 
  private:
   sqlite3_stmt* Prepare(const char* sql);
@@ -60,6 +64,7 @@ class SqliteRankStore : public RankStore {
   RankTopList top_;
   std::atomic<uint64_t> topVersion_{0};  // raised with each change of the list
 
+  std::unique_ptr<VerifiedStore> verified_;  // opened once the board's file is set up
   std::unique_ptr<ReportJournal> journal_;
   std::thread applier_;
 };

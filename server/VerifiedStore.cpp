@@ -1,17 +1,6 @@
 #include "VerifiedStore.h"
 
-#include <iostream>
-
-#include "DbAddress.h"
-#include "RankStore.h"
-
 namespace pelto::rankd {
-
-std::string VerifiedStore::PathFor(const std::string& db) {
-  if (!IsPostgresAddress(db)) return db;
-  std::cerr << "pelto-rankd: verified runs are kept in memory only with a PostgreSQL board" << std::endl;
-  return ":memory:";
-}
 
 VerifiedStore::VerifiedStore(const std::string& path) {
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
@@ -51,7 +40,7 @@ void VerifiedStore::Fail(const std::string& what) {
   throw StoreError(why);
 }
 
-void VerifiedStore::Mark(const std::string& uid, const Run& run) {
+void VerifiedStore::Mark(const std::string& uid, const VerifiedRun& run) {
   std::lock_guard lock(mu_);
   auto it = runs_.find(uid);
   if (it != runs_.end() && it->second.score >= run.score) return;
@@ -67,10 +56,10 @@ void VerifiedStore::Mark(const std::string& uid, const Run& run) {
   ++version_;
 }
 
-bool VerifiedStore::Has(const std::string& uid, const Run& run) const {
+bool VerifiedStore::Has(const RankData& r) const {
   std::lock_guard lock(mu_);
-  auto it = runs_.find(uid);
-  return it != runs_.end() && it->second == run;
+  auto it = runs_.find(r.RoleUid);
+  return it != runs_.end() && it->second.Of(r);
 }
 
 }  // namespace pelto::rankd

@@ -11,77 +11,17 @@
 #include "DriverSession.h"
 #include "PlainPlayer.h"
 #include "RankServerProcess.h"
-#include "app/Util.h"
+#include "VerifiedRuns.h"
 #include "net/RankUtils.h"
 
 namespace pelto::test {
 namespace {
 using Json = nlohmann::ordered_json;
-using Clock = std::chrono::steady_clock;
 
 // A driver whose leaderboard is `server`, on a data folder of its own.
 std::vector<std::string> Args(const TempDir& data, const RankServerProcess& server) {
   std::ofstream(data.Path() + "/prefs.json") << Json{{RankUtils::kServerUrlKey, server.Url()}}.dump();
   return {"--data", data.Path()};
-}
-
-struct PlayedRun {
-  Json end;  // the state on the death screen
-  RunRecord record;
-};
-
-// A whole seeded run, left on its death screen (nothing reported yet).
-PlayedRun PlayRun(DriverSession& d, int seed) {
-  PlayedRun r;
-  r.end = PlainPlayer(d).Play(d.Do("newrun 1 0 seed " + std::to_string(seed)), 3000);
-  EXPECT_TRUE(Shows(r.end, "Dead")) << "seed " << seed << ": the test needs a whole run";
-  r.record = RecordingOf(d);
-  return r;
-}
-
-Json Claim(const RunRecord& rec, int score, int layer) {
-  return Json{
-      {"RoleUid", rec.player}, {"RoleId", rec.role}, {"Score", score}, {"GameLayer", layer}, {"Replay", rec.Pack()}};
-}
-
-// The entry of the run's report, as the game sends it.
-Json Entry(const RunRecord& rec, int score, int layer) {
-  return Json{{"RoleUid", rec.player},
-              {"RoleName", "p"},
-              {"RoleId", rec.role},
-              {"Score", score},
-              {"GameLevel", 0},
-              {"GameLayer", layer},
-              {"TreasureList", Json::array()},
-              {"CardList", Json::array()},
-              {"Atk", 0},
-              {"Hp", 0},
-              {"HpMax", 1}};
-}
-
-platform::HttpResponse Post(const RankServerProcess& s, const char* path, const Json& body) {
-  return HttpPostSync(s.Url() + path, body.dump());
-}
-
-// The list's entries by player.
-std::map<std::string, Json> Board(const RankServerProcess& s) {
-  std::string text = StringUtils::StringDeCompress(HttpGetSync(s.Url() + "GetRankList").body);
-  std::map<std::string, Json> out;
-  Json list = Json::parse(text.empty() ? "[]" : text);
-  for (auto& e : list) out[e["RoleUid"].get<std::string>()] = e;
-  return out;
-}
-
-// Waits (at most 30 s) until the player's entry is marked; the seconds it took.
-double WaitVerified(const RankServerProcess& s, const std::string& uid) {
-  auto t0 = Clock::now();
-  while (Clock::now() - t0 < std::chrono::seconds(30)) {
-    auto b = Board(s);
-    if (b.count(uid) && b[uid].value("Verified", false))
-      return std::chrono::duration<double>(Clock::now() - t0).count();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return -1;
 }
 
 TEST(RunReplayServer, AnHonestRunIsVerified_ARaisedScoreOrACutRecordingIsNot) {

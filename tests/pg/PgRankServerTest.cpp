@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <thread>
 
 #include "RankBoard.h"
+#include "VerifiedRuns.h"
 
 namespace pelto::test {
 namespace {
@@ -154,10 +156,116 @@ TEST(PgRankServer, ServersStartingTogetherCreateTheSchemaOnceAndTheBoardOutlives
     for (auto& s : servers) ASSERT_TRUE(s->Running()) << s->Errors();
     Report(*servers[0], RankEntry("kept", 9));
   }
-  EXPECT_EQ(db.Value("SELECT count(*) || ' ' || max(version) FROM rank_schema"), "1 1");
+  EXPECT_EQ(db.Value("SELECT count(*) || ' ' || max(version) FROM rank_schema"), "1 2");
   RankServerProcess again(kArgs, db.Url());
   ASSERT_TRUE(again.Running());
   EXPECT_EQ(RankUids(RankList(again)), std::vector<std::string>{"kept"});
+}
+
+// Whole runs of one player (one data folder), each in a driver of its own.
+std::vector<PlayedRun> PlayRuns(const TempDir& data, std::initializer_list<int> seeds) {
+  std::vector<PlayedRun> runs;
+  for (int seed : seeds) {
+    DriverSession d({"--data", data.Path()});
+    runs.push_back(PlayRun(d, seed));
+  }
+  return runs;
+}
+
+// The announcement alone can make a mark reach another server's list this
+// fast: its list would otherwise wait a minute.
+const std::vector<std::string> kSlowList = {"--rate", "0", "--top", "4", "--db-connections", "4", "--list-ttl", "60"};
+
+TEST(PgRankServer, ARunVerifiedThroughOneServerIsVerifiedOnEveryServerAndAfterARestart) {
+  REQUIRE_PG();
+  TempDir data;
+  PlayedRun run = PlayRuns(data, {11})[0];
+  const std::string uid = run.record.player;
+  PgTestDb db;
+  {
+    RankServerProcess a(kSlowList, db.Url()), b(kSlowList, db.Url());
+    std::vector<std::string> onlyArgs = kSlowList;
+    onlyArgs.push_back("--verified-only");
+    RankServerProcess only(onlyArgs, db.Url());
+    ASSERT_TRUE(a.Running() && b.Running() && only.Running());
+    Report(b, RankEntry("unverified", 1));
+    EXPECT_EQ(RankUids(ListWhen(a, {RankEntry("unverified", 1)})), std::vector<std::string>{"unverified"});
+    EXPECT_TRUE(RankList(only).empty());
+    // The entry first, read by the other server before the mark is made.
+    ASSERT_TRUE(Post(a, "ReportRankData", Entry(run.record, run.Score(), run.Layer())).ok);
+    auto seen = RankList(a);
+    ASSERT_EQ(ListWhen(b, seen), seen);
+    EXPECT_FALSE(Board(b)[uid]["Verified"]);
+    EXPECT_EQ(Post(a, "ReportRunReplay", Claim(run.record, run.Score(), run.Layer())).status, 202);
+    EXPECT_GE(WaitVerified(a, uid), 0) << a.Errors();
+    EXPECT_GE(WaitVerified(b, uid, 3), 0) << "the mark did not reach the other server's list";
+    EXPECT_GE(WaitVerified(only, uid, 3), 0);
+    EXPECT_EQ(Board(only).size(), 1u) << "a verified-only list serves the verified run alone";
+    EXPECT_FALSE(Board(b)["unverified"]["Verified"]);
+  }
+  RankServerProcess again(kSlowList, db.Url());
+  ASSERT_TRUE(again.Running());
+  auto board = Board(again);
+  ASSERT_EQ(board.size(), 2u);
+  EXPECT_TRUE(board[uid]["Verified"]) << "the mark did not outlive the servers";
+  EXPECT_FALSE(board["unverified"]["Verified"]);
+}
+
+TEST(PgRankServer, AWorseVerifiedRunOfThePlayerLeavesTheBestMarked) {
+  REQUIRE_PG();
+  TempDir mine, other;
+  auto runs = PlayRuns(mine, {11, 12, 13});
+  std::sort(runs.begin(), runs.end(), [](const PlayedRun& x, const PlayedRun& y) { return x.Score() < y.Score(); });
+  const PlayedRun &worse = runs.front(), &best = runs.back();
+  ASSERT_LT(worse.Score(), best.Score()) << "the test needs two scores of one player";
+  const PlayedRun fence = PlayRuns(other, {14})[0];
+  const std::string uid = best.record.player;
+
+  PgTestDb db;
+  std::vector<std::string> oneWorker = kArgs;
+  oneWorker.insert(oneWorker.end(), {"--replay-threads", "1"});
+  RankServerProcess a(oneWorker, db.Url()), b(oneWorker, db.Url());
+  ASSERT_TRUE(a.Running() && b.Running());
+  Tell(a, best);
+  ASSERT_GE(WaitVerified(b, uid), 0) << a.Errors();
+  // The worse run verified on the other server, then another player's: one
+  // worker plays them in turn, so the worse is done once the other shows.
+  EXPECT_EQ(Post(b, "ReportRunReplay", Claim(worse.record, worse.Score(), worse.Layer())).status, 202);
+  Tell(b, fence);
+  ASSERT_GE(WaitVerified(a, fence.record.player), 0) << b.Errors();
+  EXPECT_TRUE(Board(a)[uid]["Verified"]);
+  EXPECT_TRUE(Board(b)[uid]["Verified"]);
+  EXPECT_EQ(db.Value("SELECT score FROM rank_verified WHERE role_uid = '" + uid + "'"), std::to_string(best.Score()));
+}
+
+TEST(PgRankServer, ServersStartingTogetherOnTheFirstSchemaKeepItsEntries) {
+  REQUIRE_PG();
+  PgTestDb db;
+  // The board as the first schema version made it, with two entries.
+  db.Value(
+      "CREATE TABLE rank_schema (version integer NOT NULL); INSERT INTO rank_schema VALUES (1);"
+      "CREATE SEQUENCE rank_seq;"
+      "CREATE TABLE rank (role_uid text PRIMARY KEY, score integer NOT NULL, seq bigint NOT NULL, data text NOT NULL);"
+      "CREATE INDEX rank_order ON rank (score DESC, seq);");
+  std::vector<RankData> want = {RankEntry("old-b", 9), RankEntry("old-a", 4)};
+  for (const RankData& r : want)
+    db.Value("INSERT INTO rank VALUES ('" + r.RoleUid + "', " + std::to_string(r.Score) + ", nextval('rank_seq'), '" +
+             RankBody(r) + "')");
+  std::vector<std::unique_ptr<RankServerProcess>> servers(3);
+  std::vector<std::thread> starts;
+  for (auto& s : servers) starts.emplace_back([&] { s = std::make_unique<RankServerProcess>(kArgs, db.Url()); });
+  for (auto& th : starts) th.join();
+  for (auto& s : servers) {
+    ASSERT_TRUE(s->Running()) << s->Errors();
+    EXPECT_EQ(RankList(*s), want);
+    EXPECT_FALSE(Board(*s)["old-a"]["Verified"]);
+  }
+  EXPECT_EQ(db.Value("SELECT count(*) || ' ' || max(version) FROM rank_schema"), "1 2");
+  EXPECT_EQ(db.Value("SELECT count(*) FROM rank_verified"), "0");
+  // The upgraded board takes reports as before.
+  Report(*servers[1], RankEntry("old-a", 12));
+  EXPECT_EQ(RankUids(ListWhen(*servers[2], {RankEntry("old-a", 12), RankEntry("old-b", 9)})),
+            (std::vector<std::string>{"old-a", "old-b"}));
 }
 
 TEST(PgRankServer, ADatabaseOfANewerSchemaIsRefusedAndLeftAlone) {
