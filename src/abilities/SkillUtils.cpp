@@ -5,6 +5,7 @@
 #include "abilities/AbilityLinks.h"
 #include "abilities/BuffConst.h"
 #include "abilities/SkillActs.h"
+#include "battle/BattleData.h"
 #include "battle/BattleTick.h"
 #include "units/AttrConst.h"
 #include "units/MonsterData.h"
@@ -36,7 +37,9 @@ void SkillUtils::ScreenAoeDmg(int num, bool hideadd) {
 
 std::vector<std::shared_ptr<MonsterData>> SkillUtils::GetShowMonsters() {
   std::vector<std::shared_ptr<MonsterData>> out;
-  for (const auto& m : AbilityLinks::Monsters())
+  auto bdata = AbilityLinks::Battle();
+  if (!bdata) return out;
+  for (const auto& m : bdata->MonList)
     if (m->IsShow) out.push_back(m);
   return out;
 }

@@ -25,22 +25,26 @@ namespace pelto {
 
 void BattleUnitData::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
   if (!IsShow) return;
-  auto self = SelfAs<BattleUnitData>();
+  // Made only when a skill or buff answers this tick: most ticks find none.
+  std::shared_ptr<BattleUnitData> self;
+  auto me = [&]() -> const std::shared_ptr<BattleUnitData>& {
+    if (!self) self = SelfAs<BattleUnitData>();
+    return self;
+  };
   // Skills first. The walk is by index: a skill may add or remove skills.
   for (size_t i = 0; i < SkillList.size(); ++i) {
-    auto skill = SkillList[i];
-    if (!skill || skill->IsRemove) continue;
-    const SkillTemp* st = skill->Temp();
+    const SkillTemp* st = SkillList[i] && !SkillList[i]->IsRemove ? SkillList[i]->Temp() : nullptr;
     if (!st || st->tickBy != type) continue;
-    if (!TickConst::TickCondition(st->contick, self, ticker)) continue;
+    auto skill = SkillList[i];
+    if (st->contick != TickConst::TickCon_All && !TickConst::TickCondition(st->contick, me(), ticker)) continue;
     if (UnitType != UnitConst::Type_Mon) continue;
-    if (skill->CheckTick(type, ticker, obj)) UnitLinks::ShowSkillName(self, st->name);
+    if (skill->CheckTick(type, ticker, obj)) UnitLinks::ShowSkillName(me(), st->name);
   }
   for (size_t i = 0; i < BuffList.size(); ++i) {
-    auto buff = BuffList[i];
-    const BuffTemp* bt = buff ? buff->Temp() : nullptr;
+    const BuffTemp* bt = BuffList[i] ? BuffList[i]->Temp() : nullptr;
     if (!bt || bt->ticktype != type) continue;
-    bool allowed = bt->contick == 0 || (bt->contick == 1 && ticker == self);
+    auto buff = BuffList[i];
+    bool allowed = bt->contick == 0 || (bt->contick == 1 && ticker == me());
     if (allowed) buff->Tick(type, obj);
   }
   CheckRemoveBuff();
@@ -74,6 +78,7 @@ void BattleUnitData::RemoveBuff(std::shared_ptr<BuffData> buff) {
 }
 
 void BattleUnitData::CheckRemoveBuff() {
+  if (std::none_of(BuffList.begin(), BuffList.end(), [](auto& b) { return b->Times() <= 0; })) return;
   buffRemoveCache.clear();
   for (auto& buff : BuffList)
     if (buff->Times() <= 0) buffRemoveCache.push_back(buff);

@@ -5,6 +5,7 @@
 #include "actions/ActionTimer.h"
 #include "actions/BaseAction.h"
 #include "battle/BaseStep.h"
+#include "battle/BattleScreen.h"
 #include "battle/BattleMgr.h"
 #include "battle/StepConst.h"
 #include "platform/FrameClock.h"
@@ -20,8 +21,8 @@ void ActionMgr::Init() {
   playingNowActions.clear();
   endedList.clear();
   Dispose();
-  timerHandle =
-      ActionTimer::AddUpdate([this] { onUpdateActions(); }, [this] { return DueFrame(ActionTimer::Frame()); });
+  timerHandle = ActionTimer::AddUpdate([this] { onUpdateActions(); }, [this] { return DueFrame(ActionTimer::Frame()); },
+                                       [this](std::int64_t) { OnSkipped(); });
 }
 
 void ActionMgr::AddLineAction(const std::shared_ptr<BaseAction>& act) {
@@ -108,10 +109,24 @@ std::int64_t ActionMgr::DueFrame(std::int64_t frame) const {
   if (!playing) return platform::FrameClock::kNever;
   // Waiting starts and an empty manager (its end-of-play check) fall due at once.
   if (!NowActions.empty() || (playingNowActions.empty() && !curLineAction)) return frame + 1;
+  const bool free = ShowsFree();
   std::int64_t due = platform::FrameClock::kNever;
-  for (auto& act : playingNowActions) due = std::min(due, act->DueFrame(frame));
-  if (curLineAction) due = std::min(due, curLineAction->DueFrame(frame));
+  for (auto& act : playingNowActions) due = std::min(due, act->DueFrame(frame, free));
+  if (curLineAction) due = std::min(due, curLineAction->DueFrame(frame, free));
   return due;
+}
+
+bool ActionMgr::ShowsFree() {
+  const BattleScreen* screen = BattleScreen::Get();
+  return screen && screen->ShowsNothing();
+}
+
+void ActionMgr::OnSkipped() {
+  if (!playing || !ShowsFree()) return;
+  // In the order a frame updates them.
+  const double now = ActionTimer::Now();
+  for (auto& act : playingNowActions) act->PlayTickJumped(now);
+  if (curLineAction) curLineAction->PlayTickJumped(now);
 }
 
 void ActionMgr::CheckOver() {

@@ -41,6 +41,10 @@ class ActionMgr : public std::enable_shared_from_this<ActionMgr> {
   void CheckOver();
 
  private:
+  // Whether PlayTicks that only show run as the clock jumps over their frames
+  // (the screen shows nothing); and running those the last jump passed.
+  static bool ShowsFree();
+  void OnSkipped();
   void playAction(const std::shared_ptr<BaseAction>& act);
 
   int timerHandle = 0;

@@ -4,16 +4,11 @@
 
 namespace pelto {
 
-int ActionTimer::AddUpdate(std::function<void()> cb, std::function<std::int64_t()> due) {
-  return platform::FrameClock::Inst().AddFrameCallback(std::move(cb), std::move(due));
+int ActionTimer::AddUpdate(std::function<void()> cb, std::function<std::int64_t()> due,
+                           std::function<void(std::int64_t)> skipped) {
+  return platform::FrameClock::Inst().AddFrameCallback(std::move(cb), std::move(due), std::move(skipped));
 }
 
 void ActionTimer::Remove(int handle) { platform::FrameClock::Inst().RemoveFrameCallback(handle); }
-
-double ActionTimer::Now() { return platform::FrameClock::Inst().Time(); }
-
-std::int64_t ActionTimer::Frame() { return platform::FrameClock::Inst().FrameCount(); }
-
-double ActionTimer::TimeOf(std::int64_t frame) { return platform::FrameClock::TimeOf(frame); }
 
 }  // namespace pelto

@@ -52,23 +52,37 @@ void BaseAction::Update(double now) {
 
 namespace pelto {
 
-bool BaseAction::DueAt(double now) const {
-  if (Ended) return false;
-  double e = now - startTime + kTimeSlack;
-  return (!playticked && e >= kPlayDelay) || (!ticked && e >= TickTime) || e >= LastTime;
+bool BaseAction::DueAt(double now, bool showsFree) const {
+  return !Ended && DueAfter(now - startTime + kTimeSlack, !playticked && !(showsFree && PlayTickOnlyShows()));
 }
 
-std::int64_t BaseAction::DueFrame(std::int64_t frame) const {
+bool BaseAction::DueAfter(double elapsed, bool playDue) const {
+  return (playDue && elapsed >= kPlayDelay) || (!ticked && elapsed >= TickTime) || elapsed >= LastTime;
+}
+
+std::int64_t BaseAction::DueFrame(std::int64_t frame, bool showsFree) const {
   if (Ended) return frame + 1;
-  double at = LastTime;
-  if (!ticked) at = std::min(at, TickTime);
-  if (!playticked) at = std::min(at, kPlayDelay);
-  // An estimate a frame or two early; the walk settles it by the same sum
-  // Update makes, so rounding never moves a hook.
-  double estimate = std::floor((at + startTime - kTimeSlack) / ActionTimer::TimeOf(1)) - 2;
-  std::int64_t f = std::max(frame + 1, static_cast<std::int64_t>(estimate));
-  while (!DueAt(ActionTimer::TimeOf(f))) ++f;
-  return f;
+  // Due stays due as time passes, so the first due frame of a state serves every later ask.
+  const int key = int{playticked} | int{ticked} << 1 | int{showsFree} << 2;
+  if (key != firstDueKey_ || startTime != firstDueStart_) {
+    const bool playDue = !playticked && !(showsFree && PlayTickOnlyShows());
+    double at = LastTime;
+    if (!ticked) at = std::min(at, TickTime);
+    if (playDue) at = std::min(at, kPlayDelay);
+    // An estimate a frame or two early; the walk settles it by the same sum
+    // Update makes, so rounding never moves a hook.
+    auto f = static_cast<std::int64_t>(std::floor((at + startTime - kTimeSlack) / ActionTimer::TimeOf(1)) - 2);
+    while (!DueAfter(ActionTimer::TimeOf(f) - startTime + kTimeSlack, playDue)) ++f;
+    firstDue_ = f;
+    firstDueKey_ = key;
+    firstDueStart_ = startTime;
+  }
+  return std::max(frame + 1, firstDue_);
+}
+
+void BaseAction::PlayTickJumped(double now) {
+  if (Ended || playticked || !PlayTickOnlyShows()) return;
+  if (now - startTime + kTimeSlack >= kPlayDelay) PlayTick();
 }
 
 }  // namespace pelto

@@ -25,25 +25,40 @@ class BaseAction : public std::enable_shared_from_this<BaseAction> {
   virtual void End() { Ended = true; }
   virtual void PlayTick() { playticked = true; }
   void Stop() { Ended = true; }
+  // True when PlayTick changes nothing of the battle and only shows, so on a
+  // screen that shows nothing it may run while the clock jumps over its frame.
+  virtual bool PlayTickOnlyShows() const { return false; }
 
   // Hands the action to the current battle's manager.
   void Add();
   // One frame of the action at frame time now.
   void Update(double now);
-  // Whether Update(now) would do anything.
-  bool DueAt(double now) const;
+  // Whether Update(now) would do anything; with `showsFree`, a PlayTick that
+  // only shows is not counted (it runs as the clock jumps).
+  bool DueAt(double now, bool showsFree = false) const;
   // The first frame after `frame` on which Update does anything.
-  std::int64_t DueFrame(std::int64_t frame) const;
+  std::int64_t DueFrame(std::int64_t frame, bool showsFree = false) const;
+  // PlayTick, if it only shows and its frame has come by `now` (the clock jumped over it).
+  void PlayTickJumped(double now);
 
  protected:
   // Sets the kind, times and name; the common head of every Init.
   void Setup(const char* name, bool queue, double tickTime, double lastTime);
+  // Whether Update does anything `elapsed` seconds after the start (PlayTick only with playDue).
+  bool DueAfter(double elapsed, bool playDue) const;
   // The tail of every Create: Init on an action whose fields are filled.
   template <typename T>
   static std::shared_ptr<T> Start(std::shared_ptr<T> act) {
     act->Init();
     return act;
   }
+
+ private:
+  // The first due frame, kept for the state it was worked out in (the timeline
+  // asks on every frame it may jump; the state changes a few times per action).
+  mutable std::int64_t firstDue_ = 0;
+  mutable int firstDueKey_ = -1;
+  mutable double firstDueStart_ = 0;
 };
 
 }  // namespace pelto

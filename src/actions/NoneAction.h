@@ -10,6 +10,7 @@ class NoneAction : public BaseAction {
  public:
   static std::shared_ptr<NoneAction> Create();
   void Init() override;
+  bool PlayTickOnlyShows() const override { return true; }
 };
 
 }  // namespace pelto

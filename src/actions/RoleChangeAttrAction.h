@@ -13,6 +13,7 @@ class RoleChangeAttrAction : public BaseAction {
   static std::shared_ptr<RoleChangeAttrAction> Create(int key, int num, bool anim);
   void Init() override;
   void PlayTick() override;
+  bool PlayTickOnlyShows() const override { return true; }
   void Tick() override;
 
   int Key = 0;

@@ -16,6 +16,7 @@ class RoleChangeSoulAction : public BaseAction {
   static std::shared_ptr<RoleChangeSoulAction> Create(int num, int gridIndex);
   void Init() override;
   void PlayTick() override;
+  bool PlayTickOnlyShows() const override { return true; }
   void Tick() override;
 
   int Num = 0;

@@ -13,6 +13,7 @@ class RoleDeadAction : public BaseAction {
   static std::shared_ptr<RoleDeadAction> Create();
   void Init() override;
   void PlayTick() override;
+  bool PlayTickOnlyShows() const override { return true; }
   void Tick() override;
 };
 

@@ -13,6 +13,7 @@ class RoleEndRoundAction : public BaseAction {
   static std::shared_ptr<RoleEndRoundAction> Create();
   void Init() override;
   void PlayTick() override;
+  bool PlayTickOnlyShows() const override { return true; }
   void Tick() override;
 };
 

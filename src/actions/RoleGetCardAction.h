@@ -13,6 +13,7 @@ class RoleGetCardAction : public BaseAction {
   static std::shared_ptr<RoleGetCardAction> Create();
   void Init() override;
   void PlayTick() override;
+  bool PlayTickOnlyShows() const override { return true; }
   void Tick() override;
 };
 

@@ -16,6 +16,7 @@ class RoleGetGoldAction : public BaseAction {
   static std::shared_ptr<RoleGetGoldAction> Create(int num, int gridIndex);
   void Init() override;
   void PlayTick() override;
+  bool PlayTickOnlyShows() const override { return true; }
   void Tick() override;
 
   int Num = 0;

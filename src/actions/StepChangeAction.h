@@ -13,6 +13,7 @@ class StepChangeAction : public BaseAction {
   static std::shared_ptr<StepChangeAction> Create(int stepIndex);
   void Init() override;
   void PlayTick() override;
+  bool PlayTickOnlyShows() const override { return true; }
   void Tick() override;
 
   int StepIndex = 0;

@@ -19,6 +19,8 @@ class UnitHitAction : public BaseAction {
                                                const std::shared_ptr<Damage>& dmg, Callback callback = nullptr);
   void Init() override;
   void PlayTick() override;
+  // Without a unit or damage it stops the action instead.
+  bool PlayTickOnlyShows() const override { return Unit && Dmg; }
   void Tick() override;
 
   std::shared_ptr<BattleUnitData> Unit;

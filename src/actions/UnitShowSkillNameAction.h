@@ -15,6 +15,7 @@ class UnitShowSkillNameAction : public BaseAction {
                                                          const std::string& name);
   void Init() override;
   void PlayTick() override;
+  bool PlayTickOnlyShows() const override { return true; }
 
   std::shared_ptr<BaseUnitData> Unit;
   std::string Name;

@@ -79,14 +79,16 @@ class GEventCenter {
     if (list.empty()) eventListeners.erase(it);
   }
 
-  void DispatchEvent(const T& key, std::any param = {}) { DispatchEvent(key, nullptr, std::move(param)); }
-
-  void DispatchEvent(const T& key, const void* sender, std::any param) {
+  // The payload is built only when someone listens or observes: most events
+  // of a battle with no screen have neither.
+  template <typename K, typename... P>
+  void DispatchEvent(const K& key, P&&... param) {
+    static_assert(sizeof...(P) <= 1, "an event has one payload");
     if (observer_) observer_(key);
     auto it = eventListeners.find(key);
     if (it == eventListeners.end()) return;
     std::vector<GEventCallBack> snapshot = it->second;
-    GEvent e{sender, std::move(param)};
+    GEvent e{nullptr, std::any(std::forward<P>(param)...)};
     for (auto& listener : snapshot) listener(e);
   }
 
@@ -95,7 +97,7 @@ class GEventCenter {
   // Sees every dispatched key, listened to or not (the driver's `events`).
   void SetObserver(Observer obs) { observer_ = std::move(obs); }
 
-  std::map<T, std::vector<GEventCallBack>> eventListeners;
+  std::map<T, std::vector<GEventCallBack>, std::less<>> eventListeners;
 
  private:
   Observer observer_;

@@ -27,6 +27,10 @@ class BattleScreen {
   // Logs "battle screen missing: <op>" the first time op finds no screen.
   static void Missing(const std::string& op);
 
+  // True for a screen that shows nothing (a simulation's): what only shows
+  // need not have a frame of its own.
+  virtual bool ShowsNothing() const { return false; }
+
   virtual void PlayStepStart(int index) = 0;
   virtual void PlayMonAttack(const std::shared_ptr<MonsterData>& mon) = 0;
   // The monster view's hit; with showNum also a floating damage number.

@@ -4,7 +4,7 @@
 
 namespace pelto {
 namespace {
-bool Names(const ScreenRequest& r, const std::string& view) { return view == ViewOf(r); }
+bool Names(const ScreenRequest& r, std::string_view view) { return view == ViewOf(r); }
 }  // namespace
 
 void ScreenRecorder::Show(const ScreenRequest& request) {
@@ -40,11 +40,11 @@ void ScreenRecorder::DisposeView(const std::string& view) {
               views.end());
 }
 
-bool ScreenRecorder::HasView(const std::string& view) const {
+bool ScreenRecorder::HasView(std::string_view view) const {
   return std::any_of(views.begin(), views.end(), [&](const ScreenRequest& r) { return Names(r, view); });
 }
 
-bool ScreenRecorder::IsShown(const std::string& view) const {
+bool ScreenRecorder::IsShown(std::string_view view) const {
   return std::find(shown.begin(), shown.end(), view) != shown.end();
 }
 

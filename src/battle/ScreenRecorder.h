@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/Screens.h"
@@ -28,8 +29,8 @@ class ScreenRecorder : public Screens {
   void HideView(const std::string& view) override;
   void DisposeView(const std::string& view) override;
 
-  bool HasView(const std::string& view) const;
-  bool IsShown(const std::string& view) const;
+  bool HasView(std::string_view view) const;
+  bool IsShown(std::string_view view) const;
   // Names of the shown views, bottom to top.
   const std::vector<std::string>& ShownViews() const { return shown; }
   // The request view R was last shown with while it is built, or null.

@@ -49,7 +49,7 @@ void CardFuns::ShowCardeRange(const std::shared_ptr<CardData>& card) {
   CardRange().reset();
   const CardTemp* t = card ? card->Temp() : nullptr;
   if (!t) return;
-  if (t->funtype == CardConst::Fun_ShowMonster) {
+  if (AimsAtMonster(card.get())) {
     std::vector<int> cells;
     for (const auto& m : SkillUtils::GetShowMonsters()) cells.push_back(m->PosIndex);
     if (cells.empty()) {
@@ -94,6 +94,11 @@ bool CardFuns::ClickGrid(int gridindex) {
   curCard().reset();
   CardRange().reset();
   return true;
+}
+
+bool CardFuns::AimsAtMonster(const CardData* card) {
+  const CardTemp* t = card ? card->Temp() : nullptr;
+  return t && t->funtype == CardConst::Fun_ShowMonster;
 }
 
 void CardFuns::CancelCard() {

@@ -21,6 +21,8 @@ class CardFuns {
   // role's turn).
   static bool ClickGrid(int gridindex);
   static void CancelCard();
+  // Whether the card goes only on a revealed monster (any cell otherwise).
+  static bool AimsAtMonster(const CardData* card);
 
   static std::shared_ptr<CardData>& curCard();
   // The cells it may be played on; none means any cell.

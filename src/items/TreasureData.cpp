@@ -44,7 +44,8 @@ bool TreasureData::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker,
   auto skill = TSkill();
   const SkillTemp* st = skill ? skill->Temp() : nullptr;
   if (!st) return false;
-  if (!BattleTick::TickCondition(st->contick, AbilityLinks::Role(), ticker)) return false;
+  if (st->contick != BattleTick::TickCon_All && !BattleTick::TickCondition(st->contick, AbilityLinks::Role(), ticker))
+    return false;
   if (type == BattleTick::Tick_GetTreasure) {
     const auto* gained = std::get_if<std::shared_ptr<TreasureData>>(&obj);
     if (!gained || gained->get() != this) return false;

@@ -7,30 +7,30 @@
 
 namespace pelto::platform {
 
-FrameClock& FrameClock::Inst() { return WorldLocal<FrameClock>(); }
-
 void FrameClock::Step() {
   ++frames_;
   time_ = TimeOf(frames_);
-  // Work on the list of the moment: callbacks added during the step run next step.
-  // The scratch list keeps its room from step to step (taken, so a nested step is safe).
-  std::vector<int> handles = std::move(stepHandles_);
-  handles.clear();
-  for (auto& e : callbacks_) handles.push_back(e.handle);
-  for (int h : handles) {
-    auto it = std::find_if(callbacks_.begin(), callbacks_.end(), [h](const Entry& e) { return e.handle == h; });
-    if (it == callbacks_.end()) continue;  // removed by an earlier callback this step
-    auto cb = it->cb;
-    cb();
+  // The callbacks of the moment, in order: one added during the step runs next step.
+  struct Walk {
+    FrameClock& clock;
+    explicit Walk(FrameClock& c) : clock(c) { ++clock.stepping_; }
+    ~Walk() {
+      if (--clock.stepping_ == 0) std::erase_if(clock.callbacks_, [](const auto& e) { return e->handle == 0; });
+    }
+  } walk(*this);
+  const size_t n = callbacks_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Entry& e = *callbacks_[i];
+    if (e.handle != 0) e.cb();  // 0: removed by an earlier callback this step
   }
-  stepHandles_ = std::move(handles);
 }
 
 std::int64_t FrameClock::NextDueFrame() const {
   std::int64_t due = kNever;
   for (auto& e : callbacks_) {
-    if (!e.due) return frames_ + 1;
-    due = std::min(due, std::max(frames_ + 1, e.due()));
+    if (e->handle == 0) continue;
+    if (!e->due) return frames_ + 1;
+    due = std::min(due, std::max(frames_ + 1, e->due()));
   }
   return due;
 }
@@ -43,7 +43,7 @@ std::int64_t FrameClock::SkipIdle(std::int64_t limit) {
   frames_ = to;
   time_ = TimeOf(frames_);
   for (auto& e : callbacks_)
-    if (e.skipped) e.skipped(jumped);
+    if (e->handle != 0 && e->skipped) e->skipped(jumped);
   return jumped;
 }
 
@@ -64,23 +64,32 @@ void FrameClock::Frame() {
 
 int FrameClock::AddFrameCallback(FrameCallback cb, DueQuery due, SkipNote skipped) {
   int h = nextHandle_++;
-  callbacks_.push_back({h, std::move(cb), std::move(due), std::move(skipped)});
+  callbacks_.push_back(std::make_unique<Entry>(Entry{h, std::move(cb), std::move(due), std::move(skipped)}));
   return h;
 }
 
+FrameClock::Entries::iterator FrameClock::Find(int handle) {
+  return std::find_if(callbacks_.begin(), callbacks_.end(), [handle](const auto& e) { return e->handle == handle; });
+}
+
 void FrameClock::RemoveFrameCallback(int handle) {
-  std::erase_if(callbacks_, [handle](const Entry& e) { return e.handle == handle; });
+  auto it = handle == 0 ? callbacks_.end() : Find(handle);
+  if (it == callbacks_.end()) return;
+  if (stepping_ > 0) (*it)->handle = 0;  // a step walks the list: erased once it is done
+  else callbacks_.erase(it);
 }
 
 bool FrameClock::HasFrameCallback(int handle) const {
-  return std::any_of(callbacks_.begin(), callbacks_.end(), [handle](const Entry& e) { return e.handle == handle; });
+  return handle != 0 && std::any_of(callbacks_.begin(), callbacks_.end(),
+                                    [handle](const auto& e) { return e->handle == handle; });
 }
 
 void FrameClock::Reset() {
   time_ = 0;
   frames_ = 0;
   speed_ = 1;
-  callbacks_.clear();
+  if (stepping_ == 0) return callbacks_.clear();
+  for (auto& e : callbacks_) e->handle = 0;
 }
 
 }  // namespace pelto::platform

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
+
+#include "platform/GameWorld.h"
 
 namespace pelto::platform {
 
@@ -72,18 +75,24 @@ class FrameClock {
 
  private:
   struct Entry {
-    int handle;
+    int handle;  // 0 once removed during a step
     FrameCallback cb;
     DueQuery due;
     SkipNote skipped;
   };
+  // Held by pointer, so one added or removed while a callback runs neither
+  // moves nor destroys the running one; removed entries go after the step.
+  using Entries = std::vector<std::unique_ptr<Entry>>;
+  Entries::iterator Find(int handle);
   double time_ = 0;
   std::int64_t frames_ = 0;
   int targetFps_ = 60;
   int speed_ = 1;
   int nextHandle_ = 1;
-  std::vector<Entry> callbacks_;
-  std::vector<int> stepHandles_;
+  int stepping_ = 0;  // steps in progress (a callback may step again)
+  Entries callbacks_;
 };
+
+inline FrameClock& FrameClock::Inst() { return WorldLocal<FrameClock>(); }
 
 }  // namespace pelto::platform

@@ -1,9 +1,6 @@
 #include "platform/GameWorld.h"
 
 namespace pelto::platform {
-namespace {
-thread_local GameWorld* current = nullptr;
-}  // namespace
 
 GameWorld::~GameWorld() {
   // A destructor may fetch state again (a battle unhooking from the timers);
@@ -13,12 +10,12 @@ GameWorld::~GameWorld() {
     made_.pop_back();
     void* obj = objects_[last.id];
     objects_[last.id] = nullptr;
+    serial_ = NewSerial();  // what threads kept of this world is stale from here
     last.destroy(obj);
   }
 }
 
-GameWorld& GameWorld::Current() {
-  if (current) return *current;
+GameWorld& GameWorld::Fallback() {
   // Never destroyed: state of the default world may be reached at exit.
   static GameWorld* fallback = new GameWorld();
   return *fallback;
@@ -30,8 +27,8 @@ void GameWorld::Record(std::size_t id, void* obj, Destroy destroy) {
   made_.push_back({id, destroy});
 }
 
-GameWorld::Scope::Scope(GameWorld& world) : previous_(current) { current = &world; }
+GameWorld::Scope::Scope(GameWorld& world) : previous_(current_) { current_ = &world; }
 
-GameWorld::Scope::~Scope() { current = previous_; }
+GameWorld::Scope::~Scope() { current_ = previous_; }
 
 }  // namespace pelto::platform

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,14 +17,18 @@ namespace pelto::platform {
 // hand out the current world's object.
 class GameWorld {
  public:
-  GameWorld() = default;
+  GameWorld() : serial_(NewSerial()) {}
   ~GameWorld();
   GameWorld(const GameWorld&) = delete;
   GameWorld& operator=(const GameWorld&) = delete;
 
   // The world of this thread's innermost Scope; without one, the process's
   // default world (programs and tests that run one game on one thread).
-  static GameWorld& Current();
+  static GameWorld& Current() { return current_ ? *current_ : Fallback(); }
+
+  // Unique to this world and its objects of the moment: it changes whenever
+  // one of them is destroyed, so a pointer kept with it is good while it holds.
+  std::uint64_t Serial() const { return serial_; }
 
   template <class T>
   T& Get() {
@@ -61,16 +66,31 @@ class GameWorld {
     return id;
   }
   void Record(std::size_t id, void* obj, Destroy destroy);
+  static GameWorld& Fallback();
+  static std::uint64_t NewSerial() { return nextSerial_.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+  // Read on every state access: kept inline, constant-initialised, so the read is one load.
+  static inline constinit thread_local GameWorld* current_ = nullptr;
 
   static inline std::atomic<std::size_t> nextTypeId_{0};
+  static inline std::atomic<std::uint64_t> nextSerial_{0};
+  std::uint64_t serial_;
   std::vector<void*> objects_;  // by type id
   std::vector<Made> made_;      // in the order made
 };
 
-// The current world's T.
+// The current world's T. The thread keeps the last one it found, with the
+// world's serial: state is read millions of times a second.
 template <class T>
 T& WorldLocal() {
-  return GameWorld::Current().Get<T>();
+  static constinit thread_local std::uint64_t serial = 0;
+  static constinit thread_local T* obj = nullptr;
+  GameWorld& world = GameWorld::Current();
+  if (world.Serial() == serial) return *obj;
+  T& found = world.Get<T>();
+  obj = &found;
+  serial = world.Serial();
+  return found;
 }
 
 }  // namespace pelto::platform

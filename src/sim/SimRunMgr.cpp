@@ -30,6 +30,7 @@
 #include "profile/PlayerInfo.h"
 #include "profile/RunRecord.h"
 #include "sim/SimScreens.h"
+#include "units/MonsterData.h"
 #include "units/RoleData.h"
 #include "units/TurnGate.h"
 
@@ -70,7 +71,7 @@ class SimRunMgr::Run {
         quiet = 0;
         continue;
       }
-      SimAsk ask;
+      SimAsk& ask = ask_;
       if (Ask(ask)) {
         if (!source_.HasMore()) return Stuck("no more presses");
         if (++out_.moves > kMaxMoves) return Stuck("too many presses");
@@ -214,31 +215,37 @@ class SimRunMgr::Run {
     BattleData* d = Bdata();
     if (!d || !BattleMgr::Inst().ActMgr || BattleMgr::Inst().ActMgr->playing) return false;
     if (BattleMgr::Inst().StepIndex() != StepConst::RoleAct || TurnGate::RoleDead()) return false;
-    ask = {AskKind::Turn, {}, {}, {}};
+    // Filled in place: the lists keep their room from turn to turn.
+    ask.kind = AskKind::Turn;
+    ask.moves.clear();
+    ask.cards.clear();
+    ask.treasures.clear();
     for (int c = 0; c < 16; ++c)
       if (d->IsClosed(c) && !d->IsLocked(c)) ask.moves.push_back(MoveOf(Kind::Tap, c));
     for (auto& e : d->EleList)
       if (e->IsShow && !e->Used && e->PosIndex >= 0 && !d->IsClosed(e->PosIndex) && !d->IsLocked(e->PosIndex))
         ask.moves.push_back(MoveOf(Kind::Tap, e->PosIndex));
     RoleExData* ex = Ex();
-    if (ex) AddPlays(ask, *ex);
+    if (ex) AddPlays(ask, *ex, *d);
     if (ex && ex->CanStrikeKillSkill()) ask.moves.push_back(MoveOf(Kind::Strike));
     if (BattleMgr::Inst().EndBtnEnabled()) ask.moves.push_back(MoveOf(Kind::EndTurn));
     return true;
   }
 
-  // A card's cells come from picking it up, as the hand does; put back after.
-  static void AddPlays(SimAsk& ask, RoleExData& ex) {
-    auto hand = ex.HandCardList;
+  // A card's cells as picking it up gives them (AskTurn saw that a card may
+  // be picked up now): the revealed monsters' for one aimed at them, else any.
+  void AddPlays(SimAsk& ask, RoleExData& ex, const BattleData& d) {
+    auto& monsters = monsterCells_;
+    monsters.clear();
+    for (const auto& m : d.MonList)
+      if (m->IsShow) monsters.push_back(m->PosIndex);  // the revealed ones, as SkillUtils::GetShowMonsters
+    const auto& hand = ex.HandCardList;
     for (int h = 0; h < static_cast<int>(hand.size()); ++h) {
-      CardFuns::ShowCardeRange(hand[h]);
-      if (CardFuns::curCard() != hand[h]) continue;
-      const auto& range = CardFuns::CardRange();
-      if (range)
-        for (int c : *range) ask.moves.push_back(MoveOf(Kind::Play, h, c));
-      else
+      if (!CardFuns::AimsAtMonster(hand[h].get())) {
         for (int c = 0; c < 16; ++c) ask.moves.push_back(MoveOf(Kind::Play, h, c));
-      CardFuns::CancelCard();
+        continue;
+      }
+      for (int c : monsters) ask.moves.push_back(MoveOf(Kind::Play, h, c));
     }
   }
 
@@ -379,6 +386,8 @@ class SimRunMgr::Run {
   SimRunData& out_;
   bool skip_;
   bool over_ = false;
+  SimAsk ask_;  // what waits, asked again on every frame
+  std::vector<int> monsterCells_;
   static constexpr std::uint64_t kUnseen = ~std::uint64_t{0};
   std::uint64_t viewsSeen_ = kUnseen;  // the screens' change count when nothing waited on them
   bool cardTaken_ = false, treasureTaken_ = false;

@@ -34,6 +34,7 @@ class SimScreens : public ScreenRecorder {
 // death still takes its time and no view refreshes.
 class SimBattleScreen final : public BattleScreen {
  public:
+  bool ShowsNothing() const override { return true; }
   void PlayStepStart(int) override {}
   void PlayMonAttack(const std::shared_ptr<MonsterData>&) override {}
   void MonsterOnHit(const std::shared_ptr<MonsterData>&, const std::shared_ptr<Damage>&, bool) override {}

@@ -1,5 +1,7 @@
 #include "units/AttrData.h"
 
+#include <cstdint>
+
 #include "app/EventNames.h"
 #include "app/GEventCenter.h"
 #include "platform/Log.h"
@@ -21,10 +23,11 @@ void AttrData::ChangeAttr(int k, int changenum) {
     platform::Log::Info("该对象没有要修改的属性: " + Key(k));
     it = AttrMap.emplace(Key(k), 0).first;
   }
-  it->second = IntUtils::Add(it->second, changenum, "attribute " + Key(k));
+  std::int64_t sum = std::int64_t{it->second} + changenum;
+  it->second = IntUtils::InRange(sum) ? static_cast<int>(sum) : IntUtils::Clamp(sum, "attribute " + Key(k));
   if (k == AttrConst::Hp) {
     int max = GetAttr(AttrConst::HpMax);
-    int& hp = AttrMap[Key(AttrConst::Hp)];
+    int& hp = it->second;
     if (hp > max) hp = max;
     if (hp <= 0) {
       hp = 0;
