@@ -136,7 +136,18 @@ void RoleData::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, con
     // The treasures of this pass, from the last to the first. A nested pass
     // (a tick raised while one reacts) walks its own copy, so this pass
     // neither skips nor repeats a treasure; one removed meanwhile is skipped.
-    auto pass = Exdata->TreasureList;
+    if (passDepth_ == treasurePasses_.size()) treasurePasses_.emplace_back();
+    auto& pass = treasurePasses_[passDepth_];
+    pass = Exdata->TreasureList;
+    struct Nest {
+      RoleData& role;
+      std::vector<std::shared_ptr<TreasureData>>& pass;
+      ~Nest() {
+        pass.clear();
+        --role.passDepth_;
+      }
+    } nest{*this, pass};
+    ++passDepth_;
     for (auto it = pass.rbegin(); it != pass.rend(); ++it) {
       const auto& t = *it;
       auto& held = Exdata->TreasureList;

@@ -5,8 +5,8 @@
 #include "actions/ActionTimer.h"
 #include "actions/BaseAction.h"
 #include "battle/BaseStep.h"
-#include "battle/BattleScreen.h"
 #include "battle/BattleMgr.h"
+#include "battle/BattleScreen.h"
 #include "battle/StepConst.h"
 #include "platform/FrameClock.h"
 #include "units/TurnGate.h"
@@ -22,7 +22,7 @@ void ActionMgr::Init() {
   endedList.clear();
   Dispose();
   timerHandle = ActionTimer::AddUpdate([this] { onUpdateActions(); }, [this] { return DueFrame(ActionTimer::Frame()); },
-                                       [this](std::int64_t) { OnSkipped(); });
+                                       [this](std::int64_t jumped) { OnSkipped(jumped); });
 }
 
 void ActionMgr::AddLineAction(const std::shared_ptr<BaseAction>& act) {
@@ -39,14 +39,22 @@ void ActionMgr::CheckLineActs() {
   if (curLineAction || LineActions.empty()) return;
   std::shared_ptr<BaseAction> next = LineActions.front();
   LineActions.pop_front();
-  playAction(next);
+  playAction(next, ActionTimer::Now());
 }
 
-void ActionMgr::playAction(const std::shared_ptr<BaseAction>& act) {
+void ActionMgr::playAction(const std::shared_ptr<BaseAction>& act, double start) {
   if (act->IsQueue) curLineAction = act;
   else playingNowActions.push_back(act);
   playing = true;
-  act->startTime = ActionTimer::Now();
+  act->startTime = start;
+}
+
+void ActionMgr::StartWaiting(double start) {
+  std::vector<std::shared_ptr<BaseAction>> starting;
+  starting.swap(NowActions);
+  for (auto& act : starting) playAction(act, start);
+  starting.clear();
+  if (NowActions.empty()) NowActions.swap(starting);  // its room serves the next start
 }
 
 void ActionMgr::ClearActs() {
@@ -86,11 +94,7 @@ void ActionMgr::onUpdateActions() {
   if (endedList.empty()) endedList.swap(ended);  // its room serves the next frame
 
   // 3. Now actions added since the last frame start now.
-  std::vector<std::shared_ptr<BaseAction>> starting;
-  starting.swap(NowActions);
-  for (auto& act : starting) playAction(act);
-  starting.clear();
-  if (NowActions.empty()) NowActions.swap(starting);
+  StartWaiting(now);
 
   // 4. The line action.
   if (curLineAction) {
@@ -107,12 +111,30 @@ void ActionMgr::onUpdateActions() {
 
 std::int64_t ActionMgr::DueFrame(std::int64_t frame) const {
   if (!playing) return platform::FrameClock::kNever;
-  // Waiting starts and an empty manager (its end-of-play check) fall due at once.
-  if (!NowActions.empty() || (playingNowActions.empty() && !curLineAction)) return frame + 1;
+  // An empty manager (its end-of-play check) falls due at once.
+  if (NowActions.empty() && playingNowActions.empty() && !curLineAction) return frame + 1;
+  // So do waiting starts, unless the screen shows nothing: then the start
+  // frame changes nothing but the start times, which a jump over it sets.
   const bool free = ShowsFree();
+  if (!NowActions.empty() && !free) return frame + 1;
   std::int64_t due = platform::FrameClock::kNever;
-  for (auto& act : playingNowActions) due = std::min(due, act->DueFrame(frame, free));
+  // A now action's end only takes it off the list, unless that empties the
+  // manager (its end-of-play check follows): with a screen that shows
+  // nothing, only the last such end falls due while nothing else plays.
+  std::int64_t lastEnd = -1;
+  bool busy = curLineAction || !LineActions.empty() || !NowActions.empty();
+  for (auto& act : playingNowActions) {
+    if (free && act->OnlyEndLeft()) {
+      lastEnd = std::max(lastEnd, act->DueFrame(frame, free));
+      continue;
+    }
+    busy = true;
+    due = std::min(due, act->DueFrame(frame, free));
+  }
+  if (!busy && lastEnd >= 0) due = std::min(due, lastEnd);
   if (curLineAction) due = std::min(due, curLineAction->DueFrame(frame, free));
+  const double start = ActionTimer::TimeOf(frame + 1);
+  for (auto& act : NowActions) due = std::min(due, act->DueFrameFrom(start, frame, free));
   return due;
 }
 
@@ -121,10 +143,17 @@ bool ActionMgr::ShowsFree() {
   return screen && screen->ShowsNothing();
 }
 
-void ActionMgr::OnSkipped() {
+void ActionMgr::OnSkipped(std::int64_t jumped) {
   if (!playing || !ShowsFree()) return;
-  // In the order a frame updates them.
+  // The first frame jumped over started the waiting now actions (nothing else fell due on it).
+  if (!NowActions.empty()) StartWaiting(ActionTimer::TimeOf(ActionTimer::Frame() - jumped + 1));
+  // In the order a frame updates them: ends (End is the base's, it only marks), then PlayTicks.
   const double now = ActionTimer::Now();
+  std::erase_if(playingNowActions, [now](const std::shared_ptr<BaseAction>& act) {
+    if (!act->EndJumped(now)) return false;
+    act->End();
+    return true;
+  });
   for (auto& act : playingNowActions) act->PlayTickJumped(now);
   if (curLineAction) curLineAction->PlayTickJumped(now);
 }

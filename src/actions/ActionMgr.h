@@ -44,8 +44,10 @@ class ActionMgr : public std::enable_shared_from_this<ActionMgr> {
   // Whether PlayTicks that only show run as the clock jumps over their frames
   // (the screen shows nothing); and running those the last jump passed.
   static bool ShowsFree();
-  void OnSkipped();
-  void playAction(const std::shared_ptr<BaseAction>& act);
+  void OnSkipped(std::int64_t jumped);
+  void playAction(const std::shared_ptr<BaseAction>& act, double start);
+  // Starts the now actions added since the last frame, at frame time `start`.
+  void StartWaiting(double start);
 
   int timerHandle = 0;
 };

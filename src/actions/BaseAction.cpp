@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "actions/ActionMgr.h"
 #include "actions/ActionTimer.h"
@@ -27,7 +28,7 @@ void BaseAction::Setup(const char* name, bool queue, double tickTime, double las
 void BaseAction::Add() {
   std::shared_ptr<ActionMgr> mgr = BattleMgr::Exists() ? BattleMgr::Inst().ActMgr : nullptr;
   if (!mgr) {
-    platform::Log::Error("no battle timeline for " + ActionName);
+    platform::Log::Error("no battle timeline for " + std::string(ActionName));
     return;
   }
   if (IsQueue) mgr->AddLineAction(shared_from_this());
@@ -61,23 +62,33 @@ bool BaseAction::DueAfter(double elapsed, bool playDue) const {
 }
 
 std::int64_t BaseAction::DueFrame(std::int64_t frame, bool showsFree) const {
+  return DueFrameFrom(startTime, frame, showsFree);
+}
+
+std::int64_t BaseAction::DueFrameFrom(double start, std::int64_t frame, bool showsFree) const {
   if (Ended) return frame + 1;
   // Due stays due as time passes, so the first due frame of a state serves every later ask.
   const int key = int{playticked} | int{ticked} << 1 | int{showsFree} << 2;
-  if (key != firstDueKey_ || startTime != firstDueStart_) {
+  if (key != firstDueKey_ || start != firstDueStart_) {
     const bool playDue = !playticked && !(showsFree && PlayTickOnlyShows());
     double at = LastTime;
     if (!ticked) at = std::min(at, TickTime);
     if (playDue) at = std::min(at, kPlayDelay);
     // An estimate a frame or two early; the walk settles it by the same sum
     // Update makes, so rounding never moves a hook.
-    auto f = static_cast<std::int64_t>(std::floor((at + startTime - kTimeSlack) / ActionTimer::TimeOf(1)) - 2);
-    while (!DueAfter(ActionTimer::TimeOf(f) - startTime + kTimeSlack, playDue)) ++f;
+    auto f = static_cast<std::int64_t>(std::floor((at + start - kTimeSlack) / ActionTimer::TimeOf(1)) - 2);
+    while (!DueAfter(ActionTimer::TimeOf(f) - start + kTimeSlack, playDue)) ++f;
     firstDue_ = f;
     firstDueKey_ = key;
-    firstDueStart_ = startTime;
+    firstDueStart_ = start;
   }
   return std::max(frame + 1, firstDue_);
+}
+
+bool BaseAction::EndJumped(double now) {
+  if (!OnlyEndLeft() || now - startTime + kTimeSlack < LastTime) return false;
+  Ended = true;
+  return true;
 }
 
 void BaseAction::PlayTickJumped(double now) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <string>
+#include <string_view>
 
 namespace pelto {
 
@@ -11,7 +11,7 @@ class BaseAction : public std::enable_shared_from_this<BaseAction> {
  public:
   virtual ~BaseAction() = default;
 
-  std::string ActionName;
+  std::string_view ActionName;  // a literal of the action's Init
   double startTime = 0;
   double LastTime = 0;
   double TickTime = 0;
@@ -38,8 +38,14 @@ class BaseAction : public std::enable_shared_from_this<BaseAction> {
   bool DueAt(double now, bool showsFree = false) const;
   // The first frame after `frame` on which Update does anything.
   std::int64_t DueFrame(std::int64_t frame, bool showsFree = false) const;
+  // The same for an action that starts (or started) at frame time `start`.
+  std::int64_t DueFrameFrom(double start, std::int64_t frame, bool showsFree) const;
   // PlayTick, if it only shows and its frame has come by `now` (the clock jumped over it).
   void PlayTickJumped(double now);
+  // Played and ticked: nothing left but to end.
+  bool OnlyEndLeft() const { return playticked && ticked && !Ended; }
+  // Ends it if nothing but its end was left and that came by `now`; true then.
+  bool EndJumped(double now);
 
  protected:
   // Sets the kind, times and name; the common head of every Init.

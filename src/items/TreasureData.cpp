@@ -23,11 +23,11 @@ const TreasureTemp* TreasureData::Temp() const {
   return temp_;
 }
 
-std::shared_ptr<SkillData> TreasureData::TSkill() {
+const std::shared_ptr<SkillData>& TreasureData::TSkill() {
   if (skillTried_) return treasureSkill;
   const TreasureTemp* t = Temp();
   auto role = AbilityLinks::Role();
-  if (!t || !role) return nullptr;  // tried again once there is a run
+  if (!t || !role) return treasureSkill;  // none yet: tried again once there is a run
   skillTried_ = true;
   treasureSkill = SkillCreater::Inst().CreateSkill(t->skillid, false);
   if (treasureSkill) treasureSkill->Init(role, SkillConst::Group_Treasure, TreasureId, false);
@@ -41,9 +41,10 @@ void TreasureData::OnRemove() {
 }
 
 bool TreasureData::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
-  auto skill = TSkill();
-  const SkillTemp* st = skill ? skill->Temp() : nullptr;
-  if (!st) return false;
+  const SkillTemp* st = TSkill() ? treasureSkill->Temp() : nullptr;
+  // Of the checks below only the skill's own tick type can pass for most ticks.
+  if (!st || st->tickBy != type) return false;
+  auto skill = treasureSkill;  // held: its effect may remove this treasure
   if (st->contick != BattleTick::TickCon_All && !BattleTick::TickCondition(st->contick, AbilityLinks::Role(), ticker))
     return false;
   if (type == BattleTick::Tick_GetTreasure) {

@@ -20,7 +20,7 @@ class TreasureData : public std::enable_shared_from_this<TreasureData> {
 
   const TreasureTemp* Temp() const;
   // The skill, bound to the role on first use; null when refused.
-  std::shared_ptr<SkillData> TSkill();
+  const std::shared_ptr<SkillData>& TSkill();
 
   void OnAdd();     // Tick_GetTreasure with this treasure
   void OnRemove();  // Tick_RemoveTreasure with this treasure

@@ -80,8 +80,8 @@ void FrameClock::RemoveFrameCallback(int handle) {
 }
 
 bool FrameClock::HasFrameCallback(int handle) const {
-  return handle != 0 && std::any_of(callbacks_.begin(), callbacks_.end(),
-                                    [handle](const auto& e) { return e->handle == handle; });
+  return handle != 0 &&
+         std::any_of(callbacks_.begin(), callbacks_.end(), [handle](const auto& e) { return e->handle == handle; });
 }
 
 void FrameClock::Reset() {

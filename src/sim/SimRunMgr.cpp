@@ -212,9 +212,11 @@ class SimRunMgr::Run {
   // The role's turn, when nothing plays: the cells it may tap, the cards on
   // the cells they may go to, the kill skill and the end of the round.
   bool AskTurn(SimAsk& ask) {
-    BattleData* d = Bdata();
-    if (!d || !BattleMgr::Inst().ActMgr || BattleMgr::Inst().ActMgr->playing) return false;
-    if (BattleMgr::Inst().StepIndex() != StepConst::RoleAct || TurnGate::RoleDead()) return false;
+    if (!BattleMgr::Exists()) return false;  // asked on every frame: the battle is looked up once
+    BattleMgr& b = BattleMgr::Inst();
+    BattleData* d = b.Bdata.get();
+    if (!d || !b.ActMgr || b.ActMgr->playing) return false;
+    if (b.StepIndex() != StepConst::RoleAct || TurnGate::RoleDead()) return false;
     // Filled in place: the lists keep their room from turn to turn.
     ask.kind = AskKind::Turn;
     ask.moves.clear();
@@ -228,7 +230,7 @@ class SimRunMgr::Run {
     RoleExData* ex = Ex();
     if (ex) AddPlays(ask, *ex, *d);
     if (ex && ex->CanStrikeKillSkill()) ask.moves.push_back(MoveOf(Kind::Strike));
-    if (BattleMgr::Inst().EndBtnEnabled()) ask.moves.push_back(MoveOf(Kind::EndTurn));
+    if (b.EndBtnEnabled()) ask.moves.push_back(MoveOf(Kind::EndTurn));
     return true;
   }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <deque>
 #include <memory>
+#include <vector>
 
 #include "units/BattleUnitData.h"
 
@@ -7,6 +9,7 @@ namespace pelto {
 
 struct RoleTemp;
 class RoleExData;
+class TreasureData;
 
 // The player's hero for one run. Never placed on the grid; always shown.
 class RoleData : public BattleUnitData {
@@ -29,6 +32,10 @@ class RoleData : public BattleUnitData {
 
  private:
   const RoleTemp* temp = nullptr;
+  // The treasure lists of the passes in progress (a tick raised while one
+  // reacts nests), kept with their room: a tick is frequent.
+  std::deque<std::vector<std::shared_ptr<TreasureData>>> treasurePasses_;
+  size_t passDepth_ = 0;
 };
 
 }  // namespace pelto
