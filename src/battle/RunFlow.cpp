@@ -90,6 +90,12 @@ std::shared_ptr<RoleData> DeadRole() {
 void GoOn() {
   if (auto& acts = BattleMgr::Inst().ActMgr) acts->CheckOver();
 }
+
+// The history lies beside the save: a world that saves nothing (the
+// simulator's, many runs a second on several threads) keeps no history.
+void RecordRun(bool won) {
+  if (AppMain::Inst().SaveMgr()) RunHistory::RecordCurrentRun(won);
+}
 }  // namespace
 
 void RunFlow::DeclineReborn() {
@@ -126,7 +132,7 @@ void RunFlow::RebornAdClosed(int tipWord) {
 
 void RunFlow::ConfirmDead() {
   Outlets::Rank().ReportRun();
-  RunHistory::RecordCurrentRun(false);
+  RecordRun(false);
   Screens::Hide<screen::Dead>();
   if (auto* game = AppMain::Inst().GameMgr()) game->OverClear();
   Screens::Request(screen::Main{});
@@ -134,7 +140,7 @@ void RunFlow::ConfirmDead() {
 
 void RunFlow::ConfirmGameEnd() {
   Outlets::Rank().ReportRun();
-  RunHistory::RecordCurrentRun(true);
+  RecordRun(true);
   auto* game = AppMain::Inst().GameMgr();
   if (game) game->ClearBattle();
   Screens::Hide<screen::GameEnd>();

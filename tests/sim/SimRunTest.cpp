@@ -2,6 +2,12 @@
 // ran before it and whether idle frames are jumped over or stepped, and a
 // recording of the presses plays back to the same end.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/Log.h"
 #include "sim/SimBots.h"
@@ -27,6 +33,32 @@ class SimRunTest : public ::testing::Test {
   void SetUp() override { platform::Log::SetEcho(false); }
   void TearDown() override { platform::Log::SetEcho(true); }
 };
+
+// A simulated world's data folder is the default one, under the temporary
+// folder: pointed elsewhere, whole runs must leave nothing in it (no save, no
+// run history written by thousands of runs on several threads at once).
+TEST_F(SimRunTest, WholeRunsWriteNothingToTheDataFolder) {
+  namespace fs = std::filesystem;
+  std::string tmp = (fs::temp_directory_path() / "pelto-simXXXXXX").string();
+  ASSERT_NE(mkdtemp(tmp.data()), nullptr);
+  const char* old = getenv("TMPDIR");
+  const std::string kept = old ? old : "";
+  setenv("TMPDIR", tmp.c_str(), 1);
+  {
+    SimRunMgr mgr;
+    for (std::uint32_t seed : {3u, 4u}) {
+      SimRunData run = PlayWith(mgr, "random", {1, 0, seed});
+      EXPECT_FALSE(run.stuck) << "the run ends by the death or end screen";
+    }
+  }
+  if (old) setenv("TMPDIR", kept.c_str(), 1);
+  else unsetenv("TMPDIR");
+  std::vector<std::string> written;
+  for (auto& e : fs::recursive_directory_iterator(tmp))
+    if (e.is_regular_file()) written.push_back(e.path().string());
+  EXPECT_TRUE(written.empty()) << written.front();
+  fs::remove_all(tmp);
+}
 
 TEST_F(SimRunTest, ASeedEndsTheSameAfterOtherRunsAndWithEveryFrameStepped) {
   const SimRunSpec specs[] = {{1, 0, 5}, {2, 1, 9}, {3, 2, 14}, {4, 0, 21}};
