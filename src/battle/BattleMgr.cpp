@@ -74,7 +74,8 @@ void BattleMgr::EnterBattle(const std::shared_ptr<BattleData>& bdata) {
   Role = role;
   Role->GameLayer = bdata->BattleLayer;
   if (Role->Exdata && Role->Exdata->AnaData) Role->Exdata->AnaData->MaxLayer = bdata->BattleLayer;
-  ResumePoint = LayerSnapshot::Entry(*Role);
+  // The layer's fall-back point, which only a save reads (the role as JSON).
+  if (RunCalls::Saves()) ResumePoint = LayerSnapshot::Entry(*Role);
   RunCalls::SaveUser();
 
   Bdata = bdata;

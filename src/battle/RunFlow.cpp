@@ -16,8 +16,8 @@
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "profile/RunHistory.h"
-#include "profile/SaveManager.h"
 #include "profile/RunRecord.h"
+#include "profile/SaveManager.h"
 #include "units/RoleData.h"
 #include "units/RoleUtils.h"
 
@@ -94,7 +94,7 @@ void GoOn() {
 // The history lies beside the save: a world that saves nothing (the
 // simulator's, many runs a second on several threads) keeps no history.
 void RecordRun(bool won) {
-  if (AppMain::Inst().SaveMgr()) RunHistory::RecordCurrentRun(won);
+  if (RunCalls::Saves()) RunHistory::RecordCurrentRun(won);
 }
 }  // namespace
 

@@ -34,6 +34,8 @@ void RunCalls::RefreshKillSkillCount() {
   else Missing("kill-skill widget");
 }
 void RunCalls::PlayEffect(int soundId) { Outlets::Sound().PlayEffectById(soundId); }
+bool RunCalls::Saves() { return AppMain::Inst().SaveMgr() != nullptr; }
+
 void RunCalls::SaveUser() {
   if (auto* save = AppMain::Inst().SaveMgr()) save->SaveUser();
   else Missing("SaveManager");

@@ -17,6 +17,9 @@ class RunCalls {
   static void RefreshKillSkillCount();                                         // the kill-skill widget
   static void PlayEffect(int soundId);
   static void SaveUser();
+  // Whether this world saves at all: a simulated one (no save manager) does
+  // not, so what only a save reads need not be made.
+  static bool Saves();
 };
 
 }  // namespace pelto
