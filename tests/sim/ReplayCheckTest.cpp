@@ -106,7 +106,7 @@ TEST_F(ReplayCheckTest, RunsPlayedInTurnInOneProcessEachPlayAgain) {
     d.Do(c.continued ? "continue" : "newrun 1 0 seed 11");
     Json end;
     for (const std::string& cmd : c.win) end = d.Do(cmd);
-    if (!c.win.empty()) ASSERT_TRUE(Shows(end, "GameEnd")) << c.name;
+    ASSERT_TRUE(c.win.empty() || Shows(end, "GameEnd")) << c.name << ": the set-up did not win";
     for (int run = c.win.empty() ? 0 : 1; run < 2; ++run) {
       if (run == 1)
         for (const std::string& cmd : c.after) d.Do(cmd);
