@@ -59,7 +59,15 @@ std::shared_ptr<SkillData> CardData::CardSkill() {
   skillTried_ = true;
   cardSkill = SkillCreater::Inst().CreateSkill(t->skillid, IsLvUp);
   if (cardSkill) cardSkill->Init(role, SkillConst::Group_Card, CardId, IsLvUp);
+  if (cardSkill) cardSkill->TickCount = savedCount_;
   return cardSkill;
+}
+
+int CardData::SkillCount() const { return cardSkill ? cardSkill->TickCount : savedCount_; }
+
+void CardData::RestoreSkillCount(int v) {
+  savedCount_ = v;
+  if (cardSkill) cardSkill->TickCount = v;
 }
 
 void CardData::ActiveTick(int obj) {

@@ -26,6 +26,11 @@ class CardData : public std::enable_shared_from_this<CardData> {
   // The card's effect, bound to the role on first use; null when the
   // factory refuses the row's skillid (the card then cannot be played).
   std::shared_ptr<SkillData> CardSkill();
+  // The skill's counter (a counting skill's plays so far), kept with the card
+  // in a save; restored before the skill exists, it is handed over when the
+  // skill is made.
+  int SkillCount() const;
+  void RestoreSkillCount(int v);
 
   // Plays the card on grid index obj: leaves the hand, soul, skill, monster
   // counters, Tick_UseCard, the kill skill's per-card tick.
@@ -37,6 +42,7 @@ class CardData : public std::enable_shared_from_this<CardData> {
   int actNum = 1;
   std::shared_ptr<SkillData> cardSkill;
   bool skillTried_ = false;
+  int savedCount_ = 0;
   mutable const CardTemp* temp_ = nullptr;
 };
 

@@ -235,6 +235,7 @@ void to_json(Json& j, const CardData& v) {
   j["IsMonment"] = v.IsMonment;
   j["IsLvUp"] = v.IsLvUp;
   j["ActNum"] = v.ActNum();
+  if (v.SkillCount() != 0) j["SkillCount"] = v.SkillCount();  // absent: the skill has counted nothing
 }
 
 void to_json(Json& j, const GameAnaData& v) {
@@ -354,6 +355,7 @@ void from_json(const Json& j, CardData& v) {
   Read(j, "IsMonment", v.IsMonment);
   Read(j, "IsLvUp", v.IsLvUp);
   ReadProp(j, "ActNum", [&](int n) { v.SetActNum(n); });
+  ReadProp(j, "SkillCount", [&](int n) { v.RestoreSkillCount(n); });
 }
 
 void from_json(const Json& j, GameAnaData& v) {

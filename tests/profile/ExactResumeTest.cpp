@@ -91,6 +91,52 @@ TEST(ExactResume, AContinuedRunEndsAsTheUninterruptedOne) {
   }
 }
 
+// A card's counting skill (here: every second play of the same card raises
+// the attack) keeps its count in the save. Each round plays the whole hand;
+// the deck of six goes round twice, so the third round's plays are the
+// cards' second ones.
+TEST(ExactResume, ACardSkillsCountGoesOnAfterTheResume) {
+  auto playHand = [](DriverSession& d) {
+    for (int i = 0; i < 3; ++i) {
+      d.Do("play 0 0");
+      d.Do("run");
+    }
+    d.Do("endturn");
+    return d.Do("run");
+  };
+  auto args = [](const TempDir& data, const char* seed) {
+    return std::vector<std::string>{"--config", Fixture("resume-card-count"), "--seed", seed, "--data", data.Path()};
+  };
+  TempDir data, again;
+  Json live, resumed;
+  {
+    DriverSession d(args(data, "5"));
+    d.Do("newrun 1 0");
+    d.Do("run");
+    playHand(d);
+    playHand(d);
+    live = playHand(d);
+    EXPECT_EQ(d.Finish(), 0);
+  }
+  ASSERT_EQ(live["role"]["atk"], 12) << "the third round's plays are each card's second";
+  {
+    DriverSession d(args(again, "5"));
+    d.Do("newrun 1 0");
+    d.Do("run");
+    playHand(d);
+    d.Do("save");
+    EXPECT_EQ(d.Finish(), 0);
+    DriverSession c(args(again, "99"));
+    c.Do("continue");
+    c.Do("run");
+    playHand(c);
+    resumed = playHand(c);
+    EXPECT_EQ(c.Finish(), 0);
+  }
+  EXPECT_EQ(resumed["role"]["atk"], 12);
+  EXPECT_EQ(Board(resumed).dump(), Board(live).dump());
+}
+
 // Saved while the card's actions still play: the save cannot hold the board
 // then, so it holds the last point the battle was whole in this layer (its
 // entry, or an idle turn a hint's save took), never the half-played card.
