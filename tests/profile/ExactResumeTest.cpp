@@ -137,6 +137,26 @@ TEST(ExactResume, ACardSkillsCountGoesOnAfterTheResume) {
   EXPECT_EQ(Board(resumed).dump(), Board(live).dump());
 }
 
+// Continued while a battle is on screen, the kill skill's button shows the
+// resumed count, not the one the battle it replaces had reached.
+TEST(ExactResume, TheKillSkillButtonShowsTheResumedCount) {
+  std::string script = "newrun 1 0\nrun\nsoul 999\nrun\nstrike\nrun\nstate\nsave\n";
+  for (int cell : {5, 6, 9, 10, 1, 4, 14})
+    script += "tap " + std::to_string(cell) + "\nrun\nplay 0 " + std::to_string(cell) + "\nrun\n";
+  script += "state\ncontinue\nrun\nstate\ntext Battle down/killcom/typebtn/num\n";
+  DriverResult r = RunDriver(script, {"--seed", "4"});
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  auto states = r.With("screen");
+  ASSERT_EQ(states.size(), 3u);
+  const Json &saved = states[0]["role"]["killcount"], &played = states[1]["role"]["killcount"];
+  ASSERT_TRUE(saved.is_number());
+  ASSERT_NE(played, saved) << "cards were played under the kill skill";
+  ASSERT_EQ(states[2]["role"]["killcount"], saved);
+  auto shown = r.With("text");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]["text"], saved.dump());
+}
+
 // Saved while the card's actions still play: the save cannot hold the board
 // then, so it holds the last point the battle was whole in this layer (its
 // entry, or an idle turn a hint's save took), never the half-played card.

@@ -6,7 +6,6 @@
 #include "app/AppMain.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
-#include "battle/GameManager.h"
 #include "battle/LayerFlow.h"
 #include "battle/MapConst.h"
 #include "battle/StepConst.h"
@@ -69,8 +68,7 @@ void Layer(Driver&, const Args& a) {
   int layer = Driver::IntIn(a, 1, "layer", 1, GameTemp::Inst().maxlayer);
   auto next = std::make_shared<BattleData>();
   next->Create(layer, role->GameLevel);
-  if (auto* game = AppMain::Inst().GameMgr()) game->ClearBattle();
-  else BattleMgr::Dipose();
+  Driver::LeaveBattle();
   BattleMgr::Inst().EnterBattle(next);
 }
 

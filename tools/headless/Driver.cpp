@@ -14,6 +14,8 @@
 #include "app/GameRoot.h"
 #include "app/RandomUtil.h"
 #include "app/Util.h"
+#include "battle/BattleMgr.h"
+#include "battle/GameManager.h"
 #include "battle/ScreenRecorder.h"
 #include "battle/Screens.h"
 #include "config/TableChecker.h"
@@ -129,6 +131,11 @@ CardShowPanel* Driver::CardPicker() {
   if (!views || !views->IsShown(ViewName::CardShow)) return nullptr;
   auto* panel = dynamic_cast<CardShowPanel*>(views->FindView(ViewName::CardShow));
   return panel && panel->Picking() ? panel : nullptr;
+}
+
+void Driver::LeaveBattle() {
+  if (auto* game = AppMain::Inst().GameMgr()) game->ClearBattle();
+  else if (BattleMgr::Exists()) BattleMgr::Dipose();
 }
 
 ScreenRecorder* Driver::Recorder() {

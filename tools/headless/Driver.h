@@ -109,6 +109,9 @@ class Driver {
   static ScreenRecorder* Recorder();
   // The card-show screen while it waits for a pick, or null.
   static CardShowPanel* CardPicker();
+  // The battle in progress ends with its views, as the game menu's save and
+  // quit leaves it, so the next battle starts on panels of its own.
+  static void LeaveBattle();
 
   static int Int(const Args& a, size_t i, const char* what);
   static int IntIn(const Args& a, size_t i, const char* what, int lo, int hi);

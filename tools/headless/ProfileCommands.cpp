@@ -34,7 +34,7 @@ void RequireView(const char* cmd, const char* view) {
 
 void Continue(Driver&, const Args&) {
   if (!GameData::Player() || !GameData::Player()->Role) throw CommandError("continue: no saved run");
-  if (BattleMgr::Exists()) BattleMgr::Dipose();
+  Driver::LeaveBattle();
   RunFlow::ContinueRun();
 }
 
