@@ -122,6 +122,23 @@ TEST(ScreenFlowTest, EscapeOnTheRoleSelectionGoesBackToAFreshMenu) {
   EXPECT_EQ(states[2]["roleselect"]["role"], 1);
 }
 
+// The help sheet is the top popup of the menu: Escape closes it before it
+// opens the settings.
+TEST(ScreenFlowTest, EscapeClosesTheHelpSheetFirst) {
+  DriverResult r = RunDriver(
+      "click Main help\ntexts Main\nkey escape\ntexts Main\nstate\n"
+      "key escape\nstate\n");
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  auto texts = r.With("texts");
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_TRUE(texts[0]["texts"].contains("helpcom/heading")) << "the sheet is open";
+  EXPECT_FALSE(texts[1]["texts"].contains("helpcom/heading")) << "Escape closed it";
+  auto states = r.With("screen");
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[0]["screen"], nlohmann::ordered_json::parse(R"(["Main"])"));
+  EXPECT_EQ(states[1]["screen"], nlohmann::ordered_json::parse(R"(["Main","Set"])"));
+}
+
 // With a run saved, New Game asks first; keeping the run (button or Escape)
 // leaves the menu as it was, replacing it goes on to the role selection.
 TEST(ScreenFlowTest, NewGameWithASavedRunAsksBeforeReplacingIt) {

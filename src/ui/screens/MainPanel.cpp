@@ -70,6 +70,10 @@ void MainPanel::clickConGame() {
 }
 
 bool MainPanel::OnEscape() {
+  if (helpcom && helpcom->Visible()) {
+    clickHelpCom();
+    return true;
+  }
   if (!confirmcon || confirmcon->SelectedIndex() == 0) return false;
   clickNewNo();
   return true;

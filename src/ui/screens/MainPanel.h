@@ -16,7 +16,7 @@ class MainPanel final : public BasePanel {
 
   void OnInit() override;
   void OnShown() override;
-  // Escape closes the new-game question; the menu itself stays.
+  // Escape closes the help sheet, else the new-game question; the menu itself stays.
   bool OnEscape() override;
 
   void clickConGame();
