@@ -88,6 +88,21 @@ TEST(BattleScreenTest, ViewsFollowTheModelThroughAPlayedSession) {
   EXPECT_LT(last["hp"].get<int>(), last["hpmax"].get<int>());
 }
 
+// A run started or continued over a battle still on screen shows its own
+// hand and board, nothing of the battle it replaced.
+TEST(BattleScreenTest, ARunStartedOverABattleShowsOnlyItsOwn) {
+  test::TempDir data;
+  auto r = test::RunDriver(
+      "newrun 1 0\nrun\nsave\ntap 5\nrun\nnewrun 2 0\nrun\nstate\nendturn\nrun\nstate\n"
+      "continue\nrun\nstate\n",
+      {"--seed", "3", "--data", data.Path()});
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  auto states = r.With("screen");
+  ASSERT_EQ(states.size(), 3u);
+  for (size_t i = 0; i < states.size(); ++i) ExpectViewMatchesModel(states[i], "state " + std::to_string(i));
+  EXPECT_EQ(states[0]["role"]["id"], 2);
+}
+
 TEST(BattleScreenTest, RefusedAndOutsideDropsReturnTheCardAndPressesStayUsable) {
   // Cell 0 stays closed and the first card is a Strike, which needs a
   // revealed monster: dropped there it is refused and goes back.

@@ -51,8 +51,7 @@ void NewRun(Driver&, const Args& a) {
   if (!Cfg().RoleConfig.ContainsKey(role)) throw CommandError("newrun: no role " + a[1]);
   // Whatever run was there ends with its screens (a death or game-end screen
   // left open would cover the new run and take its presses).
-  if (auto* game = AppMain::Inst().GameMgr()) game->ClearBattle();
-  else if (BattleMgr::Exists()) BattleMgr::Dipose();
+  Driver::LeaveBattle();
   // The player has left the main menu and the role selection behind.
   if (auto* views = AppMain::Inst().ViewMgr()) {
     views->DisposeView("Main");
