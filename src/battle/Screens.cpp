@@ -36,8 +36,10 @@ void Screens::Unregister(Screens* screens) {
 }
 
 void Screens::DisposeBattleViews() {
-  if (Screens* s = Registered())
-    DisposeEachBattleView(*s, std::make_index_sequence<std::variant_size_v<ScreenRequest>>());
+  Screens* s = Registered();
+  if (!s) return;
+  DisposeEachBattleView(*s, std::make_index_sequence<std::variant_size_v<ScreenRequest>>());
+  s->BattleViewsDisposed();
 }
 
 void Screens::Request(const ScreenRequest& request) {

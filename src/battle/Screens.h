@@ -19,6 +19,8 @@ class Screens {
   virtual void HideView(const std::string& view) = 0;
   // Destroys a built view; nothing when it is not built.
   virtual void DisposeView(const std::string& view) = 0;
+  // A battle's views are gone: what else the screens show of it goes too.
+  virtual void BattleViewsDisposed() {}
 
   // The current world's registered implementation, or null.
   static Screens* Get();

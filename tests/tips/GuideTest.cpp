@@ -41,6 +41,23 @@ TEST(GuideTest, HintsShowOnceAndStaySeenAfterARestart) {
   EXPECT_TRUE(again.session.errors.empty()) << again.session.out;
 }
 
+// A hint left open when its battle ends does not come back over the next
+// one in the same process (a new run, or the saved run continued).
+TEST(GuideTest, AHintLeftOpenGoesWithItsBattle) {
+  for (const char* next : {"newrun 1 1", "continue"}) {
+    TempDir data;
+    TipsPlay p(5, {"--data", data.Path()});
+    p.Start();
+    ASSERT_TRUE(Holds(p.Guides(), 1)) << next;
+    p.Do("save");
+    Json again = p.Then(next);
+    ASSERT_TRUE(TipsPlay::Shown(again, "Battle")) << next;
+    EXPECT_EQ(p.Guides(), Json::array()) << next << ": the hand's hint came twice";
+    EXPECT_FALSE(Holds(again["profile"]["guides"], 1)) << next;
+    EXPECT_TRUE(p.session.errors.empty()) << p.session.out;
+  }
+}
+
 TEST(GuideTest, TheEndRoundHintComesWhenThePlayerEmptiesTheHand) {
   TipsPlay p;
   p.Start();

@@ -7,6 +7,7 @@
 #include "ui/screens/ComponentBinding.h"
 #include "ui/screens/PanelTable.h"
 #include "ui/screens/TipDialog.h"
+#include "ui/tips/GuideItem.h"
 
 namespace pelto {
 namespace {
@@ -136,6 +137,8 @@ void ViewManager::RebuildViews() {
     entry->open(*this, {});
   }
 }
+
+void ViewManager::BattleViewsDisposed() { GuideItem::CloseAll(); }
 
 bool ViewManager::HasView(const std::string& name) const { return CheckViewCreated(name) || stubs.HasView(name); }
 

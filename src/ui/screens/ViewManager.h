@@ -58,6 +58,8 @@ class ViewManager : public Manager, public Screens {
   void HideView(const std::string& name) override;
   // Disposes a view that has been created; nothing when it has not.
   void DisposeView(const std::string& name) override;
+  // The hints left open point at the battle's controls: they close with it.
+  void BattleViewsDisposed() override;
   bool HasView(const std::string& name) const;
   bool IsShown(const std::string& name) const;
   // Names of the shown views, bottom to top.

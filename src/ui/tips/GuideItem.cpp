@@ -89,20 +89,25 @@ void GuideItem::keepOnScreen() {
   SetXY(x, y);
 }
 
-void GuideItem::BringAllToFront() {
+std::vector<std::shared_ptr<ui::GObject>> GuideItem::Shown() {
   ui::GRoot& root = ui::GRoot::Inst();
   std::vector<std::shared_ptr<ui::GObject>> guides;
   for (int i = 0; i < root.NumChildren(); ++i)
     if (dynamic_cast<GuideItem*>(root.GetChildAt(i))) guides.push_back(root.GetChildAt(i)->Self());
-  for (auto& g : guides) root.AddChild(g);
+  return guides;
+}
+
+void GuideItem::BringAllToFront() {
+  for (auto& g : Shown()) ui::GRoot::Inst().AddChild(g);
+}
+
+void GuideItem::CloseAll() {
+  for (auto& g : Shown()) static_cast<GuideItem*>(g.get())->clickSelf();
 }
 
 void GuideItem::RebuildAll() {
   ui::GRoot& root = ui::GRoot::Inst();
-  std::vector<std::shared_ptr<ui::GObject>> guides;
-  for (int i = 0; i < root.NumChildren(); ++i)
-    if (dynamic_cast<GuideItem*>(root.GetChildAt(i))) guides.push_back(root.GetChildAt(i)->Self());
-  for (auto& g : guides) {
+  for (auto& g : Shown()) {
     auto* old = static_cast<GuideItem*>(g.get());
     const int at = root.GetChildIndex(old);  // a popup opened since stays above it
     GuideItem* fresh = Create(old->id_, old->rot_, old->aim_.x, old->aim_.y);

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GImage.h"
 #include "platform/ui/GTextField.h"
@@ -28,11 +31,15 @@ class GuideItem : public ui::GComponent {
   // Every hint on screen built again from its package and word (after a
   // language switch), where it stood, at its place among the root's children.
   static void RebuildAll();
+  // Every hint on screen closes: they point at the battle's controls and go
+  // with it when it is cleared (shown once, they do not come back in the next).
+  static void CloseAll();
 
   void SetData(int id, int rot, float pos_x, float pos_y);
   int Id() const { return id_; }
 
  private:
+  static std::vector<std::shared_ptr<ui::GObject>> Shown();
   void clickSelf();
   void dropThrough(ui::EventContext& ctx);
   void keepOnScreen();
