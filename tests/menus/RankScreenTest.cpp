@@ -179,6 +179,17 @@ TEST(RankScreenTest, NoListGivesOneLineSayingWhy) {
   }
 }
 
+// The help sheet says what the check mark after a score means.
+TEST(RankScreenTest, TheHelpSheetExplainsTheCheckMark) {
+  auto r = RunDriverOffline(std::string(kOpenRank) + "click Rank helpbtn\ntext Rank helpcom/rules\n");
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  auto shown = r.With("text");
+  ASSERT_EQ(shown.size(), 1u) << r.out;
+  std::string rules = shown[0]["text"];
+  EXPECT_NE(rules.find("Each player keeps only their best run."), std::string::npos) << rules;
+  EXPECT_NE(rules.find("A \u2713 after a score: the server played the run again"), std::string::npos) << rules;
+}
+
 // While the answer is awaited the busy mark shows; an answer held past the
 // client's time-out ends in the time-out line.
 TEST(RankScreenTest, BusyWhileWaitingThenTheTimeOutLine) {

@@ -673,6 +673,7 @@ WORDS = {
     54: "The leaderboard server sent an answer that could not be read.",
     55: "No runs have been sent to the leaderboard yet.",
     56: "No treasures",
+    57: "A \u2713 after a score: the server played the run again and it ended as reported.",
     70: "A seed is a whole number from 0 to 2147483647.",
     71: "Seed $",
     72: "No finished runs yet.",

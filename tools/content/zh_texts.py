@@ -355,6 +355,8 @@ ZH = {
     "The leaderboard server sent an answer that could not be read.": "排行榜服务器返回的内容无法读取。",
     "No runs have been sent to the leaderboard yet.": "排行榜上还没有任何记录。",
     "No treasures": "没有宝物",
+    "A \u2713 after a score: the server played the run again and it ended as reported.":
+        "分数后带 \u2713 的记录：服务器已重放这一局，结果与上报的一致。",
     "Wait for your turn to play a card.": "轮到你时才能出牌。",
     "No video could be shown. Try again, or give up the run.": "视频无法播放。请再试一次，或放弃本局。",
     "No video is ready yet. Try again in a moment.": "视频还没准备好，请稍后再试。",

@@ -119,6 +119,9 @@ void RankPanel::OnInit() {
       if (helpcom) helpcom->SetVisible(true);
     });
   if (helpcom) helpcom->onClick.Add([this] { helpcom->SetVisible(false); });
+  // The sheet's last paragraph explains the rows' check mark.
+  if (auto* rules = helpcom ? helpcom->GetChild("rules") : nullptr)
+    rules->SetText(rules->Text() + "\n\n" + LangTemp::Get(kVerifiedHelpWord));
 }
 
 void RankPanel::OnShown() {

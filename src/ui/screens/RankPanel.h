@@ -61,6 +61,7 @@ class RankPanel final : public BasePanel {
   static constexpr int kTimedOutWord = 53;
   static constexpr int kBadAnswerWord = 54;
   static constexpr int kEmptyWord = 55;
+  static constexpr int kVerifiedHelpWord = 57;  // the help sheet's line on the check mark
 
   RankPanel();
   static const ComponentBinding& Binding();
