@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "SdlEnv.h"
 #include "platform/sdl/FontLibrary.h"
@@ -56,6 +58,27 @@ TEST_F(CacheTest, PicturesArePreScaledOnlyForSizesThatStay) {
   pic.reset();
   for (int i = 0; i < 30; ++i) cache.EndFrame();
   EXPECT_EQ(cache.Size(), 0u);
+}
+
+// A large picture decoded while the window's scale is known comes with its
+// copy at that scale: the first frame that shows it so draws the copy. It
+// stays while the picture lives, however long it goes unshown.
+TEST_F(CacheTest, ALargePictureIsScaledAheadToTheWindowsScale) {
+  auto pixels = NewArgbSurface(600, 400);
+  SDL_FillRect(pixels.get(), nullptr, 0xFF336699);
+  const std::string file = ::testing::TempDir() + "scale_ahead.bmp";
+  ASSERT_EQ(SDL_SaveBMP(pixels.get(), file.c_str()), 0);
+  SdlImage::ScaleAhead(0.5f, ImageCache::kScaleAheadFromPixels);
+  auto large = SdlImage::Decode(file);
+  ASSERT_NE(large, nullptr);
+  ImageCache cache(target.Renderer());
+  EXPECT_EQ(cache.GetScaled(large, false, 200, 150), nullptr);  // another size: as before, not at once
+  SDL_Texture* copy = cache.GetScaled(large, false, 300, 200);
+  ASSERT_NE(copy, nullptr);
+  for (int i = 0; i < 4 * ImageCache::kKeepScaledFrames; ++i) cache.EndFrame();
+  EXPECT_EQ(cache.GetScaled(large, false, 300, 200, false), copy);
+  SdlImage::ScaleAhead(0, 0);
+  std::remove(file.c_str());
 }
 
 TEST_F(CacheTest, AStringIsRasterisedOnceWhileInUseAndDroppedWhenNot) {
@@ -112,9 +135,9 @@ namespace pelto::platform::sdl {
 namespace {
 
 // A translucent rounded panel over a striped background, drawn frame after
-// frame: from the second frame on it comes from the shape cache, and every
-// pixel looks as it did when it was blended directly.
-TEST(ShapeCacheTest, AKeptShapeLooksAsTheBlendedOne) {
+// frame: it comes from a texture from its first frame on (kept from the
+// second), and every pixel looks as the panel blended directly.
+TEST(ShapeCacheTest, AShapeFromItsTextureLooksAsTheBlendedOne) {
   UseNoDisplay();
   OffscreenTarget target(200, 160);
   Painter painter(target.Renderer());
@@ -123,27 +146,46 @@ TEST(ShapeCacheTest, AKeptShapeLooksAsTheBlendedOne) {
     float a = static_cast<float>(i) * 6.2831853f / 24;
     panel.push_back({100.3f + 70 * std::cos(a), 80.6f + 50 * std::sin(a)});
   }
-  auto frame = [&] {
+  const SDL_Color fill{20, 120, 240, 150};
+  auto stripes = [&] {
     painter.BeginFrame(Letterbox::Fit(200, 160, 1, 200, 160), {30, 30, 30, 255}, {0, 0, 0, 255});
     for (int x = 0; x < 200; x += 20) painter.FillRect(static_cast<float>(x), 0, 10, 160, {200, 40, 40, 255});
-    painter.FillConvex(panel, {20, 120, 240, 150});
-    painter.StrokeClosed(panel, 4, {255, 255, 255, 100});
+  };
+  auto frame = [&] {
+    stripes();
+    painter.FillConvex(panel, fill);
     painter.EndFrame();
     return SurfacePtr(SDL_ConvertSurfaceFormat(target.Surface(), SDL_PIXELFORMAT_ARGB8888, 0));
   };
-  SurfacePtr direct = frame();
+  // The reference: the same triangle fan blended straight onto the stripes.
+  stripes();
+  std::vector<SDL_Vertex> fan;
+  for (const SDL_FPoint& p : panel) fan.push_back({p, fill, {0, 0}});
+  std::vector<int> indices;
+  for (int i = 1; i + 1 < static_cast<int>(panel.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  SDL_SetRenderDrawBlendMode(target.Renderer(), SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(target.Renderer(), nullptr, fan.data(), static_cast<int>(fan.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+  painter.EndFrame();
+  SurfacePtr direct(SDL_ConvertSurfaceFormat(target.Surface(), SDL_PIXELFORMAT_ARGB8888, 0));
+  auto worstDiff = [&direct](const SurfacePtr& got) {
+    int worst = 0;
+    for (int y = 0; y < 160; ++y)
+      for (int x = 0; x < 200; ++x) {
+        Uint32 a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(direct->pixels) + y * direct->pitch)[x];
+        Uint32 b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(got->pixels) + y * got->pitch)[x];
+        for (int sh = 0; sh < 24; sh += 8)
+          worst = std::max(worst, std::abs(static_cast<int>((a >> sh) & 0xFF) - static_cast<int>((b >> sh) & 0xFF)));
+      }
+    return worst;
+  };
+  SurfacePtr first = frame();
+  EXPECT_EQ(painter.Shapes().Size(), 0u);  // seen once: not kept yet
   frame();
   SurfacePtr kept = frame();
   ASSERT_GT(painter.Shapes().Size(), 0u);
-  int worst = 0;
-  for (int y = 0; y < 160; ++y)
-    for (int x = 0; x < 200; ++x) {
-      Uint32 a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(direct->pixels) + y * direct->pitch)[x];
-      Uint32 b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(kept->pixels) + y * kept->pitch)[x];
-      for (int sh = 0; sh < 24; sh += 8)
-        worst = std::max(worst, std::abs(static_cast<int>((a >> sh) & 0xFF) - static_cast<int>((b >> sh) & 0xFF)));
-    }
-  EXPECT_LE(worst, 3);
+  EXPECT_LE(worstDiff(first), 3);
+  EXPECT_LE(worstDiff(kept), 3);
 }
 
 }  // namespace

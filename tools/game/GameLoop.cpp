@@ -70,6 +70,7 @@ GameLoop::GameLoop(bool keepPlace)
       input_(window_),
       keepPlace_(keepPlace) {
   painter_.WarmUp();
+  ScaleAhead();
   // A first present sets up the window's buffers (a GL driver builds its
   // copy to the screen then) before the game's first frame.
   SDL_RenderClear(window_.Renderer());
@@ -111,6 +112,7 @@ bool GameLoop::Frame(const std::function<void()>& advance, FrameTimes& times,
   drawer_.SetPictureDeadline(frameStart + kPictureWait);
   painter_.SetMakeDeadline(frameStart + kMakeUntil);
   if (!PollEvents()) return false;
+  ScaleAhead();
   advance();
   times.updateUs = MicrosSince(start);
   Uint64 drawStart = SDL_GetPerformanceCounter();
@@ -121,6 +123,14 @@ bool GameLoop::Frame(const std::function<void()>& advance, FrameTimes& times,
   SDL_RenderPresent(window_.Renderer());
   times.presentUs = MicrosSince(presentStart);
   return true;
+}
+
+// Large pictures decoded from now on come with a copy at the window's scale
+// too, where the renderer draws pictures from copies of their shown size.
+void GameLoop::ScaleAhead() {
+  if (painter_.PreScales())
+    platform::sdl::SdlImage::ScaleAhead(window_.CurrentLetterbox().scale,
+                                        platform::sdl::ImageCache::kScaleAheadFromPixels);
 }
 
 // Pictures decoded ahead of a screen get their textures before they are

@@ -55,6 +55,7 @@ class GameLoop {
 
  private:
   bool PollEvents();
+  void ScaleAhead();
   void WarmTextures(std::chrono::steady_clock::time_point frameStart);
   std::deque<std::weak_ptr<platform::Asset>> toWarm_;
   platform::sdl::GameWindow window_;

@@ -59,6 +59,9 @@ SDL_Texture* ImageCache::GetScaled(const std::shared_ptr<SdlImage>& image, bool 
     scaling_.erase(job);
     return done ? Store(scaled_, key, image, done.get()) : nullptr;
   }
+  // A copy made on the decoding thread is only a texture away, cheaper than scaling as drawn.
+  if (!grey)
+    if (SurfacePtr ahead = image->TakeScaledAhead(w, h)) return Store(scaled_, key, image, ahead.get());
   if (!mayMake) return nullptr;
   auto asked = askedOnce_.find(key);
   if (asked == askedOnce_.end() || asked->second < frame_ - 1) {
@@ -96,9 +99,14 @@ void ImageCache::EndFrame() {
     it = it->second.owner.expired() || (software_ && frame_ - it->second.lastUsed > kKeepScaledFrames)
              ? items_.erase(it)
              : std::next(it);
-  for (auto it = scaled_.begin(); it != scaled_.end();)
-    it = it->second.owner.expired() || frame_ - it->second.lastUsed > kKeepScaledFrames ? scaled_.erase(it)
-                                                                                        : std::next(it);
+  // A large picture's copy at the window's scale stays while the picture does: the
+  // screen it belongs to is likely shown again, and scaling it then would cost that frame.
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    auto image = it->second.owner.lock();
+    const auto& [pic, grey, w, h] = it->first;
+    bool keep = image && (frame_ - it->second.lastUsed <= kKeepScaledFrames || image->IsScaledAheadSize(w, h));
+    it = keep ? std::next(it) : scaled_.erase(it);
+  }
   // A copy nobody asks for any more is not kept (nor its picture by the job).
   for (auto it = scaling_.begin(); it != scaling_.end();)
     it = it->second.lastAsked < frame_ - 2 &&

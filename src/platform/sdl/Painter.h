@@ -75,6 +75,8 @@ class Painter {
   void SetMakeDeadline(std::optional<std::chrono::steady_clock::time_point> d) { makeDeadline_ = d; }
   const std::optional<std::chrono::steady_clock::time_point>& MakeDeadline() const { return makeDeadline_; }
 
+  // Software rendering: pictures are kept scaled to the sizes they are shown at.
+  bool PreScales() const { return preScale_; }
   TextCache& Texts() { return texts_; }
   ImageCache& Images() { return images_; }
   RotatedCache& Turned() { return turned_; }

@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <atomic>
+#include <cmath>
+
 #include "platform/Log.h"
 #include "platform/PictureCache.h"
 #include "platform/sdl/SdlLibs.h"
@@ -18,6 +21,25 @@ SurfacePtr DecodeSurface(const std::string& file) {
   SurfacePtr argb(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!argb) Log::Error("image " + file + ": cannot convert: " + SDL_GetError());
   return argb;
+}
+
+std::atomic<float> aheadScale{0};
+std::atomic<int> aheadFromPixels{0};
+
+// The size a large picture is scaled to ahead; none (0 x 0) for other pictures.
+SDL_Point AheadSize(int w, int h) {
+  const float scale = aheadScale.load();
+  if (scale <= 0 || scale == 1 || w * h < aheadFromPixels.load()) return {0, 0};
+  return {static_cast<int>(std::lround(static_cast<float>(w) * scale)),
+          static_cast<int>(std::lround(static_cast<float>(h) * scale))};
+}
+
+SurfacePtr ScaledCopy(SDL_Surface* src) {
+  const auto [w, h] = AheadSize(src->w, src->h);
+  if (w <= 0 || h <= 0) return nullptr;
+  SurfacePtr scaled = NewArgbSurface(w, h);
+  if (!scaled || SDL_SoftStretchLinear(src, nullptr, scaled.get(), nullptr) != 0) return nullptr;
+  return scaled;
 }
 
 bool AllOpaque(const SDL_Surface* s) {
@@ -42,7 +64,25 @@ SdlImage::SdlImage(SurfacePtr s, std::string file)
 std::shared_ptr<SdlImage> SdlImage::Decode(const std::string& file) {
   SdlLibs::Ensure();
   SurfacePtr argb = DecodeSurface(file);
-  return argb ? std::make_shared<SdlImage>(std::move(argb), file) : nullptr;
+  if (!argb) return nullptr;
+  auto image = std::make_shared<SdlImage>(std::move(argb), file);
+  image->scaledAhead_ = ScaledCopy(image->surface_.get());
+  return image;
+}
+
+void SdlImage::ScaleAhead(float scale, int fromPixels) {
+  aheadFromPixels = fromPixels;
+  aheadScale = scale;
+}
+
+bool SdlImage::IsScaledAheadSize(int w, int h) const {
+  SDL_Point size = AheadSize(w_, h_);
+  return size.x > 0 && size.x == w && size.y == h;
+}
+
+SurfacePtr SdlImage::TakeScaledAhead(int w, int h) {
+  if (!scaledAhead_ || scaledAhead_->w != w || scaledAhead_->h != h) return nullptr;
+  return std::move(scaledAhead_);
 }
 
 void SdlImage::InstallDecoder(int loaderThreads) {

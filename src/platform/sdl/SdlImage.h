@@ -23,6 +23,16 @@ class SdlImage {
   // Makes the PictureCache decode pictures through Decode, ahead of their
   // first draw on `loaderThreads` threads (0: when first drawn).
   static void InstallDecoder(int loaderThreads = 0);
+  // Pictures of at least `fromPixels` decoded from now on also get a copy
+  // scaled by `scale` on the decoding thread: the software renderer draws a
+  // screen-sized picture at the window's scale, and scaling it on its first
+  // frame costs most of that frame. 0 (the default): no copies.
+  static void ScaleAhead(float scale, int fromPixels);
+
+  // The copy scaled ahead, if it is w x h; handed over once.
+  SurfacePtr TakeScaledAhead(int w, int h);
+  // w x h is the size this picture is scaled to ahead.
+  bool IsScaledAheadSize(int w, int h) const;
 
   // The pixels, decoded again when they were let go (null if that fails).
   SDL_Surface* Surface();
@@ -40,6 +50,7 @@ class SdlImage {
  private:
   SurfacePtr surface_;
   SurfacePtr grey_;
+  SurfacePtr scaledAhead_;
   std::string file_;
   int w_ = 0, h_ = 0;
   bool opaque_ = false;

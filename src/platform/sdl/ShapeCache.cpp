@@ -35,22 +35,24 @@ bool ShapeCache::Draw(const std::vector<SDL_Vertex>& verts, const std::vector<in
   const int w = static_cast<int>(std::ceil(maxX - x0)), h = static_cast<int>(std::ceil(maxY - y0));
   if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return false;
   std::string key = KeyOf(verts, indices, x0, y0);
-  auto it = items_.find(key);
-  if (it == items_.end()) {
-    auto asked = askedOnce_.find(key);
-    if (asked == askedOnce_.end() || asked->second < frame_ - 1) {
-      askedOnce_[key] = frame_;
-      return false;
-    }
-    askedOnce_.erase(asked);
+  Item* item = nullptr;
+  if (auto it = items_.find(key); it != items_.end()) {
+    item = &it->second;
+  } else if (auto trial = trials_.find(key); trial != trials_.end()) {
+    // At the same place on two frames running: kept.
+    item = &(items_[key] = std::move(trial->second));
+    trials_.erase(trial);
+  } else {
+    // Drawn through a texture even the first time: blending the triangles
+    // directly costs several times more than making one.
     TexturePtr tex = Make(verts, indices, x0, y0, w, h);
     madeNow = true;
     if (!tex) return false;
-    it = items_.emplace(std::move(key), Item{std::move(tex), w, h, frame_}).first;
+    item = &(trials_[key] = Item{std::move(tex), w, h, frame_});
   }
-  it->second.lastUsed = frame_;
-  SDL_Rect to{static_cast<int>(x0), static_cast<int>(y0), it->second.w, it->second.h};
-  SDL_RenderCopy(renderer_, it->second.texture.get(), nullptr, &to);
+  item->lastUsed = frame_;
+  SDL_Rect to{static_cast<int>(x0), static_cast<int>(y0), item->w, item->h};
+  SDL_RenderCopy(renderer_, item->texture.get(), nullptr, &to);
   return true;
 }
 
@@ -75,9 +77,10 @@ TexturePtr ShapeCache::Make(const std::vector<SDL_Vertex>& verts, const std::vec
 
 void ShapeCache::EndFrame() {
   ++frame_;
+  // A shape that moves leaves a texture a frame: they go at once.
+  std::erase_if(trials_, [this](const auto& e) { return e.second.lastUsed < frame_ - 1; });
   if (frame_ % 60 != 0) return;
   std::erase_if(items_, [this](const auto& e) { return frame_ - e.second.lastUsed > kKeepFrames; });
-  std::erase_if(askedOnce_, [this](const auto& e) { return e.second < frame_ - 1; });
 }
 
 }  // namespace pelto::platform::sdl

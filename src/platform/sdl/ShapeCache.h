@@ -11,20 +11,22 @@
 namespace pelto::platform::sdl {
 
 // On the software renderer, blending a translucent polygon pixel by pixel is
-// the costly part of a frame (rounded panels, badges). A shape drawn at the
-// same place in the pixel grid on two frames running is kept as a texture of
-// its own and copied from then on; one unused for a few seconds is dropped.
+// the costly part of a frame (rounded panels, badges), far more than drawing
+// it unblended into a texture of its own and copying that. Every shape is
+// drawn so; one drawn at the same place in the pixel grid on two frames
+// running keeps its texture, and one unused for a few seconds is dropped.
 class ShapeCache {
  public:
   static constexpr std::int64_t kKeepFrames = 300;
 
   explicit ShapeCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  // Draws the triangles (in output pixels, one colour) from the kept
-  // texture; false when there is none yet (the caller draws them).
+  // Draws the triangles (in output pixels, one colour) from a texture;
+  // false when none could be made (the caller draws them).
   // `madeNow`: the texture was made now, which switched the render target.
   bool Draw(const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices, bool& madeNow);
   void EndFrame();
+  // Shapes kept (drawn at one place on two frames running).
   size_t Size() const { return items_.size(); }
 
  private:
@@ -37,7 +39,7 @@ class ShapeCache {
                   int h);
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Item> items_;
-  std::unordered_map<std::string, std::int64_t> askedOnce_;
+  std::unordered_map<std::string, Item> trials_;  // drawn on the last frame only
   std::vector<SDL_Vertex> shifted_;
   std::int64_t frame_ = 0;
 };
