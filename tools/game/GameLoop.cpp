@@ -134,9 +134,13 @@ void GameLoop::ScaleAhead() {
 }
 
 // Pictures decoded ahead of a screen get their textures before they are
-// first drawn, one at a time while the frame has time left.
+// first drawn, one at a time while the frame has time left. The software
+// renderer draws them from copies of their shown size (large ones scaled
+// ahead on the loader threads): a texture of their own size made ahead would
+// only hold a second copy of their pixels.
 void GameLoop::WarmTextures(std::chrono::steady_clock::time_point frameStart) {
-  for (auto& a : platform::PictureCache::Inst().TakeDecoded()) toWarm_.push_back(a);
+  for (auto& a : platform::PictureCache::Inst().TakeDecoded())
+    if (!painter_.PreScales()) toWarm_.push_back(a);
   while (!toWarm_.empty() && std::chrono::steady_clock::now() - frameStart < kMakeUntil) {
     auto a = toWarm_.front().lock();
     toWarm_.pop_front();
