@@ -2,14 +2,6 @@
 
 namespace pelto::platform::sdl {
 
-namespace {
-SurfacePtr Stretch(SDL_Surface* src, int w, int h) {
-  SurfacePtr scaled = NewArgbSurface(w, h);
-  if (!scaled || SDL_SoftStretchLinear(src, nullptr, scaled.get(), nullptr) != 0) return nullptr;
-  return scaled;
-}
-}  // namespace
-
 ImageCache::ImageCache(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -73,10 +65,10 @@ SDL_Texture* ImageCache::GetScaled(const std::shared_ptr<SdlImage>& image, bool 
   if (!src) return nullptr;
   if (src->w * src->h >= kScaleAheadFromPixels) {
     // The job holds the picture, so its pixels (and its address in the key) stay.
-    scaling_[key] = {std::async(std::launch::async, [image, src, w, h] { return Stretch(src, w, h); }), frame_};
+    scaling_[key] = {std::async(std::launch::async, [image, src, w, h] { return StretchedCopy(src, w, h); }), frame_};
     return nullptr;
   }
-  SurfacePtr scaled = Stretch(src, w, h);
+  SurfacePtr scaled = StretchedCopy(src, w, h);
   return scaled ? Store(scaled_, key, image, scaled.get()) : nullptr;
 }
 

@@ -37,4 +37,11 @@ inline SurfacePtr NewArgbSurface(int w, int h) {
   return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
 }
 
+// The picture smoothly scaled to w x h, or null.
+inline SurfacePtr StretchedCopy(SDL_Surface* src, int w, int h) {
+  SurfacePtr scaled = NewArgbSurface(w, h);
+  if (!scaled || SDL_SoftStretchLinear(src, nullptr, scaled.get(), nullptr) != 0) return nullptr;
+  return scaled;
+}
+
 }  // namespace pelto::platform::sdl

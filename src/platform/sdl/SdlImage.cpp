@@ -34,14 +34,6 @@ SDL_Point AheadSize(int w, int h) {
           static_cast<int>(std::lround(static_cast<float>(h) * scale))};
 }
 
-SurfacePtr ScaledCopy(SDL_Surface* src) {
-  const auto [w, h] = AheadSize(src->w, src->h);
-  if (w <= 0 || h <= 0) return nullptr;
-  SurfacePtr scaled = NewArgbSurface(w, h);
-  if (!scaled || SDL_SoftStretchLinear(src, nullptr, scaled.get(), nullptr) != 0) return nullptr;
-  return scaled;
-}
-
 bool AllOpaque(const SDL_Surface* s) {
   for (int y = 0; y < s->h; ++y) {
     auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
@@ -66,7 +58,8 @@ std::shared_ptr<SdlImage> SdlImage::Decode(const std::string& file) {
   SurfacePtr argb = DecodeSurface(file);
   if (!argb) return nullptr;
   auto image = std::make_shared<SdlImage>(std::move(argb), file);
-  image->scaledAhead_ = ScaledCopy(image->surface_.get());
+  if (auto [w, h] = AheadSize(image->w_, image->h_); w > 0 && h > 0)
+    image->scaledAhead_ = StretchedCopy(image->surface_.get(), w, h);
   return image;
 }
 
