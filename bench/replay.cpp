@@ -21,16 +21,16 @@ struct Recorded {
 std::vector<Recorded> RecordRuns(SimRunMgr& sim, int runs) {
   std::vector<Recorded> out;
   for (int i = 0; i < runs; ++i) {
-    SimRunSpec spec{1 + i % 4, i % 3, static_cast<std::uint32_t>(100 + i)};
-    auto bot = MakeBot("greedy", spec.seed);
+    SimRunSetup setup{1 + i % 4, i % 3, static_cast<std::uint32_t>(100 + i)};
+    auto bot = MakeBot("greedy", setup.seed);
     RecordingSource rec(*bot);
-    SimRunData run = sim.Play(spec, rec);
+    SimRunData run = sim.Play(setup, rec);
     Recorded r;
     r.record.player = "bench";
     r.record.tables = sim.TablesHash();
-    r.record.seed = spec.seed;
-    r.record.role = spec.role;
-    r.record.level = spec.level;
+    r.record.seed = setup.seed;
+    r.record.role = setup.role;
+    r.record.level = setup.level;
     r.record.moves = rec.Moves();
     r.score = run.score;
     r.layer = run.layer;

@@ -23,12 +23,12 @@ void PlayRuns(benchmark::State& state) {
   std::uint32_t seed = 1;
   std::int64_t battles = 0, stepped = 0;
   for (auto _ : state) {
-    SimRunSpec spec{roles[seed % roles.size()], 0, seed};
+    SimRunSetup setup{roles[seed % roles.size()], 0, seed};
     Bot bot = [&] {
       if constexpr (std::is_same_v<Bot, RandomBot>) return RandomBot(seed);
       else return Bot();
     }();
-    SimRunData run = mgr.Play(spec, bot);
+    SimRunData run = mgr.Play(setup, bot);
     battles += run.battles;
     stepped += run.stepped;
     ++seed;

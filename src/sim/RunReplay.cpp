@@ -59,15 +59,15 @@ std::string RunReplay::Refusal(const RunRecord& record, const std::string& table
 }
 
 ReplayResult RunReplay::Play(SimRunMgr& sim, const RunRecord& record, const ReplayLimits& limits) {
-  SimRunSpec spec;
-  spec.role = record.role;
-  spec.level = record.level;
-  spec.seed = static_cast<std::uint32_t>(record.seed);
-  spec.bonus = record.bonus;
-  spec.lvup = record.lvup;
-  spec.start = record.start;
+  SimRunSetup setup;
+  setup.role = record.role;
+  setup.level = record.level;
+  setup.seed = static_cast<std::uint32_t>(record.seed);
+  setup.bonus = record.bonus;
+  setup.lvup = record.lvup;
+  setup.start = record.start;
   RecordReplaySource source(record, limits);
-  SimRunData run = sim.Play(spec, source);
+  SimRunData run = sim.Play(setup, source);
   ReplayResult r;
   r.role = record.role;
   r.score = run.score;

@@ -19,11 +19,11 @@ SimReport::SimReport(const std::vector<SimRunData>& runs, int maxLayer)
     stepped_ += r.stepped;
     if (r.stuck) {
       ++stuck_;
-      stuckSeeds_.push_back(r.spec.seed);
+      stuckSeeds_.push_back(r.setup.seed);
       continue;
     }
     wins_ += r.won;
-    for (Tally* t : {&all_, &byRoleLevel_[r.spec.role][r.spec.level], &byLevel_[r.spec.level]}) {
+    for (Tally* t : {&all_, &byRoleLevel_[r.setup.role][r.setup.level], &byLevel_[r.setup.level]}) {
       ++t->runs;
       t->wins += r.won;
       t->score += r.score;

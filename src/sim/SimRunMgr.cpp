@@ -435,20 +435,20 @@ int SimRunMgr::MaxLayer() {
   return GameTemp::Inst().maxlayer;
 }
 
-SimRunData SimRunMgr::Play(const SimRunSpec& spec, ChoiceSource& source) {
+SimRunData SimRunMgr::Play(const SimRunSetup& setup, ChoiceSource& source) {
   GameWorld::Scope use(world_);
   if (screens_) Screens::Unregister(screens_.get());
   screens_ = std::make_unique<SimScreens>();
   Screens::Register(screens_.get());
   platform::FrameClock::Inst().Reset();
-  platform::FrameClock::Inst().JumpTo(spec.start);
+  platform::FrameClock::Inst().JumpTo(setup.start);
   CardFuns::CancelCard();
-  RandomUtil::Seed(spec.seed);
+  RandomUtil::Seed(setup.seed);
   GameData::CreateUser();
-  GameData::Player()->CardLvUpList = spec.lvup;
+  GameData::Player()->CardLvUpList = setup.lvup;
   SimRunData out;
-  out.spec = spec;
-  LayerFlow::StartRun(spec.role, spec.level, spec.bonus, spec.seed);
+  out.setup = setup;
+  LayerFlow::StartRun(setup.role, setup.level, setup.bonus, setup.seed);
   Run(*screens_, source, out, skip_).Play();
   if (BattleMgr::Exists()) BattleMgr::Dipose();
   return out;

@@ -13,9 +13,9 @@ class SimBattleScreen;
 class SimScreens;
 
 // A run to play: role id, difficulty and the seed of the game's generator.
-struct SimRunSpec {
-  SimRunSpec() = default;
-  SimRunSpec(int r, int l, std::uint32_t s) : role(r), level(l), seed(s) {}
+struct SimRunSetup {
+  SimRunSetup() = default;
+  SimRunSetup(int r, int l, std::uint32_t s) : role(r), level(l), seed(s) {}
 
   int role = 1;
   int level = 0;
@@ -27,7 +27,7 @@ struct SimRunSpec {
 
 // How a run went.
 struct SimRunData {
-  SimRunSpec spec;
+  SimRunSetup setup;
   bool won = false;    // left the last layer
   bool stuck = false;  // stopped by a guard (no progress, a recording ran out): neither won nor lost
   int layer = 0;       // the last layer entered: where a lost run died
@@ -43,8 +43,8 @@ struct SimRunData {
 
 // Plays whole runs over the rules alone: one world, its tables loaded once,
 // the screen requests answered by a choice source as the screens' buttons
-// would answer them. Every run starts from a fresh profile and its spec's frame, so
-// its outcome depends on its spec and its source only. One per thread.
+// would answer them. Every run starts from a fresh profile and its setup's frame, so
+// its outcome depends on its setup and its source only. One per thread.
 class SimRunMgr {
  public:
   // Guards against a source that never moves the run on.
@@ -56,7 +56,7 @@ class SimRunMgr {
   SimRunMgr(const SimRunMgr&) = delete;
   SimRunMgr& operator=(const SimRunMgr&) = delete;
 
-  SimRunData Play(const SimRunSpec& spec, ChoiceSource& source);
+  SimRunData Play(const SimRunSetup& setup, ChoiceSource& source);
   // The roles of the tables, in table order, and the last layer.
   std::vector<int> RoleIds();
   int MaxLayer();

@@ -9,7 +9,7 @@ namespace {
 
 SimRunData MadeRun(int role, int level, bool won, int layer, int score, std::vector<int> cards, bool stuck = false) {
   SimRunData r;
-  r.spec = {role, level, static_cast<std::uint32_t>(layer)};
+  r.setup = {role, level, static_cast<std::uint32_t>(layer)};
   r.won = won;
   r.stuck = stuck;
   r.layer = layer;

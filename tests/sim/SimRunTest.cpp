@@ -23,9 +23,9 @@ bool SameRun(const SimRunData& a, const SimRunData& b) {
          a.treasuresTaken == b.treasuresTaken;
 }
 
-SimRunData PlayWith(SimRunMgr& mgr, const std::string& bot, const SimRunSpec& spec) {
-  auto source = MakeBot(bot, spec.seed);
-  return mgr.Play(spec, *source);
+SimRunData PlayWith(SimRunMgr& mgr, const std::string& bot, const SimRunSetup& setup) {
+  auto source = MakeBot(bot, setup.seed);
+  return mgr.Play(setup, *source);
 }
 
 class SimRunTest : public ::testing::Test {
@@ -61,16 +61,16 @@ TEST_F(SimRunTest, WholeRunsWriteNothingToTheDataFolder) {
 }
 
 TEST_F(SimRunTest, ASeedEndsTheSameAfterOtherRunsAndWithEveryFrameStepped) {
-  const SimRunSpec specs[] = {{1, 0, 5}, {2, 1, 9}, {3, 2, 14}, {4, 0, 21}};
+  const SimRunSetup specs[] = {{1, 0, 5}, {2, 1, 9}, {3, 2, 14}, {4, 0, 21}};
   for (const char* bot : {"random", "greedy"}) {
     SimRunMgr shared;
-    for (const auto& spec : specs) {
+    for (const auto& setup : specs) {
       SimRunMgr fresh, stepped;
       stepped.SetSkip(false);
-      SimRunData a = PlayWith(shared, bot, spec);
-      SimRunData b = PlayWith(fresh, bot, spec);
-      SimRunData c = PlayWith(stepped, bot, spec);
-      SCOPED_TRACE(std::string(bot) + " seed " + std::to_string(spec.seed));
+      SimRunData a = PlayWith(shared, bot, setup);
+      SimRunData b = PlayWith(fresh, bot, setup);
+      SimRunData c = PlayWith(stepped, bot, setup);
+      SCOPED_TRACE(std::string(bot) + " seed " + std::to_string(setup.seed));
       EXPECT_FALSE(a.stuck);
       EXPECT_GE(a.layer, 1);
       EXPECT_GT(a.moves, 0);
@@ -86,21 +86,21 @@ TEST_F(SimRunTest, TheGreedyBotGetsFurtherThanRandomPlay) {
   SimRunMgr mgr;
   int greedy = 0, random = 0;
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-    SimRunSpec spec{static_cast<int>(seed % 4) + 1, 0, seed};
-    greedy += PlayWith(mgr, "greedy", spec).layer;
-    random += PlayWith(mgr, "random", spec).layer;
+    SimRunSetup setup{static_cast<int>(seed % 4) + 1, 0, seed};
+    greedy += PlayWith(mgr, "greedy", setup).layer;
+    random += PlayWith(mgr, "random", setup).layer;
   }
   EXPECT_GT(greedy, random);
 }
 
 TEST_F(SimRunTest, ARecordingPlaysBackToTheSameEnd) {
   SimRunMgr mgr;
-  const SimRunSpec spec{2, 0, 33};
-  RandomBot bot(spec.seed);
+  const SimRunSetup setup{2, 0, 33};
+  RandomBot bot(setup.seed);
   RecordingSource recording(bot);
-  SimRunData played = mgr.Play(spec, recording);
+  SimRunData played = mgr.Play(setup, recording);
   RecordedSource replay(recording.Moves());
-  SimRunData replayed = mgr.Play(spec, replay);
+  SimRunData replayed = mgr.Play(setup, replay);
   EXPECT_TRUE(SameRun(played, replayed));
   EXPECT_FALSE(replay.HasMore());
 
@@ -108,7 +108,7 @@ TEST_F(SimRunTest, ARecordingPlaysBackToTheSameEnd) {
   auto cut = recording.Moves();
   cut.resize(cut.size() / 2);
   RecordedSource shortReplay(cut);
-  SimRunData stopped = mgr.Play(spec, shortReplay);
+  SimRunData stopped = mgr.Play(setup, shortReplay);
   EXPECT_TRUE(stopped.stuck);
   EXPECT_FALSE(stopped.won);
 }

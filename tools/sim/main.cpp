@@ -73,14 +73,14 @@ Options Parse(int argc, char** argv) {
 }
 
 // Run i: the roles and difficulties asked for in turn, seed S + i.
-std::vector<SimRunSpec> Specs(const Options& o, const std::vector<int>& allRoles) {
+std::vector<SimRunSetup> Specs(const Options& o, const std::vector<int>& allRoles) {
   std::vector<int> roles, levels;
   if (o.role == "all") roles = allRoles;
   else roles = {static_cast<int>(Number(o.role, "--role", 0, INT32_MAX))};
   if (o.level == "all") levels = {0, 1, 2};
   else levels = {static_cast<int>(Number(o.level, "--level", 0, 2))};
   if (std::find(allRoles.begin(), allRoles.end(), roles.front()) == allRoles.end()) Usage("no role " + o.role);
-  std::vector<SimRunSpec> specs;
+  std::vector<SimRunSetup> specs;
   for (int i = 0; i < o.runs; ++i) {
     int r = roles[i % roles.size()];
     int l = levels[(i / roles.size()) % levels.size()];
@@ -108,7 +108,7 @@ int Main(int argc, char** argv) {
     roles = probe.RoleIds();
     maxLayer = probe.MaxLayer();
   }
-  std::vector<SimRunSpec> specs = Specs(o, roles);
+  std::vector<SimRunSetup> specs = Specs(o, roles);
   std::vector<SimRunData> results(specs.size());
   std::atomic<size_t> next{0};
   std::atomic<int> done{0};
