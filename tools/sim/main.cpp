@@ -115,25 +115,28 @@ int Main(int argc, char** argv) {
   auto start = std::chrono::steady_clock::now();
   auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
 
-  // Each thread plays one run at a time in its own world; a run's slot is its own.
-  std::vector<std::thread> workers;
-  for (int t = 0; t < o.threads; ++t)
-    workers.emplace_back([&] {
-      SimRunMgr mgr;
-      mgr.SetSkip(o.skip);
-      for (size_t i; (i = next.fetch_add(1)) < specs.size();) {
-        auto bot = MakeBot(o.bot, specs[i].seed);
-        results[i] = mgr.Play(specs[i], *bot);
-        done.fetch_add(1, std::memory_order_relaxed);
-      }
-    });
+  // Each worker plays one run at a time in its own world; a run's slot is its
+  // own. The calling thread is the first worker and draws the bar between its
+  // runs, so one worker starts no thread at all: a process with a single
+  // thread counts its shared pointers without atomic instructions.
   bool drawn = false;
-  while (done.load() < static_cast<int>(specs.size())) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (elapsed() < 1.0) continue;
-    DrawProgress(done.load(), static_cast<int>(specs.size()), elapsed());
-    drawn = true;
-  }
+  double lastDrawn = 0;
+  auto work = [&](bool drawsBar) {
+    SimRunMgr mgr;
+    mgr.SetSkip(o.skip);
+    for (size_t i; (i = next.fetch_add(1)) < specs.size();) {
+      auto bot = MakeBot(o.bot, specs[i].seed);
+      results[i] = mgr.Play(specs[i], *bot);
+      done.fetch_add(1, std::memory_order_relaxed);
+      if (!drawsBar || elapsed() < 1.0 || elapsed() - lastDrawn < 0.1) continue;
+      lastDrawn = elapsed();
+      DrawProgress(done.load(), static_cast<int>(specs.size()), lastDrawn);
+      drawn = true;
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int t = 1; t < o.threads; ++t) workers.emplace_back(work, false);
+  work(true);
   for (auto& w : workers) w.join();
   double seconds = elapsed();
   if (drawn) {
