@@ -13,8 +13,8 @@
 
 namespace pelto {
 
-const BuffTemp* BuffData::Temp() const {
-  if (!temp_) temp_ = AbilityLinks::Buff(BuffId);
+const BuffTemp* BuffData::LoadTemp() const {
+  temp_ = AbilityLinks::Buff(BuffId);
   return temp_;
 }
 

@@ -22,7 +22,10 @@ class BuffData : public std::enable_shared_from_this<BuffData> {
   int AllLong = 0;
   std::string BuffUid;
 
-  const BuffTemp* Temp() const;
+  // The row, cached on first use; null (logged) when the id has no row.
+  const BuffTemp* Temp() const { return temp_ ? temp_ : LoadTemp(); }
+  // The row if Temp() has found it already; null otherwise. Never looks up.
+  const BuffTemp* CachedTemp() const { return temp_; }
   // The carrying unit, looked up by owUid; null when it left the battle.
   std::shared_ptr<BattleUnitData> Owner() const;
   // BuffVars[k], or 0 when absent.
@@ -48,6 +51,8 @@ class BuffData : public std::enable_shared_from_this<BuffData> {
   void dispatchTick() const;
 
  private:
+  const BuffTemp* LoadTemp() const;
+
   int times_ = 0;
   mutable const BuffTemp* temp_ = nullptr;
 };

@@ -10,8 +10,8 @@ namespace {
 const std::vector<int> kNoVars;
 }
 
-const SkillTemp* SkillData::Temp() const {
-  if (!temp_) temp_ = AbilityLinks::Skill(SkillId);
+const SkillTemp* SkillData::LoadTemp() const {
+  temp_ = AbilityLinks::Skill(SkillId);
   return temp_;
 }
 

@@ -26,7 +26,9 @@ class SkillData : public std::enable_shared_from_this<SkillData> {
   bool IsRemove = false;
 
   // The row, cached on first use; null (logged) when the id has no row.
-  const SkillTemp* Temp() const;
+  const SkillTemp* Temp() const { return temp_ ? temp_ : LoadTemp(); }
+  // The row if Temp() has found it already; null otherwise. Never looks up.
+  const SkillTemp* CachedTemp() const { return temp_; }
   // The row's parm, or lvparm for an upgraded card: the row's own list.
   const std::vector<int>& SkillVars() const;
   // SkillVars()[k], or 0 when the row's list is shorter.
@@ -51,6 +53,8 @@ class SkillData : public std::enable_shared_from_this<SkillData> {
   bool CountDue(int n);
 
  private:
+  const SkillTemp* LoadTemp() const;
+
   mutable const SkillTemp* temp_ = nullptr;
   const std::vector<int>* vars_ = nullptr;
 };

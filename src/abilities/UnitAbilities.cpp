@@ -23,8 +23,23 @@
 
 namespace pelto {
 
+bool BattleUnitData::Stirs(int type) const {
+  if (!IsShow) return false;
+  bool acts = UnitType == UnitConst::Type_Mon;  // only a monster's skills answer its ticks
+  for (const auto& skill : SkillList) {
+    if (!skill || skill->IsRemove) continue;
+    const SkillTemp* st = skill->CachedTemp();
+    if (!st || (acts && st->tickBy == type)) return true;
+  }
+  for (const auto& buff : BuffList) {
+    const BuffTemp* bt = buff ? buff->CachedTemp() : nullptr;
+    if (!bt || bt->ticktype == type || buff->Times() <= 0) return true;
+  }
+  return false;
+}
+
 void BattleUnitData::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
-  if (!IsShow) return;
+  if (!Stirs(type)) return;
   // Made only when a skill or buff answers this tick: most ticks find none.
   std::shared_ptr<BattleUnitData> self;
   auto me = [&]() -> const std::shared_ptr<BattleUnitData>& {
@@ -132,7 +147,8 @@ std::vector<std::shared_ptr<BuffData>> UnitUtils::GetShowBuffList(const std::vec
 
 void RoleData::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
   BattleUnitData::Tick(type, ticker, obj);
-  if (Exdata) {
+  const auto stirs = [type](const std::shared_ptr<TreasureData>& t) { return !t || t->Stirs(type); };
+  if (Exdata && std::any_of(Exdata->TreasureList.begin(), Exdata->TreasureList.end(), stirs)) {
     // The treasures of this pass, from the last to the first. A nested pass
     // (a tick raised while one reacts) walks its own copy, so this pass
     // neither skips nor repeats a treasure; one removed meanwhile is skipped.

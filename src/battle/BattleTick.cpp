@@ -11,7 +11,7 @@ namespace pelto {
 
 void BattleTick::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
   // The role ticks also between layers (a treasure bought in the shop).
-  if (GameData::Player() && GameData::Player()->Role) GameData::Player()->Role->Tick(type, ticker, obj);
+  if (const auto& player = GameData::Player(); player && player->Role) player->Role->Tick(type, ticker, obj);
   if (!BattleMgr::Exists()) return;
   std::shared_ptr<BattleData> bdata = BattleMgr::Inst().Bdata;
   if (!bdata) return;

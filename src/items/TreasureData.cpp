@@ -54,6 +54,13 @@ bool TreasureData::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker,
   return skill->CheckTick(type, ticker, obj);
 }
 
+bool TreasureData::Stirs(int type) const {
+  if (IsRemove || !skillTried_) return true;
+  if (!treasureSkill) return false;
+  const SkillTemp* st = treasureSkill->CachedTemp();
+  return !st || st->tickBy == type;
+}
+
 int TreasureData::GetTickCount() {
   auto skill = TSkill();
   return skill ? skill->TickCount : 0;

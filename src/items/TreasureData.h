@@ -27,6 +27,10 @@ class TreasureData : public std::enable_shared_from_this<TreasureData> {
   // Whether the skill fired: contick against the role, own gain only for
   // Tick_GetTreasure, then the skill's CheckTick.
   bool Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj);
+  // False when the role's tick of that type has nothing to do with this
+  // treasure (its skill answers another type and it is not used up). Looks
+  // nothing up: a skill not yet made counts as an answer.
+  bool Stirs(int type) const;
   int GetTickCount();
   std::string GetDesc() const;
 

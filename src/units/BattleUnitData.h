@@ -27,6 +27,10 @@ class BattleUnitData : public BaseUnitData {
   virtual void OnHit(const std::shared_ptr<Damage>& dmg);
   // Skills (monsters only), then buffs, then the deferred buff removal.
   virtual void Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj);
+  // False when this unit's Tick of that type would find nothing to do: most
+  // ticks of a battle reach units with no skill or buff of their type. Looks
+  // nothing up: a row not yet read counts as an answer.
+  bool Stirs(int type) const;
 
   // Called by the buff's own add; merges by BuffTemp.addtype.
   void AddBuff(const std::shared_ptr<BuffData>& buff);
