@@ -64,7 +64,7 @@ void Read(const Json& j, const char* key, std::vector<int>& out) {
   for (auto& e : *v) out.push_back(AsInt(e, key));
 }
 
-void Read(const Json& j, const char* key, std::map<std::string, int>& out) {
+void Read(const Json& j, const char* key, AttrMapData& out) {
   auto* v = Find(j, key);
   if (!v) return;
   if (!v->is_object()) Bad(*v, std::string(key) + " must be an object");
@@ -176,7 +176,7 @@ void to_json(Json& j, const RoleData& v) {
 void to_json(Json& j, const AttrData& v) {
   j = Json::object();
   j["AttrMap"] = Json::object();
-  for (auto& [k, n] : v.AttrMap) j["AttrMap"][k] = n;
+  for (auto& [k, n] : v.AttrMap.Items()) j["AttrMap"][k] = n;
   j["IsDead"] = v.IsDead;
   j["Uid"] = v.Uid;
 }

@@ -1,3 +1,8 @@
+#include <map>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
 #include "UnitsTestBase.h"
 #include "units/AttrConst.h"
 #include "units/AttrData.h"
@@ -50,6 +55,31 @@ TEST_F(AttrDataTest, AbsentKeyReadsZeroAndIsStored) {
   ASSERT_EQ(attr.AttrMap.count("105"), 1u);
   EXPECT_EQ(attr.AttrMap.at("105"), 0);
   EXPECT_TRUE(events.empty());
+}
+
+// Keys read from a save file keep their text: a number's own text and any
+// other text are distinct keys, listed in text order as a map of texts lists them.
+TEST_F(AttrDataTest, TextKeysKeepTheirOwnFormAndOrder) {
+  const std::pair<const char*, int> loaded[] = {{"2", 5},   {"07", 1},  {"7", 2},  {"-3", 3}, {"1000", 4},
+                                                {"abc", 6}, {"105", 7}, {"+4", 8}, {"", 9},   {"511", 10}};
+  AttrData attr("u1");
+  std::map<std::string, int> want;
+  for (auto [k, v] : loaded) {
+    attr.AttrMap[k] = v;
+    want[k] = v;
+  }
+  EXPECT_EQ(attr.AttrMap.Items(), (std::vector<std::pair<std::string, int>>(want.begin(), want.end())));
+  EXPECT_EQ(attr.GetAttr(7), 2);
+  EXPECT_EQ(attr.GetAttr(-3), 3);
+  EXPECT_EQ(attr.GetAttr(1000), 4);
+  EXPECT_EQ(attr.AttrMap.count("4"), 0u);  // "+4" is not the key 4
+  EXPECT_EQ(attr.GetAttr(4), 0);
+  EXPECT_EQ(attr.AttrMap.at("07"), 1);
+  EXPECT_THROW(attr.AttrMap.at("08"), std::out_of_range);
+  attr.ChangeAttr(1000, 6);
+  EXPECT_EQ(attr.AttrMap.at("1000"), 10);
+  attr.AttrMap.clear();
+  EXPECT_TRUE(attr.AttrMap.Items().empty());
 }
 
 TEST_F(AttrDataTest, ChangingAnUnsetAttributeLogsAndStartsFromZero) {

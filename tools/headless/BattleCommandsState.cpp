@@ -40,7 +40,7 @@ Json Buffs(const BattleUnitData& unit) {
 Json Attrs(const AttrData& attr) {
   // Numeric order of the keys, not the map's text order.
   std::vector<std::pair<int, int>> kv;
-  for (auto& [k, v] : attr.AttrMap) kv.emplace_back(std::stoi(k), v);
+  for (auto& [k, v] : attr.AttrMap.Items()) kv.emplace_back(std::stoi(k), v);
   std::sort(kv.begin(), kv.end());
   Json j = Json::object();
   for (auto& [k, v] : kv) j[std::to_string(k)] = v;
