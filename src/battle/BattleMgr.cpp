@@ -30,24 +30,18 @@
 
 namespace pelto {
 namespace {
-// The current world's battle, made on the first Inst().
-struct BattleSlot {
-  std::unique_ptr<BattleMgr> battle;
-  // A battle left open unhooks its timeline when its world ends.
-  ~BattleSlot() {
-    if (battle && battle->ActMgr) battle->ActMgr->Dispose();
-  }
-};
-std::unique_ptr<BattleMgr>& Slot() { return WorldLocal<BattleSlot>().battle; }
+std::unique_ptr<BattleMgr>& Slot() { return WorldLocal<BattleMgrSlot>().battle; }
 }  // namespace
 
-BattleMgr& BattleMgr::Inst() {
-  auto& slot = Slot();
-  if (!slot) slot = std::make_unique<BattleMgr>();
-  return *slot;
+BattleMgrSlot::~BattleMgrSlot() {
+  if (battle && battle->ActMgr) battle->ActMgr->Dispose();
 }
 
-bool BattleMgr::Exists() { return Slot() != nullptr; }
+BattleMgr& BattleMgr::Make() {
+  auto& slot = Slot();
+  slot = std::make_unique<BattleMgr>();
+  return *slot;
+}
 
 BattleMgr::BattleMgr() { TurnGate::Install(this); }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/GameWorld.h"
 #include "units/TurnGate.h"
 
 namespace pelto {
@@ -24,6 +25,7 @@ class BattleMgr : private TurnGate::Source {
   BattleMgr(const BattleMgr&) = delete;
   BattleMgr& operator=(const BattleMgr&) = delete;
 
+  // Inline: both are asked on nearly every action, tick and tap.
   static BattleMgr& Inst();
   // True while a battle manager exists (Inst() would not create one).
   static bool Exists();
@@ -63,8 +65,23 @@ class BattleMgr : private TurnGate::Source {
   std::string CardPlayRefusal() const override;
   bool RoleDead() const override;
   void makeSteps();
+  static BattleMgr& Make();
 
   bool endBtnEnabled = false;
 };
+
+// The current world's battle, made on the first Inst().
+struct BattleMgrSlot {
+  std::unique_ptr<BattleMgr> battle;
+  // A battle left open unhooks its timeline when its world ends.
+  ~BattleMgrSlot();
+};
+
+inline BattleMgr& BattleMgr::Inst() {
+  BattleMgr* b = WorldLocal<BattleMgrSlot>().battle.get();
+  return b ? *b : Make();
+}
+
+inline bool BattleMgr::Exists() { return WorldLocal<BattleMgrSlot>().battle != nullptr; }
 
 }  // namespace pelto

@@ -79,18 +79,29 @@ class GameWorld {
   std::vector<Made> made_;      // in the order made
 };
 
+template <class T>
+struct WorldLocalCache {
+  static inline constinit thread_local std::uint64_t serial = 0;
+  static inline constinit thread_local T* obj = nullptr;
+
+  // Out of line, so that the hit below stays small enough to inline.
+  [[gnu::noinline]] static T& Find(GameWorld& world) {
+    T& found = world.Get<T>();
+    obj = &found;
+    serial = world.Serial();
+    return found;
+  }
+};
+
 // The current world's T. The thread keeps the last one it found, with the
 // world's serial: state is read millions of times a second.
 template <class T>
-T& WorldLocal() {
-  static constinit thread_local std::uint64_t serial = 0;
-  static constinit thread_local T* obj = nullptr;
+inline T& WorldLocal() {
+  using Cache = WorldLocalCache<T>;
   GameWorld& world = GameWorld::Current();
-  if (world.Serial() == serial) return *obj;
-  T& found = world.Get<T>();
-  obj = &found;
-  serial = world.Serial();
-  return found;
+  if (world.Serial() == Cache::serial) [[likely]]
+    return *Cache::obj;
+  return Cache::Find(world);
 }
 
 }  // namespace pelto::platform
