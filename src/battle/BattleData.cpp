@@ -13,6 +13,7 @@
 #include "battle/BattleRound.h"
 #include "battle/BattleTick.h"
 #include "battle/BattleUtil.h"
+#include "battle/MapConst.h"
 #include "battle/Outlets.h"
 #include "battle/Screens.h"
 #include "battle/UnitRangeUtils.h"
@@ -211,10 +212,6 @@ std::vector<int> BattleData::RandomMonIdsByType(int level, int layer, int count)
 
 // ---- grid state ----
 
-bool BattleData::IsClosed(int index) const { return Contains(CloseList, index); }
-
-bool BattleData::IsLocked(int index) const { return Contains(LockList, index); }
-
 void BattleData::UseGrid(int index) {
   if (IsLocked(index)) {
     platform::Log::Info("锁定的格子 不能操作");
@@ -241,24 +238,26 @@ void BattleData::UseGrid(int index) {
 }
 
 void BattleData::OpenGrid(int index) {
-  std::vector<int> cells = UnitRangeUtils::GetFourGrids(index);
-  cells.push_back(index);
   bool opened = false;
-  for (int cell : cells) {
-    if (!IsClosed(cell) || IsLocked(cell)) continue;
-    CloseList.erase(std::remove(CloseList.begin(), CloseList.end(), cell), CloseList.end());
+  auto open = [&](int cell) {
+    if (!IsClosed(cell) || IsLocked(cell)) return;
+    CloseList.Remove(cell);
     BattleTick::Tick(BattleTick::Tick_OpenGrid, nullptr, TickObj{cell});
     opened = true;
-  }
+  };
+  for (int cell : UnitRangeUtils::GetFourGrids(index)) open(cell);
+  open(index);
   if (opened) Outlets::Sound().PlayEffectById(kOpenGridSound);
   // By index: an element shown takes effect at once and may add units.
   for (size_t i = 0; i < EleList.size(); ++i) {
+    if (EleList[i]->IsShow || IsClosed(EleList[i]->PosIndex)) continue;
     std::shared_ptr<ElementData> ele = EleList[i];
-    if (!ele->IsShow && !IsClosed(ele->PosIndex)) ele->Show();
+    ele->Show();
   }
   for (size_t i = 0; i < MonList.size(); ++i) {
+    if (MonList[i]->IsShow || IsClosed(MonList[i]->PosIndex)) continue;
     std::shared_ptr<MonsterData> mon = MonList[i];
-    if (!mon->IsShow && !IsClosed(mon->PosIndex)) mon->Show();
+    mon->Show();
   }
   gridUpdate();
 }
@@ -268,18 +267,42 @@ void BattleData::gridUpdate() {
   Raise(EventNames::UpdateGridOpen);
 }
 
+namespace {
+// Bits of the cells whose unit, as BattleUtil::GetUnitDataByIndex finds it
+// (the first element there, else the first monster), is not a monster.
+std::uint32_t NonMonsterCells() {
+  const BattleData* b = BattleUtil::Layer();
+  if (!b) return 0;
+  std::uint32_t seen = 0;
+  std::uint32_t cells = 0;
+  auto visit = [&](const BaseUnitData& unit) {
+    if (!MapConst::InGrid(unit.PosIndex)) return;
+    std::uint32_t bit = std::uint32_t{1} << unit.PosIndex;
+    if (seen & bit) return;
+    seen |= bit;
+    if (unit.UnitType != UnitConst::Type_Mon) cells |= bit;
+  };
+  for (auto& ele : b->EleList) visit(*ele);
+  for (auto& mon : b->MonList) visit(*mon);
+  return cells;
+}
+}  // namespace
+
 void BattleData::gridLock() {
   LockList.clear();
+  std::uint32_t lockable = NonMonsterCells();
   for (auto& mon : MonList) {
     if (!mon->IsShow) continue;
-    for (int cell : UnitRangeUtils::GetFourGrids(mon->PosIndex)) {
-      std::shared_ptr<BaseUnitData> unit = BattleUtil::GetUnitDataByIndex(cell);
-      if (unit && !IsClosed(cell) && unit->UnitType != UnitConst::Type_Mon) LockList.push_back(cell);
-    }
+    for (int cell : UnitRangeUtils::GetFourGrids(mon->PosIndex))
+      if ((lockable >> cell & 1u) && !IsClosed(cell)) LockList.push_back(cell);
   }
+  // Lock and UnLock do nothing when the state holds; UnLock may use the
+  // element, which may leave the list.
   for (size_t i = 0; i < EleList.size(); ++i) {
+    bool lock = EleList[i]->IsShow && IsLocked(EleList[i]->PosIndex);
+    if (lock == EleList[i]->IsLock) continue;
     std::shared_ptr<ElementData> ele = EleList[i];
-    if (ele->IsShow && IsLocked(ele->PosIndex)) ele->Lock();
+    if (lock) ele->Lock();
     else ele->UnLock();
   }
   Raise(EventNames::UpdateGridLock);

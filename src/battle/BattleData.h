@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/CellList.h"
+
 namespace pelto {
 
 struct BattleTemp;
@@ -18,8 +20,8 @@ class BattleData : public std::enable_shared_from_this<BattleData> {
   int BattleLevel = 0;  // BattleConst::Level_*
   std::vector<std::shared_ptr<ElementData>> EleList;
   std::vector<std::shared_ptr<MonsterData>> MonList;
-  std::vector<int> CloseList;  // closed cells; never re-closed
-  std::vector<int> LockList;   // open cells locked by a shown monster
+  CellList CloseList;  // closed cells; never re-closed
+  CellList LockList;   // open cells locked by a shown monster
   int rewardGold = 0;
   int MapSkillId = -1;
 
@@ -46,8 +48,8 @@ class BattleData : public std::enable_shared_from_this<BattleData> {
   void AddMonster(const std::shared_ptr<MonsterData>& mon);
   void UpdateMonActs(int num);
 
-  bool IsClosed(int index) const;
-  bool IsLocked(int index) const;
+  bool IsClosed(int index) const { return CloseList.Contains(index); }
+  bool IsLocked(int index) const { return LockList.Contains(index); }
 
   // Weighted draw without replacement of element ids of one type.
   static std::vector<int> RandomEleIdsByType(int type, int count, int layer, const std::vector<int>* exclude);

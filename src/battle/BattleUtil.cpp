@@ -9,14 +9,14 @@
 
 namespace pelto {
 namespace {
-BattleData* Layer() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata.get() : nullptr; }
-
 std::shared_ptr<MonsterData> MonsterOn(BattleData& b, int index) {
   for (auto& mon : b.MonList)
     if (mon->PosIndex == index) return mon;
   return nullptr;
 }
 }  // namespace
+
+BattleData* BattleUtil::Layer() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata.get() : nullptr; }
 
 std::shared_ptr<BaseUnitData> BattleUtil::GetUnitDataByIndex(int index) {
   BattleData* b = Layer();
@@ -28,17 +28,17 @@ std::shared_ptr<BaseUnitData> BattleUtil::GetUnitDataByIndex(int index) {
 
 std::shared_ptr<BattleUnitData> BattleUtil::GetBattleUnitByIndex(int index) {
   if (!BattleMgr::Exists()) return nullptr;
-  auto& role = BattleMgr::Inst().Role;
-  if (role && role->PosIndex == index) return role;
-  BattleData* b = Layer();
+  BattleMgr& battle = BattleMgr::Inst();
+  if (battle.Role && battle.Role->PosIndex == index) return battle.Role;
+  BattleData* b = battle.Bdata.get();
   return b ? MonsterOn(*b, index) : nullptr;
 }
 
 std::shared_ptr<BattleUnitData> BattleUtil::GetBattleUnitByUid(const std::string& uid) {
   if (!BattleMgr::Exists()) return nullptr;
-  auto& role = BattleMgr::Inst().Role;
-  if (role && role->Uid == uid) return role;
-  BattleData* b = Layer();
+  BattleMgr& battle = BattleMgr::Inst();
+  if (battle.Role && battle.Role->Uid == uid) return battle.Role;
+  BattleData* b = battle.Bdata.get();
   if (!b) return nullptr;
   for (auto& mon : b->MonList)
     if (mon->Uid == uid) return mon;

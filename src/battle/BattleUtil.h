@@ -6,12 +6,15 @@
 namespace pelto {
 
 class BaseUnitData;
+class BattleData;
 class BattleUnitData;
 
 // Lookups on the current battle. Units are found again by cell or Uid rather
 // than kept, because they leave the battle when they die.
 class BattleUtil {
  public:
+  // The current battle's layer, or null.
+  static BattleData* Layer();
   // The element on the cell, else the monster on it, else null.
   static std::shared_ptr<BaseUnitData> GetUnitDataByIndex(int index);
   // The role when index is its PosIndex, else the monster on the cell.

@@ -12,17 +12,23 @@ constexpr int kFourX[] = {0, 1, 0, -1};
 constexpr int kFourY[] = {-1, 0, 1, 0};
 }  // namespace
 
-std::vector<int> UnitRangeUtils::GetFourGrids(int index) {
-  std::vector<int> list;
-  if (!MapConst::InGrid(index)) return list;
-  Vector2Int v = MapConst::IndexToVec(index);
-  for (int i = 0; i < 4; ++i) {
-    int x = v.x + kFourX[i];
-    int y = v.y + kFourY[i];
-    if (x < 0 || x >= MapConst::MapW || y < 0 || y >= MapConst::MapH) continue;
-    list.push_back(MapConst::XYToIndex(x, y));
-  }
-  return list;
+const std::vector<int>& UnitRangeUtils::GetFourGrids(int index) {
+  // Made once: asked for every shown monster on every lock update.
+  static const std::vector<std::vector<int>> four = [] {
+    std::vector<std::vector<int>> cells(MapConst::GridCount);
+    for (int index = 0; index < MapConst::GridCount; ++index) {
+      Vector2Int v = MapConst::IndexToVec(index);
+      for (int i = 0; i < 4; ++i) {
+        int x = v.x + kFourX[i];
+        int y = v.y + kFourY[i];
+        if (x < 0 || x >= MapConst::MapW || y < 0 || y >= MapConst::MapH) continue;
+        cells[index].push_back(MapConst::XYToIndex(x, y));
+      }
+    }
+    return cells;
+  }();
+  static const std::vector<int> none;
+  return MapConst::InGrid(index) ? four[index] : none;
 }
 
 const std::vector<int>& UnitRangeUtils::GetAllRange() {
