@@ -27,9 +27,9 @@ void AppMain::RunStartPhase() {
   for (auto& [name, m] : managers_) m->OnStart();
 }
 
-SaveManager* AppMain::SaveMgr() const { return GetManager<SaveManager>(ManagerName::Save); }
-ConfigManager* AppMain::ConfigMgr() const { return GetManager<ConfigManager>(ManagerName::Config); }
-GameManager* AppMain::GameMgr() const { return GetManager<GameManager>(ManagerName::Game); }
+SaveManager* AppMain::SaveMgr() const { return Cached(save_, ManagerName::Save); }
+ConfigManager* AppMain::ConfigMgr() const { return Cached(config_, ManagerName::Config); }
+GameManager* AppMain::GameMgr() const { return Cached(game_, ManagerName::Game); }
 
 ConfigManager& ConfigManager::Registered() {
   ConfigManager* m = AppMain::Inst().ConfigMgr();

@@ -71,6 +71,13 @@ class AppMain {
       if (n == name) return m.get();
     return nullptr;
   }
+  // The registered T, looked up once: managers stay registered, at the same
+  // address, for the life of their world. A miss is not kept.
+  template <typename T>
+  T* Cached(T*& slot, const char* name) const {
+    if (!slot) slot = GetManager<T>(name);
+    return slot;
+  }
   template <typename T>
   static T* Cast(Manager* m, const std::string& name) {
     T* t = dynamic_cast<T*>(m);
@@ -79,6 +86,9 @@ class AppMain {
   }
 
   std::vector<std::pair<std::string, std::unique_ptr<Manager>>> managers_;
+  mutable SaveManager* save_ = nullptr;
+  mutable ConfigManager* config_ = nullptr;
+  mutable GameManager* game_ = nullptr;
 };
 
 }  // namespace pelto

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -78,14 +79,13 @@ class ConfigMap : public ConfigMapBase {
   // The record with this id, or null with the line "<name> key not found <id>".
   const T* Get(int id) const {
     Load();
-    auto it = _map.find(id);
-    if (it != _map.end()) return &records_[it->second];
+    if (const T* t = Find(id)) return t;
     platform::Log::Error(_name + " key not found " + std::to_string(id));
     return nullptr;
   }
   bool ContainsKey(int id) const {
     Load();
-    return _map.count(id) != 0;
+    return Find(id) != nullptr;
   }
   int Count() const {
     Load();
@@ -116,6 +116,7 @@ class ConfigMap : public ConfigMapBase {
     records_.clear();
     for (auto& texts : byLang_) texts.clear();
     _map.clear();
+    dense_.clear();
     built_ = false;
   }
 
@@ -155,6 +156,7 @@ class ConfigMap : public ConfigMapBase {
     for (int l = 0; l < TextLangUtils::Count; ++l) byLang_[l] = std::move(byLang[l]);
     records_ = byLang_[TextLangUtils::Index(lang_)];
     _map = std::move(index);
+    buildDense();
     built_ = true;
   }
 
@@ -167,6 +169,33 @@ class ConfigMap : public ConfigMapBase {
   mutable std::vector<T> records_;                       // in the language shown
   mutable std::vector<T> byLang_[TextLangUtils::Count];  // every record in each language
   mutable std::unordered_map<int, std::size_t> _map;     // id -> index in records_
+  // When the ids lie close together (every shipped table), the index again as
+  // a plain array from firstId_: lookups run every tick.
+  static constexpr int kNoRecord = -1;
+  mutable std::vector<int> dense_;  // id - firstId_ -> index in records_, or kNoRecord
+  mutable int firstId_ = 0;
+
+  const T* Find(int id) const {
+    if (!dense_.empty()) {
+      std::size_t slot = static_cast<unsigned>(id) - static_cast<unsigned>(firstId_);
+      if (slot >= dense_.size() || dense_[slot] == kNoRecord) return nullptr;
+      return &records_[dense_[slot]];
+    }
+    auto it = _map.find(id);
+    return it != _map.end() ? &records_[it->second] : nullptr;
+  }
+
+  void buildDense() const {
+    dense_.clear();
+    if (records_.empty()) return;
+    auto [lo, hi] = std::minmax_element(records_.begin(), records_.end(),
+                                        [](const T& a, const T& b) { return a.id < b.id; });
+    long long span = static_cast<long long>(hi->id) - lo->id + 1;
+    if (span > 4 * static_cast<long long>(records_.size()) + 64) return;
+    firstId_ = lo->id;
+    dense_.assign(static_cast<std::size_t>(span), kNoRecord);
+    for (std::size_t i = 0; i < records_.size(); ++i) dense_[records_[i].id - firstId_] = static_cast<int>(i);
+  }
 };
 
 }  // namespace pelto

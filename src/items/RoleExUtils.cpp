@@ -25,9 +25,14 @@
 
 namespace pelto {
 namespace {
+// The run's role, or null without a word.
+RoleData* RunRole() {
+  const auto& player = GameData::Player();
+  return player && player->Role && player->Role->Exdata ? player->Role.get() : nullptr;
+}
+
 RoleData* Role() {
-  if (GameData::Player() && GameData::Player()->Role && GameData::Player()->Role->Exdata)
-    return GameData::Player()->Role.get();
+  if (RoleData* role = RunRole()) return role;
   platform::Log::Error("RoleExUtils: no run in progress");
   return nullptr;
 }
@@ -48,6 +53,12 @@ bool EraseFirst(List& list, const T& item) {
   if (it == list.end()) return false;
   list.erase(it);
   return true;
+}
+
+bool HasTreasure(const RoleExData& ex, int id) {
+  for (auto& t : ex.TreasureList)
+    if (t->TreasureId == id) return true;
+  return false;
 }
 
 bool BattleHasRole() { return BattleMgr::Exists() && BattleMgr::Inst().Role != nullptr; }
@@ -103,11 +114,15 @@ std::shared_ptr<TreasureData> RoleExUtils::GetTreasureById(int id) {
 }
 
 int RoleExUtils::GetRandomTreasure(int layer, const std::vector<int>* removelist, int source) {
+  RoleData* role = RunRole();
+  RoleExData* ex = role ? role->Exdata.get() : nullptr;
+  const auto& rows = AppMain::Inst().ConfigMgr()->TreasureConfig.Values();
   std::vector<int> ids;
-  for (const TreasureTemp& t : AppMain::Inst().ConfigMgr()->TreasureConfig.Values()) {
-    if (removelist && Contains(*removelist, t.id)) continue;
+  ids.reserve(rows.size());
+  for (const TreasureTemp& t : rows) {
     if (t.layer == 0 || t.layer > layer || t.source != source) continue;
-    if (GetTreasureById(t.id)) continue;
+    if (removelist && Contains(*removelist, t.id)) continue;
+    if (ex ? HasTreasure(*ex, t.id) : GetTreasureById(t.id) != nullptr) continue;
     ids.push_back(t.id);
   }
   platform::Log::Info("layer:" + std::to_string(layer) + "  idlist.count:" + std::to_string(ids.size()));
@@ -239,11 +254,14 @@ int RoleExUtils::RandomCardByLevel(int level, const std::vector<int>* removelist
   std::vector<int> ids;
   if (ex) {
     auto& cards = AppMain::Inst().ConfigMgr()->CardConfig;
+    ids.reserve(ex->CardIdPool.size());
+    // The copies of a card lie side by side in the pool: their row is looked up once.
+    const CardTemp* row = nullptr;
     for (int id : ex->CardIdPool) {
       if (removelist && Contains(*removelist, id)) continue;
       if (level != -1) {
-        const CardTemp* t = cards.Get(id);
-        if (!t || t->level != level) continue;
+        if (!row || row->id != id) row = cards.Get(id);
+        if (!row || row->level != level) continue;
       }
       ids.push_back(id);
     }
