@@ -1,6 +1,7 @@
 #include "app/Util.h"
 
 #include <zlib.h>
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -29,10 +30,13 @@ std::int64_t Util::GetTime() {
 void Util::SetClock(std::function<std::int64_t()> clock) { Clock() = std::move(clock); }
 
 std::string Util::GetUniqueId() {
-  std::string id = std::to_string(GetTime());
-  id += std::to_string(WorldLocal<IdState>().counter++);
-  id += std::to_string(RandomUtil::RandomMax(0, 1000000));
-  return id;
+  // Written into one buffer, then copied once: every unit and buff takes an id.
+  char buf[64];
+  char* end = buf + sizeof buf;
+  char* at = std::to_chars(buf, end, GetTime()).ptr;
+  at = std::to_chars(at, end, WorldLocal<IdState>().counter++).ptr;
+  at = std::to_chars(at, end, RandomUtil::RandomMax(0, 1000000)).ptr;
+  return std::string(buf, at);
 }
 
 Bytes Util::CompressBytes(const Bytes& data) {

@@ -80,8 +80,7 @@ class ConfigMap : public ConfigMapBase {
   const T* Get(int id) const {
     Load();
     if (const T* t = Find(id)) return t;
-    platform::Log::Error(_name + " key not found " + std::to_string(id));
-    return nullptr;
+    return Missing(id);
   }
   bool ContainsKey(int id) const {
     Load();
@@ -183,6 +182,11 @@ class ConfigMap : public ConfigMapBase {
     }
     auto it = _map.find(id);
     return it != _map.end() ? &records_[it->second] : nullptr;
+  }
+
+  [[gnu::noinline]] const T* Missing(int id) const {
+    platform::Log::Error(_name + " key not found " + std::to_string(id));
+    return nullptr;
   }
 
   void buildDense() const {

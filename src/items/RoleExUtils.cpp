@@ -75,6 +75,18 @@ int RemoveHandCardsIf(Pred match) {
   return static_cast<int>(picked.size());
 }
 
+// Whether RandomCardByLevel may offer the copies of card id (level -1: any
+// level). A row missing from the table is reported once per copy.
+bool OffersCard(const ConfigMap<CardTemp>& cards, int id, size_t copies, int level, const std::vector<int>* removelist) {
+  if (removelist)
+    for (int taken : *removelist)
+      if (taken == id) return false;
+  if (level == -1) return true;
+  const CardTemp* t = cards.Get(id);
+  for (size_t k = 1; !t && k < copies; ++k) cards.Get(id);
+  return t && t->level == level;
+}
+
 int CardType(const std::shared_ptr<CardData>& card) {
   const CardTemp* t = card->Temp();
   return t ? t->type : 0;
@@ -254,17 +266,17 @@ int RoleExUtils::RandomCardByLevel(int level, const std::vector<int>* removelist
   std::vector<int> ids;
   if (ex) {
     auto& cards = AppMain::Inst().ConfigMgr()->CardConfig;
-    ids.reserve(ex->CardIdPool.size());
-    // The copies of a card lie side by side in the pool: their row is looked up once.
-    const CardTemp* row = nullptr;
-    for (int id : ex->CardIdPool) {
-      if (removelist && Contains(*removelist, id)) continue;
-      if (level != -1) {
-        if (!row || row->id != id) row = cards.Get(id);
-        if (!row || row->level != level) continue;
-      }
-      ids.push_back(id);
+    const std::vector<int>& pool = ex->CardIdPool;
+    ids.resize(pool.size());
+    size_t taken = 0;
+    // The copies of a card lie side by side in the pool: each run of copies is judged once.
+    for (size_t i = 0, end = 0; i < pool.size(); i = end) {
+      int id = pool[i];
+      for (end = i + 1; end < pool.size() && pool[end] == id;) ++end;
+      if (!OffersCard(cards, id, end - i, level, removelist)) continue;
+      for (size_t k = i; k < end; ++k) ids[taken++] = id;
     }
+    ids.resize(taken);
   }
   if (ids.empty()) {
     platform::Log::Info("卡牌数量超出了 该区间没有可以用的卡了");
