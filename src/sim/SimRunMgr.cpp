@@ -41,6 +41,7 @@ constexpr std::int64_t kClockOrigin = 1767225600000;
 
 using Kind = SimMove::Kind;
 using AskKind = SimAsk::Kind;
+constexpr int kCells = 16;  // the battle grid's
 
 std::shared_ptr<RoleData> Role() { return GameData::Player() ? GameData::Player()->Role : nullptr; }
 RoleExData* Ex() {
@@ -50,6 +51,23 @@ RoleExData* Ex() {
 BattleData* Bdata() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata.get() : nullptr; }
 
 bool Has(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
+
+// Empties `ask` for one of `kind`: its lists keep their room from ask to ask.
+SimAsk& Fresh(SimAsk& ask, AskKind kind) {
+  ask.kind = kind;
+  ask.moves.clear();
+  ask.cards.clear();
+  ask.treasures.clear();
+  return ask;
+}
+
+// Adds the press of `kind` on a and b, made in place.
+void Add(SimAsk& ask, Kind kind, int a = -1, int b = -1) {
+  SimMove& m = ask.moves.emplace_back();
+  m.kind = kind;
+  m.a = a;
+  m.b = b;
+}
 }  // namespace
 
 // One run in progress: what waits, the presses on it, and the views' own
@@ -76,7 +94,9 @@ class SimRunMgr::Run {
         if (!source_.HasMore()) return Stuck("no more presses");
         if (++out_.moves > kMaxMoves) return Stuck("too many presses");
         Apply(ask, source_.Choose(ask));
-        viewsSeen_ = kUnseen;
+        // A press on a view may change what it asks with no show or hide (a
+        // ware bought); one on the turn leaves the views as the ask found them.
+        if (ask.kind != AskKind::Turn) viewsSeen_ = kUnseen;
         quiet = 0;
         continue;
       }
@@ -132,7 +152,7 @@ class SimRunMgr::Run {
   }
 
   // The views are looked at again only when one was shown, hidden or
-  // disposed, or after a press.
+  // disposed, or after a press on one of them.
   bool Ask(SimAsk& ask) {
     if (screens_.Changes() != viewsSeen_ && AskView(ask)) return true;
     viewsSeen_ = screens_.Changes();
@@ -142,7 +162,8 @@ class SimRunMgr::Run {
   bool AskView(SimAsk& ask) {
     if (const CardChoice* c = screens_.PendingChoice()) return AskChoice(ask, *c);
     if (screens_.IsShown(screen::Reborn::View)) {
-      ask = {AskKind::Reborn, {MoveOf(Kind::Decline), MoveOf(Kind::Revive)}, {}, {}};
+      Add(Fresh(ask, AskKind::Reborn), Kind::Decline);
+      Add(ask, Kind::Revive);
       return true;
     }
     if (screens_.IsShown(screen::Shop::View)) return AskShop(ask);
@@ -154,11 +175,13 @@ class SimRunMgr::Run {
   }
 
   bool AskChoice(SimAsk& ask, const CardChoice& c) {
-    ask = {AskKind::Choice, {SimMove{Kind::Pick, -1, -1, {}, -1}}, {}, {}};
+    Add(Fresh(ask, AskKind::Choice), Kind::Pick);
     for (auto& card : c.cards) ask.cards.push_back(card->CardId);
     if (c.num <= 0) return true;
-    for (int i = 0; i < static_cast<int>(c.cards.size()); ++i)
-      ask.moves.push_back(SimMove{Kind::Pick, -1, -1, {i}, -1});
+    for (int i = 0; i < static_cast<int>(c.cards.size()); ++i) {
+      Add(ask, Kind::Pick);
+      ask.moves.back().picks.push_back(i);
+    }
     return true;
   }
 
@@ -169,43 +192,46 @@ class SimRunMgr::Run {
       cardsBought_.clear();
       treasuresBought_.clear();
     }
-    ask = {AskKind::Shop, {MoveOf(Kind::Close)}, screens_.shop.cards, screens_.shop.treasures};
+    const ShopStock& stock = screens_.shop;
+    Add(Fresh(ask, AskKind::Shop), Kind::Close);
+    ask.cards = stock.cards;
+    ask.treasures = stock.treasures;
     RoleExData* ex = Ex();
     int gold = ex ? ex->Gold() : 0;
-    const ShopStock& stock = screens_.shop;
     for (int i = 0; i < static_cast<int>(stock.cards.size()); ++i)
-      if (!Has(cardsBought_, stock.cards[i]) && ShopFuns::CardPrice(stock.cards[i]) <= gold)
-        ask.moves.push_back(MoveOf(Kind::BuyCard, i));
+      if (!Has(cardsBought_, stock.cards[i]) && ShopFuns::CardPrice(stock.cards[i]) <= gold) Add(ask, Kind::BuyCard, i);
     for (int i = 0; i < static_cast<int>(stock.treasures.size()); ++i)
       if (!Has(treasuresBought_, stock.treasures[i]) && ShopFuns::TreasurePrice(stock.treasures[i]) <= gold)
-        ask.moves.push_back(MoveOf(Kind::BuyTreasure, i));
+        Add(ask, Kind::BuyTreasure, i);
     return true;
   }
 
   bool AskCardGet(SimAsk& ask) {
     const auto* shown = screens_.Last<screen::CardGet>();
     if (!shown) return false;
-    ask = {AskKind::CardGet, {MoveOf(Kind::Close)}, shown->ids, {}};
+    Add(Fresh(ask, AskKind::CardGet), Kind::Close);
+    ask.cards = shown->ids;
     for (int i = 0; i < static_cast<int>(shown->ids.size()); ++i)
-      if (!Has(cardGetTaken_, i)) ask.moves.push_back(MoveOf(Kind::TakeCard, i));
+      if (!Has(cardGetTaken_, i)) Add(ask, Kind::TakeCard, i);
     return true;
   }
 
   bool AskTip(SimAsk& ask, AskKind kind) {
-    ask = {kind, {MoveOf(Kind::Close), MoveOf(Kind::Use)}, {}, {}};
+    Add(Fresh(ask, kind), Kind::Close);
+    Add(ask, Kind::Use);
     return true;
   }
 
   bool AskLayerEnd(SimAsk& ask) {
     const auto* shown = screens_.Last<screen::LayerEnd>();
     if (!shown) return false;
-    ask = {AskKind::LayerEnd, {MoveOf(Kind::Next)}, shown->offer.cards, shown->offer.treasures};
+    Add(Fresh(ask, AskKind::LayerEnd), Kind::Next);
+    ask.cards = shown->offer.cards;
+    ask.treasures = shown->offer.treasures;
     if (!cardTaken_)
-      for (int i = 0; i < static_cast<int>(shown->offer.cards.size()); ++i)
-        ask.moves.push_back(MoveOf(Kind::TakeCard, i));
+      for (int i = 0; i < static_cast<int>(shown->offer.cards.size()); ++i) Add(ask, Kind::TakeCard, i);
     if (!treasureTaken_)
-      for (int i = 0; i < static_cast<int>(shown->offer.treasures.size()); ++i)
-        ask.moves.push_back(MoveOf(Kind::TakeTreasure, i));
+      for (int i = 0; i < static_cast<int>(shown->offer.treasures.size()); ++i) Add(ask, Kind::TakeTreasure, i);
     return true;
   }
 
@@ -217,20 +243,21 @@ class SimRunMgr::Run {
     BattleData* d = b.Bdata.get();
     if (!d || !b.ActMgr || b.ActMgr->playing) return false;
     if (b.StepIndex() != StepConst::RoleAct || TurnGate::RoleDead()) return false;
-    // Filled in place: the lists keep their room from turn to turn.
-    ask.kind = AskKind::Turn;
-    ask.moves.clear();
-    ask.cards.clear();
-    ask.treasures.clear();
-    for (int c = 0; c < 16; ++c)
-      if (d->IsClosed(c) && !d->IsLocked(c)) ask.moves.push_back(MoveOf(Kind::Tap, c));
+    Fresh(ask, AskKind::Turn);
+    std::uint32_t closed = 0;  // by cell, asked once
+    for (int c = 0; c < kCells; ++c) {
+      if (!d->IsClosed(c)) continue;
+      closed |= 1u << c;
+      if (!d->IsLocked(c)) Add(ask, Kind::Tap, c);
+    }
+    auto isClosed = [&](int c) { return c < kCells ? (closed >> c & 1) != 0 : d->IsClosed(c); };
     for (auto& e : d->EleList)
-      if (e->IsShow && !e->Used && e->PosIndex >= 0 && !d->IsClosed(e->PosIndex) && !d->IsLocked(e->PosIndex))
-        ask.moves.push_back(MoveOf(Kind::Tap, e->PosIndex));
+      if (e->IsShow && !e->Used && e->PosIndex >= 0 && !isClosed(e->PosIndex) && !d->IsLocked(e->PosIndex))
+        Add(ask, Kind::Tap, e->PosIndex);
     RoleExData* ex = Ex();
     if (ex) AddPlays(ask, *ex, *d);
-    if (ex && ex->CanStrikeKillSkill()) ask.moves.push_back(MoveOf(Kind::Strike));
-    if (b.EndBtnEnabled()) ask.moves.push_back(MoveOf(Kind::EndTurn));
+    if (ex && ex->CanStrikeKillSkill()) Add(ask, Kind::Strike);
+    if (b.EndBtnEnabled()) Add(ask, Kind::EndTurn);
     return true;
   }
 
@@ -244,10 +271,10 @@ class SimRunMgr::Run {
     const auto& hand = ex.HandCardList;
     for (int h = 0; h < static_cast<int>(hand.size()); ++h) {
       if (!CardFuns::AimsAtMonster(hand[h].get())) {
-        for (int c = 0; c < 16; ++c) ask.moves.push_back(MoveOf(Kind::Play, h, c));
+        for (int c = 0; c < kCells; ++c) Add(ask, Kind::Play, h, c);
         continue;
       }
-      for (int c : monsters) ask.moves.push_back(MoveOf(Kind::Play, h, c));
+      for (int c : monsters) Add(ask, Kind::Play, h, c);
     }
   }
 
