@@ -54,11 +54,24 @@ int DrawCount(const std::vector<int>& range) {
   return RandomUtil::RandomMax(range[0], range.size() > 1 ? range[1] : range[0]);
 }
 
-void Raise(const char* name, std::any payload = {}) { EventCenter::Inst().DispatchEvent(name, std::move(payload)); }
+// The payload is passed on as it is: the center builds an event only when
+// someone listens.
+template <typename... P>
+void Raise(const char* name, const P&... payload) {
+  EventCenter::Inst().DispatchEvent(name, payload...);
+}
 
 template <typename T>
 bool Contains(const std::vector<T>& v, const T& x) {
   return std::find(v.begin(), v.end(), x) != v.end();
+}
+
+// The first unit of the list on the cell, or null.
+template <typename T>
+const std::shared_ptr<T>* UnitOn(const std::vector<std::shared_ptr<T>>& list, int index) {
+  for (auto& unit : list)
+    if (unit->PosIndex == index) return &unit;
+  return nullptr;
 }
 }  // namespace
 
@@ -222,9 +235,11 @@ void BattleData::UseGrid(int index) {
     OpenGrid(index);
     return;
   }
-  std::shared_ptr<BaseUnitData> unit = BattleUtil::GetUnitDataByIndex(index);
-  if (!unit) return;
-  if (auto ele = std::dynamic_pointer_cast<ElementData>(unit)) {
+  // The unit as GetUnitDataByIndex finds it: the element first.
+  const BattleData* b = BattleUtil::Layer();
+  if (!b) return;
+  if (const std::shared_ptr<ElementData>* found = UnitOn(b->EleList, index)) {
+    std::shared_ptr<ElementData> ele = *found;
     if (ele->Used) {
       AbilityViews::Tip(TipWords::UsedElement);
       return;
@@ -234,7 +249,7 @@ void BattleData::UseGrid(int index) {
     else Screens::Request(screen::EleTip{ele});
     return;
   }
-  if (auto mon = std::dynamic_pointer_cast<MonsterData>(unit)) Screens::Request(screen::MonTip{mon});
+  if (const std::shared_ptr<MonsterData>* mon = UnitOn(b->MonList, index)) Screens::Request(screen::MonTip{*mon});
 }
 
 void BattleData::OpenGrid(int index) {

@@ -7,24 +7,21 @@
 
 namespace pelto {
 namespace {
-// The current world's battle screen, and the calls it missed.
-struct ScreenSlot {
-  BattleScreen* registered = nullptr;
+// The current world's calls that found no screen.
+struct MissedCalls {
   std::set<std::string> logged;
 };
-ScreenSlot& Slot() { return WorldLocal<ScreenSlot>(); }
 }  // namespace
 
-BattleScreen* BattleScreen::Get() { return Slot().registered; }
-
-void BattleScreen::Register(BattleScreen* screen) { Slot().registered = screen; }
+void BattleScreen::Register(BattleScreen* screen) { WorldLocal<BattleScreenSlot>().registered = screen; }
 
 void BattleScreen::Unregister(BattleScreen* screen) {
-  if (Slot().registered == screen) Slot().registered = nullptr;
+  auto& slot = WorldLocal<BattleScreenSlot>();
+  if (slot.registered == screen) slot.registered = nullptr;
 }
 
 void BattleScreen::Missing(const std::string& op) {
-  if (Slot().logged.insert(op).second) platform::Log::Info("battle screen missing: " + op);
+  if (WorldLocal<MissedCalls>().logged.insert(op).second) platform::Log::Info("battle screen missing: " + op);
 }
 
 }  // namespace pelto

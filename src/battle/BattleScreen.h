@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/Vector2.h"
+#include "platform/GameWorld.h"
 
 namespace pelto {
 
@@ -20,7 +21,8 @@ class BattleScreen {
  public:
   virtual ~BattleScreen() = default;
 
-  // The current world's registered screen, or null.
+  // The current world's registered screen, or null. Inline: the timeline
+  // asks it on every due-frame query.
   static BattleScreen* Get();
   static void Register(BattleScreen* screen);
   static void Unregister(BattleScreen* screen);
@@ -62,5 +64,12 @@ class BattleScreen {
   // The kill-skill button redraws its remaining count.
   virtual void UpdateKillCount() = 0;
 };
+
+// The current world's registered battle screen.
+struct BattleScreenSlot {
+  BattleScreen* registered = nullptr;
+};
+
+inline BattleScreen* BattleScreen::Get() { return WorldLocal<BattleScreenSlot>().registered; }
 
 }  // namespace pelto

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "abilities/AbilityViews.h"
-#include "abilities/SkillUtils.h"
+#include "battle/UnitRangeUtils.h"
 #include "config/CardTemp.h"
 #include "config/TipWords.h"
 #include "items/CardConst.h"
@@ -28,7 +28,6 @@ struct Held {
 };
 
 constexpr int kNoMonsterWord = 10;
-constexpr int kCells = 16;
 constexpr int kWaitTurnWord = 60;
 }  // namespace
 
@@ -50,8 +49,7 @@ void CardFuns::ShowCardeRange(const std::shared_ptr<CardData>& card) {
   const CardTemp* t = card ? card->Temp() : nullptr;
   if (!t) return;
   if (AimsAtMonster(card.get())) {
-    std::vector<int> cells;
-    for (const auto& m : SkillUtils::GetShowMonsters()) cells.push_back(m->PosIndex);
+    std::vector<int> cells = UnitRangeUtils::GetMonRange();
     if (cells.empty()) {
       AbilityViews::Tip(kNoMonsterWord);
       CancelCard();
@@ -59,9 +57,7 @@ void CardFuns::ShowCardeRange(const std::shared_ptr<CardData>& card) {
     }
     CardRange() = std::move(cells);
   } else if (t->funtype == CardConst::Fun_AnyGrid) {
-    std::vector<int> cells(kCells);
-    for (int i = 0; i < kCells; ++i) cells[i] = i;
-    CardRange() = std::move(cells);
+    CardRange() = UnitRangeUtils::GetAllRange();
   } else {
     return;
   }
