@@ -49,7 +49,7 @@ int AbilityLinks::RoleAttr(int k) {
 
 std::shared_ptr<BattleData> AbilityLinks::Battle() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata : nullptr; }
 
-bool AbilityLinks::InBattle() { return Battle() != nullptr; }
+bool AbilityLinks::InBattle() { return BattleMgr::Exists() && BattleMgr::Inst().Bdata; }
 
 bool AbilityLinks::HasTimeline() { return BattleMgr::Exists() && BattleMgr::Inst().ActMgr != nullptr; }
 

@@ -387,8 +387,9 @@ void BattleData::AddMonster(const std::shared_ptr<MonsterData>& mon) {
 
 void BattleData::UpdateMonActs(int num) {
   for (size_t i = 0; i < MonList.size(); ++i) {
+    if (!MonList[i]->IsShow) continue;
     std::shared_ptr<MonsterData> mon = MonList[i];
-    if (mon->IsShow) mon->SetCurAct(IntUtils::Add(mon->CurAct(), num, "action counter"));
+    mon->SetCurAct(IntUtils::Add(mon->CurAct(), num, "action counter"));
   }
 }
 

@@ -32,6 +32,12 @@ int Grown(int base, int grade, int layer, int add, const char* what) {
   std::int64_t growth = (std::int64_t{grade} * (std::int64_t{layer} - 1) * add + 100) / 100;
   return IntUtils::Clamp(base + growth, what);
 }
+
+// The monster as the shared_ptr that holds it (null when none does): it is
+// a MonsterData, so no cast check is needed.
+std::shared_ptr<MonsterData> Self(MonsterData& mon) {
+  return std::static_pointer_cast<MonsterData>(mon.weak_from_this().lock());
+}
 }  // namespace
 
 std::shared_ptr<MonsterData> MonsterData::Create(int id, int layer) {
@@ -80,24 +86,24 @@ void MonsterData::SetPos(int index) {
 
 void MonsterData::Show() {
   IsShow = true;
-  auto self = SelfAs<MonsterData>();
+  auto self = Self(*this);
   UnitLinks::Tick(TickConst::Tick_MonShow, self, TickObj{self});
 }
 
 void MonsterData::SetCurAct(int v) {
   curAct = std::max(0, v);
-  auto self = SelfAs<MonsterData>();
+  auto self = Self(*this);
   if (curAct >= maxAct) UnitLinks::AddActMon(self);
   EventCenter::Inst().DispatchEvent(EventNames::UpdateMonAct, self);
 }
 
 void MonsterData::SetMaxAct(int v) {
   maxAct = std::max(2, v);
-  EventCenter::Inst().DispatchEvent(EventNames::UpdateMonAct, SelfAs<MonsterData>());
+  EventCenter::Inst().DispatchEvent(EventNames::UpdateMonAct, Self(*this));
 }
 
 void MonsterData::MonAttack() {
-  if (curAct >= maxAct) UnitLinks::Attack(SelfAs<MonsterData>());
+  if (curAct >= maxAct) UnitLinks::Attack(Self(*this));
 }
 
 void MonsterData::Dead() {
