@@ -50,6 +50,7 @@ void ActionMgr::playAction(const std::shared_ptr<BaseAction>& act, double start)
 }
 
 void ActionMgr::StartWaiting(double start) {
+  if (NowActions.empty()) return;
   std::vector<std::shared_ptr<BaseAction>> starting;
   starting.swap(NowActions);
   for (auto& act : starting) playAction(act, start);
@@ -74,30 +75,25 @@ void ActionMgr::onUpdateActions() {
   // What an action does may release the manager (the battle is left); keep
   // it alive to the end of this frame.
   std::shared_ptr<ActionMgr> keep = shared_from_this();
-  double now = ActionTimer::Now();
+  const std::int64_t frame = ActionTimer::Frame();
+  const double now = ActionTimer::TimeOf(frame);  // Now()
 
-  // 1-2. Now actions: update all, then end those that finished.
+  // 1-2. Now actions: update all (those with nothing due this frame are
+  // passed over), then end those that finished.
   endedList.clear();
   for (size_t i = 0; i < playingNowActions.size(); ++i) {
+    if (!playingNowActions[i]->DueOn(frame)) continue;
     std::shared_ptr<BaseAction> act = playingNowActions[i];
     act->Update(now);
-    if (act->Ended) endedList.push_back(act);
+    if (act->Ended) endedList.push_back(std::move(act));
   }
-  std::vector<std::shared_ptr<BaseAction>> ended;
-  ended.swap(endedList);
-  for (auto& act : ended) {
-    playingNowActions.erase(std::remove(playingNowActions.begin(), playingNowActions.end(), act),
-                            playingNowActions.end());
-    act->End();
-  }
-  ended.clear();
-  if (endedList.empty()) endedList.swap(ended);  // its room serves the next frame
+  if (!endedList.empty()) EndFinished();
 
   // 3. Now actions added since the last frame start now.
   StartWaiting(now);
 
   // 4. The line action.
-  if (curLineAction) {
+  if (curLineAction && curLineAction->DueOn(frame)) {
     std::shared_ptr<BaseAction> line = curLineAction;
     line->Update(now);
     if (line->Ended && curLineAction == line) {
@@ -107,6 +103,18 @@ void ActionMgr::onUpdateActions() {
   }
 
   CheckOver();
+}
+
+void ActionMgr::EndFinished() {
+  std::vector<std::shared_ptr<BaseAction>> ended;
+  ended.swap(endedList);
+  for (auto& act : ended) {
+    playingNowActions.erase(std::remove(playingNowActions.begin(), playingNowActions.end(), act),
+                            playingNowActions.end());
+    act->End();
+  }
+  ended.clear();
+  if (endedList.empty()) endedList.swap(ended);  // its room serves the next frame
 }
 
 std::int64_t ActionMgr::DueFrame(std::int64_t frame) const {
@@ -132,10 +140,18 @@ std::int64_t ActionMgr::DueFrame(std::int64_t frame) const {
     due = std::min(due, act->DueFrame(frame, free));
   }
   if (!busy && lastEnd >= 0) due = std::min(due, lastEnd);
-  if (curLineAction) due = std::min(due, curLineAction->DueFrame(frame, free));
+  if (curLineAction) due = std::min(due, LineDueFrame(frame, free));
   const double start = ActionTimer::TimeOf(frame + 1);
   for (auto& act : NowActions) due = std::min(due, act->DueFrameFrom(start, frame, free));
   return due;
+}
+
+std::int64_t ActionMgr::LineDueFrame(std::int64_t frame, bool free) const {
+  const std::int64_t due = curLineAction->DueFrame(frame, free);
+  // With a screen that shows nothing, the end of a line action with another
+  // in line only starts that one (on the end frame): the jump does it.
+  if (!free || !curLineAction->OnlyEndLeft() || LineActions.empty()) return due;
+  return LineActions.front()->DueFrameFrom(ActionTimer::TimeOf(due), due, free);
 }
 
 bool ActionMgr::ShowsFree() {
@@ -148,14 +164,22 @@ void ActionMgr::OnSkipped(std::int64_t jumped) {
   // The first frame jumped over started the waiting now actions (nothing else fell due on it).
   if (!NowActions.empty()) StartWaiting(ActionTimer::TimeOf(ActionTimer::Frame() - jumped + 1));
   // In the order a frame updates them: ends (End is the base's, it only marks), then PlayTicks.
-  const double now = ActionTimer::Now();
-  std::erase_if(playingNowActions, [now](const std::shared_ptr<BaseAction>& act) {
-    if (!act->EndJumped(now)) return false;
+  const std::int64_t frame = ActionTimer::Frame();
+  std::erase_if(playingNowActions, [frame](const std::shared_ptr<BaseAction>& act) {
+    if (!act->EndJumped(frame)) return false;
     act->End();
     return true;
   });
-  for (auto& act : playingNowActions) act->PlayTickJumped(now);
-  if (curLineAction) curLineAction->PlayTickJumped(now);
+  for (auto& act : playingNowActions) act->PlayTickJumped(frame);
+  if (curLineAction && !LineActions.empty() && curLineAction->EndJumped(frame)) {
+    // Finished without End(), as a frame finishes it; the next starts on its end frame.
+    const double end = ActionTimer::TimeOf(curLineAction->EndFrame());
+    curLineAction = nullptr;
+    std::shared_ptr<BaseAction> next = std::move(LineActions.front());
+    LineActions.pop_front();
+    playAction(next, end);
+  }
+  if (curLineAction) curLineAction->PlayTickJumped(frame);
 }
 
 void ActionMgr::CheckOver() {

@@ -53,47 +53,29 @@ void BaseAction::Update(double now) {
 
 namespace pelto {
 
-bool BaseAction::DueAt(double now, bool showsFree) const {
-  return !Ended && DueAfter(now - startTime + kTimeSlack, !playticked && !(showsFree && PlayTickOnlyShows()));
+const BaseAction::HookFrames& BaseAction::WorkOutFrames(double start) const {
+  // The first frame whose time is `after` past the start by the sum Update
+  // makes. The estimate is a frame or two early (times are not negative);
+  // the walk settles it, so rounding never moves a hook.
+  auto first = [start](double after) {
+    auto f = static_cast<std::int64_t>((after + start - kTimeSlack) / ActionTimer::TimeOf(1)) - 2;
+    while (ActionTimer::TimeOf(f) - start + kTimeSlack < after) ++f;
+    return f;
+  };
+  frames_ = HookFrames{first(kPlayDelay), first(TickTime), first(LastTime)};
+  framesStart_ = start;
+  return frames_;
 }
 
-bool BaseAction::DueAfter(double elapsed, bool playDue) const {
-  return (playDue && elapsed >= kPlayDelay) || (!ticked && elapsed >= TickTime) || elapsed >= LastTime;
-}
-
-std::int64_t BaseAction::DueFrame(std::int64_t frame, bool showsFree) const {
-  return DueFrameFrom(startTime, frame, showsFree);
-}
-
-std::int64_t BaseAction::DueFrameFrom(double start, std::int64_t frame, bool showsFree) const {
-  if (Ended) return frame + 1;
-  // Due stays due as time passes, so the first due frame of a state serves every later ask.
-  const int key = int{playticked} | int{ticked} << 1 | int{showsFree} << 2;
-  if (key != firstDueKey_ || start != firstDueStart_) {
-    const bool playDue = !playticked && !(showsFree && PlayTickOnlyShows());
-    double at = LastTime;
-    if (!ticked) at = std::min(at, TickTime);
-    if (playDue) at = std::min(at, kPlayDelay);
-    // An estimate a frame or two early; the walk settles it by the same sum
-    // Update makes, so rounding never moves a hook.
-    auto f = static_cast<std::int64_t>(std::floor((at + start - kTimeSlack) / ActionTimer::TimeOf(1)) - 2);
-    while (!DueAfter(ActionTimer::TimeOf(f) - start + kTimeSlack, playDue)) ++f;
-    firstDue_ = f;
-    firstDueKey_ = key;
-    firstDueStart_ = start;
-  }
-  return std::max(frame + 1, firstDue_);
-}
-
-bool BaseAction::EndJumped(double now) {
-  if (!OnlyEndLeft() || now - startTime + kTimeSlack < LastTime) return false;
+bool BaseAction::EndJumped(std::int64_t frame) {
+  if (!OnlyEndLeft() || frame < FramesFrom(startTime).last) return false;
   Ended = true;
   return true;
 }
 
-void BaseAction::PlayTickJumped(double now) {
+void BaseAction::PlayTickJumped(std::int64_t frame) {
   if (Ended || playticked || !PlayTickOnlyShows()) return;
-  if (now - startTime + kTimeSlack >= kPlayDelay) PlayTick();
+  if (frame >= FramesFrom(startTime).play) PlayTick();
 }
 
 }  // namespace pelto

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -8,6 +9,13 @@ namespace pelto {
 // A timed change of the battle: presentation at 0.01 s (PlayTick), effect at
 // TickTime (Tick), finished at LastTime. At most one of the three per frame.
 class BaseAction : public std::enable_shared_from_this<BaseAction> {
+  // The first frames on which PlayTick, Tick and the end fall due for a start.
+  struct HookFrames {
+    std::int64_t play = 0;
+    std::int64_t tick = 0;
+    std::int64_t last = 0;
+  };
+
  public:
   virtual ~BaseAction() = default;
 
@@ -33,25 +41,35 @@ class BaseAction : public std::enable_shared_from_this<BaseAction> {
   void Add();
   // One frame of the action at frame time now.
   void Update(double now);
-  // Whether Update(now) would do anything; with `showsFree`, a PlayTick that
-  // only shows is not counted (it runs as the clock jumps).
-  bool DueAt(double now, bool showsFree = false) const;
-  // The first frame after `frame` on which Update does anything.
-  std::int64_t DueFrame(std::int64_t frame, bool showsFree = false) const;
+  // The first frame after `frame` on which Update does anything; with
+  // `showsFree`, a PlayTick that only shows is not counted (it runs as the clock jumps).
+  std::int64_t DueFrame(std::int64_t frame, bool showsFree = false) const {
+    return DueFrameFrom(startTime, frame, showsFree);
+  }
   // The same for an action that starts (or started) at frame time `start`.
-  std::int64_t DueFrameFrom(double start, std::int64_t frame, bool showsFree) const;
-  // PlayTick, if it only shows and its frame has come by `now` (the clock jumped over it).
-  void PlayTickJumped(double now);
+  std::int64_t DueFrameFrom(double start, std::int64_t frame, bool showsFree) const {
+    if (Ended) return frame + 1;
+    const HookFrames& f = FramesFrom(start);
+    std::int64_t at = f.last;
+    if (!ticked) at = std::min(at, f.tick);
+    if (!playticked && !(showsFree && PlayTickOnlyShows())) at = std::min(at, f.play);
+    return std::max(frame + 1, at);
+  }
+  // Whether the frame `frame` has anything to do with it: Update does
+  // something, or it has ended and is taken off.
+  bool DueOn(std::int64_t frame) const { return Ended || DueFrame(frame - 1) <= frame; }
+  // PlayTick, if it only shows and its frame has come by `frame` (the clock jumped over it).
+  void PlayTickJumped(std::int64_t frame);
   // Played and ticked: nothing left but to end.
   bool OnlyEndLeft() const { return playticked && ticked && !Ended; }
-  // Ends it if nothing but its end was left and that came by `now`; true then.
-  bool EndJumped(double now);
+  // The frame on which it ends (its LastTime has passed).
+  std::int64_t EndFrame() const { return FramesFrom(startTime).last; }
+  // Ends it if nothing but its end was left and that came by `frame`; true then.
+  bool EndJumped(std::int64_t frame);
 
  protected:
   // Sets the kind, times and name; the common head of every Init.
   void Setup(const char* name, bool queue, double tickTime, double lastTime);
-  // Whether Update does anything `elapsed` seconds after the start (PlayTick only with playDue).
-  bool DueAfter(double elapsed, bool playDue) const;
   // The tail of every Create: Init on an action whose fields are filled.
   template <typename T>
   static std::shared_ptr<T> Start(std::shared_ptr<T> act) {
@@ -60,11 +78,12 @@ class BaseAction : public std::enable_shared_from_this<BaseAction> {
   }
 
  private:
-  // The first due frame, kept for the state it was worked out in (the timeline
-  // asks on every frame it may jump; the state changes a few times per action).
-  mutable std::int64_t firstDue_ = 0;
-  mutable int firstDueKey_ = -1;
-  mutable double firstDueStart_ = 0;
+  // Worked out once per start time: the timeline asks on every frame it may
+  // jump, and an action starts once.
+  const HookFrames& FramesFrom(double start) const { return start == framesStart_ ? frames_ : WorkOutFrames(start); }
+  const HookFrames& WorkOutFrames(double start) const;
+  mutable HookFrames frames_;
+  mutable double framesStart_ = -1;  // no frame time is negative
 };
 
 }  // namespace pelto
