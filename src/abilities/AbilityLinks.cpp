@@ -17,6 +17,8 @@ namespace pelto {
 
 namespace {
 ConfigManager& Cfg() { return ConfigManager::Registered(); }
+// The current layer, not held; null outside a battle (never creates one).
+BattleData* CurrentLayer() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata.get() : nullptr; }
 }  // namespace
 
 const SkillTemp* AbilityLinks::Skill(int id) { return Cfg().SkillConfig.Get(id); }
@@ -33,8 +35,10 @@ std::vector<const BookTemp*> AbilityLinks::Books() {
 }
 
 std::shared_ptr<RoleData> AbilityLinks::Role() {
-  if (BattleMgr::Exists() && BattleMgr::Inst().Role) return BattleMgr::Inst().Role;
-  return GameData::Player() ? GameData::Player()->Role : nullptr;
+  if (BattleMgr::Exists())
+    if (const auto& role = BattleMgr::Inst().Role) return role;
+  const auto& player = GameData::Player();
+  return player ? player->Role : nullptr;
 }
 
 RoleExData* AbilityLinks::Run() {
@@ -49,7 +53,7 @@ int AbilityLinks::RoleAttr(int k) {
 
 std::shared_ptr<BattleData> AbilityLinks::Battle() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata : nullptr; }
 
-bool AbilityLinks::InBattle() { return BattleMgr::Exists() && BattleMgr::Inst().Bdata; }
+bool AbilityLinks::InBattle() { return CurrentLayer() != nullptr; }
 
 bool AbilityLinks::HasTimeline() { return BattleMgr::Exists() && BattleMgr::Inst().ActMgr != nullptr; }
 
@@ -70,7 +74,7 @@ std::vector<std::shared_ptr<MonsterData>> AbilityLinks::Monsters() {
 }
 
 int AbilityLinks::Layer() {
-  if (auto bdata = Battle()) return bdata->BattleLayer;
+  if (BattleData* bdata = CurrentLayer()) return bdata->BattleLayer;
   auto role = Role();
   return role ? role->GameLayer : 1;
 }
@@ -80,7 +84,7 @@ int AbilityLinks::Round() {
 }
 
 bool AbilityLinks::IsClosed(int index) {
-  auto bdata = Battle();
+  BattleData* bdata = CurrentLayer();
   return bdata && bdata->IsClosed(index);
 }
 

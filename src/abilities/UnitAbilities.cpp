@@ -39,11 +39,14 @@ bool BattleUnitData::Stirs(int type) const {
 }
 
 void BattleUnitData::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
-  if (!Stirs(type)) return;
-  // Made only when a skill or buff answers this tick: most ticks find none.
+  if (Stirs(type)) answerTick(type, ticker, obj);
+}
+
+void BattleUnitData::answerTick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+  // Made only when a skill or buff needs it.
   std::shared_ptr<BattleUnitData> self;
   auto me = [&]() -> const std::shared_ptr<BattleUnitData>& {
-    if (!self) self = SelfAs<BattleUnitData>();
+    if (!self) self = SelfUnit();
     return self;
   };
   // Skills first. The walk is by index: a skill may add or remove skills.
@@ -117,14 +120,14 @@ std::shared_ptr<BuffData> BattleUnitData::GetBuffByUid(const std::string& uid) c
 void BattleUnitData::AddSkill(const std::shared_ptr<SkillData>& skill) {
   if (!skill) return;
   SkillList.push_back(skill);
-  UnitLinks::Tick(TickConst::Tick_Get, SelfAs<BattleUnitData>(), TickObj{skill});
+  UnitLinks::Tick(TickConst::Tick_Get, SelfUnit(), TickObj{skill});
 }
 
 void BattleUnitData::RemoveSkill(std::shared_ptr<SkillData> skill) {
   auto it = std::find(SkillList.begin(), SkillList.end(), skill);
   if (it == SkillList.end()) return;
   SkillList.erase(it);
-  UnitLinks::Tick(TickConst::Tick_Remove, SelfAs<BattleUnitData>(), TickObj{skill});
+  UnitLinks::Tick(TickConst::Tick_Remove, SelfUnit(), TickObj{skill});
 }
 
 void BattleUnitData::RemoveSkillById(int id) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 
 #include "units/Vector2Int.h"
 
@@ -27,7 +29,10 @@ class BaseUnitData : public std::enable_shared_from_this<BaseUnitData> {
   // no shared_ptr holds.
   template <typename T>
   std::shared_ptr<T> SelfAs() {
-    return std::dynamic_pointer_cast<T>(weak_from_this().lock());
+    std::shared_ptr<BaseUnitData> self = weak_from_this().lock();
+    // A unit asked for its own class, the usual case, needs no search of the class tree.
+    if (self && typeid(*self) == typeid(T)) return std::static_pointer_cast<T>(std::move(self));
+    return std::dynamic_pointer_cast<T>(std::move(self));
   }
 };
 

@@ -62,7 +62,7 @@ void BattleUnitData::OnHit(const std::shared_ptr<Damage>& dmg) {
   int hitAttack = Attr.GetAttr(AttrConst::HitAttack);
   if (!provokes || dmg->Source.empty() || hitAttack < 1) return;
   auto source = UnitLinks::UnitByUid(dmg->Source);
-  auto self = SelfAs<BattleUnitData>();
+  auto self = SelfUnit();
   UnitLinks::Hit(source, DmgUtil::GetDmg(self, -hitAttack, DmgConst::Type_phy, DmgConst::Effect_HitAttack, true));
 }
 

@@ -42,11 +42,21 @@ class BattleUnitData : public BaseUnitData {
   std::shared_ptr<BuffData> GetBuffById(int id) const;
   std::shared_ptr<BuffData> GetBuffByUid(const std::string& uid) const;
 
+  // This unit as a shared_ptr, with no cast (it is of this class); null for
+  // a unit that no shared_ptr holds.
+  std::shared_ptr<BattleUnitData> SelfUnit() {
+    std::shared_ptr<BaseUnitData> held = weak_from_this().lock();
+    return held ? std::shared_ptr<BattleUnitData>(std::move(held), this) : nullptr;
+  }
+
   void AddSkill(const std::shared_ptr<SkillData>& skill);  // raises Tick_Get
   void RemoveSkill(std::shared_ptr<SkillData> skill);      // raises Tick_Remove
   void RemoveSkillById(int id);
 
  private:
+  // Tick once Stirs has found something to do.
+  void answerTick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj);
+
   // Scratch list so that the buff list is not changed while it is walked.
   std::vector<std::shared_ptr<BuffData>> buffRemoveCache;
 };
