@@ -23,8 +23,7 @@ const TreasureTemp* TreasureData::Temp() const {
   return temp_;
 }
 
-const std::shared_ptr<SkillData>& TreasureData::TSkill() {
-  if (skillTried_) return treasureSkill;
+const std::shared_ptr<SkillData>& TreasureData::bindSkill() {
   const TreasureTemp* t = Temp();
   auto role = AbilityLinks::Role();
   if (!t || !role) return treasureSkill;  // none yet: tried again once there is a run

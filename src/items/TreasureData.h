@@ -20,7 +20,7 @@ class TreasureData : public std::enable_shared_from_this<TreasureData> {
 
   const TreasureTemp* Temp() const;
   // The skill, bound to the role on first use; null when refused.
-  const std::shared_ptr<SkillData>& TSkill();
+  const std::shared_ptr<SkillData>& TSkill() { return skillTried_ ? treasureSkill : bindSkill(); }
 
   void OnAdd();     // Tick_GetTreasure with this treasure
   void OnRemove();  // Tick_RemoveTreasure with this treasure
@@ -35,6 +35,8 @@ class TreasureData : public std::enable_shared_from_this<TreasureData> {
   std::string GetDesc() const;
 
  private:
+  const std::shared_ptr<SkillData>& bindSkill();
+
   std::shared_ptr<SkillData> treasureSkill;
   bool skillTried_ = false;
   mutable const TreasureTemp* temp_ = nullptr;
