@@ -45,6 +45,7 @@ std::vector<int> UnitRangeUtils::GetMonRange() {
   if (!BattleMgr::Exists()) return list;
   auto& bdata = BattleMgr::Inst().Bdata;
   if (!bdata) return list;
+  list.reserve(bdata->MonList.size());
   for (auto& mon : bdata->MonList)
     if (mon->IsShow) list.push_back(mon->PosIndex);
   return list;
