@@ -23,6 +23,8 @@ class ConfigMapBase {
   // The resource name under "Config/".
   const std::string& Name() const { return _name; }
   bool IsBuilt() const { return built_; }
+  // Changes whenever the records are built again: what is read from them may be kept with it.
+  unsigned Generation() const { return generation_; }
   // Builds the table if it is not built yet (throws ContentError when it cannot be).
   void Load() const {
     if (!built_) Build(nullptr);
@@ -55,6 +57,7 @@ class ConfigMapBase {
 
   std::string _name;
   mutable bool built_ = false;
+  mutable unsigned generation_ = 0;
   TextLang lang_ = TextLang::En;
 };
 
@@ -81,6 +84,16 @@ class ConfigMap : public ConfigMapBase {
     Load();
     if (const T* t = Find(id)) return t;
     return Missing(id);
+  }
+  // The record with this id, or null without a word; the table must be built (Load).
+  const T* Find(int id) const {
+    if (!dense_.empty()) {
+      std::size_t slot = static_cast<unsigned>(id) - static_cast<unsigned>(firstId_);
+      if (slot >= dense_.size() || dense_[slot] == kNoRecord) return nullptr;
+      return &records_[dense_[slot]];
+    }
+    auto it = _map.find(id);
+    return it != _map.end() ? &records_[it->second] : nullptr;
   }
   bool ContainsKey(int id) const {
     Load();
@@ -156,6 +169,7 @@ class ConfigMap : public ConfigMapBase {
     records_ = byLang_[TextLangUtils::Index(lang_)];
     _map = std::move(index);
     buildDense();
+    ++generation_;
     built_ = true;
   }
 
@@ -173,16 +187,6 @@ class ConfigMap : public ConfigMapBase {
   static constexpr int kNoRecord = -1;
   mutable std::vector<int> dense_;  // id - firstId_ -> index in records_, or kNoRecord
   mutable int firstId_ = 0;
-
-  const T* Find(int id) const {
-    if (!dense_.empty()) {
-      std::size_t slot = static_cast<unsigned>(id) - static_cast<unsigned>(firstId_);
-      if (slot >= dense_.size() || dense_[slot] == kNoRecord) return nullptr;
-      return &records_[dense_[slot]];
-    }
-    auto it = _map.find(id);
-    return it != _map.end() ? &records_[it->second] : nullptr;
-  }
 
   [[gnu::noinline]] const T* Missing(int id) const {
     platform::Log::Error(_name + " key not found " + std::to_string(id));

@@ -16,6 +16,7 @@
 #include "items/RoleExData.h"
 #include "items/RunCalls.h"
 #include "items/TreasureData.h"
+#include "platform/GameWorld.h"
 #include "platform/Log.h"
 #include "profile/GameAnaData.h"
 #include "profile/GameData.h"
@@ -75,16 +76,53 @@ int RemoveHandCardsIf(Pred match) {
   return static_cast<int>(picked.size());
 }
 
-// Whether RandomCardByLevel may offer the copies of card id (level -1: any
-// level). A row missing from the table is reported once per copy.
-bool OffersCard(const ConfigMap<CardTemp>& cards, int id, size_t copies, int level, const std::vector<int>* removelist) {
-  if (removelist)
-    for (int taken : *removelist)
-      if (taken == id) return false;
+// The card pool as runs of copies of one card, each with the card's row: the
+// shop draws six cards a visit, and the pool changes only when a card is
+// taken. Kept per world; built again when the pool or the card table changes.
+struct PoolRuns {
+  struct Run {
+    int id;
+    int copies;
+    const CardTemp* row;  // null: the card is missing from the table
+  };
+  std::vector<int> pool;
+  const ConfigMap<CardTemp>* table = nullptr;
+  unsigned generation = 0;
+  std::vector<Run> runs;
+  std::vector<char> offered;  // by run, for the draw in progress
+
+  void Refresh(const std::vector<int>& now, const ConfigMap<CardTemp>& cards) {
+    cards.Load();
+    if (table == &cards && generation == cards.Generation() && pool == now) return;
+    pool = now;
+    table = &cards;
+    generation = cards.Generation();
+    runs.clear();
+    for (size_t i = 0, end = 0; i < pool.size(); i = end) {
+      int id = pool[i];
+      for (end = i + 1; end < pool.size() && pool[end] == id;) ++end;
+      runs.push_back({id, static_cast<int>(end - i), cards.Find(id)});
+    }
+    offered.assign(runs.size(), 0);
+  }
+};
+
+bool Listed(const std::vector<int>* list, int id) {
+  if (list)
+    for (int x : *list)
+      if (x == id) return true;
+  return false;
+}
+
+// Whether RandomCardByLevel may offer the run's copies (level -1: any level).
+// A card missing from the table is reported once per copy, as a lookup of
+// each copy would.
+bool Offers(const PoolRuns::Run& run, const ConfigMap<CardTemp>& cards, int level, const std::vector<int>* removelist) {
+  if (Listed(removelist, run.id)) return false;
   if (level == -1) return true;
-  const CardTemp* t = cards.Get(id);
-  for (size_t k = 1; !t && k < copies; ++k) cards.Get(id);
-  return t && t->level == level;
+  if (!run.row)
+    for (int k = 0; k < run.copies; ++k) cards.Get(run.id);
+  return run.row && run.row->level == level;
 }
 
 int CardType(const std::shared_ptr<CardData>& card) {
@@ -263,26 +301,27 @@ void RoleExUtils::RemoveRoleCards(const std::vector<std::shared_ptr<CardData>>& 
 
 int RoleExUtils::RandomCardByLevel(int level, const std::vector<int>* removelist) {
   RoleExData* ex = Ex();
-  std::vector<int> ids;
+  PoolRuns& runs = WorldLocal<PoolRuns>();
+  int offered = 0;
   if (ex) {
     auto& cards = AppMain::Inst().ConfigMgr()->CardConfig;
-    const std::vector<int>& pool = ex->CardIdPool;
-    ids.resize(pool.size());
-    size_t taken = 0;
-    // The copies of a card lie side by side in the pool: each run of copies is judged once.
-    for (size_t i = 0, end = 0; i < pool.size(); i = end) {
-      int id = pool[i];
-      for (end = i + 1; end < pool.size() && pool[end] == id;) ++end;
-      if (!OffersCard(cards, id, end - i, level, removelist)) continue;
-      for (size_t k = i; k < end; ++k) ids[taken++] = id;
+    runs.Refresh(ex->CardIdPool, cards);
+    for (size_t i = 0; i < runs.runs.size(); ++i) {
+      runs.offered[i] = Offers(runs.runs[i], cards, level, removelist);
+      if (runs.offered[i]) offered += runs.runs[i].copies;
     }
-    ids.resize(taken);
   }
-  if (ids.empty()) {
+  if (offered == 0) {
     platform::Log::Info("卡牌数量超出了 该区间没有可以用的卡了");
     return 1200;
   }
-  return ids[RandomUtil::Random(0, static_cast<int>(ids.size()))];
+  // The pick-th offered copy, in pool order.
+  int pick = RandomUtil::Random(0, offered);
+  for (size_t i = 0;; ++i) {
+    if (!runs.offered[i]) continue;
+    if (pick < runs.runs[i].copies) return runs.runs[i].id;
+    pick -= runs.runs[i].copies;
+  }
 }
 
 void RoleExUtils::dispatchNumEvt() { EventCenter::Inst().DispatchEvent(EventNames::UpdateCardNum); }
