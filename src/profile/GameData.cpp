@@ -10,12 +10,6 @@
 
 namespace pelto {
 namespace {
-struct Profile {
-  std::shared_ptr<UserInfo> user;
-  std::shared_ptr<PlayerInfo> player;
-  std::optional<int> loadTip;
-};
-
 // Treasure texts show the attack of the role of the run in progress.
 const bool runAtkSourceSet = [] {
   TreasureTemp::SetRunAtkSource([]() -> std::optional<int> {
@@ -25,10 +19,6 @@ const bool runAtkSourceSet = [] {
   return true;
 }();
 }  // namespace
-
-std::shared_ptr<UserInfo>& GameData::User() { return WorldLocal<Profile>().user; }
-std::shared_ptr<PlayerInfo>& GameData::Player() { return WorldLocal<Profile>().player; }
-std::optional<int>& GameData::LoadTip() { return WorldLocal<Profile>().loadTip; }
 
 void GameData::CreateUser() {
   auto user = std::make_shared<UserInfo>();

@@ -2,6 +2,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/GameWorld.h"
+
 namespace pelto {
 
 class PlayerInfo;
@@ -11,8 +13,9 @@ class UserInfo;
 // the current role through GameData::Player().
 class GameData {
  public:
-  static std::shared_ptr<UserInfo>& User();
-  static std::shared_ptr<PlayerInfo>& Player();
+  static std::shared_ptr<UserInfo>& User() { return WorldLocal<Profile>().user; }
+  // Inline: the rules read it on every tick.
+  static std::shared_ptr<PlayerInfo>& Player() { return WorldLocal<Profile>().player; }
 
   // A fresh user with a new player.
   static void CreateUser();
@@ -27,7 +30,12 @@ class GameData {
   static std::optional<int> TakeLoadTip();
 
  private:
-  static std::optional<int>& LoadTip();
+  struct Profile {
+    std::shared_ptr<UserInfo> user;
+    std::shared_ptr<PlayerInfo> player;
+    std::optional<int> loadTip;
+  };
+  static std::optional<int>& LoadTip() { return WorldLocal<Profile>().loadTip; }
 };
 
 }  // namespace pelto
