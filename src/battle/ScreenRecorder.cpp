@@ -1,10 +1,26 @@
 #include "battle/ScreenRecorder.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace pelto {
 namespace {
 bool Names(const ScreenRequest& r, std::string_view view) { return view == ViewOf(r); }
+
+template <size_t... I>
+constexpr std::array<std::string_view, sizeof...(I)> ViewNames(std::index_sequence<I...>) {
+  return {std::variant_alternative_t<I, ScreenRequest>::View...};
+}
+constexpr auto kViewNames = ViewNames(std::make_index_sequence<std::variant_size_v<ScreenRequest>>());
+
+// The bit of the request type that opens `view` (none for an unknown name or a tip's "").
+std::uint32_t BitOf(std::string_view view) {
+  if (view.empty()) return 0;
+  for (size_t i = 0; i < kViewNames.size(); ++i)
+    if (kViewNames[i] == view) return std::uint32_t{1} << i;
+  return 0;
+}
 }  // namespace
 
 void ScreenRecorder::Show(const ScreenRequest& request) {
@@ -18,6 +34,7 @@ void ScreenRecorder::Show(const ScreenRequest& request) {
   else *it = request;
   shown.erase(std::remove(shown.begin(), shown.end(), view), shown.end());
   shown.push_back(view);
+  shownBits |= std::uint32_t{1} << request.index();
 
   // A pick waits until completed, whichever way the callback is reached.
   const auto* show = std::get_if<screen::CardShow>(&request);
@@ -32,6 +49,7 @@ void ScreenRecorder::Show(const ScreenRequest& request) {
 
 void ScreenRecorder::HideView(const std::string& view) {
   shown.erase(std::remove(shown.begin(), shown.end(), view), shown.end());
+  shownBits &= ~BitOf(view);
 }
 
 void ScreenRecorder::DisposeView(const std::string& view) {

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "battle/Screens.h"
@@ -31,6 +33,11 @@ class ScreenRecorder : public Screens {
 
   bool HasView(std::string_view view) const;
   bool IsShown(std::string_view view) const;
+  // The same for view R, one bit test: a simulator asks it on every press.
+  template <class R>
+  bool IsShown() const {
+    return (shownBits >> IndexOf<R>() & 1) != 0;
+  }
   // Names of the shown views, bottom to top.
   const std::vector<std::string>& ShownViews() const { return shown; }
   // The request view R was last shown with while it is built, or null.
@@ -61,10 +68,19 @@ class ScreenRecorder : public Screens {
   bool CompleteChoice(const std::vector<int>& indices);
 
  private:
+  // R's place among the requests (its bit in shownBits).
+  template <class R, size_t I = 0>
+  static constexpr size_t IndexOf() {
+    if constexpr (std::is_same_v<R, std::variant_alternative_t<I, ScreenRequest>>) return I;
+    else return IndexOf<R, I + 1>();
+  }
+  static_assert(std::variant_size_v<ScreenRequest> <= 32, "one bit of shownBits per view");
+
   size_t kept;
   std::deque<ScreenRequest> requests;
   std::vector<ScreenRequest> views;  // the built views, one request per name, in creation order
   std::vector<std::string> shown;
+  std::uint32_t shownBits = 0;  // the shown views, by their request's index
   std::optional<CardChoice> pending;
 };
 

@@ -140,8 +140,8 @@ class SimRunMgr::Run {
   // The death and end screens' confirmations end the run.
   bool Finished() {
     if (screens_.Changes() == viewsSeen_) return false;
-    bool won = screens_.IsShown(screen::GameEnd::View);
-    if (!won && !screens_.IsShown(screen::Dead::View)) return false;
+    bool won = screens_.IsShown<screen::GameEnd>();
+    if (!won && !screens_.IsShown<screen::Dead>()) return false;
     Note();
     CountRounds();
     out_.won = won;
@@ -161,16 +161,16 @@ class SimRunMgr::Run {
 
   bool AskView(SimAsk& ask) {
     if (const CardChoice* c = screens_.PendingChoice()) return AskChoice(ask, *c);
-    if (screens_.IsShown(screen::Reborn::View)) {
+    if (screens_.IsShown<screen::Reborn>()) {
       Add(Fresh(ask, AskKind::Reborn), Kind::Decline);
       Add(ask, Kind::Revive);
       return true;
     }
-    if (screens_.IsShown(screen::Shop::View)) return AskShop(ask);
-    if (screens_.IsShown(screen::CardGet::View)) return AskCardGet(ask);
-    if (screens_.IsShown(screen::EleTip::View)) return AskTip(ask, AskKind::EleTip);
-    if (screens_.IsShown(screen::MoneyTip::View)) return AskTip(ask, AskKind::MoneyTip);
-    if (screens_.IsShown(screen::LayerEnd::View)) return AskLayerEnd(ask);
+    if (screens_.IsShown<screen::Shop>()) return AskShop(ask);
+    if (screens_.IsShown<screen::CardGet>()) return AskCardGet(ask);
+    if (screens_.IsShown<screen::EleTip>()) return AskTip(ask, AskKind::EleTip);
+    if (screens_.IsShown<screen::MoneyTip>()) return AskTip(ask, AskKind::MoneyTip);
+    if (screens_.IsShown<screen::LayerEnd>()) return AskLayerEnd(ask);
     return false;
   }
 
