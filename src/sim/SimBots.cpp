@@ -137,9 +137,10 @@ SimMove TurnMove(const SimAsk& ask, BattleData& data, RoleExData& run, const std
 
 }  // namespace
 
-SimMove GreedyBot::Turn(const SimAsk& ask) {
+SimMove GreedyBot::Turn(const SimAsk& asked) {
   BattleData* d = Bdata();
   RoleExData* ex = Ex();
+  const SimAsk ask = asked.Listed();
   if (!d || !ex || ask.moves.empty()) return MoveOf(Kind::EndTurn);
   std::pair<int, int> turn{d->BattleLayer, BattleMgr::Inst().Round ? BattleMgr::Inst().Round->CurRound : 0};
   if (turn != turn_) {
@@ -171,9 +172,9 @@ SimMove GreedyTake(const SimAsk& ask, Kind treasure, Kind card, Kind done) {
 
 SimMove RandomBot::Choose(const SimAsk& ask) {
   if (ask.kind == AskKind::Reborn) return MoveOf(Kind::Decline);
-  if (ask.moves.empty()) return MoveOf(Kind::EndTurn);
-  std::uniform_int_distribution<size_t> pick(0, ask.moves.size() - 1);
-  return ask.moves[pick(gen_)];
+  if (ask.Count() == 0) return MoveOf(Kind::EndTurn);
+  std::uniform_int_distribution<size_t> pick(0, ask.Count() - 1);
+  return ask.At(pick(gen_));
 }
 
 SimMove GreedyBot::Choose(const SimAsk& ask) {

@@ -2,6 +2,39 @@
 
 namespace pelto {
 
+void SimPlays::Clear() {
+  targets.clear();
+  aimed_.clear();
+  count_ = 0;
+}
+
+void SimPlays::AddCard(bool aimsAtMonster) {
+  aimed_.push_back(aimsAtMonster);
+  count_ += aimsAtMonster ? targets.size() : kCells;
+}
+
+SimMove SimPlays::At(size_t i) const {
+  for (size_t h = 0; h < aimed_.size(); ++h) {
+    const size_t n = aimed_[h] ? targets.size() : kCells;
+    if (i < n) return MoveOf(SimMove::Kind::Play, static_cast<int>(h), aimed_[h] ? targets[i] : static_cast<int>(i));
+    i -= n;
+  }
+  return MoveOf(SimMove::Kind::EndTurn);  // past the last: no play
+}
+
+SimMove SimAsk::At(size_t i) const {
+  if (i < playsAt) return moves[i];
+  if (i - playsAt < plays.Count()) return plays.At(i - playsAt);
+  return moves[i - plays.Count()];
+}
+
+SimAsk SimAsk::Listed() const {
+  SimAsk all{kind, {}, {}, 0, cards, treasures};
+  all.moves.reserve(Count());
+  for (size_t i = 0; i < Count(); ++i) all.moves.push_back(At(i));
+  return all;
+}
+
 std::string ToString(const SimMove& move) {
   static const char* const kWords[] = {"tap",          "play",  "strike", "endturn", "takecard",
                                        "taketreasure", "next",  "pick",   "buycard", "buytreasure",

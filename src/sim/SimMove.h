@@ -43,15 +43,46 @@ inline SimMove MoveOf(SimMove::Kind kind, int a = -1, int b = -1) {
   return m;
 }
 
+// A turn's card plays, in hand order: each card on every cell of the grid, or
+// on each of `targets` (the revealed monsters' cells) when it aims at them.
+// Kept as that rule rather than listed: they are most of a turn's presses, and
+// a random choice needs only one of them.
+class SimPlays {
+ public:
+  static constexpr int kCells = 16;  // the battle grid's
+  // Set before the cards are added.
+  std::vector<int> targets;
+
+  void Clear();
+  void AddCard(bool aimsAtMonster);
+  size_t Count() const { return count_; }
+  // Play i (< Count()), in order.
+  SimMove At(size_t i) const;
+
+ private:
+  std::vector<bool> aimed_;  // by hand card
+  size_t count_ = 0;
+};
+
 // What waits for the player, with the presses it takes at this moment.
 struct SimAsk {
   enum class Kind { Turn, LayerEnd, Choice, CardGet, Shop, EleTip, MoneyTip, Reborn };
   Kind kind = Kind::Turn;
+  // The presses, in order, but for a turn's card plays, which come after the
+  // first `playsAt` of them.
   std::vector<SimMove> moves;
+  SimPlays plays;
+  size_t playsAt = 0;
   // The ids on offer or for sale (layer end, card gift, shop), by the index
   // the take and buy moves name.
   std::vector<int> cards;
   std::vector<int> treasures;
+
+  // Every press: Count() of them, press i At(i).
+  size_t Count() const { return moves.size() + plays.Count(); }
+  SimMove At(size_t i) const;
+  // The same ask with every press in `moves`.
+  SimAsk Listed() const;
 };
 
 // "play 0 5", "buycard 2", "pick 0 1": one line of a log or recording.
@@ -62,7 +93,7 @@ std::string ToString(const SimMove& move);
 class ChoiceSource {
  public:
   virtual ~ChoiceSource() = default;
-  // The press for what waits; one outside `ask.moves` is made all the same
+  // The press for what waits; one the ask does not list is made all the same
   // and refused as the game refuses it.
   virtual SimMove Choose(const SimAsk& ask) = 0;
   // False when a recording has run out: the run stops there.

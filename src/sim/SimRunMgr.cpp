@@ -41,7 +41,7 @@ constexpr std::int64_t kClockOrigin = 1767225600000;
 
 using Kind = SimMove::Kind;
 using AskKind = SimAsk::Kind;
-constexpr int kCells = 16;  // the battle grid's
+constexpr int kCells = SimPlays::kCells;
 
 std::shared_ptr<RoleData> Role() { return GameData::Player() ? GameData::Player()->Role : nullptr; }
 RoleExData* Ex() {
@@ -56,6 +56,8 @@ bool Has(const std::vector<int>& list, int v) { return std::find(list.begin(), l
 SimAsk& Fresh(SimAsk& ask, AskKind kind) {
   ask.kind = kind;
   ask.moves.clear();
+  ask.plays.Clear();
+  ask.playsAt = 0;
   ask.cards.clear();
   ask.treasures.clear();
   return ask;
@@ -254,8 +256,9 @@ class SimRunMgr::Run {
     for (auto& e : d->EleList)
       if (e->IsShow && !e->Used && e->PosIndex >= 0 && !isClosed(e->PosIndex) && !d->IsLocked(e->PosIndex))
         Add(ask, Kind::Tap, e->PosIndex);
+    ask.playsAt = ask.moves.size();
     RoleExData* ex = Ex();
-    if (ex) AddPlays(ask, *ex, *d);
+    if (ex) AddPlays(ask.plays, *ex, *d);
     if (ex && ex->CanStrikeKillSkill()) Add(ask, Kind::Strike);
     if (b.EndBtnEnabled()) Add(ask, Kind::EndTurn);
     return true;
@@ -263,19 +266,10 @@ class SimRunMgr::Run {
 
   // A card's cells as picking it up gives them (AskTurn saw that a card may
   // be picked up now): the revealed monsters' for one aimed at them, else any.
-  void AddPlays(SimAsk& ask, RoleExData& ex, const BattleData& d) {
-    auto& monsters = monsterCells_;
-    monsters.clear();
+  static void AddPlays(SimPlays& plays, RoleExData& ex, const BattleData& d) {
     for (const auto& m : d.MonList)
-      if (m->IsShow) monsters.push_back(m->PosIndex);  // the revealed ones, as SkillUtils::GetShowMonsters
-    const auto& hand = ex.HandCardList;
-    for (int h = 0; h < static_cast<int>(hand.size()); ++h) {
-      if (!CardFuns::AimsAtMonster(hand[h].get())) {
-        for (int c = 0; c < kCells; ++c) Add(ask, Kind::Play, h, c);
-        continue;
-      }
-      for (int c : monsters) Add(ask, Kind::Play, h, c);
-    }
+      if (m->IsShow) plays.targets.push_back(m->PosIndex);  // the revealed ones, as SkillUtils::GetShowMonsters
+    for (const auto& card : ex.HandCardList) plays.AddCard(CardFuns::AimsAtMonster(card.get()));
   }
 
   void Apply(const SimAsk& ask, const SimMove& m) {
@@ -416,7 +410,6 @@ class SimRunMgr::Run {
   bool skip_;
   bool over_ = false;
   SimAsk ask_;  // what waits, asked again on every frame
-  std::vector<int> monsterCells_;
   static constexpr std::uint64_t kUnseen = ~std::uint64_t{0};
   std::uint64_t viewsSeen_ = kUnseen;  // the screens' change count when nothing waited on them
   bool cardTaken_ = false, treasureTaken_ = false;
