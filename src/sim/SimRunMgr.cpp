@@ -246,15 +246,10 @@ class SimRunMgr::Run {
     if (!d || !b.ActMgr || b.ActMgr->playing) return false;
     if (b.StepIndex() != StepConst::RoleAct || TurnGate::RoleDead()) return false;
     Fresh(ask, AskKind::Turn);
-    std::uint32_t closed = 0;  // by cell, asked once
-    for (int c = 0; c < kCells; ++c) {
-      if (!d->IsClosed(c)) continue;
-      closed |= 1u << c;
-      if (!d->IsLocked(c)) Add(ask, Kind::Tap, c);
-    }
-    auto isClosed = [&](int c) { return c < kCells ? (closed >> c & 1) != 0 : d->IsClosed(c); };
+    for (int c = 0; c < kCells; ++c)
+      if (d->IsClosed(c) && !d->IsLocked(c)) Add(ask, Kind::Tap, c);
     for (auto& e : d->EleList)
-      if (e->IsShow && !e->Used && e->PosIndex >= 0 && !isClosed(e->PosIndex) && !d->IsLocked(e->PosIndex))
+      if (e->IsShow && !e->Used && e->PosIndex >= 0 && !d->IsClosed(e->PosIndex) && !d->IsLocked(e->PosIndex))
         Add(ask, Kind::Tap, e->PosIndex);
     ask.playsAt = ask.moves.size();
     RoleExData* ex = Ex();
