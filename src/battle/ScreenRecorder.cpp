@@ -6,21 +6,21 @@
 
 namespace pelto {
 namespace {
-bool Names(const ScreenRequest& r, std::string_view view) { return view == ViewOf(r); }
-
 template <size_t... I>
 constexpr std::array<std::string_view, sizeof...(I)> ViewNames(std::index_sequence<I...>) {
   return {std::variant_alternative_t<I, ScreenRequest>::View...};
 }
 constexpr auto kViewNames = ViewNames(std::make_index_sequence<std::variant_size_v<ScreenRequest>>());
 
-// The bit of the request type that opens `view` (none for an unknown name or a tip's "").
-std::uint32_t BitOf(std::string_view view) {
-  if (view.empty()) return 0;
+// The index of the request type that opens `view`; -1 for an unknown name or a tip's "".
+int IndexOfView(std::string_view view) {
+  if (view.empty()) return -1;
   for (size_t i = 0; i < kViewNames.size(); ++i)
-    if (kViewNames[i] == view) return std::uint32_t{1} << i;
-  return 0;
+    if (kViewNames[i] == view) return static_cast<int>(i);
+  return -1;
 }
+
+bool Has(std::uint32_t bits, int index) { return index >= 0 && (bits >> index & 1) != 0; }
 }  // namespace
 
 void ScreenRecorder::Show(const ScreenRequest& request) {
@@ -29,12 +29,14 @@ void ScreenRecorder::Show(const ScreenRequest& request) {
   const std::string view = ViewOf(request);
   if (view.empty()) return;  // a tip is no view
 
-  auto it = std::find_if(views.begin(), views.end(), [&](const ScreenRequest& r) { return Names(r, view); });
+  const auto index = request.index();
+  auto it = std::find_if(views.begin(), views.end(), [&](const ScreenRequest& r) { return r.index() == index; });
   if (it == views.end()) views.push_back(request);
   else *it = request;
-  shown.erase(std::remove(shown.begin(), shown.end(), view), shown.end());
+  builtBits |= std::uint32_t{1} << index;
+  Hide(static_cast<int>(index), view);
   shown.push_back(view);
-  shownBits |= std::uint32_t{1} << request.index();
+  shownBits |= std::uint32_t{1} << index;
 
   // A pick waits until completed, whichever way the callback is reached.
   const auto* show = std::get_if<screen::CardShow>(&request);
@@ -47,20 +49,25 @@ void ScreenRecorder::Show(const ScreenRequest& request) {
   pending = std::move(choice);
 }
 
-void ScreenRecorder::HideView(const std::string& view) {
+void ScreenRecorder::Hide(int index, std::string_view view) {
+  if (!Has(shownBits, index)) return;
   shown.erase(std::remove(shown.begin(), shown.end(), view), shown.end());
-  shownBits &= ~BitOf(view);
+  shownBits &= ~(std::uint32_t{1} << index);
 }
+
+void ScreenRecorder::HideView(const std::string& view) { Hide(IndexOfView(view), view); }
 
 void ScreenRecorder::DisposeView(const std::string& view) {
-  HideView(view);
-  views.erase(std::remove_if(views.begin(), views.end(), [&](const ScreenRequest& r) { return Names(r, view); }),
+  const int index = IndexOfView(view);
+  Hide(index, view);
+  if (!Has(builtBits, index)) return;  // a battle's clearing disposes many views never built
+  const auto built = static_cast<size_t>(index);
+  views.erase(std::remove_if(views.begin(), views.end(), [&](const ScreenRequest& r) { return r.index() == built; }),
               views.end());
+  builtBits &= ~(std::uint32_t{1} << index);
 }
 
-bool ScreenRecorder::HasView(std::string_view view) const {
-  return std::any_of(views.begin(), views.end(), [&](const ScreenRequest& r) { return Names(r, view); });
-}
+bool ScreenRecorder::HasView(std::string_view view) const { return Has(builtBits, IndexOfView(view)); }
 
 bool ScreenRecorder::IsShown(std::string_view view) const {
   return std::find(shown.begin(), shown.end(), view) != shown.end();

@@ -74,11 +74,14 @@ class ScreenRecorder : public Screens {
     if constexpr (std::is_same_v<R, std::variant_alternative_t<I, ScreenRequest>>) return I;
     else return IndexOf<R, I + 1>();
   }
-  static_assert(std::variant_size_v<ScreenRequest> <= 32, "one bit of shownBits per view");
+  static_assert(std::variant_size_v<ScreenRequest> <= 32, "one bit per view");
+  // Takes view `view`, the request type `index` opens, off the shown ones.
+  void Hide(int index, std::string_view view);
 
   size_t kept;
   std::deque<ScreenRequest> requests;
   std::vector<ScreenRequest> views;  // the built views, one request per name, in creation order
+  std::uint32_t builtBits = 0;       // the same by their request's index
   std::vector<std::string> shown;
   std::uint32_t shownBits = 0;  // the shown views, by their request's index
   std::optional<CardChoice> pending;

@@ -1,5 +1,6 @@
 // The recorder tells a shown view by its request type as it does by its name,
-// through shows, hides, disposals and a tip (which opens no view).
+// and a built one by its name, through shows, hides, disposals and a tip
+// (which opens no view).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,7 +13,8 @@ namespace pelto::test {
 namespace {
 
 // By type and by name, for the views the steps touch and one they never do.
-void ExpectShown(const ScreenRecorder& r, bool handBook, bool shop, bool dead, const std::string& step) {
+void ExpectShown(const ScreenRecorder& r, bool handBook, bool shop, bool dead, bool shopBuilt,
+                 const std::string& step) {
   EXPECT_EQ(r.IsShown<screen::HandBook>(), handBook) << step;
   EXPECT_EQ(r.IsShown("HandBook"), handBook) << step;
   EXPECT_EQ(r.IsShown<screen::Shop>(), shop) << step;
@@ -20,33 +22,38 @@ void ExpectShown(const ScreenRecorder& r, bool handBook, bool shop, bool dead, c
   EXPECT_EQ(r.IsShown<screen::Dead>(), dead) << step;
   EXPECT_EQ(r.IsShown("Dead"), dead) << step;
   EXPECT_FALSE(r.IsShown<screen::Rank>()) << step;
+  EXPECT_EQ(r.HasView("Shop"), shopBuilt) << step;
+  EXPECT_EQ(r.Last<screen::Shop>() != nullptr, shopBuilt) << step;
+  EXPECT_FALSE(r.HasView("Nowhere")) << step;
 }
 
-TEST(ScreenRecorder, TellsAShownViewByTypeAsByName) {
+TEST(ScreenRecorder, TellsShownAndBuiltViewsByTypeAsByName) {
   struct Step {
     std::string what;
     std::function<void(ScreenRecorder&)> act;
-    bool handBook, shop, dead;
+    bool handBook, shop, dead, shopBuilt;
   };
   const std::vector<Step> steps = {
-      {"nothing yet", [](ScreenRecorder&) {}, false, false, false},
-      {"hand book shown", [](ScreenRecorder& r) { r.Show(screen::HandBook{}); }, true, false, false},
-      {"shop shown over it", [](ScreenRecorder& r) { r.Show(screen::Shop{}); }, true, true, false},
-      {"a tip", [](ScreenRecorder& r) { r.Show(screen::Tip{"no gold"}); }, true, true, false},
-      {"hand book hidden", [](ScreenRecorder& r) { r.HideView("HandBook"); }, false, true, false},
-      {"an unknown name hidden", [](ScreenRecorder& r) { r.HideView("Nowhere"); }, false, true, false},
-      {"shop disposed", [](ScreenRecorder& r) { r.DisposeView("Shop"); }, false, false, false},
+      {"nothing yet", [](ScreenRecorder&) {}, false, false, false, false},
+      {"hand book shown", [](ScreenRecorder& r) { r.Show(screen::HandBook{}); }, true, false, false, false},
+      {"shop shown over it", [](ScreenRecorder& r) { r.Show(screen::Shop{}); }, true, true, false, true},
+      {"a tip", [](ScreenRecorder& r) { r.Show(screen::Tip{"no gold"}); }, true, true, false, true},
+      {"hand book hidden", [](ScreenRecorder& r) { r.HideView("HandBook"); }, false, true, false, true},
+      {"an unknown name hidden", [](ScreenRecorder& r) { r.HideView("Nowhere"); }, false, true, false, true},
+      {"shop hidden, still built", [](ScreenRecorder& r) { r.HideView("Shop"); }, false, false, false, true},
+      {"shop disposed", [](ScreenRecorder& r) { r.DisposeView("Shop"); }, false, false, false, false},
       {"shop shown again, dead too", [](ScreenRecorder& r) { r.Show(screen::Shop{}), r.Show(screen::Dead{}); }, false,
-       true, true},
+       true, true, true},
       {"hand book shown twice", [](ScreenRecorder& r) { r.Show(screen::HandBook{}), r.Show(screen::HandBook{}); }, true,
-       true, true},
-      {"hand book hidden once", [](ScreenRecorder& r) { r.HideView("HandBook"); }, false, true, true},
+       true, true, true},
+      {"hand book hidden once", [](ScreenRecorder& r) { r.HideView("HandBook"); }, false, true, true, true},
   };
   ScreenRecorder recorder(0);
   for (const auto& s : steps) {
     s.act(recorder);
-    ExpectShown(recorder, s.handBook, s.shop, s.dead, s.what);
+    ExpectShown(recorder, s.handBook, s.shop, s.dead, s.shopBuilt, s.what);
   }
+  EXPECT_EQ(recorder.ShownViews(), (std::vector<std::string>{"Shop", "Dead"})) << "bottom to top, each once";
 }
 
 }  // namespace
