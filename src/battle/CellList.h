@@ -18,7 +18,7 @@ class CellList {
   using iterator = const_iterator;
 
   CellList() = default;
-  CellList(std::vector<int> cells) : cells_(std::move(cells)) { remask(); }  // NOLINT: a list converts
+  CellList(std::vector<int> cells) : cells_(std::move(cells)) { remask(); }  // a plain list converts
   CellList(std::initializer_list<int> cells) : cells_(cells) { remask(); }
 
   bool Contains(int cell) const {
@@ -34,7 +34,6 @@ class CellList {
     if (!Contains(cell)) return;
     cells_.erase(std::remove(cells_.begin(), cells_.end(), cell), cells_.end());
     if (cell >= 0 && cell < kBits) mask_ &= ~(std::uint64_t{1} << cell);
-    else remask();
   }
   void clear() {
     cells_.clear();
@@ -43,7 +42,7 @@ class CellList {
   }
 
   const std::vector<int>& Cells() const { return cells_; }
-  operator const std::vector<int>&() const { return cells_; }  // NOLINT: read as the plain list
+  operator const std::vector<int>&() const { return cells_; }  // read as the plain list
   size_t size() const { return cells_.size(); }
   bool empty() const { return cells_.empty(); }
   int operator[](size_t i) const { return cells_[i]; }
@@ -65,7 +64,7 @@ class CellList {
 
   std::vector<int> cells_;
   std::uint64_t mask_ = 0;
-  bool outside_ = false;  // a cell off the bits, found by a walk
+  bool outside_ = false;  // a cell off the bits may be in the list: found by a walk
 };
 
 // As a JSON array of the cells, in order.

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "battle/CellList.h"
 #include "battle/MapConst.h"
 #include "battle/UnitRangeUtils.h"
 
@@ -56,6 +61,45 @@ TEST(GridGeometry, AllRangeIsOneSharedAscendingList) {
 TEST(GridGeometry, OffGridCellsHaveNoNeighbours) {
   EXPECT_TRUE(UnitRangeUtils::GetFourGrids(-1).empty());
   EXPECT_TRUE(UnitRangeUtils::GetFourGrids(16).empty());
+}
+
+// A cell list answers membership as the plain list it holds would, through
+// every kind of change, for cells on the grid, beyond it and below it.
+TEST(CellListTest, MembershipFollowsThePlainListThroughEveryChange) {
+  std::mt19937 gen(7);
+  std::uniform_int_distribution<int> cell(-3, 70);
+  std::uniform_int_distribution<int> op(0, 9);
+  CellList list;
+  std::vector<int> plain;
+  for (int step = 0; step < 2000; ++step) {
+    int c = cell(gen);
+    int kind = op(gen);
+    if (kind == 0) {
+      list.clear();
+      plain.clear();
+    } else if (kind == 1) {
+      plain = {c, c, cell(gen)};
+      list = plain;
+    } else if (kind <= 4) {
+      list.Remove(c);
+      std::erase(plain, c);
+    } else {
+      list.push_back(c);
+      plain.push_back(c);
+    }
+    ASSERT_EQ(list.Cells(), plain) << "step " << step;
+    for (int q = -5; q <= 75; ++q)
+      ASSERT_EQ(list.Contains(q), std::find(plain.begin(), plain.end(), q) != plain.end())
+          << "cell " << q << " at step " << step;
+  }
+}
+
+TEST(CellListTest, RemoveTakesEveryRepeatAndKeepsTheOthersInOrder) {
+  CellList list{5, 2, 5, 9, 5};
+  list.Remove(5);
+  EXPECT_EQ(list.Cells(), (std::vector<int>{2, 9}));
+  EXPECT_FALSE(list.Contains(5));
+  EXPECT_TRUE(list.Contains(2) && list.Contains(9));
 }
 
 }  // namespace
