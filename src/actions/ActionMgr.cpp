@@ -140,18 +140,18 @@ std::int64_t ActionMgr::DueFrame(std::int64_t frame) const {
     due = std::min(due, act->DueFrame(frame, free));
   }
   if (!busy && lastEnd >= 0) due = std::min(due, lastEnd);
-  if (curLineAction) due = std::min(due, LineDueFrame(frame, free));
+  if (curLineAction) {
+    std::int64_t line = curLineAction->DueFrame(frame, free);
+    // With a screen that shows nothing, the end of a line action with another
+    // in line only starts that one (on the end frame): the jump does it.
+    if (free && curLineAction->OnlyEndLeft() && !LineActions.empty())
+      line = LineActions.front()->DueFrameFrom(ActionTimer::TimeOf(line), line, free);
+    due = std::min(due, line);
+  }
+  if (NowActions.empty()) return due;
   const double start = ActionTimer::TimeOf(frame + 1);
   for (auto& act : NowActions) due = std::min(due, act->DueFrameFrom(start, frame, free));
   return due;
-}
-
-std::int64_t ActionMgr::LineDueFrame(std::int64_t frame, bool free) const {
-  const std::int64_t due = curLineAction->DueFrame(frame, free);
-  // With a screen that shows nothing, the end of a line action with another
-  // in line only starts that one (on the end frame): the jump does it.
-  if (!free || !curLineAction->OnlyEndLeft() || LineActions.empty()) return due;
-  return LineActions.front()->DueFrameFrom(ActionTimer::TimeOf(due), due, free);
 }
 
 bool ActionMgr::ShowsFree() {
@@ -161,16 +161,19 @@ bool ActionMgr::ShowsFree() {
 
 void ActionMgr::OnSkipped(std::int64_t jumped) {
   if (!playing || !ShowsFree()) return;
-  // The first frame jumped over started the waiting now actions (nothing else fell due on it).
-  if (!NowActions.empty()) StartWaiting(ActionTimer::TimeOf(ActionTimer::Frame() - jumped + 1));
-  // In the order a frame updates them: ends (End is the base's, it only marks), then PlayTicks.
   const std::int64_t frame = ActionTimer::Frame();
+  // The first frame jumped over started the waiting now actions (nothing else fell due on it).
+  StartWaiting(ActionTimer::TimeOf(frame - jumped + 1));
+  // Ends (End is the base's, it only marks) and PlayTicks that only show:
+  // hooks of different actions that change nothing else, so their order is free.
   std::erase_if(playingNowActions, [frame](const std::shared_ptr<BaseAction>& act) {
-    if (!act->EndJumped(frame)) return false;
-    act->End();
-    return true;
+    if (act->EndJumped(frame)) {
+      act->End();
+      return true;
+    }
+    act->PlayTickJumped(frame);
+    return false;
   });
-  for (auto& act : playingNowActions) act->PlayTickJumped(frame);
   if (curLineAction && !LineActions.empty() && curLineAction->EndJumped(frame)) {
     // Finished without End(), as a frame finishes it; the next starts on its end frame.
     const double end = ActionTimer::TimeOf(curLineAction->EndFrame());

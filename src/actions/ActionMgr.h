@@ -45,8 +45,6 @@ class ActionMgr : public std::enable_shared_from_this<ActionMgr> {
   // (the screen shows nothing); and running those the last jump passed.
   static bool ShowsFree();
   void OnSkipped(std::int64_t jumped);
-  // The line action's part of DueFrame.
-  std::int64_t LineDueFrame(std::int64_t frame, bool free) const;
   // Takes the now actions that finished this frame off the list and ends them.
   void EndFinished();
   void playAction(const std::shared_ptr<BaseAction>& act, double start);

@@ -26,7 +26,7 @@ void BaseAction::Setup(const char* name, bool queue, double tickTime, double las
 }
 
 void BaseAction::Add() {
-  std::shared_ptr<ActionMgr> mgr = BattleMgr::Exists() ? BattleMgr::Inst().ActMgr : nullptr;
+  ActionMgr* mgr = BattleMgr::Exists() ? BattleMgr::Inst().ActMgr.get() : nullptr;  // adding calls out to nothing
   if (!mgr) {
     platform::Log::Error("no battle timeline for " + std::string(ActionName));
     return;
@@ -55,27 +55,16 @@ namespace pelto {
 
 const BaseAction::HookFrames& BaseAction::WorkOutFrames(double start) const {
   // The first frame whose time is `after` past the start by the sum Update
-  // makes. The estimate is a frame or two early (times are not negative);
+  // makes. The estimate is up to a frame early (times are not negative);
   // the walk settles it, so rounding never moves a hook.
   auto first = [start](double after) {
-    auto f = static_cast<std::int64_t>((after + start - kTimeSlack) / ActionTimer::TimeOf(1)) - 2;
+    auto f = static_cast<std::int64_t>((after + start - kTimeSlack) / ActionTimer::TimeOf(1)) - 1;
     while (ActionTimer::TimeOf(f) - start + kTimeSlack < after) ++f;
     return f;
   };
   frames_ = HookFrames{first(kPlayDelay), first(TickTime), first(LastTime)};
   framesStart_ = start;
   return frames_;
-}
-
-bool BaseAction::EndJumped(std::int64_t frame) {
-  if (!OnlyEndLeft() || frame < FramesFrom(startTime).last) return false;
-  Ended = true;
-  return true;
-}
-
-void BaseAction::PlayTickJumped(std::int64_t frame) {
-  if (Ended || playticked || !PlayTickOnlyShows()) return;
-  if (frame >= FramesFrom(startTime).play) PlayTick();
 }
 
 }  // namespace pelto

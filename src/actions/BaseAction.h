@@ -59,13 +59,19 @@ class BaseAction : public std::enable_shared_from_this<BaseAction> {
   // something, or it has ended and is taken off.
   bool DueOn(std::int64_t frame) const { return Ended || DueFrame(frame - 1) <= frame; }
   // PlayTick, if it only shows and its frame has come by `frame` (the clock jumped over it).
-  void PlayTickJumped(std::int64_t frame);
+  void PlayTickJumped(std::int64_t frame) {
+    if (!Ended && !playticked && frame >= FramesFrom(startTime).play && PlayTickOnlyShows()) PlayTick();
+  }
   // Played and ticked: nothing left but to end.
   bool OnlyEndLeft() const { return playticked && ticked && !Ended; }
   // The frame on which it ends (its LastTime has passed).
   std::int64_t EndFrame() const { return FramesFrom(startTime).last; }
   // Ends it if nothing but its end was left and that came by `frame`; true then.
-  bool EndJumped(std::int64_t frame);
+  bool EndJumped(std::int64_t frame) {
+    if (!OnlyEndLeft() || frame < EndFrame()) return false;
+    Ended = true;
+    return true;
+  }
 
  protected:
   // Sets the kind, times and name; the common head of every Init.

@@ -15,7 +15,7 @@ void FrameClock::Step() {
     FrameClock& clock;
     explicit Walk(FrameClock& c) : clock(c) { ++clock.stepping_; }
     ~Walk() {
-      if (--clock.stepping_ == 0) std::erase_if(clock.callbacks_, [](const auto& e) { return e->handle == 0; });
+      if (--clock.stepping_ == 0 && clock.removed_) clock.EraseRemoved();
     }
   } walk(*this);
   const size_t n = callbacks_.size();
@@ -72,11 +72,17 @@ FrameClock::Entries::iterator FrameClock::Find(int handle) {
   return std::find_if(callbacks_.begin(), callbacks_.end(), [handle](const auto& e) { return e->handle == handle; });
 }
 
+void FrameClock::EraseRemoved() {
+  std::erase_if(callbacks_, [](const auto& e) { return e->handle == 0; });
+  removed_ = false;
+}
+
 void FrameClock::RemoveFrameCallback(int handle) {
   auto it = handle == 0 ? callbacks_.end() : Find(handle);
   if (it == callbacks_.end()) return;
-  if (stepping_ > 0) (*it)->handle = 0;  // a step walks the list: erased once it is done
-  else callbacks_.erase(it);
+  if (stepping_ == 0) return void(callbacks_.erase(it));
+  (*it)->handle = 0;  // a step walks the list: erased once it is done
+  removed_ = true;
 }
 
 bool FrameClock::HasFrameCallback(int handle) const {
@@ -90,6 +96,7 @@ void FrameClock::Reset() {
   speed_ = 1;
   if (stepping_ == 0) return callbacks_.clear();
   for (auto& e : callbacks_) e->handle = 0;
+  removed_ = !callbacks_.empty();
 }
 
 }  // namespace pelto::platform

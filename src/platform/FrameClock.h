@@ -84,12 +84,14 @@ class FrameClock {
   // moves nor destroys the running one; removed entries go after the step.
   using Entries = std::vector<std::unique_ptr<Entry>>;
   Entries::iterator Find(int handle);
+  void EraseRemoved();  // the entries removed during a step
   double time_ = 0;
   std::int64_t frames_ = 0;
   int targetFps_ = 60;
   int speed_ = 1;
   int nextHandle_ = 1;
-  int stepping_ = 0;  // steps in progress (a callback may step again)
+  int stepping_ = 0;      // steps in progress (a callback may step again)
+  bool removed_ = false;  // entries removed during a step wait to be erased
   Entries callbacks_;
 };
 
