@@ -37,25 +37,22 @@ void ActionMgr::AddNowAction(const std::shared_ptr<BaseAction>& act) {
 
 void ActionMgr::CheckLineActs() {
   if (curLineAction || LineActions.empty()) return;
-  std::shared_ptr<BaseAction> next = LineActions.front();
+  std::shared_ptr<BaseAction> next = std::move(LineActions.front());
   LineActions.pop_front();
-  playAction(next, ActionTimer::Now());
+  playAction(std::move(next), ActionTimer::Now());
 }
 
-void ActionMgr::playAction(const std::shared_ptr<BaseAction>& act, double start) {
-  if (act->IsQueue) curLineAction = act;
-  else playingNowActions.push_back(act);
-  playing = true;
+void ActionMgr::playAction(std::shared_ptr<BaseAction> act, double start) {
   act->startTime = start;
+  playing = true;
+  if (act->IsQueue) curLineAction = std::move(act);
+  else playingNowActions.push_back(std::move(act));
 }
 
 void ActionMgr::StartWaiting(double start) {
-  if (NowActions.empty()) return;
-  std::vector<std::shared_ptr<BaseAction>> starting;
-  starting.swap(NowActions);
-  for (auto& act : starting) playAction(act, start);
-  starting.clear();
-  if (NowActions.empty()) NowActions.swap(starting);  // its room serves the next start
+  // Starting calls out to nothing, so the list is walked in place.
+  for (auto& act : NowActions) playAction(std::move(act), start);
+  NowActions.clear();
 }
 
 void ActionMgr::ClearActs() {
@@ -90,7 +87,7 @@ void ActionMgr::onUpdateActions() {
   if (!endedList.empty()) EndFinished();
 
   // 3. Now actions added since the last frame start now.
-  StartWaiting(now);
+  if (!NowActions.empty()) StartWaiting(now);
 
   // 4. The line action.
   if (curLineAction && curLineAction->DueOn(frame)) {
@@ -106,13 +103,14 @@ void ActionMgr::onUpdateActions() {
 }
 
 void ActionMgr::EndFinished() {
+  // Off the list in one pass, then ended in the order they finished; the
+  // ended list keeps them alive to their End.
+  std::erase_if(playingNowActions, [this](const std::shared_ptr<BaseAction>& act) {
+    return std::find(endedList.begin(), endedList.end(), act) != endedList.end();
+  });
   std::vector<std::shared_ptr<BaseAction>> ended;
   ended.swap(endedList);
-  for (auto& act : ended) {
-    playingNowActions.erase(std::remove(playingNowActions.begin(), playingNowActions.end(), act),
-                            playingNowActions.end());
-    act->End();
-  }
+  for (auto& act : ended) act->End();
   ended.clear();
   if (endedList.empty()) endedList.swap(ended);  // its room serves the next frame
 }
@@ -180,7 +178,7 @@ void ActionMgr::OnSkipped(std::int64_t jumped) {
     curLineAction = nullptr;
     std::shared_ptr<BaseAction> next = std::move(LineActions.front());
     LineActions.pop_front();
-    playAction(next, end);
+    playAction(std::move(next), end);
   }
   if (curLineAction) curLineAction->PlayTickJumped(frame);
 }

@@ -47,7 +47,7 @@ class ActionMgr : public std::enable_shared_from_this<ActionMgr> {
   void OnSkipped(std::int64_t jumped);
   // Takes the now actions that finished this frame off the list and ends them.
   void EndFinished();
-  void playAction(const std::shared_ptr<BaseAction>& act, double start);
+  void playAction(std::shared_ptr<BaseAction> act, double start);
   // Starts the now actions added since the last frame, at frame time `start`.
   void StartWaiting(double start);
 

@@ -55,11 +55,13 @@ namespace pelto {
 
 const BaseAction::HookFrames& BaseAction::WorkOutFrames(double start) const {
   // The first frame whose time is `after` past the start by the sum Update
-  // makes. The estimate is up to a frame early (times are not negative);
-  // the walk settles it, so rounding never moves a hook.
+  // makes: the estimate is mostly right, the walks settle it, so rounding
+  // never moves a hook.
   auto first = [start](double after) {
-    auto f = static_cast<std::int64_t>((after + start - kTimeSlack) / ActionTimer::TimeOf(1)) - 1;
-    while (ActionTimer::TimeOf(f) - start + kTimeSlack < after) ++f;
+    auto reached = [start, after](std::int64_t f) { return ActionTimer::TimeOf(f) - start + kTimeSlack >= after; };
+    auto f = static_cast<std::int64_t>((after + start - kTimeSlack) / ActionTimer::TimeOf(1)) + 1;
+    while (!reached(f)) ++f;
+    while (reached(f - 1)) --f;
     return f;
   };
   frames_ = HookFrames{first(kPlayDelay), first(TickTime), first(LastTime)};
