@@ -30,6 +30,9 @@ const std::shared_ptr<SkillData>& TreasureData::bindSkill() {
   skillTried_ = true;
   treasureSkill = SkillCreater::Inst().CreateSkill(t->skillid, false);
   if (treasureSkill) treasureSkill->Init(role, SkillConst::Group_Treasure, TreasureId, false);
+  const SkillTemp* st = treasureSkill ? treasureSkill->CachedTemp() : nullptr;
+  skillKnown_ = !treasureSkill || st;
+  if (st) skillTick_ = st->tickBy;
   return treasureSkill;
 }
 
@@ -51,13 +54,6 @@ bool TreasureData::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker,
     if (!gained || gained->get() != this) return false;
   }
   return skill->CheckTick(type, ticker, obj);
-}
-
-bool TreasureData::Stirs(int type) const {
-  if (IsRemove || !skillTried_) return true;
-  if (!treasureSkill) return false;
-  const SkillTemp* st = treasureSkill->CachedTemp();
-  return !st || st->tickBy == type;
 }
 
 int TreasureData::GetTickCount() {

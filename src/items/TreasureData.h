@@ -30,7 +30,7 @@ class TreasureData : public std::enable_shared_from_this<TreasureData> {
   // False when the role's tick of that type has nothing to do with this
   // treasure (its skill answers another type and it is not used up). Looks
   // nothing up: a skill not yet made counts as an answer.
-  bool Stirs(int type) const;
+  bool Stirs(int type) const { return IsRemove || !skillKnown_ || (treasureSkill && skillTick_ == type); }
   int GetTickCount();
   std::string GetDesc() const;
 
@@ -39,6 +39,10 @@ class TreasureData : public std::enable_shared_from_this<TreasureData> {
 
   std::shared_ptr<SkillData> treasureSkill;
   bool skillTried_ = false;
+  // Set once the skill is bound and its row read (or there is no skill):
+  // then skillTick_ is the row's tickBy.
+  bool skillKnown_ = false;
+  int skillTick_ = 0;
   mutable const TreasureTemp* temp_ = nullptr;
 };
 
