@@ -23,8 +23,7 @@
 
 namespace pelto {
 
-bool BattleUnitData::Stirs(int type) const {
-  if (!IsShow) return false;
+bool BattleUnitData::stirsShown(int type) const {
   bool acts = UnitType == UnitConst::Type_Mon;  // only a monster's skills answer its ticks
   for (const auto& skill : SkillList) {
     if (!skill || skill->IsRemove) continue;

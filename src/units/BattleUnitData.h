@@ -30,7 +30,7 @@ class BattleUnitData : public BaseUnitData {
   // False when this unit's Tick of that type would find nothing to do: most
   // ticks of a battle reach units with no skill or buff of their type. Looks
   // nothing up: a row not yet read counts as an answer.
-  bool Stirs(int type) const;
+  bool Stirs(int type) const { return IsShow && (!SkillList.empty() || !BuffList.empty()) && stirsShown(type); }
 
   // Called by the buff's own add; merges by BuffTemp.addtype.
   void AddBuff(const std::shared_ptr<BuffData>& buff);
@@ -54,6 +54,8 @@ class BattleUnitData : public BaseUnitData {
   void RemoveSkillById(int id);
 
  private:
+  // Stirs for a shown unit with skills or buffs: walks them.
+  bool stirsShown(int type) const;
   // Tick once Stirs has found something to do.
   void answerTick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj);
 
