@@ -76,20 +76,26 @@ int RemoveHandCardsIf(Pred match) {
   return static_cast<int>(picked.size());
 }
 
-// The card pool as runs of copies of one card, each with the card's row: the
-// shop draws six cards a visit, and the pool changes only when a card is
+// The card pool as runs of copies of one card, sorted by the card's level:
+// the shop draws six cards a visit, and the pool changes only when a card is
 // taken. Kept per world; built again when the pool or the card table changes.
 struct PoolRuns {
   struct Run {
     int id;
     int copies;
-    const CardTemp* row;  // null: the card is missing from the table
+  };
+  struct Level {
+    int level;
+    std::vector<int> runs;  // in pool order
   };
   std::vector<int> pool;
   const ConfigMap<CardTemp>* table = nullptr;
   unsigned generation = 0;
   std::vector<Run> runs;
-  std::vector<char> offered;  // by run, for the draw in progress
+  std::vector<int> every;      // every run, in pool order
+  std::vector<Level> levels;   // the runs of each level
+  std::vector<int> missing;    // the runs of cards missing from the table
+  std::vector<char> offered;   // by run, for the draw in progress
 
   void Refresh(const std::vector<int>& now, const ConfigMap<CardTemp>& cards) {
     cards.Load();
@@ -98,12 +104,33 @@ struct PoolRuns {
     table = &cards;
     generation = cards.Generation();
     runs.clear();
+    every.clear();
+    levels.clear();
+    missing.clear();
     for (size_t i = 0, end = 0; i < pool.size(); i = end) {
       int id = pool[i];
       for (end = i + 1; end < pool.size() && pool[end] == id;) ++end;
-      runs.push_back({id, static_cast<int>(end - i), cards.Find(id)});
+      int index = static_cast<int>(runs.size());
+      runs.push_back({id, static_cast<int>(end - i)});
+      every.push_back(index);
+      const CardTemp* row = cards.Find(id);
+      if (!row) missing.push_back(index);
+      else LevelRuns(row->level).push_back(index);
     }
     offered.assign(runs.size(), 0);
+  }
+
+  // The runs a draw of `level` looks at (-1: every level).
+  const std::vector<int>& Of(int level) {
+    return level == -1 ? every : LevelRuns(level);
+  }
+
+ private:
+  std::vector<int>& LevelRuns(int level) {
+    for (Level& l : levels)
+      if (l.level == level) return l.runs;
+    levels.push_back({level, {}});
+    return levels.back().runs;
   }
 };
 
@@ -112,17 +139,6 @@ bool Listed(const std::vector<int>* list, int id) {
     for (int x : *list)
       if (x == id) return true;
   return false;
-}
-
-// Whether RandomCardByLevel may offer the run's copies (level -1: any level).
-// A card missing from the table is reported once per copy, as a lookup of
-// each copy would.
-bool Offers(const PoolRuns::Run& run, const ConfigMap<CardTemp>& cards, int level, const std::vector<int>* removelist) {
-  if (Listed(removelist, run.id)) return false;
-  if (level == -1) return true;
-  if (!run.row)
-    for (int k = 0; k < run.copies; ++k) cards.Get(run.id);
-  return run.row && run.row->level == level;
 }
 
 int CardType(const std::shared_ptr<CardData>& card) {
@@ -301,14 +317,21 @@ void RoleExUtils::RemoveRoleCards(const std::vector<std::shared_ptr<CardData>>& 
 
 int RoleExUtils::RandomCardByLevel(int level, const std::vector<int>* removelist) {
   RoleExData* ex = Ex();
-  PoolRuns& runs = WorldLocal<PoolRuns>();
+  PoolRuns& pool = WorldLocal<PoolRuns>();
+  const std::vector<int>* looked = nullptr;
   int offered = 0;
   if (ex) {
     auto& cards = AppMain::Inst().ConfigMgr()->CardConfig;
-    runs.Refresh(ex->CardIdPool, cards);
-    for (size_t i = 0; i < runs.runs.size(); ++i) {
-      runs.offered[i] = Offers(runs.runs[i], cards, level, removelist);
-      if (runs.offered[i]) offered += runs.runs[i].copies;
+    pool.Refresh(ex->CardIdPool, cards);
+    // A card missing from the table is reported once per copy, as a lookup of each copy would.
+    if (level != -1)
+      for (int i : pool.missing)
+        if (!Listed(removelist, pool.runs[i].id))
+          for (int k = 0; k < pool.runs[i].copies; ++k) cards.Get(pool.runs[i].id);
+    looked = &pool.Of(level);
+    for (int i : *looked) {
+      pool.offered[i] = !Listed(removelist, pool.runs[i].id);
+      if (pool.offered[i]) offered += pool.runs[i].copies;
     }
   }
   if (offered == 0) {
@@ -317,11 +340,12 @@ int RoleExUtils::RandomCardByLevel(int level, const std::vector<int>* removelist
   }
   // The pick-th offered copy, in pool order.
   int pick = RandomUtil::Random(0, offered);
-  for (size_t i = 0;; ++i) {
-    if (!runs.offered[i]) continue;
-    if (pick < runs.runs[i].copies) return runs.runs[i].id;
-    pick -= runs.runs[i].copies;
+  for (int i : *looked) {
+    if (!pool.offered[i]) continue;
+    if (pick < pool.runs[i].copies) return pool.runs[i].id;
+    pick -= pool.runs[i].copies;
   }
+  return 1200;  // not reached: pick < offered
 }
 
 void RoleExUtils::dispatchNumEvt() { EventCenter::Inst().DispatchEvent(EventNames::UpdateCardNum); }
