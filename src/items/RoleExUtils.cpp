@@ -103,9 +103,10 @@ struct PoolRuns {
     pool = now;
     table = &cards;
     generation = cards.Generation();
+    // Emptied in place: the pool changes with most cards taken, and the lists keep their room.
     runs.clear();
     every.clear();
-    levels.clear();
+    for (Level& l : levels) l.runs.clear();
     missing.clear();
     for (size_t i = 0, end = 0; i < pool.size(); i = end) {
       int id = pool[i];
