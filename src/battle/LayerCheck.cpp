@@ -1,6 +1,7 @@
 #include "battle/LayerCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -9,6 +10,7 @@
 #include "battle/MapConst.h"
 #include "config/ConfigManager.h"
 #include "platform/Errors.h"
+#include "platform/GameWorld.h"
 #include "units/BattleConst.h"
 #include "units/UnitConst.h"
 
@@ -77,8 +79,59 @@ int LayerCheck::MaxUnits(int layer, bool shop) {
   return static_cast<int>(std::min<std::int64_t>(units, std::numeric_limits<int>::max()));
 }
 
+namespace {
+// The layers found buildable, by layer, difficulty (the top one or not) and
+// shop chance (some or none), with the tables they were checked against:
+// every layer of every run is checked as it is entered. Kept per world.
+class PassedLayers {
+ public:
+  bool Has(const ConfigManager& cfg, int layer, bool top, bool shop) {
+    int slot = Slot(layer, top, shop);
+    if (!SameTables(cfg)) {
+      passed_.clear();
+      Stamp(cfg);
+    }
+    return slot >= 0 && slot < static_cast<int>(passed_.size()) && passed_[slot];
+  }
+  void Add(int layer, bool top, bool shop) {
+    int slot = Slot(layer, top, shop);
+    if (slot < 0) return;
+    if (slot >= static_cast<int>(passed_.size())) passed_.resize(slot + 1, 0);
+    passed_[slot] = 1;
+  }
+
+ private:
+  static constexpr int kMostLayers = 4096;  // deeper layers are checked every time
+  static int Slot(int layer, bool top, bool shop) {
+    if (layer < 0 || layer >= kMostLayers) return -1;
+    return layer * 4 + (top ? 2 : 0) + (shop ? 1 : 0);
+  }
+  static std::array<const ConfigMapBase*, 4> Tables(const ConfigManager& cfg) {
+    return {&cfg.BattleConfig, &cfg.SkillConfig, &cfg.MonsterConfig, &cfg.ElementConfig};
+  }
+  bool SameTables(const ConfigManager& cfg) const {
+    auto tables = Tables(cfg);
+    for (size_t i = 0; i < tables.size(); ++i)
+      if (tables[i] != tables_[i] || tables[i]->Generation() != generations_[i]) return false;
+    return true;
+  }
+  void Stamp(const ConfigManager& cfg) {
+    tables_ = Tables(cfg);
+    for (size_t i = 0; i < tables_.size(); ++i) generations_[i] = tables_[i]->Generation();
+  }
+
+  std::vector<char> passed_;
+  std::array<const ConfigMapBase*, 4> tables_{};
+  std::array<unsigned, 4> generations_{};
+};
+}  // namespace
+
 void LayerCheck::Check(int layer, int level, int shopRate) {
   auto& cfg = Cfg();
+  bool top = level == BattleConst::Level_Max;
+  bool shop = shopRate > 0;
+  PassedLayers& passed = WorldLocal<PassedLayers>();
+  if (passed.Has(cfg, layer, top, shop)) return;
   if (!cfg.BattleConfig.ContainsKey(layer)) Fail("battle", layer, "no row for this layer");
   const BattleTemp* t = cfg.BattleConfig.Get(layer);
 
@@ -109,6 +162,7 @@ void LayerCheck::Check(int layer, int level, int shopRate) {
   int units = MaxUnits(layer, shopRate > 0);
   if (units > MapConst::GridCount)
     Fail("battle", layer, "up to " + std::to_string(units) + " units (elements and monsters) for 16 cells");
+  passed.Add(layer, top, shop);
 }
 
 }  // namespace pelto

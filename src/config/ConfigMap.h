@@ -23,7 +23,8 @@ class ConfigMapBase {
   // The resource name under "Config/".
   const std::string& Name() const { return _name; }
   bool IsBuilt() const { return built_; }
-  // Changes whenever the records are built again: what is read from them may be kept with it.
+  // Changes whenever the records are dropped or built again: what is read
+  // from them may be kept with it.
   unsigned Generation() const { return generation_; }
   // Builds the table if it is not built yet (throws ContentError when it cannot be).
   void Load() const {
@@ -130,6 +131,7 @@ class ConfigMap : public ConfigMapBase {
     _map.clear();
     dense_.clear();
     built_ = false;
+    ++generation_;
   }
 
  protected:
@@ -196,8 +198,8 @@ class ConfigMap : public ConfigMapBase {
   void buildDense() const {
     dense_.clear();
     if (records_.empty()) return;
-    auto [lo, hi] = std::minmax_element(records_.begin(), records_.end(),
-                                        [](const T& a, const T& b) { return a.id < b.id; });
+    auto [lo, hi] =
+        std::minmax_element(records_.begin(), records_.end(), [](const T& a, const T& b) { return a.id < b.id; });
     long long span = static_cast<long long>(hi->id) - lo->id + 1;
     if (span > 4 * static_cast<long long>(records_.size()) + 64) return;
     firstId_ = lo->id;

@@ -92,10 +92,10 @@ struct PoolRuns {
   const ConfigMap<CardTemp>* table = nullptr;
   unsigned generation = 0;
   std::vector<Run> runs;
-  std::vector<int> every;      // every run, in pool order
-  std::vector<Level> levels;   // the runs of each level
-  std::vector<int> missing;    // the runs of cards missing from the table
-  std::vector<char> offered;   // by run, for the draw in progress
+  std::vector<int> every;     // every run, in pool order
+  std::vector<Level> levels;  // the runs of each level
+  std::vector<int> missing;   // the runs of cards missing from the table
+  std::vector<char> offered;  // by run, for the draw in progress
 
   void Refresh(const std::vector<int>& now, const ConfigMap<CardTemp>& cards) {
     cards.Load();
@@ -122,9 +122,7 @@ struct PoolRuns {
   }
 
   // The runs a draw of `level` looks at (-1: every level).
-  const std::vector<int>& Of(int level) {
-    return level == -1 ? every : LevelRuns(level);
-  }
+  const std::vector<int>& Of(int level) { return level == -1 ? every : LevelRuns(level); }
 
  private:
   std::vector<int>& LevelRuns(int level) {
