@@ -28,7 +28,7 @@ void AppMain::RunStartPhase() {
 }
 
 SaveManager* AppMain::SaveMgr() const { return Cached(save_, ManagerName::Save); }
-ConfigManager* AppMain::ConfigMgr() const { return Cached(config_, ManagerName::Config); }
+ConfigManager* AppMain::FindConfigMgr() const { return Cached(config_, ManagerName::Config); }
 GameManager* AppMain::GameMgr() const { return Cached(game_, ManagerName::Game); }
 
 ConfigManager& ConfigManager::Registered() {

@@ -56,7 +56,8 @@ class AppMain {
 
   // The rules' managers.
   SaveManager* SaveMgr() const;
-  ConfigManager* ConfigMgr() const;
+  // Inline once found: the tables are read on every tick.
+  ConfigManager* ConfigMgr() const { return config_ ? config_ : FindConfigMgr(); }
   GameManager* GameMgr() const;
   // The shell's (AppStartUp.cpp): a rules-only build has no definitions.
   HttpNetManager* HttpNetMgr() const;
@@ -78,6 +79,7 @@ class AppMain {
     if (!slot) slot = GetManager<T>(name);
     return slot;
   }
+  ConfigManager* FindConfigMgr() const;
   template <typename T>
   static T* Cast(Manager* m, const std::string& name) {
     T* t = dynamic_cast<T*>(m);

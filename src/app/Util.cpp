@@ -1,6 +1,7 @@
 #include "app/Util.h"
 
 #include <zlib.h>
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
@@ -17,6 +18,11 @@ namespace {
 struct IdState {
   std::function<std::int64_t()> clock;
   std::uint64_t counter = 0;
+  // The last time stamp written, kept as digits: the units of a layer are
+  // made within one clock tick.
+  std::int64_t stampTime = 0;
+  std::size_t stampLength = 0;  // 0: none kept yet
+  char stamp[24];
 };
 std::function<std::int64_t()>& Clock() { return WorldLocal<IdState>().clock; }
 }  // namespace
@@ -33,8 +39,15 @@ std::string Util::GetUniqueId() {
   // Written into one buffer, then copied once: every unit and buff takes an id.
   char buf[64];
   char* end = buf + sizeof buf;
-  char* at = std::to_chars(buf, end, GetTime()).ptr;
-  at = std::to_chars(at, end, WorldLocal<IdState>().counter++).ptr;
+  std::int64_t time = GetTime();
+  IdState& ids = WorldLocal<IdState>();
+  if (ids.stampLength == 0 || ids.stampTime != time) {
+    ids.stampTime = time;
+    ids.stampLength =
+        static_cast<std::size_t>(std::to_chars(ids.stamp, ids.stamp + sizeof ids.stamp, time).ptr - ids.stamp);
+  }
+  char* at = std::copy_n(ids.stamp, ids.stampLength, buf);
+  at = std::to_chars(at, end, ids.counter++).ptr;
   at = std::to_chars(at, end, RandomUtil::RandomMax(0, 1000000)).ptr;
   return std::string(buf, at);
 }
