@@ -116,9 +116,10 @@ SimMove TurnMove(const SimAsk& ask, BattleData& data, RoleExData& run, const std
     else if (e) return m;
   }
   if (target) {
+    std::vector<int> strength;  // by hand card, judged once for its many cells
+    for (const auto& card : ex->HandCardList) strength.push_back(CardStrength(*card) * 4);
     const SimMove* play = Best(ask, Kind::Play, [&](const SimMove& m) {
-      int s = CardStrength(*ex->HandCardList[m.a]) * 4;
-      return s - Distance(m.b, target->PosIndex) - (m.b == target->PosIndex ? 0 : 1);
+      return strength[m.a] - Distance(m.b, target->PosIndex) - (m.b == target->PosIndex ? 0 : 1);
     });
     if (play) return *play;
   }

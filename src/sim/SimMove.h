@@ -58,6 +58,8 @@ class SimPlays {
   size_t Count() const { return count_; }
   // Play i (< Count()), in order.
   SimMove At(size_t i) const;
+  // Every play, in order, onto `moves`.
+  void AppendTo(std::vector<SimMove>& moves) const;
 
  private:
   std::vector<bool> aimed_;  // by hand card
