@@ -43,9 +43,13 @@ using Kind = SimMove::Kind;
 using AskKind = SimAsk::Kind;
 constexpr int kCells = SimPlays::kCells;
 
-std::shared_ptr<RoleData> Role() { return GameData::Player() ? GameData::Player()->Role : nullptr; }
+// The run's role, or null; read without a copy of its pointer, on every turn.
+RoleData* Role() {
+  const auto& player = GameData::Player();
+  return player ? player->Role.get() : nullptr;
+}
 RoleExData* Ex() {
-  auto role = Role();
+  RoleData* role = Role();
   return role ? role->Exdata.get() : nullptr;
 }
 BattleData* Bdata() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata.get() : nullptr; }
