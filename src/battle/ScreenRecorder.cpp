@@ -1,25 +1,9 @@
 #include "battle/ScreenRecorder.h"
 
 #include <algorithm>
-#include <array>
-#include <utility>
 
 namespace pelto {
 namespace {
-template <size_t... I>
-constexpr std::array<std::string_view, sizeof...(I)> ViewNames(std::index_sequence<I...>) {
-  return {std::variant_alternative_t<I, ScreenRequest>::View...};
-}
-constexpr auto kViewNames = ViewNames(std::make_index_sequence<std::variant_size_v<ScreenRequest>>());
-
-// The index of the request type that opens `view`; -1 for an unknown name or a tip's "".
-int IndexOfView(std::string_view view) {
-  if (view.empty()) return -1;
-  for (size_t i = 0; i < kViewNames.size(); ++i)
-    if (kViewNames[i] == view) return static_cast<int>(i);
-  return -1;
-}
-
 bool Has(std::uint32_t bits, int index) { return index >= 0 && (bits >> index & 1) != 0; }
 }  // namespace
 
@@ -55,19 +39,26 @@ void ScreenRecorder::Hide(int index, std::string_view view) {
   shownBits &= ~(std::uint32_t{1} << index);
 }
 
-void ScreenRecorder::HideView(const std::string& view) { Hide(IndexOfView(view), view); }
+void ScreenRecorder::HideView(const std::string& view) { Hide(ViewIndex(view), view); }
 
-void ScreenRecorder::DisposeView(const std::string& view) {
-  const int index = IndexOfView(view);
+void ScreenRecorder::DisposeView(const std::string& view) { Dispose(ViewIndex(view), view); }
+
+void ScreenRecorder::DisposeViews(std::uint32_t requestBits) {
+  requestBits &= builtBits | shownBits;  // a battle's clearing names many views never built
+  for (size_t i = 0; i < std::variant_size_v<ScreenRequest>; ++i)
+    if (requestBits >> i & 1) Dispose(static_cast<int>(i), ViewName(i));
+}
+
+void ScreenRecorder::Dispose(int index, std::string_view view) {
   Hide(index, view);
-  if (!Has(builtBits, index)) return;  // a battle's clearing disposes many views never built
+  if (!Has(builtBits, index)) return;
   const auto built = static_cast<size_t>(index);
   views.erase(std::remove_if(views.begin(), views.end(), [&](const ScreenRequest& r) { return r.index() == built; }),
               views.end());
   builtBits &= ~(std::uint32_t{1} << index);
 }
 
-bool ScreenRecorder::HasView(std::string_view view) const { return Has(builtBits, IndexOfView(view)); }
+bool ScreenRecorder::HasView(std::string_view view) const { return Has(builtBits, ViewIndex(view)); }
 
 bool ScreenRecorder::IsShown(std::string_view view) const {
   return std::find(shown.begin(), shown.end(), view) != shown.end();

@@ -30,6 +30,7 @@ class ScreenRecorder : public Screens {
   void Show(const ScreenRequest& request) override;
   void HideView(const std::string& view) override;
   void DisposeView(const std::string& view) override;
+  void DisposeViews(std::uint32_t requestBits) override;
 
   bool HasView(std::string_view view) const;
   bool IsShown(std::string_view view) const;
@@ -75,8 +76,10 @@ class ScreenRecorder : public Screens {
     else return IndexOf<R, I + 1>();
   }
   static_assert(std::variant_size_v<ScreenRequest> <= 32, "one bit per view");
-  // Takes view `view`, the request type `index` opens, off the shown ones.
+  // Takes view `view`, the request type `index` opens, off the shown ones;
+  // Dispose also destroys it.
   void Hide(int index, std::string_view view);
+  void Dispose(int index, std::string_view view);
 
   size_t kept;
   std::deque<ScreenRequest> requests;

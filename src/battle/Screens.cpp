@@ -1,5 +1,6 @@
 #include "battle/Screens.h"
 
+#include <array>
 #include <type_traits>
 #include <utility>
 
@@ -19,13 +20,32 @@ constexpr bool OutsideBattle = std::is_same_v<R, screen::Main> || std::is_same_v
                                std::is_same_v<R, screen::Rank> || std::is_same_v<R, screen::Tip>;
 
 template <size_t... I>
-void DisposeEachBattleView(Screens& s, std::index_sequence<I...>) {
-  auto one = [&s]<class R>(const R*) {
-    if constexpr (!OutsideBattle<R>) s.DisposeView(R::View);
-  };
-  (one(static_cast<const std::variant_alternative_t<I, ScreenRequest>*>(nullptr)), ...);
+constexpr std::uint32_t BattleViewBits(std::index_sequence<I...>) {
+  return ((OutsideBattle<std::variant_alternative_t<I, ScreenRequest>> ? 0u : std::uint32_t{1} << I) | ...);
 }
+constexpr auto kRequestTypes = std::make_index_sequence<std::variant_size_v<ScreenRequest>>();
+static_assert(std::variant_size_v<ScreenRequest> <= 32, "one bit per request type");
+
+template <size_t... I>
+constexpr std::array<std::string_view, sizeof...(I)> ViewNames(std::index_sequence<I...>) {
+  return {std::variant_alternative_t<I, ScreenRequest>::View...};
+}
+constexpr auto kViewNames = ViewNames(kRequestTypes);
 }  // namespace
+
+const char* Screens::ViewName(std::size_t requestIndex) { return kViewNames[requestIndex].data(); }
+
+int Screens::ViewIndex(std::string_view view) {
+  if (view.empty()) return -1;
+  for (size_t i = 0; i < kViewNames.size(); ++i)
+    if (kViewNames[i] == view) return static_cast<int>(i);
+  return -1;
+}
+
+void Screens::DisposeViews(std::uint32_t requestBits) {
+  for (size_t i = 0; i < kViewNames.size(); ++i)
+    if (requestBits >> i & 1) DisposeView(ViewName(i));
+}
 
 Screens* Screens::Get() { return Registered(); }
 
@@ -38,7 +58,7 @@ void Screens::Unregister(Screens* screens) {
 void Screens::DisposeBattleViews() {
   Screens* s = Registered();
   if (!s) return;
-  DisposeEachBattleView(*s, std::make_index_sequence<std::variant_size_v<ScreenRequest>>());
+  s->DisposeViews(BattleViewBits(kRequestTypes));
   s->BattleViewsDisposed();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "battle/ScreenRequest.h"
 
@@ -19,8 +22,17 @@ class Screens {
   virtual void HideView(const std::string& view) = 0;
   // Destroys a built view; nothing when it is not built.
   virtual void DisposeView(const std::string& view) = 0;
+  // Destroys the views of the request types whose bits are set (bit i: the
+  // type of index i in ScreenRequest), lowest first; by default one
+  // DisposeView each.
+  virtual void DisposeViews(std::uint32_t requestBits);
   // A battle's views are gone: what else the screens show of it goes too.
   virtual void BattleViewsDisposed() {}
+
+  // The view a request type opens, by its index in ScreenRequest; and the
+  // index of the type that opens `view` (-1: none, or a tip's "").
+  static const char* ViewName(std::size_t requestIndex);
+  static int ViewIndex(std::string_view view);
 
   // The current world's registered implementation, or null.
   static Screens* Get();

@@ -24,4 +24,9 @@ void SimScreens::DisposeView(const std::string& view) {
   ScreenRecorder::DisposeView(view);
 }
 
+void SimScreens::DisposeViews(std::uint32_t requestBits) {
+  ++changes;
+  ScreenRecorder::DisposeViews(requestBits);
+}
+
 }  // namespace pelto

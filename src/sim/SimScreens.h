@@ -19,6 +19,7 @@ class SimScreens : public ScreenRecorder {
   void Show(const ScreenRequest& request) override;
   void HideView(const std::string& view) override;
   void DisposeView(const std::string& view) override;
+  void DisposeViews(std::uint32_t requestBits) override;
   // Grows with every show, hide and disposal: what waits changes only then.
   std::uint64_t Changes() const { return changes; }
 

@@ -1,6 +1,6 @@
 // The recorder tells a shown view by its request type as it does by its name,
 // and a built one by its name, through shows, hides, disposals and a tip
-// (which opens no view).
+// (which opens no view), and a battle's clearing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/ScreenRecorder.h"
+#include "battle/Screens.h"
 
 namespace pelto::test {
 namespace {
@@ -54,6 +55,22 @@ TEST(ScreenRecorder, TellsShownAndBuiltViewsByTypeAsByName) {
     ExpectShown(recorder, s.handBook, s.shop, s.dead, s.shopBuilt, s.what);
   }
   EXPECT_EQ(recorder.ShownViews(), (std::vector<std::string>{"Shop", "Dead"})) << "bottom to top, each once";
+}
+
+// The battle's clearing disposes its views in one go; the menus' stay.
+TEST(ScreenRecorder, ClearingABattleDisposesItsViewsAndKeepsTheMenus) {
+  ScreenRecorder recorder(0);
+  recorder.Show(screen::HandBook{});
+  recorder.Show(screen::Shop{});
+  recorder.HideView("Shop");
+  recorder.Show(screen::Dead{});
+  Screens::Register(&recorder);
+  Screens::DisposeBattleViews();
+  Screens::Unregister(&recorder);
+  ExpectShown(recorder, true, false, false, false, "after the clearing");
+  EXPECT_FALSE(recorder.HasView("Dead"));
+  EXPECT_TRUE(recorder.HasView("HandBook"));
+  EXPECT_EQ(recorder.ShownViews(), std::vector<std::string>{"HandBook"});
 }
 
 }  // namespace
