@@ -25,13 +25,13 @@ void ActionMgr::Init() {
                                        [this](std::int64_t jumped) { OnSkipped(jumped); });
 }
 
-void ActionMgr::AddLineAction(const std::shared_ptr<BaseAction>& act) {
-  LineActions.push_back(act);
+void ActionMgr::AddLineAction(std::shared_ptr<BaseAction> act) {
+  LineActions.push_back(std::move(act));
   CheckLineActs();
 }
 
-void ActionMgr::AddNowAction(const std::shared_ptr<BaseAction>& act) {
-  NowActions.push_back(act);
+void ActionMgr::AddNowAction(std::shared_ptr<BaseAction> act) {
+  NowActions.push_back(std::move(act));
   playing = true;
 }
 

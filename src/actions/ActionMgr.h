@@ -24,8 +24,8 @@ class ActionMgr : public std::enable_shared_from_this<ActionMgr> {
 
   // Registers the per-frame update.
   void Init();
-  void AddLineAction(const std::shared_ptr<BaseAction>& act);
-  void AddNowAction(const std::shared_ptr<BaseAction>& act);
+  void AddLineAction(std::shared_ptr<BaseAction> act);
+  void AddNowAction(std::shared_ptr<BaseAction> act);
   void CheckLineActs();
   // The role died: queued actions never play, playing now actions end.
   void ClearActs();
