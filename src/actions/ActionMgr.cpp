@@ -183,8 +183,7 @@ void ActionMgr::OnSkipped(std::int64_t jumped) {
   if (curLineAction) curLineAction->PlayTickJumped(frame);
 }
 
-void ActionMgr::CheckOver() {
-  if (!NowActions.empty() || !LineActions.empty() || !playingNowActions.empty() || curLineAction) return;
+void ActionMgr::PlayedOut() {
   playing = false;
   if (!BattleMgr::Exists()) return;
   // A dead role holds the steps: the battle waits on the rebirth or death

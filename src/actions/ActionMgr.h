@@ -38,9 +38,13 @@ class ActionMgr : public std::enable_shared_from_this<ActionMgr> {
   std::int64_t DueFrame(std::int64_t frame) const;
   // With nothing left to play, ends the current step (not the role's turn,
   // nor while the role lies dead). Also how a revived role's battle goes on.
-  void CheckOver();
+  void CheckOver() {
+    if (NowActions.empty() && LineActions.empty() && playingNowActions.empty() && !curLineAction) PlayedOut();
+  }
 
  private:
+  // CheckOver's work once nothing is left.
+  void PlayedOut();
   // Whether PlayTicks that only show run as the clock jumps over their frames
   // (the screen shows nothing); and running those the last jump passed.
   static bool ShowsFree();

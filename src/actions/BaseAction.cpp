@@ -18,13 +18,6 @@ constexpr double kPlayDelay = 0.01;
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
-void BaseAction::Setup(const char* name, bool queue, double tickTime, double lastTime) {
-  ActionName = name;
-  IsQueue = queue;
-  TickTime = tickTime;
-  LastTime = lastTime;
-}
-
 void BaseAction::Add() {
   ActionMgr* mgr = BattleMgr::Exists() ? BattleMgr::Inst().ActMgr.get() : nullptr;  // adding calls out to nothing
   if (!mgr) {

@@ -75,7 +75,12 @@ class BaseAction : public std::enable_shared_from_this<BaseAction> {
 
  protected:
   // Sets the kind, times and name; the common head of every Init.
-  void Setup(const char* name, bool queue, double tickTime, double lastTime);
+  void Setup(const char* name, bool queue, double tickTime, double lastTime) {
+    ActionName = name;
+    IsQueue = queue;
+    TickTime = tickTime;
+    LastTime = lastTime;
+  }
   // The tail of every Create: Init on an action whose fields are filled.
   template <typename T>
   static std::shared_ptr<T> Start(std::shared_ptr<T> act) {
