@@ -21,7 +21,7 @@ void ActionMgr::Init() {
   playingNowActions.clear();
   endedList.clear();
   Dispose();
-  timerHandle = ActionTimer::AddUpdate([this] { onUpdateActions(); }, [this] { return DueFrame(ActionTimer::Frame()); },
+  timerHandle = ActionTimer::AddUpdate([this] { onUpdateActions(); }, [this] { return DueFrame(clock_->FrameCount()); },
                                        [this](std::int64_t jumped) { OnSkipped(jumped); });
 }
 
@@ -72,7 +72,7 @@ void ActionMgr::onUpdateActions() {
   // What an action does may release the manager (the battle is left); keep
   // it alive to the end of this frame.
   std::shared_ptr<ActionMgr> keep = shared_from_this();
-  const std::int64_t frame = ActionTimer::Frame();
+  const std::int64_t frame = clock_->FrameCount();
   const double now = ActionTimer::TimeOf(frame);  // Now()
 
   // 1-2. Now actions: update all (those with nothing due this frame are
@@ -159,7 +159,7 @@ bool ActionMgr::ShowsFree() {
 
 void ActionMgr::OnSkipped(std::int64_t jumped) {
   if (!playing || !ShowsFree()) return;
-  const std::int64_t frame = ActionTimer::Frame();
+  const std::int64_t frame = clock_->FrameCount();
   // The first frame jumped over started the waiting now actions (nothing else fell due on it).
   StartWaiting(ActionTimer::TimeOf(frame - jumped + 1));
   // Ends (End is the base's, it only marks) and PlayTicks that only show:

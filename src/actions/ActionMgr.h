@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/FrameClock.h"
+
 namespace pelto {
 
 class BaseAction;
@@ -56,6 +58,8 @@ class ActionMgr : public std::enable_shared_from_this<ActionMgr> {
   void StartWaiting(double start);
 
   int timerHandle = 0;
+  // The clock of the world it plays in, which calls it (read on every frame).
+  platform::FrameClock* clock_ = &platform::FrameClock::Inst();
 };
 
 }  // namespace pelto
