@@ -1,5 +1,8 @@
 #include "battle/BattleTick.h"
 
+#include <type_traits>
+#include <typeinfo>
+
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
 #include "profile/GameData.h"
@@ -8,6 +11,16 @@
 #include "units/RoleData.h"
 
 namespace pelto {
+
+namespace {
+// A monster of the plain class ticks by the unit tick, which does nothing
+// when the unit does not stir: the pass skips it without holding it. One of
+// another class (its own Tick) is always called.
+static_assert(std::is_same_v<decltype(&MonsterData::Tick),
+                             void (BattleUnitData::*)(int, const std::shared_ptr<BattleUnitData>&, const TickObj&)>,
+              "MonsterData has its own Tick: the quiet-monster skip below no longer holds");
+bool Quiet(const MonsterData& mon, int type) { return typeid(mon) == typeid(MonsterData) && !mon.Stirs(type); }
+}  // namespace
 
 void BattleTick::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
   // The role ticks also between layers (a treasure bought in the shop).
@@ -18,6 +31,7 @@ void BattleTick::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, c
   // By index, re-reading the length: a monster removed meanwhile shifts the
   // later ones forward, one appended is visited too.
   for (size_t i = 0; i < bdata->MonList.size(); ++i) {
+    if (Quiet(*bdata->MonList[i], type)) continue;
     std::shared_ptr<MonsterData> mon = bdata->MonList[i];
     mon->Tick(type, ticker, obj);
   }
