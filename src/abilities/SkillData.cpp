@@ -22,11 +22,6 @@ const std::vector<int>& SkillData::SkillVars() const {
   return IsLvUp ? t->lvparm : t->parm;
 }
 
-int SkillData::Var(size_t k) const {
-  const auto& v = SkillVars();
-  return k < v.size() ? v[k] : 0;
-}
-
 std::shared_ptr<BattleUnitData> SkillData::Owner() const { return AbilityLinks::UnitByUid(ownerUuid); }
 
 void SkillData::Init(const std::shared_ptr<BattleUnitData>& owner, int source, int sourceId, bool lvup) {

@@ -32,7 +32,10 @@ class SkillData : public std::enable_shared_from_this<SkillData> {
   // The row's parm, or lvparm for an upgraded card: the row's own list.
   const std::vector<int>& SkillVars() const;
   // SkillVars()[k], or 0 when the row's list is shorter.
-  int Var(size_t k) const;
+  int Var(size_t k) const {
+    const std::vector<int>& v = vars_ ? *vars_ : SkillVars();
+    return k < v.size() ? v[k] : 0;
+  }
   // The owning unit, looked up on every call; null when it left the battle.
   std::shared_ptr<BattleUnitData> Owner() const;
 

@@ -168,6 +168,7 @@ void RoleData::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, con
     ++passDepth_;
     for (auto it = pass.rbegin(); it != pass.rend(); ++it) {
       const auto& t = *it;
+      if (!stirs(t)) continue;  // its Tick would find nothing to do
       auto& held = Exdata->TreasureList;
       if (std::find(held.begin(), held.end(), t) == held.end()) continue;
       if (t->Tick(type, ticker, obj)) EventCenter::Inst().DispatchEvent(EventNames::TickTreasure, t);

@@ -85,6 +85,7 @@ class GEventCenter {
   void DispatchEvent(const K& key, P&&... param) {
     static_assert(sizeof...(P) <= 1, "an event has one payload");
     if (observer_) observer_(key);
+    if (eventListeners.empty()) return;
     auto it = eventListeners.find(key);
     if (it == eventListeners.end()) return;
     std::vector<GEventCallBack> snapshot = it->second;
