@@ -94,7 +94,8 @@ void BattleMgr::ResumeBattle(const std::shared_ptr<BattleData>& bdata, const std
 void BattleMgr::makeSteps() {
   ActMgr = std::make_shared<ActionMgr>();
   ActMgr->Init();
-  StepMap.clear();
+  // The steps hold nothing of a battle: made once per manager.
+  if (StepMap[StepConst::BattleStart]) return;
   StepMap[StepConst::BattleStart] = std::make_shared<BattleStartStep>();
   StepMap[StepConst::RoundStart] = std::make_shared<RoundStartStep>();
   StepMap[StepConst::GetHandCard] = std::make_shared<GetHandCardStep>();
@@ -105,12 +106,11 @@ void BattleMgr::makeSteps() {
 }
 
 void BattleMgr::ChangeStep(int index) {
-  auto it = StepMap.find(index);
-  if (it == StepMap.end()) {
+  if (index < 0 || index >= StepConst::Count || !StepMap[index]) {
     platform::Log::Error("no battle step " + std::to_string(index));
     return;
   }
-  BStep = it->second;
+  BStep = StepMap[index];
   BStep->Enter();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-#include <map>
+#include <array>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "battle/StepConst.h"
 #include "platform/GameWorld.h"
 #include "units/TurnGate.h"
 
@@ -33,7 +34,8 @@ class BattleMgr : private TurnGate::Source {
   std::shared_ptr<BattleData> Bdata;
   std::shared_ptr<BattleRound> Round;
   std::shared_ptr<ActionMgr> ActMgr;
-  std::map<int, std::shared_ptr<BaseStep>> StepMap;
+  // By StepConst index: a step change looks its step up directly.
+  std::array<std::shared_ptr<BaseStep>, StepConst::Count> StepMap;
   std::shared_ptr<BaseStep> BStep;
   std::shared_ptr<RoleData> Role;
 
