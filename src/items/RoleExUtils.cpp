@@ -76,68 +76,164 @@ int RemoveHandCardsIf(Pred match) {
   return static_cast<int>(picked.size());
 }
 
-// The card pool as runs of copies of one card, sorted by the card's level:
-// the shop draws six cards a visit, and the pool changes only when a card is
-// taken. Kept per world; built again when the pool or the card table changes.
-struct PoolRuns {
-  struct Run {
-    int id;
-    int copies;
-  };
-  struct Level {
-    int level;
-    std::vector<int> runs;  // in pool order
-  };
-  std::vector<int> pool;
-  const ConfigMap<CardTemp>* table = nullptr;
-  unsigned generation = 0;
-  std::vector<Run> runs;
-  std::vector<int> every;     // every run, in pool order
-  std::vector<Level> levels;  // the runs of each level
-  std::vector<int> missing;   // the runs of cards missing from the table
-  std::vector<char> offered;  // by run, for the draw in progress
-
-  void Refresh(const std::vector<int>& now, const ConfigMap<CardTemp>& cards) {
-    cards.Load();
-    if (table == &cards && generation == cards.Generation() && pool == now) return;
-    pool = now;
-    table = &cards;
-    generation = cards.Generation();
-    // Emptied in place: the pool changes with most cards taken, and the lists keep their room.
-    runs.clear();
-    every.clear();
-    for (Level& l : levels) l.runs.clear();
-    missing.clear();
-    for (size_t i = 0, end = 0; i < pool.size(); i = end) {
-      int id = pool[i];
-      for (end = i + 1; end < pool.size() && pool[end] == id;) ++end;
-      int index = static_cast<int>(runs.size());
-      runs.push_back({id, static_cast<int>(end - i)});
-      every.push_back(index);
-      const CardTemp* row = cards.Find(id);
-      if (!row) missing.push_back(index);
-      else LevelRuns(row->level).push_back(index);
-    }
-    offered.assign(runs.size(), 0);
-  }
-
-  // The runs a draw of `level` looks at (-1: every level).
-  const std::vector<int>& Of(int level) { return level == -1 ? every : LevelRuns(level); }
-
- private:
-  std::vector<int>& LevelRuns(int level) {
-    for (Level& l : levels)
-      if (l.level == level) return l.runs;
-    levels.push_back({level, {}});
-    return levels.back().runs;
-  }
-};
-
 bool Listed(const std::vector<int>* list, int id) {
   if (list)
     for (int x : *list)
       if (x == id) return true;
   return false;
+}
+
+// The card pool as runs of copies of one card, sorted by the card's level,
+// with the copies of each card counted: the shop draws six cards a visit, and
+// the pool changes only when a card is taken. Kept per world; built again when
+// the pool or the card table changes.
+class PoolRuns {
+ public:
+  struct Run {
+    int id;
+    int copies;
+    int row;  // the card's index in the table; -1 when it is missing there
+  };
+  // Runs in pool order and their copies together.
+  struct List {
+    std::vector<int> runs;
+    int copies = 0;
+  };
+
+  void Refresh(const std::vector<int>& now, const ConfigMap<CardTemp>& cards) {
+    cards.Load();
+    bool same = table_ == &cards && generation_ == cards.Generation();
+    if (same && pool_ == now) return;
+    if (same && TakeOne(now)) return;
+    pool_ = now;
+    table_ = &cards;
+    generation_ = cards.Generation();
+    // Emptied in place: the pool changes with most cards taken, and the lists keep their room.
+    runs_.clear();
+    Clear(every_);
+    for (Level& l : levels_) Clear(l.list);
+    missing_.clear();
+    rowCopies_.assign(cards.Values().size(), 0);
+    excluded_.assign(cards.Values().size(), 0);
+    for (size_t i = 0, end = 0; i < pool_.size(); i = end) {
+      int id = pool_[i];
+      for (end = i + 1; end < pool_.size() && pool_[end] == id;) ++end;
+      int copies = static_cast<int>(end - i);
+      const CardTemp* t = cards.Find(id);
+      int row = t ? static_cast<int>(t - cards.Values().data()) : -1;
+      int index = static_cast<int>(runs_.size());
+      runs_.push_back({id, copies, row});
+      Add(every_, index);
+      if (!t) {
+        missing_.push_back(index);
+        continue;
+      }
+      Add(LevelList(t->level), index);
+      rowCopies_[row] += copies;
+    }
+  }
+
+  const Run& At(int run) const { return runs_[run]; }
+  const std::vector<int>& Missing() const { return missing_; }
+  // The runs a draw of `level` looks at (-1: every level).
+  const List& Of(int level) {
+    static const List none;
+    if (level == -1) return every_;
+    const List* list = FindLevel(level);
+    return list ? *list : none;
+  }
+
+  // Marks the cards of `list` as out of the draw of `level`; returns their
+  // copies among the runs that draw looks at.
+  int Exclude(const std::vector<int>* list, int level, const ConfigMap<CardTemp>& cards) {
+    if (!list) return 0;
+    int copies = 0;
+    for (size_t k = 0; k < list->size(); ++k) {
+      int id = (*list)[k];
+      if (const CardTemp* t = cards.Find(id)) {
+        int row = static_cast<int>(t - cards.Values().data());
+        if (excluded_[row]) continue;
+        excluded_[row] = 1;
+        if (level == -1 || t->level == level) copies += rowCopies_[row];
+      } else if (level == -1 && std::find(list->begin(), list->begin() + k, id) == list->begin() + k) {
+        for (int i : missing_)
+          if (runs_[i].id == id) copies += runs_[i].copies;
+      }
+    }
+    return copies;
+  }
+  bool Excluded(const Run& run, const std::vector<int>* list) const {
+    return run.row >= 0 ? excluded_[run.row] != 0 : Listed(list, run.id);
+  }
+  // Undoes Exclude.
+  void Include(const std::vector<int>* list, const ConfigMap<CardTemp>& cards) {
+    if (!list) return;
+    for (int id : *list)
+      if (const CardTemp* t = cards.Find(id)) excluded_[t - cards.Values().data()] = 0;
+  }
+
+ private:
+  struct Level {
+    int level;
+    List list;
+  };
+  // The pool less one copy (a card taken): that copy's run loses it. A run
+  // left with none stays, and a draw passes over it.
+  bool TakeOne(const std::vector<int>& now) {
+    if (now.size() + 1 != pool_.size()) return false;
+    size_t at = static_cast<size_t>(std::mismatch(now.begin(), now.end(), pool_.begin()).first - now.begin());
+    if (!std::equal(now.begin() + at, now.end(), pool_.begin() + at + 1)) return false;
+    size_t first = 0;
+    for (Run& run : runs_) {
+      if (at < first + run.copies) {
+        Take(run);
+        break;
+      }
+      first += run.copies;
+    }
+    pool_.erase(pool_.begin() + at);
+    return true;
+  }
+  void Take(Run& run) {
+    --run.copies;
+    --every_.copies;
+    if (run.row < 0) return;
+    --rowCopies_[run.row];
+    --LevelList(table_->Values()[run.row].level).copies;
+  }
+  void Add(List& list, int run) {
+    list.runs.push_back(run);
+    list.copies += runs_[run].copies;
+  }
+  static void Clear(List& list) {
+    list.runs.clear();
+    list.copies = 0;
+  }
+  List* FindLevel(int level) {
+    for (Level& l : levels_)
+      if (l.level == level) return &l.list;
+    return nullptr;
+  }
+  List& LevelList(int level) {
+    if (List* list = FindLevel(level)) return *list;
+    levels_.push_back({level, {}});
+    return levels_.back().list;
+  }
+
+  std::vector<int> pool_;
+  const ConfigMap<CardTemp>* table_ = nullptr;
+  unsigned generation_ = 0;
+  std::vector<Run> runs_;
+  List every_;
+  std::vector<Level> levels_;
+  std::vector<int> missing_;    // the runs of cards missing from the table
+  std::vector<int> rowCopies_;  // by table row: the card's copies in the pool
+  std::vector<char> excluded_;  // by table row: out of the draw in progress
+};
+
+int NoCardLeft() {
+  platform::Log::Info("卡牌数量超出了 该区间没有可以用的卡了");
+  return 1200;
 }
 
 int CardType(const std::shared_ptr<CardData>& card) {
@@ -316,35 +412,33 @@ void RoleExUtils::RemoveRoleCards(const std::vector<std::shared_ptr<CardData>>& 
 
 int RoleExUtils::RandomCardByLevel(int level, const std::vector<int>* removelist) {
   RoleExData* ex = Ex();
+  if (!ex) return NoCardLeft();
+  auto& cards = AppMain::Inst().ConfigMgr()->CardConfig;
   PoolRuns& pool = WorldLocal<PoolRuns>();
-  const std::vector<int>* looked = nullptr;
-  int offered = 0;
-  if (ex) {
-    auto& cards = AppMain::Inst().ConfigMgr()->CardConfig;
-    pool.Refresh(ex->CardIdPool, cards);
-    // A card missing from the table is reported once per copy, as a lookup of each copy would.
-    if (level != -1)
-      for (int i : pool.missing)
-        if (!Listed(removelist, pool.runs[i].id))
-          for (int k = 0; k < pool.runs[i].copies; ++k) cards.Get(pool.runs[i].id);
-    looked = &pool.Of(level);
-    for (int i : *looked) {
-      pool.offered[i] = !Listed(removelist, pool.runs[i].id);
-      if (pool.offered[i]) offered += pool.runs[i].copies;
+  pool.Refresh(ex->CardIdPool, cards);
+  // A card missing from the table is reported once per copy, as a lookup of each copy would.
+  if (level != -1)
+    for (int i : pool.Missing())
+      if (!Listed(removelist, pool.At(i).id))
+        for (int k = 0; k < pool.At(i).copies; ++k) cards.Get(pool.At(i).id);
+  const PoolRuns::List& looked = pool.Of(level);
+  int offered = looked.copies - pool.Exclude(removelist, level, cards);
+  int id = -1;
+  if (offered > 0) {
+    // The pick-th offered copy, in pool order.
+    int pick = RandomUtil::Random(0, offered);
+    for (int i : looked.runs) {
+      const PoolRuns::Run& run = pool.At(i);
+      if (pool.Excluded(run, removelist)) continue;
+      if (pick < run.copies) {
+        id = run.id;
+        break;
+      }
+      pick -= run.copies;
     }
   }
-  if (offered == 0) {
-    platform::Log::Info("卡牌数量超出了 该区间没有可以用的卡了");
-    return 1200;
-  }
-  // The pick-th offered copy, in pool order.
-  int pick = RandomUtil::Random(0, offered);
-  for (int i : *looked) {
-    if (!pool.offered[i]) continue;
-    if (pick < pool.runs[i].copies) return pool.runs[i].id;
-    pick -= pool.runs[i].copies;
-  }
-  return 1200;  // not reached: pick < offered
+  pool.Include(removelist, cards);
+  return id == -1 ? NoCardLeft() : id;
 }
 
 void RoleExUtils::dispatchNumEvt() { EventCenter::Inst().DispatchEvent(EventNames::UpdateCardNum); }
