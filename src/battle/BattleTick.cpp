@@ -19,7 +19,8 @@ namespace {
 static_assert(std::is_same_v<decltype(&MonsterData::Tick),
                              void (BattleUnitData::*)(int, const std::shared_ptr<BattleUnitData>&, const TickObj&)>,
               "MonsterData has its own Tick: the quiet-monster skip below no longer holds");
-bool Quiet(const MonsterData& mon, int type) { return typeid(mon) == typeid(MonsterData) && !mon.Stirs(type); }
+// Stirs first: it only reads, and a hidden monster fails it on one flag.
+bool Quiet(const MonsterData& mon, int type) { return !mon.Stirs(type) && typeid(mon) == typeid(MonsterData); }
 }  // namespace
 
 void BattleTick::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
