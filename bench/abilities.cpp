@@ -24,6 +24,7 @@
 #include "platform/FrameClock.h"
 #include "platform/GameWorld.h"
 #include "platform/Log.h"
+#include "platform/WorldPtr.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "units/AttrConst.h"
@@ -44,14 +45,14 @@ void BuildBoard() {
   GameData::Player()->CreateRole(1, 0, false);
   auto role = GameData::Player()->Role;
   auto& mgr = BattleMgr::Inst();
-  mgr.Bdata = std::make_shared<BattleData>();
+  mgr.Bdata = MakeWorldPtr<BattleData>();
   mgr.Bdata->Create(1, 0);
-  mgr.Round = std::make_shared<BattleRound>();
-  mgr.ActMgr = std::make_shared<ActionMgr>();
+  mgr.Round = MakeWorldPtr<BattleRound>();
+  mgr.ActMgr = MakeWorldPtr<ActionMgr>();
   mgr.ActMgr->Init();
   mgr.Role = role;
   for (int cell = 0; cell < 15; ++cell) {
-    auto m = std::make_shared<MonsterData>();
+    auto m = MakeWorldPtr<MonsterData>();
     m->Create(1, 1);
     m->SetPos(cell);
     m->Attr.SetAttr(AttrConst::Hp, 1 << 30, false);

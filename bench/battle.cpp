@@ -23,6 +23,7 @@
 #include "platform/FrameClock.h"
 #include "platform/GameWorld.h"
 #include "platform/Log.h"
+#include "platform/WorldPtr.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "units/AttrConst.h"
@@ -60,7 +61,7 @@ void BM_LayerGeneration(benchmark::State& state) {
   GameData::CreateUser();
   GameData::Player()->CreateRole(GameData::Player()->OpenRoleList.front(), 0, false);
   for (auto _ : state) {
-    auto bdata = std::make_shared<BattleData>();
+    auto bdata = MakeWorldPtr<BattleData>();
     bdata->BattleLayer = layer;
     BattleMgr::Inst().Bdata = bdata;
     bdata->Build();
@@ -99,7 +100,7 @@ void BM_MonsterTurnFrames(benchmark::State& state) {
   }
   // Enter the asked layer on a fresh battle.
   BattleMgr::Dipose();
-  auto bdata = std::make_shared<BattleData>();
+  auto bdata = MakeWorldPtr<BattleData>();
   bdata->BattleLayer = layer;
   BattleMgr::Inst().EnterBattle(bdata);
   for (int i = 0; i < 100000 && !Idle(); ++i) Step();

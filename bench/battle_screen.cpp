@@ -22,6 +22,7 @@
 #include "items/RoleExUtils.h"
 #include "platform/DataFolder.h"
 #include "platform/FrameClock.h"
+#include "platform/WorldPtr.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/OffscreenTarget.h"
@@ -118,7 +119,7 @@ void FillWithMonsters(size_t count) {
   std::vector<int> free = BattleUtil::GetOpenAndIsNullGrids();
   int from = bdata.MonList.front()->UnitId;
   for (size_t i = 0; bdata.MonList.size() < count && i < free.size(); ++i) {
-    auto mon = std::make_shared<MonsterData>();
+    auto mon = MakeWorldPtr<MonsterData>();
     mon->Create(from, 1);
     mon->SetPos(free[i]);
     bdata.AddMonster(mon);
@@ -146,7 +147,7 @@ void BM_BattleFrameDuringManyTargetHit(benchmark::State& state) {
   platform::sdl::TreeDrawer drawer(painter, fonts);
   auto lb = platform::sdl::Letterbox::Fit(540, 960);
   auto& mons = BattleMgr::Inst().Bdata->MonList;
-  auto hit = std::make_shared<Damage>(-3, DmgConst::Type_phy, DmgConst::Effect_Normal);
+  auto hit = MakeWorldPtr<Damage>(-3, DmgConst::Type_phy, DmgConst::Effect_Normal);
   drawer.DrawFrame(ui::GRoot::Inst(), lb);
   int frame = 0;
   double numbers = 0, flashes = 0, upd = 0, drw = 0;

@@ -1,4 +1,5 @@
 #include "abilities/AbilityLinks.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ std::vector<const BookTemp*> AbilityLinks::Books() {
   return out;
 }
 
-std::shared_ptr<RoleData> AbilityLinks::Role() {
+WorldPtr<RoleData> AbilityLinks::Role() {
   if (BattleMgr::Exists())
     if (const auto& role = BattleMgr::Inst().Role) return role;
   const auto& player = GameData::Player();
@@ -51,26 +52,26 @@ int AbilityLinks::RoleAttr(int k) {
   return role ? role->Attr.GetAttr(k) : 0;
 }
 
-std::shared_ptr<BattleData> AbilityLinks::Battle() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata : nullptr; }
+WorldPtr<BattleData> AbilityLinks::Battle() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata : nullptr; }
 
 bool AbilityLinks::InBattle() { return CurrentLayer() != nullptr; }
 
 bool AbilityLinks::HasTimeline() { return BattleMgr::Exists() && BattleMgr::Inst().ActMgr != nullptr; }
 
-std::shared_ptr<BattleUnitData> AbilityLinks::UnitByUid(const std::string& uid) {
+WorldPtr<BattleUnitData> AbilityLinks::UnitByUid(const std::string& uid) {
   if (uid.empty()) return nullptr;
   if (InBattle()) return BattleUtil::GetBattleUnitByUid(uid);
   auto role = Role();
   return role && role->Uid == uid ? role : nullptr;
 }
 
-std::shared_ptr<BattleUnitData> AbilityLinks::UnitByIndex(int index) {
+WorldPtr<BattleUnitData> AbilityLinks::UnitByIndex(int index) {
   return InBattle() ? BattleUtil::GetBattleUnitByIndex(index) : nullptr;
 }
 
-std::vector<std::shared_ptr<MonsterData>> AbilityLinks::Monsters() {
+std::vector<WorldPtr<MonsterData>> AbilityLinks::Monsters() {
   auto bdata = Battle();
-  return bdata ? bdata->MonList : std::vector<std::shared_ptr<MonsterData>>{};
+  return bdata ? bdata->MonList : std::vector<WorldPtr<MonsterData>>{};
 }
 
 int AbilityLinks::Layer() {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/WorldPtr.h"
+
 namespace pelto {
 
 struct SkillTemp;
@@ -32,7 +34,7 @@ class AbilityLinks {
 
   // The battle's role, else the profile's run role (outside a battle); null
   // when there is no run.
-  static std::shared_ptr<RoleData> Role();
+  static WorldPtr<RoleData> Role();
   static RoleExData* Run();
   // Role attribute k, 0 without a run.
   static int RoleAttr(int k);
@@ -40,13 +42,13 @@ class AbilityLinks {
   // Whether a battle timeline exists to queue actions on.
   static bool HasTimeline();
   // The current layer's grid state; null outside a battle.
-  static std::shared_ptr<BattleData> Battle();
+  static WorldPtr<BattleData> Battle();
   // The role or a battle monster with that Uid; null when it left.
-  static std::shared_ptr<BattleUnitData> UnitByUid(const std::string& uid);
+  static WorldPtr<BattleUnitData> UnitByUid(const std::string& uid);
   // The role on its own cell, else the monster on that cell; null if none.
-  static std::shared_ptr<BattleUnitData> UnitByIndex(int index);
+  static WorldPtr<BattleUnitData> UnitByIndex(int index);
   // The battle's monster list (empty outside a battle).
-  static std::vector<std::shared_ptr<MonsterData>> Monsters();
+  static std::vector<WorldPtr<MonsterData>> Monsters();
   // The battle's layer, else the run's.
   static int Layer();
   // Whether a cell of the current battle is still closed (false outside one).

@@ -1,4 +1,5 @@
 #include "abilities/AbilityViews.h"
+#include "platform/WorldPtr.h"
 
 #include "battle/BattleScreen.h"
 #include "battle/Screens.h"
@@ -13,9 +14,9 @@ void AbilityViews::ShowCardChoice(const std::string& msg, const CardList& list, 
 
 void AbilityViews::ShowCardGet(const std::vector<int>& ids) { Screens::Request(screen::CardGet{ids}); }
 
-void AbilityViews::ShowShop(const std::shared_ptr<ElementData>& ele) { Screens::Request(screen::Shop{ele}); }
+void AbilityViews::ShowShop(const WorldPtr<ElementData>& ele) { Screens::Request(screen::Shop{ele}); }
 
-void AbilityViews::ShowMoneyTip(const std::shared_ptr<ElementData>& ele) { Screens::Request(screen::MoneyTip{ele}); }
+void AbilityViews::ShowMoneyTip(const WorldPtr<ElementData>& ele) { Screens::Request(screen::MoneyTip{ele}); }
 
 void AbilityViews::ShowCardRange(const std::vector<int>& cells) {
   if (BattleScreen* screen = BattleScreen::Get()) screen->ShowCardRange(cells);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/ScreenRequest.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
@@ -19,8 +20,8 @@ class AbilityViews {
   static void ShowCardChoice(const std::string& msg, const CardList& list, ChoiceCallback cb, int num);
   // "CardGet" offering card ids.
   static void ShowCardGet(const std::vector<int>& ids);
-  static void ShowShop(const std::shared_ptr<ElementData>& ele);
-  static void ShowMoneyTip(const std::shared_ptr<ElementData>& ele);
+  static void ShowShop(const WorldPtr<ElementData>& ele);
+  static void ShowMoneyTip(const WorldPtr<ElementData>& ele);
   // The battle screen marks the cells a picked-up card may be played on.
   static void ShowCardRange(const std::vector<int>& cells);
   static void HideCardRange();

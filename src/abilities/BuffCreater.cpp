@@ -1,4 +1,5 @@
 #include "abilities/BuffCreater.h"
+#include "platform/WorldPtr.h"
 
 #include <string>
 
@@ -33,7 +34,7 @@ void BuffCreater::Register(int tickfun, Maker make, const BuffTraits& traits) {
     platform::Log::Error("Buff behaviour " + std::to_string(tickfun) + " registered twice");
 }
 
-std::shared_ptr<BuffData> BuffCreater::CreateBuff(int id) {
+WorldPtr<BuffData> BuffCreater::CreateBuff(int id) {
   const BuffTemp* t = AbilityLinks::Buff(id);
   auto it = t ? Entries().find(t->tickfun) : Entries().end();
   if (it == Entries().end()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/TemplateTraits.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
@@ -15,13 +16,13 @@ class BuffData;
 // (a BuffReg right after it); the checker reads the same table through Traits.
 class BuffCreater {
  public:
-  using Maker = std::function<std::shared_ptr<BuffData>()>;
+  using Maker = std::function<WorldPtr<BuffData>()>;
 
   static BuffCreater& Inst();
 
   // A new buff for BuffTemp row id, not yet on a unit; null (logged) when the
   // row is missing or its tickfun is unknown.
-  std::shared_ptr<BuffData> CreateBuff(int id);
+  WorldPtr<BuffData> CreateBuff(int id);
 
   static bool IsRegistered(int tickfun);
   static std::vector<int> RegisteredIds();
@@ -47,7 +48,7 @@ template <class T>
 struct BuffReg {
   explicit BuffReg(int tickfun, const BuffTraits& traits = {}) {
     BuffCreater::Register(
-        tickfun, [] { return std::make_shared<T>(); }, traits);
+        tickfun, [] { return MakeWorldPtr<T>(); }, traits);
   }
 };
 

@@ -1,4 +1,5 @@
 #include "abilities/BuffData.h"
+#include "platform/WorldPtr.h"
 
 #include <limits>
 
@@ -18,7 +19,7 @@ const BuffTemp* BuffData::LoadTemp() const {
   return temp_;
 }
 
-std::shared_ptr<BattleUnitData> BuffData::Owner() const { return AbilityLinks::UnitByUid(owUid); }
+WorldPtr<BattleUnitData> BuffData::Owner() const { return AbilityLinks::UnitByUid(owUid); }
 
 int BuffData::Var(size_t k) const { return k < BuffVars.size() ? BuffVars[k] : 0; }
 
@@ -27,7 +28,7 @@ void BuffData::SetTimes(int v) {
   EventCenter::Inst().DispatchEvent(EventNames::UpdateBuffTimes, BuffUid);
 }
 
-void BuffData::AddBuff(const std::shared_ptr<BattleUnitData>& owner, int times, std::vector<int> vars) {
+void BuffData::AddBuff(const WorldPtr<BattleUnitData>& owner, int times, std::vector<int> vars) {
   if (!owner) return;
   owUid = owner->Uid;
   SetTimes(times == BuffConst::Permanent ? std::numeric_limits<int>::max() : times);
@@ -42,7 +43,7 @@ void BuffData::Tick(int type, const TickObj& obj) {
   platform::Log::Info("触发buff " + (t ? t->name : std::string()) + "Times:" + std::to_string(times_));
 }
 
-void BuffData::InitBuff(const std::shared_ptr<BattleUnitData>& owner, std::vector<int> vars, int alllong) {
+void BuffData::InitBuff(const WorldPtr<BattleUnitData>& owner, std::vector<int> vars, int alllong) {
   AllLong = alllong;
   BuffVars = std::move(vars);
   owUid = owner ? owner->Uid : std::string();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/WorldPtr.h"
 #include "units/TickConst.h"  // TickObj
 
 namespace pelto {
@@ -12,7 +13,7 @@ class BattleUnitData;
 
 // Base of every buff: one subclass per behaviour (BuffTick_101 .. 107),
 // chosen by BuffTemp::tickfun through BuffCreater.
-class BuffData : public std::enable_shared_from_this<BuffData> {
+class BuffData : public EnableWorldPtr<BuffData> {
  public:
   virtual ~BuffData() = default;
 
@@ -27,7 +28,7 @@ class BuffData : public std::enable_shared_from_this<BuffData> {
   // The row if Temp() has found it already; null otherwise. Never looks up.
   const BuffTemp* CachedTemp() const { return temp_; }
   // The carrying unit, looked up by owUid; null when it left the battle.
-  std::shared_ptr<BattleUnitData> Owner() const;
+  WorldPtr<BattleUnitData> Owner() const;
   // BuffVars[k], or 0 when absent.
   int Var(size_t k) const;
 
@@ -37,13 +38,13 @@ class BuffData : public std::enable_shared_from_this<BuffData> {
 
   // Puts the buff on owner: times (999 = lasting), vars, AddTick, then the
   // unit's AddBuff, which merges or appends by the row's addtype.
-  void AddBuff(const std::shared_ptr<BattleUnitData>& owner, int times, std::vector<int> vars);
+  void AddBuff(const WorldPtr<BattleUnitData>& owner, int times, std::vector<int> vars);
 
   virtual void AddTick(const TickObj& obj) {}
   virtual void RemoveTick(const TickObj& obj) {}
   // Base: Times - 1 and a log line.
   virtual void Tick(int type, const TickObj& obj);
-  virtual void InitBuff(const std::shared_ptr<BattleUnitData>& owner, std::vector<int> vars, int alllong);
+  virtual void InitBuff(const WorldPtr<BattleUnitData>& owner, std::vector<int> vars, int alllong);
   virtual std::string GetIcon() const;
 
   bool CheckRemove() const { return times_ <= 0; }

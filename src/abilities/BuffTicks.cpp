@@ -6,6 +6,7 @@
 #include "abilities/SkillUtils.h"
 #include "actions/UnitHitAction.h"
 #include "platform/Log.h"
+#include "platform/WorldPtr.h"
 #include "units/AttrConst.h"
 #include "units/DmgConst.h"
 #include "units/DmgUtil.h"
@@ -68,7 +69,7 @@ class BuffTick_104 : public BuffData {
 const BuffReg<BuffTick_104> kBuffTick104{104, {.reads = TickPayload::Blow}};
 
 void BuffTick_104::Tick(int type, const TickObj& obj) {
-  const auto* hit = std::get_if<std::shared_ptr<Damage>>(&obj);
+  const auto* hit = std::get_if<WorldPtr<Damage>>(&obj);
   if (!hit || !*hit || (*hit)->Effect == DmgConst::Effect_Blood || (*hit)->Type == DmgConst::Type_magic) return;
   auto owner = Owner();
   if (!owner) return;

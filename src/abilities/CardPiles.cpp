@@ -1,4 +1,5 @@
 #include "abilities/CardPiles.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 
@@ -7,11 +8,11 @@
 
 namespace pelto {
 
-bool CardPiles::Contains(const std::vector<std::shared_ptr<CardData>>& pile, const std::shared_ptr<CardData>& card) {
+bool CardPiles::Contains(const std::vector<WorldPtr<CardData>>& pile, const WorldPtr<CardData>& card) {
   return std::find(pile.begin(), pile.end(), card) != pile.end();
 }
 
-bool CardPiles::UsedToHand(RoleExData& run, const std::shared_ptr<CardData>& card) {
+bool CardPiles::UsedToHand(RoleExData& run, const WorldPtr<CardData>& card) {
   auto& used = run.UsedCardList;
   auto it = std::find(used.begin(), used.end(), card);
   if (it == used.end()) return false;

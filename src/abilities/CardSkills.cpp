@@ -23,6 +23,7 @@
 #include "items/CardData.h"
 #include "items/RoleExData.h"
 #include "items/RoleExUtils.h"
+#include "platform/WorldPtr.h"
 #include "units/AttrConst.h"
 #include "units/BattleUnitData.h"
 #include "units/DmgConst.h"
@@ -123,11 +124,11 @@ bool Skill_113::OnTarget(const SkillActs::Unit& o, const SkillActs::Unit& t) {
 // Physical P0 on every revealed monster.
 class Skill_115 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_115> kSkill115{115};
 
-bool Skill_115::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_115::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   SkillActs::AllPhys(o, SkillUtils::GetShowMonsters(), Var(0));
   return true;
 }
@@ -135,11 +136,11 @@ bool Skill_115::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // Physical P1 on P0 revealed monsters picked at random.
 class Skill_116 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_116> kSkill116{116};
 
-bool Skill_116::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_116::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   SkillActs::AllPhys(o, SkillUtils::RandomPick(SkillUtils::GetShowMonsters(), Var(0)), Var(1));
   return true;
 }
@@ -160,11 +161,11 @@ bool Skill_117::OnTarget(const SkillActs::Unit& o, const SkillActs::Unit& t) {
 // Heals the role by P1 for every P0 revealed monsters.
 class Skill_118 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_118> kSkill118{118};
 
-bool Skill_118::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_118::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   int n = Var(0) == 0 ? 0 : Var(1) * (static_cast<int>(SkillUtils::GetShowMonsters().size()) / Var(0));
   SkillActs::Heal(o, AbilityLinks::Role(), n);
   return true;
@@ -173,11 +174,11 @@ bool Skill_118::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // Physical P0 on the monsters of the grid and its four neighbours, hidden ones included.
 class Skill_119 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_119> kSkill119{119, {.reads = TickPayload::Grid}};
 
-bool Skill_119::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_119::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   const int* grid = SkillActs::Number(obj);
   if (!grid) return false;
   std::vector<int> cells = MapConst::GetFiveIndexs(*grid);
@@ -191,20 +192,20 @@ bool Skill_119::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // Does nothing.
 class Skill_120 : public SkillData {
  public:
-  bool TickResult(const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool TickResult(const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_120> kSkill120{120};
 
-bool Skill_120::TickResult(const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) { return true; }
+bool Skill_120::TickResult(const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) { return true; }
 
 // A pause in the timeline.
 class Skill_121 : public SkillData {
  public:
-  bool TickResult(const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool TickResult(const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_121> kSkill121{121};
 
-bool Skill_121::TickResult(const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_121::TickResult(const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   NoneAction::Create();
   return true;
 }
@@ -212,11 +213,11 @@ bool Skill_121::TickResult(const std::shared_ptr<BattleUnitData>& ticker, const 
 // A pause in the timeline.
 class Skill_122 : public SkillData {
  public:
-  bool TickResult(const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool TickResult(const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_122> kSkill122{122};
 
-bool Skill_122::TickResult(const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_122::TickResult(const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   NoneAction::Create();
   return true;
 }
@@ -237,11 +238,11 @@ bool Skill_123::OnTarget(const SkillActs::Unit& o, const SkillActs::Unit& t) {
 // Round attribute buff (3) on every revealed monster: times P0, parameters (P1, P2).
 class Skill_125 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_125> kSkill125{125, {.attrParam = 1}};
 
-bool Skill_125::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_125::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   for (const auto& m : SkillUtils::GetShowMonsters()) SkillActs::AddBuff(m, 3, Var(0), {Var(1), Var(2)});
   return true;
 }
@@ -249,11 +250,11 @@ bool Skill_125::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // Heals by P0 the revealed monster with the fewest hit points (negative P0 hurts).
 class Skill_126 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_126> kSkill126{126};
 
-bool Skill_126::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_126::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   SkillActs::Mon low;
   for (const auto& m : SkillUtils::GetShowMonsters())
     if (!low || m->Attr.GetAttr(AttrConst::Hp) < low->Attr.GetAttr(AttrConst::Hp)) low = m;
@@ -265,11 +266,11 @@ bool Skill_126::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // One hit of type P0 and amount P1 (as given) on every revealed monster.
 class Skill_127 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_127> kSkill127{127};
 
-bool Skill_127::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_127::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   SkillActs::AllHit(SkillUtils::GetShowMonsters(), DmgUtil::GetDmg(o, Var(1), Var(0), DmgConst::Effect_Normal, true));
   return true;
 }
@@ -379,7 +380,7 @@ class Skill_138 : public TargetSkill {
 
  private:
   void NextHit();
-  std::shared_ptr<BattleUnitData> target;
+  WorldPtr<BattleUnitData> target;
   int dmgcount = 0;
 };
 const SkillReg<Skill_138> kSkill138{138, {.reads = TickPayload::Grid}};
@@ -395,7 +396,7 @@ bool Skill_138::OnTarget(const SkillActs::Unit& o, const SkillActs::Unit& t) {
 void Skill_138::NextHit() {
   if (dmgcount >= Var(0) || !target) return;
   ++dmgcount;
-  std::weak_ptr<SkillData> self = weak_from_this();
+  WorldWeakPtr<SkillData> self = weak_from_this();
   SkillActs::Phys(Owner(), target, Var(1), [self](const SkillActs::Unit&) {
     if (auto skill = std::static_pointer_cast<Skill_138>(self.lock())) skill->NextHit();
   });
@@ -460,14 +461,14 @@ class Skill_143 : public TargetSkill {
   bool OnTarget(const SkillActs::Unit& o, const SkillActs::Unit& t) override;
 
  private:
-  std::shared_ptr<BattleUnitData> target;
+  WorldPtr<BattleUnitData> target;
 };
 const SkillReg<Skill_143> kSkill143{143, {.reads = TickPayload::Grid}};
 
 bool Skill_143::OnTarget(const SkillActs::Unit& o, const SkillActs::Unit& t) {
   target = t;
   int times = Var(1);
-  std::weak_ptr<SkillData> self = weak_from_this();
+  WorldWeakPtr<SkillData> self = weak_from_this();
   SkillActs::Phys(o, t, Var(0), [self, times](const SkillActs::Unit&) {
     auto skill = std::static_pointer_cast<Skill_143>(self.lock());
     if (skill && skill->target && !skill->target->Attr.IsDead) SkillUtils::AddBloodBuffToMon(skill->target, times);
@@ -478,11 +479,11 @@ bool Skill_143::OnTarget(const SkillActs::Unit& o, const SkillActs::Unit& t) {
 // Armour P0; draw P1.
 class Skill_144 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_144> kSkill144{144};
 
-bool Skill_144::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_144::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   SkillActs::Armour(Var(0));
   SkillActs::Draw(Var(1));
   return true;
@@ -491,11 +492,11 @@ bool Skill_144::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // Armour P0, then P1 random hand cards discarded.
 class Skill_145 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_145> kSkill145{145};
 
-bool Skill_145::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_145::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   SkillActs::Armour(Var(0));
   RoleExData* run = AbilityLinks::Run();
   for (int i = 0; i < Var(1); ++i) {
@@ -509,11 +510,11 @@ bool Skill_145::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // Armour P0 + P1 per magic card in the hand.
 class Skill_146 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_146> kSkill146{146};
 
-bool Skill_146::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_146::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   SkillActs::Armour(Var(0) + Var(1) * SkillActs::HandCount(SkillConst::CardType_Magic));
   return true;
 }
@@ -521,11 +522,11 @@ bool Skill_146::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // Armour equal to the role's current armour.
 class Skill_147 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_147> kSkill147{147};
 
-bool Skill_147::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_147::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   auto role = AbilityLinks::Role();
   if (!role) return false;
   SkillActs::Armour(role->Attr.GetAttr(AttrConst::Def));
@@ -535,11 +536,11 @@ bool Skill_147::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // Copy cards: up to P0 picked hand cards get a momentary copy in the hand.
 class Skill_148 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_148> kSkill148{148};
 
-bool Skill_148::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_148::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   RoleExData* run = AbilityLinks::Run();
   if (!run) return false;
   AbilityViews::ShowCardChoice(
@@ -561,11 +562,11 @@ bool Skill_148::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // The role takes true P0 bare; armour P1.
 class Skill_149 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_149> kSkill149{149};
 
-bool Skill_149::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_149::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   SkillActs::TrueBare(o, AbilityLinks::Role(), Var(0));
   SkillActs::Armour(Var(1));
   return true;
@@ -574,11 +575,11 @@ bool Skill_149::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // Exchange cards: up to P0 picked hand cards are discarded and as many drawn.
 class Skill_150 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_150> kSkill150{150};
 
-bool Skill_150::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_150::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   RoleExData* run = AbilityLinks::Run();
   if (!run) return false;
   AbilityViews::ShowCardChoice(
@@ -601,11 +602,11 @@ bool Skill_150::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // Every revealed monster's act counter decreases by P0.
 class Skill_152 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_152> kSkill152{152};
 
-bool Skill_152::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_152::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   SkillUtils::ChangeAllMonActNum(Var(0));
   return true;
 }
@@ -625,11 +626,11 @@ bool Skill_153::OnTarget(const SkillActs::Unit& o, const SkillActs::Mon& t) {
 // Soul P0.
 class Skill_154 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_154> kSkill154{154};
 
-bool Skill_154::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_154::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   SkillActs::Soul(Var(0));
   return true;
 }
@@ -637,11 +638,11 @@ bool Skill_154::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // The owner takes true P0 bare; soul P1.
 class Skill_155 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_155> kSkill155{155};
 
-bool Skill_155::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_155::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   SkillActs::TrueBare(o, o, Var(0));
   SkillActs::Soul(Var(1));
   return true;
@@ -650,11 +651,11 @@ bool Skill_155::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // Draw P0.
 class Skill_156 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_156> kSkill156{156};
 
-bool Skill_156::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_156::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   SkillActs::Draw(Var(0));
   return true;
 }
@@ -674,11 +675,11 @@ bool Skill_157::OnTarget(const SkillActs::Unit& o, const SkillActs::Unit& t) {
 // Toxin P0 on every revealed monster, as a passive spread.
 class Skill_174 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_174> kSkill174{174};
 
-bool Skill_174::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_174::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   for (const auto& m : SkillUtils::GetShowMonsters()) SkillUtils::AddToxinBuffToMon(m, Var(0), true);
   return true;
 }
@@ -713,11 +714,11 @@ bool Skill_177::OnTarget(const SkillActs::Unit& o, const SkillActs::Mon& t) {
 // Physical P0 + P2 for every P1 revealed monsters on every revealed monster.
 class Skill_178 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_178> kSkill178{178};
 
-bool Skill_178::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_178::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   auto shown = SkillUtils::GetShowMonsters();
   int n = Var(0) + (Var(1) == 0 ? 0 : static_cast<int>(shown.size()) / Var(1) * Var(2));
   SkillActs::AllPhys(o, shown, n);
@@ -766,7 +767,7 @@ class Skill_182 : public TargetMonSkill {
   bool OnTarget(const SkillActs::Unit& o, const SkillActs::Mon& t) override;
 
  private:
-  std::shared_ptr<BattleUnitData> target;
+  WorldPtr<BattleUnitData> target;
 };
 const SkillReg<Skill_182> kSkill182{182, {.reads = TickPayload::Grid}};
 
@@ -777,7 +778,7 @@ bool Skill_182::OnTarget(const SkillActs::Unit& o, const SkillActs::Mon& t) {
     return true;
   }
   int times = Var(2);
-  std::weak_ptr<SkillData> self = weak_from_this();
+  WorldWeakPtr<SkillData> self = weak_from_this();
   SkillActs::Phys(o, t, Var(0), [self, times](const SkillActs::Unit&) {
     auto skill = std::static_pointer_cast<Skill_182>(self.lock());
     if (skill && skill->target && !skill->target->Attr.IsDead) SkillUtils::AddBloodBuffToMon(skill->target, times);
@@ -841,11 +842,11 @@ bool Skill_186::OnTarget(const SkillActs::Unit& o, const SkillActs::Mon& t) {
 // Recall: up to P0 picked cards of the used pile return to the hand.
 class Skill_187 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_187> kSkill187{187};
 
-bool Skill_187::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_187::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   RoleExData* run = AbilityLinks::Run();
   if (!run) return false;
   if (run->UsedCardList.empty()) {

@@ -2,13 +2,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/WorldPtr.h"
+
 namespace pelto {
 
 struct KillSkillTemp;
 
 // The struck kill skill: acts at the strike and/or once per card played for
 // TickCount cards, then ends (RoleExData::EndKillSkill draws the next id).
-class KillSkillData : public std::enable_shared_from_this<KillSkillData> {
+class KillSkillData : public EnableWorldPtr<KillSkillData> {
  public:
   explicit KillSkillData(int id = 1) : SkillId(id) {}
 

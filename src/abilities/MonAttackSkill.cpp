@@ -1,4 +1,5 @@
 #include "abilities/MonAttackSkill.h"
+#include "platform/WorldPtr.h"
 
 #include "abilities/AbilityLinks.h"
 #include "actions/UnitHitAction.h"
@@ -9,9 +10,9 @@
 
 namespace pelto {
 
-bool MonAttackSkill::TickResult(const std::shared_ptr<BattleUnitData>&, const TickObj&) {
+bool MonAttackSkill::TickResult(const WorldPtr<BattleUnitData>&, const TickObj&) {
   auto owner = SkillActs::AsMon(Owner());
-  std::shared_ptr<BattleUnitData> role = AbilityLinks::Role();
+  WorldPtr<BattleUnitData> role = AbilityLinks::Role();
   if (!owner || !role) return false;
   auto dmg = DmgUtil::GetAttackDamage(owner, role);
   Before(*dmg, owner, role);

@@ -1,6 +1,7 @@
 #pragma once
 #include "abilities/SkillActs.h"
 #include "abilities/SkillData.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
@@ -10,7 +11,7 @@ class Damage;
 // template before the hit, then Tick_Attack, then the template's after-hit.
 class MonAttackSkill : public SkillData {
  public:
-  bool TickResult(const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) final;
+  bool TickResult(const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) final;
 
  protected:
   virtual void Before(Damage& dmg, const SkillActs::Mon& owner, const SkillActs::Unit& role) {}

@@ -14,6 +14,7 @@
 #include "battle/BattleData.h"
 #include "battle/BattleUtil.h"
 #include "config/MonsterTemp.h"
+#include "platform/WorldPtr.h"
 #include "units/AttrConst.h"
 #include "units/BattleUnitData.h"
 #include "units/Damage.h"
@@ -30,11 +31,11 @@ namespace {
 // The owner's hit points change by P0 at once.
 class Skill_501 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_501> kSkill501{501, {.carrier = TemplateCarrier::Monster}};
 
-bool Skill_501::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_501::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   o->Attr.ChangeAttr(AttrConst::Hp, Var(0));
   return true;
 }
@@ -42,11 +43,11 @@ bool Skill_501::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // The owner's MaxAct decreases by P0.
 class Skill_502 : public MonOwnerSkill {
  protected:
-  bool Act(const SkillActs::Mon& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Mon& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_502> kSkill502{502, {.carrier = TemplateCarrier::Monster}};
 
-bool Skill_502::Act(const SkillActs::Mon& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_502::Act(const SkillActs::Mon& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   o->SetMaxAct(o->MaxAct() - Var(0));
   return true;
 }
@@ -54,11 +55,11 @@ bool Skill_502::Act(const SkillActs::Mon& o, const std::shared_ptr<BattleUnitDat
 // The owner's attack changes by P0 at once.
 class Skill_503 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_503> kSkill503{503, {.carrier = TemplateCarrier::Monster}};
 
-bool Skill_503::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_503::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   o->Attr.ChangeAttr(AttrConst::Atk, Var(0));
   return true;
 }
@@ -66,11 +67,11 @@ bool Skill_503::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // Attribute pairs (P1, P2), (P3, P4), ... on every monster (only revealed ones when P0 is not 0).
 class Skill_1000 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_1000> kSkill1000{1000, {.carrier = TemplateCarrier::Monster, .attrPairsFrom = 1}};
 
-bool Skill_1000::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_1000::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   const auto& v = SkillVars();
   if (v.size() < 2) return true;
   auto list = Var(0) != 0 ? SkillUtils::GetShowMonsters() : AbilityLinks::Monsters();
@@ -82,11 +83,11 @@ bool Skill_1000::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitD
 // Heals the monsters (only revealed ones when P0 is not 0) by P1.
 class Skill_1001 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_1001> kSkill1001{1001, {.carrier = TemplateCarrier::Monster}};
 
-bool Skill_1001::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_1001::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   auto list = Var(0) != 0 ? SkillUtils::GetShowMonsters() : AbilityLinks::Monsters();
   SkillActs::AllHit(list, DmgUtil::GetDmg(o, Var(1), DmgConst::Type_RecvHp, DmgConst::Effect_Normal, true));
   return true;
@@ -95,11 +96,11 @@ bool Skill_1001::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitD
 // Every monster's MaxAct decreases by P0.
 class Skill_1002 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_1002> kSkill1002{1002, {.carrier = TemplateCarrier::Monster}};
 
-bool Skill_1002::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_1002::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   for (const auto& m : AbilityLinks::Monsters()) m->SetMaxAct(m->MaxAct() - Var(0));
   return true;
 }
@@ -107,11 +108,11 @@ bool Skill_1002::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitD
 // The owner's MaxAct decreases by P0.
 class Skill_1003 : public MonOwnerSkill {
  protected:
-  bool Act(const SkillActs::Mon& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Mon& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_1003> kSkill1003{1003, {.carrier = TemplateCarrier::Monster}};
 
-bool Skill_1003::Act(const SkillActs::Mon& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_1003::Act(const SkillActs::Mon& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   o->SetMaxAct(o->MaxAct() - Var(0));
   return true;
 }
@@ -119,11 +120,11 @@ bool Skill_1003::Act(const SkillActs::Mon& o, const std::shared_ptr<BattleUnitDa
 // The role's soul decreases by P0.
 class Skill_1004 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_1004> kSkill1004{1004, {.carrier = TemplateCarrier::Monster}};
 
-bool Skill_1004::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_1004::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   if (!AbilityLinks::Run()) return false;
   RoleUtils::AddSoul(-Var(0));
   return true;
@@ -132,11 +133,11 @@ bool Skill_1004::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitD
 // Bare physical P0 from the owner on the role.
 class Skill_1005 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_1005> kSkill1005{1005, {.carrier = TemplateCarrier::Monster}};
 
-bool Skill_1005::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_1005::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   SkillActs::PhysBare(o, AbilityLinks::Role(), Var(0));
   return true;
 }
@@ -144,11 +145,11 @@ bool Skill_1005::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitD
 // Revive with company, once: every hidden monster is revealed, the owner lives again with P0 + P1 per other monster.
 class Skill_1006 : public MonOwnerSkill {
  protected:
-  bool Act(const SkillActs::Mon& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Mon& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_1006> kSkill1006{1006, {.carrier = TemplateCarrier::Monster, .revives = true}};
 
-bool Skill_1006::Act(const SkillActs::Mon& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_1006::Act(const SkillActs::Mon& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   auto bdata = AbilityLinks::Battle();
   if (!bdata) return false;
   for (const auto& m : AbilityLinks::Monsters())
@@ -163,11 +164,11 @@ bool Skill_1006::Act(const SkillActs::Mon& o, const std::shared_ptr<BattleUnitDa
 // Revive, every time: every monster is revealed, the owner lives again with P0 per other monster.
 class Skill_1007 : public MonOwnerSkill {
  protected:
-  bool Act(const SkillActs::Mon& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Mon& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_1007> kSkill1007{1007, {.carrier = TemplateCarrier::Monster, .revives = true}};
 
-bool Skill_1007::Act(const SkillActs::Mon& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_1007::Act(const SkillActs::Mon& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   auto monsters = AbilityLinks::Monsters();
   for (const auto& m : monsters) m->IsShow = true;
   int n = static_cast<int>(monsters.size());
@@ -200,11 +201,11 @@ void Skill_1010::OnDue(const SkillActs::Unit& o) { UnitChangeAttrAction::Create(
 // The owner's act counter grows by P0.
 class Skill_1011 : public MonOwnerSkill {
  protected:
-  bool Act(const SkillActs::Mon& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Mon& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_1011> kSkill1011{1011, {.carrier = TemplateCarrier::Monster}};
 
-bool Skill_1011::Act(const SkillActs::Mon& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_1011::Act(const SkillActs::Mon& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   o->SetCurAct(o->CurAct() + Var(0));
   return true;
 }
@@ -212,11 +213,11 @@ bool Skill_1011::Act(const SkillActs::Mon& o, const std::shared_ptr<BattleUnitDa
 // Summon: level-1 monsters up to P0 revealed ones, on free cells.
 class Skill_1012 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_1012> kSkill1012{1012, {.carrier = TemplateCarrier::Monster, .summons = true}};
 
-bool Skill_1012::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_1012::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   auto bdata = AbilityLinks::Battle();
   if (!bdata) return false;
   int c = 0;
@@ -232,7 +233,7 @@ bool Skill_1012::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitD
   if (free.empty()) return false;
   size_t n = std::min(ids.size(), free.size());
   for (size_t i = 0; i < n; ++i) {
-    auto mon = std::make_shared<MonsterData>();
+    auto mon = MakeWorldPtr<MonsterData>();
     mon->Create(ids[i], layer);
     int at = RandomUtil::Random(0, static_cast<int>(free.size()));
     mon->SetPos(free[at]);
@@ -245,22 +246,22 @@ bool Skill_1012::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitD
 // MaxAct decreases by P0, not below P1.
 class Skill_1013 : public MonOwnerSkill {
  protected:
-  bool Act(const SkillActs::Mon& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Mon& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_1013> kSkill1013{1013, {.carrier = TemplateCarrier::Monster}};
 
-bool Skill_1013::Act(const SkillActs::Mon& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_1013::Act(const SkillActs::Mon& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   return SkillUtils::ChangeMaxAct(o, -Var(0), Var(1));
 }
 
 // Hurt by another unit: true P0 bare on itself, attack -P1, MaxAct -P2 not below P3.
 class Skill_1014 : public MonOwnerSkill {
  protected:
-  bool Act(const SkillActs::Mon& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Mon& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_1014> kSkill1014{1014, {.carrier = TemplateCarrier::Monster, .needsTicker = true}};
 
-bool Skill_1014::Act(const SkillActs::Mon& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_1014::Act(const SkillActs::Mon& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   if (!ticker || ticker == o) return false;
   SkillActs::TrueBare(o, o, Var(0));
   UnitChangeAttrAction::Create(o, AttrConst::Atk, -Var(1), true);
@@ -271,11 +272,11 @@ bool Skill_1014::Act(const SkillActs::Mon& o, const std::shared_ptr<BattleUnitDa
 // Swaps attack and armour: attack = armour + P1, armour = attack + P0.
 class Skill_1015 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_1015> kSkill1015{1015, {.carrier = TemplateCarrier::Monster}};
 
-bool Skill_1015::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_1015::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   int a = o->Attr.GetAttr(AttrConst::Atk);
   int b = o->Attr.GetAttr(AttrConst::Def);
   o->Attr.SetAttr(AttrConst::Atk, b + Var(1), false);

@@ -1,20 +1,21 @@
 #include "abilities/OwnerSkill.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
-bool OwnerSkill::TickResult(const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool OwnerSkill::TickResult(const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   auto owner = Owner();
   if (!owner) return false;
   return Act(owner, ticker, obj);
 }
 
-bool CountSkill::Act(const SkillActs::Unit& owner, const std::shared_ptr<BattleUnitData>&, const TickObj&) {
+bool CountSkill::Act(const SkillActs::Unit& owner, const WorldPtr<BattleUnitData>&, const TickObj&) {
   if (!CountDue(Var(0))) return false;
   OnDue(owner);
   return true;
 }
 
-bool CardCountSkill::Act(const SkillActs::Unit& owner, const std::shared_ptr<BattleUnitData>&, const TickObj& obj) {
+bool CardCountSkill::Act(const SkillActs::Unit& owner, const WorldPtr<BattleUnitData>&, const TickObj& obj) {
   int type = SkillActs::CardType(obj);
   if (type < 0) return false;
   if (Var(1) != -1 && type != Var(1)) return false;
@@ -23,7 +24,7 @@ bool CardCountSkill::Act(const SkillActs::Unit& owner, const std::shared_ptr<Bat
   return true;
 }
 
-bool MonOwnerSkill::TickResult(const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool MonOwnerSkill::TickResult(const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   auto owner = SkillActs::AsMon(Owner());
   if (!owner) return false;
   return Act(owner, ticker, obj);

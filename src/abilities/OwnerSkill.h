@@ -1,6 +1,7 @@
 #pragma once
 #include "abilities/SkillActs.h"
 #include "abilities/SkillData.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
@@ -8,16 +9,16 @@ namespace pelto {
 // default: false when the owner has left.
 class OwnerSkill : public SkillData {
  public:
-  bool TickResult(const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) final;
+  bool TickResult(const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) final;
 
  protected:
-  virtual bool Act(const SkillActs::Unit& owner, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) = 0;
+  virtual bool Act(const SkillActs::Unit& owner, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) = 0;
 };
 
 // Acts on every P0-th tick (the count rule).
 class CountSkill : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& owner, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) final;
+  bool Act(const SkillActs::Unit& owner, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) final;
   virtual void OnDue(const SkillActs::Unit& owner) = 0;
 };
 
@@ -25,17 +26,17 @@ class CountSkill : public OwnerSkill {
 // P0-th of them.
 class CardCountSkill : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& owner, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) final;
+  bool Act(const SkillActs::Unit& owner, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) final;
   virtual void OnDue(const SkillActs::Unit& owner) = 0;
 };
 
 // A monster's own skill: false when the owner is not a monster.
 class MonOwnerSkill : public SkillData {
  public:
-  bool TickResult(const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) final;
+  bool TickResult(const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) final;
 
  protected:
-  virtual bool Act(const SkillActs::Mon& owner, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) = 0;
+  virtual bool Act(const SkillActs::Mon& owner, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) = 0;
 };
 
 }  // namespace pelto

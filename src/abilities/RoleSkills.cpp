@@ -12,6 +12,7 @@
 #include "items/RoleExData.h"
 #include "items/RoleExUtils.h"
 #include "items/TreasureData.h"
+#include "platform/WorldPtr.h"
 #include "units/AttrConst.h"
 #include "units/BattleUnitData.h"
 #include "units/RoleData.h"
@@ -22,11 +23,11 @@ namespace {
 // Heals the owner by P0.
 class Skill_101 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_101> kSkill101{101};
 
-bool Skill_101::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_101::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   SkillActs::Heal(o, o, Var(0));
   return true;
 }
@@ -34,11 +35,11 @@ bool Skill_101::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // Round attribute buff (3) on the owner: times P0, parameters (P1, P2).
 class Skill_102 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_102> kSkill102{102, {.attrParam = 1, .ownerBuff = 3}};
 
-bool Skill_102::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_102::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   SkillActs::AddBuff(o, 3, Var(0), {Var(1), Var(2)});
   return true;
 }
@@ -46,11 +47,11 @@ bool Skill_102::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // Attribute P0 of the owner changes by P1.
 class Skill_103 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_103> kSkill103{103, {.attrParam = 0}};
 
-bool Skill_103::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_103::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   SkillActs::Attr(o, Var(0), Var(1));
   return true;
 }
@@ -58,11 +59,11 @@ bool Skill_103::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // Attribute P0 of the owner changes by P1 (the same effect as 103).
 class Skill_104 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_104> kSkill104{104, {.attrParam = 0}};
 
-bool Skill_104::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_104::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   SkillActs::Attr(o, Var(0), Var(1));
   return true;
 }
@@ -70,11 +71,11 @@ bool Skill_104::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // The role gains P0 gold.
 class Skill_105 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_105> kSkill105{105};
 
-bool Skill_105::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_105::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   SkillActs::Gold(Var(0));
   return true;
 }
@@ -82,11 +83,11 @@ bool Skill_105::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // Layer attribute buff (5) on the owner: times P0, parameters (P1, P2).
 class Skill_111 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_111> kSkill111{111, {.attrParam = 1, .ownerBuff = 5}};
 
-bool Skill_111::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_111::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   SkillActs::AddBuff(o, 5, Var(0), {Var(1), Var(2)});
   return true;
 }
@@ -94,11 +95,11 @@ bool Skill_111::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // Revive: the owner lives again with P0 percent of the role's maximum hit points; a treasure carrying it is used up.
 class Skill_158 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_158> kSkill158{158, {.revives = true}};
 
-bool Skill_158::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_158::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   auto role = AbilityLinks::Role();
   o->Attr.IsDead = false;
   int hpmax = role ? role->Attr.GetAttr(AttrConst::HpMax) : 0;
@@ -167,11 +168,11 @@ void Skill_164::OnDue(const SkillActs::Unit& o) { SkillUtils::ChangeAllMonActNum
 // Layer attribute buff (5) on the role: times P0, parameters (P1, -P2).
 class Skill_165 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_165> kSkill165{165, {.attrParam = 1, .ownerBuff = 5}};
 
-bool Skill_165::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_165::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   SkillActs::AddBuff(AbilityLinks::Role(), 5, Var(0), {Var(1), -Var(2)});
   return true;
 }
@@ -179,11 +180,11 @@ bool Skill_165::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // The role draws P0 more cards each round.
 class Skill_166 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_166> kSkill166{166};
 
-bool Skill_166::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_166::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   RoleExData* run = AbilityLinks::Run();
   if (!run) return false;
   run->CardGetNum += Var(0);
@@ -202,11 +203,11 @@ void Skill_167::OnDue(const SkillActs::Unit& o) { SkillActs::Soul(Var(1)); }
 // An element of subtype P0 (-1: any) used: heals the owner by P1.
 class Skill_168 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_168> kSkill168{168, {.reads = TickPayload::Element}};
 
-bool Skill_168::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_168::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   auto ele = SkillActs::Element(obj);
   const ElementTemp* et = ele ? ele->Temp() : nullptr;
   if (!et || (Var(0) != -1 && et->subtype != Var(0))) return false;
@@ -217,11 +218,11 @@ bool Skill_168::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // A number n with n mod P0 = P1: layer attribute buff (5) on the owner, times P2, parameters (P3, P4).
 class Skill_169 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_169> kSkill169{169, {.reads = TickPayload::Number, .attrParam = 3, .ownerBuff = 5}};
 
-bool Skill_169::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_169::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   const int* n = SkillActs::Number(obj);
   if (!n || Var(0) == 0 || *n % Var(0) != Var(1)) return false;
   SkillActs::AddBuff(o, 5, Var(2), {Var(3), Var(4)});
@@ -231,11 +232,11 @@ bool Skill_169::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // A number n with n mod P0 = P1: soul P2.
 class Skill_170 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_170> kSkill170{170, {.reads = TickPayload::Number}};
 
-bool Skill_170::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_170::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   const int* n = SkillActs::Number(obj);
   if (!n || Var(0) == 0 || *n % Var(0) != Var(1)) return false;
   SkillActs::Soul(Var(2));
@@ -245,11 +246,11 @@ bool Skill_170::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // The soul maximum decreases by P0 (never below 10).
 class Skill_171 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_171> kSkill171{171};
 
-bool Skill_171::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_171::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   RoleExData* run = AbilityLinks::Run();
   if (!run) return false;
   run->SetSoulMax(run->SoulMax() - Var(0));
@@ -259,11 +260,11 @@ bool Skill_171::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // The hand stays at the end of a round from now on.
 class Skill_172 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_172> kSkill172{172};
 
-bool Skill_172::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_172::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   RoleExData* run = AbilityLinks::Run();
   if (!run) return false;
   ++run->IsMustRemoveCard;
@@ -273,11 +274,11 @@ bool Skill_172::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // P1 attack for every P0 percent of hit points the role lacks, for one round (buff 5).
 class Skill_173 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_173> kSkill173{173, {.ownerBuff = 5}};
 
-bool Skill_173::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_173::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   auto role = AbilityLinks::Role();
   if (!role) return false;
   int hpmax = role->Attr.GetAttr(AttrConst::HpMax);
@@ -291,11 +292,11 @@ bool Skill_173::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // The shop chance grows by P0 more per layer.
 class Skill_175 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_175> kSkill175{175};
 
-bool Skill_175::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_175::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   RoleExData* run = AbilityLinks::Run();
   if (!run) return false;
   run->ShopRateAdd += Var(0);
@@ -305,11 +306,11 @@ bool Skill_175::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // Bare physical P0 on every revealed monster.
 class Skill_190 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_190> kSkill190{190};
 
-bool Skill_190::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_190::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   SkillActs::AllPhys(o, SkillUtils::GetShowMonsters(), Var(0), false);
   return true;
 }
@@ -317,11 +318,11 @@ bool Skill_190::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitDa
 // The soul maximum grows by P0; each card played gives P1 soul.
 class Skill_191 : public OwnerSkill {
  protected:
-  bool Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  bool Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
 };
 const SkillReg<Skill_191> kSkill191{191};
 
-bool Skill_191::Act(const SkillActs::Unit& o, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool Skill_191::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   RoleExData* run = AbilityLinks::Run();
   if (!run) return false;
   run->SetSoulMax(run->SoulMax() + Var(0));

@@ -1,4 +1,5 @@
 #include "abilities/SkillActs.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 
@@ -54,7 +55,7 @@ void SkillActs::TrueBare(const Unit& owner, const Unit& target, int n) {
 
 void SkillActs::Heal(const Unit& owner, const Unit& unit, int n) { Hit(owner, unit, n, DmgConst::Type_RecvHp, true); }
 
-void SkillActs::AllHit(const MonList& list, const std::shared_ptr<Damage>& d) { ManyUnitHitAction::Create(list, d); }
+void SkillActs::AllHit(const MonList& list, const WorldPtr<Damage>& d) { ManyUnitHitAction::Create(list, d); }
 
 void SkillActs::AllPhys(const Unit& owner, const MonList& list, int n, bool addatk) {
   AllHit(list, DmgUtil::GetDmg(owner, -n, DmgConst::Type_phy, DmgConst::Effect_Normal, addatk));
@@ -87,7 +88,7 @@ void SkillActs::Draw(int n) {
   for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(0, n)) && i < inPiles; ++i) RoleExUtils::PutCard();
 }
 
-std::shared_ptr<BuffData> SkillActs::AddBuff(const Unit& unit, int buffId, int times, std::vector<int> vars) {
+WorldPtr<BuffData> SkillActs::AddBuff(const Unit& unit, int buffId, int times, std::vector<int> vars) {
   if (!unit) return nullptr;
   auto buff = BuffCreater::Inst().CreateBuff(buffId);
   if (buff) buff->AddBuff(unit, times, std::move(vars));
@@ -105,13 +106,13 @@ SkillActs::Mon SkillActs::AsMon(const Unit& u) { return std::dynamic_pointer_cas
 
 SkillActs::Mon SkillActs::TargetMon(const TickObj& obj) { return AsMon(Target(obj)); }
 
-std::shared_ptr<CardData> SkillActs::Card(const TickObj& obj) {
-  const auto* card = std::get_if<std::shared_ptr<CardData>>(&obj);
+WorldPtr<CardData> SkillActs::Card(const TickObj& obj) {
+  const auto* card = std::get_if<WorldPtr<CardData>>(&obj);
   return card ? *card : nullptr;
 }
 
-std::shared_ptr<ElementData> SkillActs::Element(const TickObj& obj) {
-  const auto* ele = std::get_if<std::shared_ptr<ElementData>>(&obj);
+WorldPtr<ElementData> SkillActs::Element(const TickObj& obj) {
+  const auto* ele = std::get_if<WorldPtr<ElementData>>(&obj);
   return ele ? *ele : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/WorldPtr.h"
 #include "units/TickConst.h"  // TickObj
 
 namespace pelto {
@@ -18,8 +19,8 @@ class MonsterData;
 // soul, gold, draws, buffs; and the readings of a tick's payload.
 class SkillActs {
  public:
-  using Unit = std::shared_ptr<BattleUnitData>;
-  using Mon = std::shared_ptr<MonsterData>;
+  using Unit = WorldPtr<BattleUnitData>;
+  using Mon = WorldPtr<MonsterData>;
   using MonList = std::vector<Mon>;
   using HitCallback = std::function<void(const Unit&)>;
 
@@ -32,7 +33,7 @@ class SkillActs {
   static void TrueBare(const Unit& owner, const Unit& target, int n);
   static void Heal(const Unit& owner, const Unit& unit, int n);
   // One many-target hit with a shared record.
-  static void AllHit(const MonList& list, const std::shared_ptr<Damage>& d);
+  static void AllHit(const MonList& list, const WorldPtr<Damage>& d);
   static void AllPhys(const Unit& owner, const MonList& list, int n, bool addatk = true);
 
   static void Armour(int n);
@@ -43,15 +44,15 @@ class SkillActs {
   static void Gold(int n);
   static void Draw(int n);
   // A new buff row id on unit; null when it cannot be made.
-  static std::shared_ptr<BuffData> AddBuff(const Unit& unit, int buffId, int times, std::vector<int> vars);
+  static WorldPtr<BuffData> AddBuff(const Unit& unit, int buffId, int times, std::vector<int> vars);
 
   // The unit on the boxed grid index of obj (role or monster); null if none.
   static Unit Target(const TickObj& obj);
   static Mon TargetMon(const TickObj& obj);
   static Mon AsMon(const Unit& u);
   static const int* Number(const TickObj& obj);
-  static std::shared_ptr<CardData> Card(const TickObj& obj);
-  static std::shared_ptr<ElementData> Element(const TickObj& obj);
+  static WorldPtr<CardData> Card(const TickObj& obj);
+  static WorldPtr<ElementData> Element(const TickObj& obj);
   // CardTemp.type of the card in obj; -1 when obj holds no card.
   static int CardType(const TickObj& obj);
   // Hand cards of one CardTemp.type.

@@ -1,4 +1,5 @@
 #include "abilities/SkillCreater.h"
+#include "platform/WorldPtr.h"
 
 #include <string>
 
@@ -38,7 +39,7 @@ void SkillCreater::Register(int tempid, Maker make, const SkillTraits& traits) {
     platform::Log::Error("Skill template " + std::to_string(tempid) + " registered twice");
 }
 
-std::shared_ptr<SkillData> SkillCreater::CreateSkill(int id, bool lvup) {
+WorldPtr<SkillData> SkillCreater::CreateSkill(int id, bool lvup) {
   const SkillTemp* t = AbilityLinks::Skill(id);
   if (!t) return nullptr;
   auto it = Entries().find(t->tempid);

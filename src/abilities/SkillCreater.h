@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/TemplateTraits.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
@@ -16,13 +17,13 @@ class SkillData;
 // through Traits.
 class SkillCreater {
  public:
-  using Maker = std::function<std::shared_ptr<SkillData>()>;
+  using Maker = std::function<WorldPtr<SkillData>()>;
 
   static SkillCreater& Inst();
 
   // A new unbound skill for SkillTemp row id (call Init next), or null when
   // the row is missing or its tempid has no class (logged).
-  std::shared_ptr<SkillData> CreateSkill(int id, bool lvup);
+  WorldPtr<SkillData> CreateSkill(int id, bool lvup);
 
   static bool IsRegistered(int tempid);
   static std::vector<int> RegisteredIds();
@@ -48,7 +49,7 @@ template <class T>
 struct SkillReg {
   explicit SkillReg(int tempid, const SkillTraits& traits = {}) {
     SkillCreater::Register(
-        tempid, [] { return std::make_shared<T>(); }, traits);
+        tempid, [] { return MakeWorldPtr<T>(); }, traits);
   }
 };
 

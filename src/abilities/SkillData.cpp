@@ -1,4 +1,5 @@
 #include "abilities/SkillData.h"
+#include "platform/WorldPtr.h"
 
 #include "abilities/AbilityLinks.h"
 #include "config/SkillTemp.h"
@@ -22,9 +23,9 @@ const std::vector<int>& SkillData::SkillVars() const {
   return IsLvUp ? t->lvparm : t->parm;
 }
 
-std::shared_ptr<BattleUnitData> SkillData::Owner() const { return AbilityLinks::UnitByUid(ownerUuid); }
+WorldPtr<BattleUnitData> SkillData::Owner() const { return AbilityLinks::UnitByUid(ownerUuid); }
 
-void SkillData::Init(const std::shared_ptr<BattleUnitData>& owner, int source, int sourceId, bool lvup) {
+void SkillData::Init(const WorldPtr<BattleUnitData>& owner, int source, int sourceId, bool lvup) {
   Source = source;
   SourceId = sourceId;
   ownerUuid = owner ? owner->Uid : std::string();
@@ -33,7 +34,7 @@ void SkillData::Init(const std::shared_ptr<BattleUnitData>& owner, int source, i
   vars_ = t ? (lvup ? &t->lvparm : &t->parm) : nullptr;
 }
 
-bool SkillData::CheckTick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool SkillData::CheckTick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   const SkillTemp* t = Temp();
   if (!t || type != t->tickBy) return false;
   return TickResult(ticker, obj);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/WorldPtr.h"
 #include "units/TickConst.h"  // TickObj
 
 namespace pelto {
@@ -13,7 +14,7 @@ class BattleUnitData;
 // Base of every skill: one subclass per effect template (Skill_101, ...),
 // created by SkillCreater from the template number of its SkillTemp row.
 // A skill never changes the board itself: it queues actions.
-class SkillData : public std::enable_shared_from_this<SkillData> {
+class SkillData : public EnableWorldPtr<SkillData> {
  public:
   virtual ~SkillData() = default;
 
@@ -37,16 +38,16 @@ class SkillData : public std::enable_shared_from_this<SkillData> {
     return k < v.size() ? v[k] : 0;
   }
   // The owning unit, looked up on every call; null when it left the battle.
-  std::shared_ptr<BattleUnitData> Owner() const;
+  WorldPtr<BattleUnitData> Owner() const;
 
   // Binds the skill to its owner and picks its parameter list.
-  void Init(const std::shared_ptr<BattleUnitData>& owner, int source, int sourceId, bool lvup);
+  void Init(const WorldPtr<BattleUnitData>& owner, int source, int sourceId, bool lvup);
   // TickResult when type is the row's tickBy; false otherwise.
-  bool CheckTick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj);
+  bool CheckTick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj);
 
   virtual void TickBefore() {}
   // The effect. True when it happened, false when its condition failed.
-  virtual bool TickResult(const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) { return false; }
+  virtual bool TickResult(const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) { return false; }
   virtual void Ticked() {}
   virtual void RemoveTick() {}
 

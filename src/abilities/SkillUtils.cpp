@@ -1,4 +1,5 @@
 #include "abilities/SkillUtils.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 
@@ -13,8 +14,8 @@
 
 namespace pelto {
 
-std::shared_ptr<BuffData> SkillUtils::AddToxinBuffToMon(const std::shared_ptr<BattleUnitData>& target, int times,
-                                                        bool isPassiveTick) {
+WorldPtr<BuffData> SkillUtils::AddToxinBuffToMon(const WorldPtr<BattleUnitData>& target, int times,
+                                                 bool isPassiveTick) {
   if (!target) return nullptr;
   auto buff = SkillActs::AddBuff(target, BuffConst::Toxin, times + AbilityLinks::RoleAttr(AttrConst::ToxinTimes), {});
   if (!isPassiveTick) {
@@ -25,7 +26,7 @@ std::shared_ptr<BuffData> SkillUtils::AddToxinBuffToMon(const std::shared_ptr<Ba
   return buff;
 }
 
-std::shared_ptr<BuffData> SkillUtils::AddBloodBuffToMon(const std::shared_ptr<BattleUnitData>& target, int times) {
+WorldPtr<BuffData> SkillUtils::AddBloodBuffToMon(const WorldPtr<BattleUnitData>& target, int times) {
   if (!target) return nullptr;
   return SkillActs::AddBuff(target, BuffConst::Blood, times + AbilityLinks::RoleAttr(AttrConst::BloodTimes), {});
 }
@@ -35,8 +36,8 @@ void SkillUtils::ScreenAoeDmg(int num, bool hideadd) {
   SkillActs::AllPhys(AbilityLinks::Role(), list, num, false);
 }
 
-std::vector<std::shared_ptr<MonsterData>> SkillUtils::GetShowMonsters() {
-  std::vector<std::shared_ptr<MonsterData>> out;
+std::vector<WorldPtr<MonsterData>> SkillUtils::GetShowMonsters() {
+  std::vector<WorldPtr<MonsterData>> out;
   auto bdata = AbilityLinks::Battle();
   if (!bdata) return out;
   for (const auto& m : bdata->MonList)
@@ -44,7 +45,7 @@ std::vector<std::shared_ptr<MonsterData>> SkillUtils::GetShowMonsters() {
   return out;
 }
 
-bool SkillUtils::ChangeMaxAct(const std::shared_ptr<MonsterData>& mon, int changenum, int minnum) {
+bool SkillUtils::ChangeMaxAct(const WorldPtr<MonsterData>& mon, int changenum, int minnum) {
   if (!mon || minnum >= mon->MaxAct()) return false;
   mon->SetMaxAct(std::max(mon->MaxAct() + changenum, minnum));
   return true;

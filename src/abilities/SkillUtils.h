@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/RandomUtil.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
@@ -15,17 +16,16 @@ class SkillUtils {
  public:
   // Toxin (buff 2) with times + the role's ToxinTimes; raises Tick_UseToxin
   // unless this is a passive spread. Null when the buff cannot be made.
-  static std::shared_ptr<BuffData> AddToxinBuffToMon(const std::shared_ptr<BattleUnitData>& target, int times,
-                                                     bool isPassiveTick);
+  static WorldPtr<BuffData> AddToxinBuffToMon(const WorldPtr<BattleUnitData>& target, int times, bool isPassiveTick);
   // Bleed (buff 4) with times + the role's BloodTimes. Raises no tick.
-  static std::shared_ptr<BuffData> AddBloodBuffToMon(const std::shared_ptr<BattleUnitData>& target, int times);
+  static WorldPtr<BuffData> AddBloodBuffToMon(const WorldPtr<BattleUnitData>& target, int times);
   // One many-target physical hit of num (the role's attack not added) on the
   // revealed monsters, or on all monsters when hideadd.
   static void ScreenAoeDmg(int num, bool hideadd);
   // The battle's revealed monsters, in list order.
-  static std::vector<std::shared_ptr<MonsterData>> GetShowMonsters();
+  static std::vector<WorldPtr<MonsterData>> GetShowMonsters();
   // Unless minnum >= MaxAct: MaxAct = max(MaxAct + changenum, minnum), true.
-  static bool ChangeMaxAct(const std::shared_ptr<MonsterData>& mon, int changenum, int minnum);
+  static bool ChangeMaxAct(const WorldPtr<MonsterData>& mon, int changenum, int minnum);
   // CurAct -= num on every revealed monster.
   static void ChangeAllMonActNum(int num);
   // Removes entries at random positions until at most k remain.

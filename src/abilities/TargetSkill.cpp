@@ -1,15 +1,16 @@
 #include "abilities/TargetSkill.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
-bool TargetSkill::TickResult(const std::shared_ptr<BattleUnitData>&, const TickObj& obj) {
+bool TargetSkill::TickResult(const WorldPtr<BattleUnitData>&, const TickObj& obj) {
   auto owner = Owner();
   auto target = SkillActs::Target(obj);
   if (!owner || !target) return false;
   return OnTarget(owner, target);
 }
 
-bool TargetMonSkill::TickResult(const std::shared_ptr<BattleUnitData>&, const TickObj& obj) {
+bool TargetMonSkill::TickResult(const WorldPtr<BattleUnitData>&, const TickObj& obj) {
   auto owner = Owner();
   auto target = SkillActs::TargetMon(obj);
   if (!owner || !target) return false;

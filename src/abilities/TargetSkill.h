@@ -1,6 +1,7 @@
 #pragma once
 #include "abilities/SkillActs.h"
 #include "abilities/SkillData.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
@@ -8,7 +9,7 @@ namespace pelto {
 // nothing happens, when no unit stands there or the owner has left.
 class TargetSkill : public SkillData {
  public:
-  bool TickResult(const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) final;
+  bool TickResult(const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) final;
 
  protected:
   virtual bool OnTarget(const SkillActs::Unit& owner, const SkillActs::Unit& target) = 0;
@@ -17,7 +18,7 @@ class TargetSkill : public SkillData {
 // The same, when the unit there must be a monster.
 class TargetMonSkill : public SkillData {
  public:
-  bool TickResult(const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) final;
+  bool TickResult(const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) final;
 
  protected:
   virtual bool OnTarget(const SkillActs::Unit& owner, const SkillActs::Mon& target) = 0;

@@ -10,6 +10,7 @@
 #include "items/RoleExUtils.h"
 #include "items/TreasureData.h"
 #include "platform/Log.h"
+#include "platform/WorldPtr.h"
 #include "units/AttrConst.h"
 #include "units/BattleUnitData.h"
 #include "units/RoleData.h"
@@ -37,14 +38,14 @@ bool BattleUnitData::stirsShown(int type) const {
   return false;
 }
 
-void BattleUnitData::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+void BattleUnitData::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   if (Stirs(type)) answerTick(type, ticker, obj);
 }
 
-void BattleUnitData::answerTick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+void BattleUnitData::answerTick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   // Made only when a skill or buff needs it.
-  std::shared_ptr<BattleUnitData> self;
-  auto me = [&]() -> const std::shared_ptr<BattleUnitData>& {
+  WorldPtr<BattleUnitData> self;
+  auto me = [&]() -> const WorldPtr<BattleUnitData>& {
     if (!self) self = SelfUnit();
     return self;
   };
@@ -67,7 +68,7 @@ void BattleUnitData::answerTick(int type, const std::shared_ptr<BattleUnitData>&
   CheckRemoveBuff();
 }
 
-void BattleUnitData::AddBuff(const std::shared_ptr<BuffData>& buff) {
+void BattleUnitData::AddBuff(const WorldPtr<BuffData>& buff) {
   const BuffTemp* bt = buff ? buff->Temp() : nullptr;
   if (!bt) return;
   if (bt->addtype == 1) {
@@ -82,7 +83,7 @@ void BattleUnitData::AddBuff(const std::shared_ptr<BuffData>& buff) {
   EventCenter::Inst().DispatchEvent(EventNames::BuffChangeCount, Uid);
 }
 
-void BattleUnitData::RemoveBuff(std::shared_ptr<BuffData> buff) {
+void BattleUnitData::RemoveBuff(WorldPtr<BuffData> buff) {
   auto it = std::find(BuffList.begin(), BuffList.end(), buff);
   if (it == BuffList.end()) return;
   const BuffTemp* bt = buff->Temp();
@@ -104,25 +105,25 @@ void BattleUnitData::CheckRemoveBuff() {
   for (auto& buff : removals) RemoveBuff(buff);
 }
 
-std::shared_ptr<BuffData> BattleUnitData::GetBuffById(int id) const {
+WorldPtr<BuffData> BattleUnitData::GetBuffById(int id) const {
   for (auto& buff : BuffList)
     if (buff->BuffId == id) return buff;
   return nullptr;
 }
 
-std::shared_ptr<BuffData> BattleUnitData::GetBuffByUid(const std::string& uid) const {
+WorldPtr<BuffData> BattleUnitData::GetBuffByUid(const std::string& uid) const {
   for (auto& buff : BuffList)
     if (buff->BuffUid == uid) return buff;
   return nullptr;
 }
 
-void BattleUnitData::AddSkill(const std::shared_ptr<SkillData>& skill) {
+void BattleUnitData::AddSkill(const WorldPtr<SkillData>& skill) {
   if (!skill) return;
   SkillList.push_back(skill);
   UnitLinks::Tick(TickConst::Tick_Get, SelfUnit(), TickObj{skill});
 }
 
-void BattleUnitData::RemoveSkill(std::shared_ptr<SkillData> skill) {
+void BattleUnitData::RemoveSkill(WorldPtr<SkillData> skill) {
   auto it = std::find(SkillList.begin(), SkillList.end(), skill);
   if (it == SkillList.end()) return;
   SkillList.erase(it);
@@ -138,8 +139,8 @@ void BattleUnitData::RemoveSkillById(int id) {
   }
 }
 
-std::vector<std::shared_ptr<BuffData>> UnitUtils::GetShowBuffList(const std::vector<std::shared_ptr<BuffData>>& list) {
-  std::vector<std::shared_ptr<BuffData>> out;
+std::vector<WorldPtr<BuffData>> UnitUtils::GetShowBuffList(const std::vector<WorldPtr<BuffData>>& list) {
+  std::vector<WorldPtr<BuffData>> out;
   for (auto& buff : list) {
     const BuffTemp* t = buff ? buff->Temp() : nullptr;
     if (t && t->ishow == 1) out.push_back(buff);
@@ -147,9 +148,9 @@ std::vector<std::shared_ptr<BuffData>> UnitUtils::GetShowBuffList(const std::vec
   return out;
 }
 
-void RoleData::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+void RoleData::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   BattleUnitData::Tick(type, ticker, obj);
-  const auto stirs = [type](const std::shared_ptr<TreasureData>& t) { return !t || t->Stirs(type); };
+  const auto stirs = [type](const WorldPtr<TreasureData>& t) { return !t || t->Stirs(type); };
   if (Exdata && std::any_of(Exdata->TreasureList.begin(), Exdata->TreasureList.end(), stirs)) {
     // The treasures of this pass, from the last to the first. A nested pass
     // (a tick raised while one reacts) walks its own copy, so this pass
@@ -159,7 +160,7 @@ void RoleData::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, con
     pass = Exdata->TreasureList;
     struct Nest {
       RoleData& role;
-      std::vector<std::shared_ptr<TreasureData>>& pass;
+      std::vector<WorldPtr<TreasureData>>& pass;
       ~Nest() {
         pass.clear();
         --role.passDepth_;
@@ -181,7 +182,7 @@ void RoleData::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, con
 void RoleData::OnNextLayer() {
   if (Exdata) Exdata->OnNextLayer();
   Attr.SetAttr(AttrConst::Def, 0, true);
-  std::vector<std::shared_ptr<BuffData>> layerBuffs;
+  std::vector<WorldPtr<BuffData>> layerBuffs;
   for (auto& buff : BuffList) {
     const BuffTemp* bt = buff->Temp();
     if (bt && bt->removetype == 1) layerBuffs.push_back(buff);

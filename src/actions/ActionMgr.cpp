@@ -1,4 +1,5 @@
 #include "actions/ActionMgr.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 
@@ -25,24 +26,24 @@ void ActionMgr::Init() {
                                        [this](std::int64_t jumped) { OnSkipped(jumped); });
 }
 
-void ActionMgr::AddLineAction(std::shared_ptr<BaseAction> act) {
+void ActionMgr::AddLineAction(WorldPtr<BaseAction> act) {
   LineActions.push_back(std::move(act));
   CheckLineActs();
 }
 
-void ActionMgr::AddNowAction(std::shared_ptr<BaseAction> act) {
+void ActionMgr::AddNowAction(WorldPtr<BaseAction> act) {
   NowActions.push_back(std::move(act));
   playing = true;
 }
 
 void ActionMgr::CheckLineActs() {
   if (curLineAction || LineActions.empty()) return;
-  std::shared_ptr<BaseAction> next = std::move(LineActions.front());
+  WorldPtr<BaseAction> next = std::move(LineActions.front());
   LineActions.pop_front();
   playAction(std::move(next), ActionTimer::Now());
 }
 
-void ActionMgr::playAction(std::shared_ptr<BaseAction> act, double start) {
+void ActionMgr::playAction(WorldPtr<BaseAction> act, double start) {
   act->startTime = start;
   playing = true;
   if (act->IsQueue) curLineAction = std::move(act);
@@ -71,7 +72,7 @@ void ActionMgr::onUpdateActions() {
   if (!playing) return;
   // What an action does may release the manager (the battle is left); keep
   // it alive to the end of this frame.
-  std::shared_ptr<ActionMgr> keep = shared_from_this();
+  WorldPtr<ActionMgr> keep = shared_from_this();
   const std::int64_t frame = clock_->FrameCount();
   const double now = ActionTimer::TimeOf(frame);  // Now()
 
@@ -80,7 +81,7 @@ void ActionMgr::onUpdateActions() {
   endedList.clear();
   for (size_t i = 0; i < playingNowActions.size(); ++i) {
     if (!playingNowActions[i]->DueOn(frame)) continue;
-    std::shared_ptr<BaseAction> act = playingNowActions[i];
+    WorldPtr<BaseAction> act = playingNowActions[i];
     act->Update(now);
     if (act->Ended) endedList.push_back(std::move(act));
   }
@@ -91,7 +92,7 @@ void ActionMgr::onUpdateActions() {
 
   // 4. The line action.
   if (curLineAction && curLineAction->DueOn(frame)) {
-    std::shared_ptr<BaseAction> line = curLineAction;
+    WorldPtr<BaseAction> line = curLineAction;
     line->Update(now);
     if (line->Ended && curLineAction == line) {
       curLineAction = nullptr;
@@ -105,10 +106,10 @@ void ActionMgr::onUpdateActions() {
 void ActionMgr::EndFinished() {
   // Off the list in one pass, then ended in the order they finished; the
   // ended list keeps them alive to their End.
-  std::erase_if(playingNowActions, [this](const std::shared_ptr<BaseAction>& act) {
+  std::erase_if(playingNowActions, [this](const WorldPtr<BaseAction>& act) {
     return std::find(endedList.begin(), endedList.end(), act) != endedList.end();
   });
-  std::vector<std::shared_ptr<BaseAction>> ended;
+  std::vector<WorldPtr<BaseAction>> ended;
   ended.swap(endedList);
   for (auto& act : ended) act->End();
   ended.clear();
@@ -164,7 +165,7 @@ void ActionMgr::OnSkipped(std::int64_t jumped) {
   StartWaiting(ActionTimer::TimeOf(frame - jumped + 1));
   // Ends (End is the base's, it only marks) and PlayTicks that only show:
   // hooks of different actions that change nothing else, so their order is free.
-  std::erase_if(playingNowActions, [frame](const std::shared_ptr<BaseAction>& act) {
+  std::erase_if(playingNowActions, [frame](const WorldPtr<BaseAction>& act) {
     if (act->EndJumped(frame)) {
       act->End();
       return true;
@@ -176,7 +177,7 @@ void ActionMgr::OnSkipped(std::int64_t jumped) {
     // Finished without End(), as a frame finishes it; the next starts on its end frame.
     const double end = ActionTimer::TimeOf(curLineAction->EndFrame());
     curLineAction = nullptr;
-    std::shared_ptr<BaseAction> next = std::move(LineActions.front());
+    WorldPtr<BaseAction> next = std::move(LineActions.front());
     LineActions.pop_front();
     playAction(std::move(next), end);
   }
@@ -189,7 +190,7 @@ void ActionMgr::PlayedOut() {
   // A dead role holds the steps: the battle waits on the rebirth or death
   // screen, and goes on from here once the role lives again.
   if (TurnGate::RoleDead()) return;
-  std::shared_ptr<BaseStep> step = BattleMgr::Inst().BStep;
+  WorldPtr<BaseStep> step = BattleMgr::Inst().BStep;
   if (step && step->StepIndex != StepConst::RoleAct) step->End();
 }
 

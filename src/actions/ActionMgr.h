@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/FrameClock.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
@@ -13,21 +14,21 @@ class BaseAction;
 // Plays the battle's actions, one frame at a time: line actions one after
 // another, now actions side by side. When everything has played it ends the
 // current step (except the role's turn, and never while the role lies dead).
-class ActionMgr : public std::enable_shared_from_this<ActionMgr> {
+class ActionMgr : public EnableWorldPtr<ActionMgr> {
  public:
   ~ActionMgr();
 
-  std::deque<std::shared_ptr<BaseAction>> LineActions;
-  std::shared_ptr<BaseAction> curLineAction;
-  std::vector<std::shared_ptr<BaseAction>> NowActions;
-  std::vector<std::shared_ptr<BaseAction>> playingNowActions;
-  std::vector<std::shared_ptr<BaseAction>> endedList;
+  std::deque<WorldPtr<BaseAction>> LineActions;
+  WorldPtr<BaseAction> curLineAction;
+  std::vector<WorldPtr<BaseAction>> NowActions;
+  std::vector<WorldPtr<BaseAction>> playingNowActions;
+  std::vector<WorldPtr<BaseAction>> endedList;
   bool playing = false;
 
   // Registers the per-frame update.
   void Init();
-  void AddLineAction(std::shared_ptr<BaseAction> act);
-  void AddNowAction(std::shared_ptr<BaseAction> act);
+  void AddLineAction(WorldPtr<BaseAction> act);
+  void AddNowAction(WorldPtr<BaseAction> act);
   void CheckLineActs();
   // The role died: queued actions never play, playing now actions end.
   void ClearActs();
@@ -53,7 +54,7 @@ class ActionMgr : public std::enable_shared_from_this<ActionMgr> {
   void OnSkipped(std::int64_t jumped);
   // Takes the now actions that finished this frame off the list and ends them.
   void EndFinished();
-  void playAction(std::shared_ptr<BaseAction> act, double start);
+  void playAction(WorldPtr<BaseAction> act, double start);
   // Starts the now actions added since the last frame, at frame time `start`.
   void StartWaiting(double start);
 

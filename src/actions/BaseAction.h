@@ -4,11 +4,13 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/WorldPtr.h"
+
 namespace pelto {
 
 // A timed change of the battle: presentation at 0.01 s (PlayTick), effect at
 // TickTime (Tick), finished at LastTime. At most one of the three per frame.
-class BaseAction : public std::enable_shared_from_this<BaseAction> {
+class BaseAction : public EnableWorldPtr<BaseAction> {
   // The first frames on which PlayTick, Tick and the end fall due for a start.
   struct HookFrames {
     std::int64_t play = 0;
@@ -83,7 +85,7 @@ class BaseAction : public std::enable_shared_from_this<BaseAction> {
   }
   // The tail of every Create: Init on an action whose fields are filled.
   template <typename T>
-  static std::shared_ptr<T> Start(std::shared_ptr<T> act) {
+  static WorldPtr<T> Start(WorldPtr<T> act) {
     act->Init();
     return act;
   }

@@ -1,4 +1,5 @@
 #include "actions/ManyUnitHitAction.h"
+#include "platform/WorldPtr.h"
 
 #include "actions/MonsterDeadAction.h"
 #include "battle/BattleScreen.h"
@@ -9,9 +10,9 @@
 
 namespace pelto {
 
-std::shared_ptr<ManyUnitHitAction> ManyUnitHitAction::Create(const std::vector<std::shared_ptr<MonsterData>>& mons,
-                                                             const std::shared_ptr<Damage>& dmg) {
-  auto act = std::make_shared<ManyUnitHitAction>();
+WorldPtr<ManyUnitHitAction> ManyUnitHitAction::Create(const std::vector<WorldPtr<MonsterData>>& mons,
+                                                      const WorldPtr<Damage>& dmg) {
+  auto act = MakeWorldPtr<ManyUnitHitAction>();
   act->Mons = mons;
   act->Dmg = dmg;
   return Start(act);

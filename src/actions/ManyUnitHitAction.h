@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actions/BaseAction.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
@@ -13,14 +14,14 @@ class Damage;
 // Now, 0.1/0.25: one damage record applied to several monsters, all in PlayTick.
 class ManyUnitHitAction : public BaseAction {
  public:
-  static std::shared_ptr<ManyUnitHitAction> Create(const std::vector<std::shared_ptr<MonsterData>>& mons,
-                                                   const std::shared_ptr<Damage>& dmg);
+  static WorldPtr<ManyUnitHitAction> Create(const std::vector<WorldPtr<MonsterData>>& mons,
+                                            const WorldPtr<Damage>& dmg);
   void Init() override;
   void PlayTick() override;
   void Tick() override;
 
-  std::vector<std::shared_ptr<MonsterData>> Mons;
-  std::shared_ptr<Damage> Dmg;
+  std::vector<WorldPtr<MonsterData>> Mons;
+  WorldPtr<Damage> Dmg;
 };
 
 }  // namespace pelto

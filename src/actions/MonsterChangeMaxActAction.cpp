@@ -1,13 +1,14 @@
 #include "actions/MonsterChangeMaxActAction.h"
+#include "platform/WorldPtr.h"
 
 #include "battle/BattleScreen.h"
 #include "units/MonsterData.h"
 
 namespace pelto {
 
-std::shared_ptr<MonsterChangeMaxActAction> MonsterChangeMaxActAction::Create(
-    const std::vector<std::shared_ptr<MonsterData>>& mons, int num) {
-  auto act = std::make_shared<MonsterChangeMaxActAction>();
+WorldPtr<MonsterChangeMaxActAction> MonsterChangeMaxActAction::Create(const std::vector<WorldPtr<MonsterData>>& mons,
+                                                                      int num) {
+  auto act = MakeWorldPtr<MonsterChangeMaxActAction>();
   act->Mons = mons;
   act->Num = num;
   return Start(act);

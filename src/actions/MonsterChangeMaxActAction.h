@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "actions/BaseAction.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
@@ -11,12 +12,11 @@ class MonsterData;
 // Now, 0.1/0.25: MaxAct of several monsters changes by one amount, all in PlayTick.
 class MonsterChangeMaxActAction : public BaseAction {
  public:
-  static std::shared_ptr<MonsterChangeMaxActAction> Create(const std::vector<std::shared_ptr<MonsterData>>& mons,
-                                                           int num);
+  static WorldPtr<MonsterChangeMaxActAction> Create(const std::vector<WorldPtr<MonsterData>>& mons, int num);
   void Init() override;
   void PlayTick() override;
 
-  std::vector<std::shared_ptr<MonsterData>> Mons;
+  std::vector<WorldPtr<MonsterData>> Mons;
   int Num = 0;
 };
 

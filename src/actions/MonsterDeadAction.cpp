@@ -1,4 +1,5 @@
 #include "actions/MonsterDeadAction.h"
+#include "platform/WorldPtr.h"
 
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
@@ -12,8 +13,8 @@ namespace {
 constexpr int kDeadSound = 10;
 }  // namespace
 
-std::shared_ptr<MonsterDeadAction> MonsterDeadAction::Create(const std::shared_ptr<MonsterData>& mon) {
-  auto act = std::make_shared<MonsterDeadAction>();
+WorldPtr<MonsterDeadAction> MonsterDeadAction::Create(const WorldPtr<MonsterData>& mon) {
+  auto act = MakeWorldPtr<MonsterDeadAction>();
   act->Mon = mon;
   return Start(act);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actions/BaseAction.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
@@ -12,12 +13,12 @@ class MonsterData;
 // Now, 0.25/0.3: Tick_Dead, then the kill unless a skill revived the monster.
 class MonsterDeadAction : public BaseAction {
  public:
-  static std::shared_ptr<MonsterDeadAction> Create(const std::shared_ptr<MonsterData>& mon);
+  static WorldPtr<MonsterDeadAction> Create(const WorldPtr<MonsterData>& mon);
   void Init() override;
   void PlayTick() override;
   void Tick() override;
 
-  std::shared_ptr<MonsterData> Mon;
+  WorldPtr<MonsterData> Mon;
 };
 
 }  // namespace pelto

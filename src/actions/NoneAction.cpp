@@ -1,12 +1,13 @@
 #include "actions/NoneAction.h"
+#include "platform/WorldPtr.h"
 
 #include "platform/Log.h"
 
 namespace pelto {
 
-std::shared_ptr<NoneAction> NoneAction::Create() {
+WorldPtr<NoneAction> NoneAction::Create() {
   platform::Log::Info("NoneAction Create");
-  return Start(std::make_shared<NoneAction>());
+  return Start(MakeWorldPtr<NoneAction>());
 }
 
 void NoneAction::Init() {

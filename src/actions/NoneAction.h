@@ -2,13 +2,14 @@
 #include <memory>
 
 #include "actions/BaseAction.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
 // Line, 0.2/0.2: a pause in the timeline.
 class NoneAction : public BaseAction {
  public:
-  static std::shared_ptr<NoneAction> Create();
+  static WorldPtr<NoneAction> Create();
   void Init() override;
   bool PlayTickOnlyShows() const override { return true; }
 };

@@ -1,4 +1,5 @@
 #include "actions/RoleChangeAttrAction.h"
+#include "platform/WorldPtr.h"
 
 #include "battle/BattleMgr.h"
 #include "battle/BattleScreen.h"
@@ -6,9 +7,9 @@
 
 namespace pelto {
 
-std::shared_ptr<RoleChangeAttrAction> RoleChangeAttrAction::Create(int key, int num, bool anim) {
+WorldPtr<RoleChangeAttrAction> RoleChangeAttrAction::Create(int key, int num, bool anim) {
   if (num == 0) return nullptr;
-  auto act = std::make_shared<RoleChangeAttrAction>();
+  auto act = MakeWorldPtr<RoleChangeAttrAction>();
   act->Key = key;
   act->Num = num;
   act->Anim = anim;

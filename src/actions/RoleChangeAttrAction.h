@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "actions/BaseAction.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
 // Now, 0.01/0.25: an attribute of the role changes. Amount 0 creates nothing.
 class RoleChangeAttrAction : public BaseAction {
  public:
-  static std::shared_ptr<RoleChangeAttrAction> Create(int key, int num, bool anim);
+  static WorldPtr<RoleChangeAttrAction> Create(int key, int num, bool anim);
   void Init() override;
   void PlayTick() override;
   bool PlayTickOnlyShows() const override { return true; }

@@ -1,4 +1,5 @@
 #include "actions/RoleChangeSoulAction.h"
+#include "platform/WorldPtr.h"
 
 #include "actions/ScreenPos.h"
 #include "platform/Log.h"
@@ -9,14 +10,14 @@ namespace {
 constexpr int kSoulEffect = 1;
 }  // namespace
 
-std::shared_ptr<RoleChangeSoulAction> RoleChangeSoulAction::Create(int num, Vector2 pos) {
-  auto act = std::make_shared<RoleChangeSoulAction>();
+WorldPtr<RoleChangeSoulAction> RoleChangeSoulAction::Create(int num, Vector2 pos) {
+  auto act = MakeWorldPtr<RoleChangeSoulAction>();
   act->Num = num;
   act->Pos = pos;
   return Start(act);
 }
 
-std::shared_ptr<RoleChangeSoulAction> RoleChangeSoulAction::Create(int num, int gridIndex) {
+WorldPtr<RoleChangeSoulAction> RoleChangeSoulAction::Create(int num, int gridIndex) {
   return Create(num, ScreenPosOfGrid(gridIndex));
 }
 

@@ -5,15 +5,16 @@
 
 #include "actions/BaseAction.h"
 #include "battle/Vector2.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
 // Now, 0.1/0.25: soul for the run; a gain flies from a screen position.
 class RoleChangeSoulAction : public BaseAction {
  public:
-  static std::shared_ptr<RoleChangeSoulAction> Create(int num, Vector2 pos);
+  static WorldPtr<RoleChangeSoulAction> Create(int num, Vector2 pos);
   // From the view on a cell (-1: the role's head).
-  static std::shared_ptr<RoleChangeSoulAction> Create(int num, int gridIndex);
+  static WorldPtr<RoleChangeSoulAction> Create(int num, int gridIndex);
   void Init() override;
   void PlayTick() override;
   bool PlayTickOnlyShows() const override { return true; }

@@ -1,4 +1,5 @@
 #include "actions/RoleDeadAction.h"
+#include "platform/WorldPtr.h"
 
 #include "actions/ActionMgr.h"
 #include "app/AppMain.h"
@@ -11,9 +12,9 @@
 
 namespace pelto {
 
-std::shared_ptr<RoleDeadAction> RoleDeadAction::Create() {
+WorldPtr<RoleDeadAction> RoleDeadAction::Create() {
   if (BattleMgr::Exists() && BattleMgr::Inst().ActMgr) BattleMgr::Inst().ActMgr->ClearActs();
-  return Start(std::make_shared<RoleDeadAction>());
+  return Start(MakeWorldPtr<RoleDeadAction>());
 }
 
 void RoleDeadAction::Init() {
@@ -25,7 +26,7 @@ void RoleDeadAction::PlayTick() { BaseAction::PlayTick(); }
 
 void RoleDeadAction::Tick() {
   BaseAction::Tick();
-  std::shared_ptr<RoleData> role = BattleMgr::Inst().Role;
+  WorldPtr<RoleData> role = BattleMgr::Inst().Role;
   if (!role || !role->Exdata) return;
   if (role->Exdata->RebornCount > 0) {
     role->Exdata->RebornCount -= 1;

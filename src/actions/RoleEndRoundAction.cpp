@@ -1,4 +1,5 @@
 #include "actions/RoleEndRoundAction.h"
+#include "platform/WorldPtr.h"
 
 #include "actions/UnitHitAction.h"
 #include "battle/BaseStep.h"
@@ -11,9 +12,7 @@
 
 namespace pelto {
 
-std::shared_ptr<RoleEndRoundAction> RoleEndRoundAction::Create() {
-  return Start(std::make_shared<RoleEndRoundAction>());
-}
+WorldPtr<RoleEndRoundAction> RoleEndRoundAction::Create() { return Start(MakeWorldPtr<RoleEndRoundAction>()); }
 
 void RoleEndRoundAction::Init() {
   Setup("RoleEndRoundAction", true, 0.1, 0.5);

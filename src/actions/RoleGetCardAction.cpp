@@ -1,10 +1,11 @@
 #include "actions/RoleGetCardAction.h"
+#include "platform/WorldPtr.h"
 
 #include "items/RoleExUtils.h"
 
 namespace pelto {
 
-std::shared_ptr<RoleGetCardAction> RoleGetCardAction::Create() { return Start(std::make_shared<RoleGetCardAction>()); }
+WorldPtr<RoleGetCardAction> RoleGetCardAction::Create() { return Start(MakeWorldPtr<RoleGetCardAction>()); }
 
 void RoleGetCardAction::Init() {
   Setup("RoleGetCardAction", true, 0.1, 0.25);

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "actions/BaseAction.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
 // Line, 0.1/0.25: the round's draw.
 class RoleGetCardAction : public BaseAction {
  public:
-  static std::shared_ptr<RoleGetCardAction> Create();
+  static WorldPtr<RoleGetCardAction> Create();
   void Init() override;
   void PlayTick() override;
   bool PlayTickOnlyShows() const override { return true; }

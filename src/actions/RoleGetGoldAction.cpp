@@ -1,4 +1,5 @@
 #include "actions/RoleGetGoldAction.h"
+#include "platform/WorldPtr.h"
 
 #include "actions/ScreenPos.h"
 #include "units/RoleUtils.h"
@@ -8,14 +9,14 @@ namespace {
 constexpr int kGoldEffect = 0;
 }  // namespace
 
-std::shared_ptr<RoleGetGoldAction> RoleGetGoldAction::Create(int num, Vector2 pos) {
-  auto act = std::make_shared<RoleGetGoldAction>();
+WorldPtr<RoleGetGoldAction> RoleGetGoldAction::Create(int num, Vector2 pos) {
+  auto act = MakeWorldPtr<RoleGetGoldAction>();
   act->Num = num;
   act->Pos = pos;
   return Start(act);
 }
 
-std::shared_ptr<RoleGetGoldAction> RoleGetGoldAction::Create(int num, int gridIndex) {
+WorldPtr<RoleGetGoldAction> RoleGetGoldAction::Create(int num, int gridIndex) {
   return Create(num, ScreenPosOfGrid(gridIndex));
 }
 

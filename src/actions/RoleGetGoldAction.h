@@ -5,15 +5,16 @@
 
 #include "actions/BaseAction.h"
 #include "battle/Vector2.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
 // Now, 0.25/0.25: gold for the run, flying from a screen position.
 class RoleGetGoldAction : public BaseAction {
  public:
-  static std::shared_ptr<RoleGetGoldAction> Create(int num, Vector2 pos);
+  static WorldPtr<RoleGetGoldAction> Create(int num, Vector2 pos);
   // From the view on a cell (-1: the role's head).
-  static std::shared_ptr<RoleGetGoldAction> Create(int num, int gridIndex);
+  static WorldPtr<RoleGetGoldAction> Create(int num, int gridIndex);
   void Init() override;
   void PlayTick() override;
   bool PlayTickOnlyShows() const override { return true; }

@@ -1,4 +1,5 @@
 #include "actions/StepChangeAction.h"
+#include "platform/WorldPtr.h"
 
 #include "battle/BaseStep.h"
 #include "battle/BattleMgr.h"
@@ -6,8 +7,8 @@
 
 namespace pelto {
 
-std::shared_ptr<StepChangeAction> StepChangeAction::Create(int stepIndex) {
-  auto act = std::make_shared<StepChangeAction>();
+WorldPtr<StepChangeAction> StepChangeAction::Create(int stepIndex) {
+  auto act = MakeWorldPtr<StepChangeAction>();
   act->StepIndex = stepIndex;
   return Start(act);
 }

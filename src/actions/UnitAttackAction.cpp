@@ -1,4 +1,5 @@
 #include "actions/UnitAttackAction.h"
+#include "platform/WorldPtr.h"
 
 #include "abilities/SkillData.h"
 #include "battle/BattleScreen.h"
@@ -9,8 +10,8 @@
 
 namespace pelto {
 
-std::shared_ptr<UnitAttackAction> UnitAttackAction::Create(const std::shared_ptr<MonsterData>& mon) {
-  auto act = std::make_shared<UnitAttackAction>();
+WorldPtr<UnitAttackAction> UnitAttackAction::Create(const WorldPtr<MonsterData>& mon) {
+  auto act = MakeWorldPtr<UnitAttackAction>();
   act->Mon = mon;
   return Start(act);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actions/BaseAction.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
@@ -12,12 +13,12 @@ class MonsterData;
 // Line, 0.15/0.8: a monster's attack, if it is alive and its counter is still full.
 class UnitAttackAction : public BaseAction {
  public:
-  static std::shared_ptr<UnitAttackAction> Create(const std::shared_ptr<MonsterData>& mon);
+  static WorldPtr<UnitAttackAction> Create(const WorldPtr<MonsterData>& mon);
   void Init() override;
   void PlayTick() override;
   void Tick() override;
 
-  std::shared_ptr<MonsterData> Mon;
+  WorldPtr<MonsterData> Mon;
 };
 
 }  // namespace pelto

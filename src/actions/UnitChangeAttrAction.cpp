@@ -1,4 +1,5 @@
 #include "actions/UnitChangeAttrAction.h"
+#include "platform/WorldPtr.h"
 
 #include "battle/BattleScreen.h"
 #include "units/BattleUnitData.h"
@@ -6,10 +7,10 @@
 
 namespace pelto {
 
-std::shared_ptr<UnitChangeAttrAction> UnitChangeAttrAction::Create(const std::shared_ptr<BattleUnitData>& unit, int key,
-                                                                   int num, bool anim) {
+WorldPtr<UnitChangeAttrAction> UnitChangeAttrAction::Create(const WorldPtr<BattleUnitData>& unit, int key, int num,
+                                                            bool anim) {
   if (num == 0) return nullptr;
-  auto act = std::make_shared<UnitChangeAttrAction>();
+  auto act = MakeWorldPtr<UnitChangeAttrAction>();
   act->Unit = unit;
   act->Key = key;
   act->Num = num;

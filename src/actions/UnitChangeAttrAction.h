@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actions/BaseAction.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
@@ -12,13 +13,12 @@ class BattleUnitData;
 // Now, 0.01/0.25: an attribute of a unit changes. Amount 0 creates nothing.
 class UnitChangeAttrAction : public BaseAction {
  public:
-  static std::shared_ptr<UnitChangeAttrAction> Create(const std::shared_ptr<BattleUnitData>& unit, int key, int num,
-                                                      bool anim);
+  static WorldPtr<UnitChangeAttrAction> Create(const WorldPtr<BattleUnitData>& unit, int key, int num, bool anim);
   void Init() override;
   void PlayTick() override;
   void Tick() override;
 
-  std::shared_ptr<BattleUnitData> Unit;
+  WorldPtr<BattleUnitData> Unit;
   int Key = 0;
   int Num = 0;
   bool Anim = false;

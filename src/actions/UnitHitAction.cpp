@@ -1,4 +1,5 @@
 #include "actions/UnitHitAction.h"
+#include "platform/WorldPtr.h"
 
 #include "actions/MonsterDeadAction.h"
 #include "actions/RoleDeadAction.h"
@@ -12,9 +13,9 @@
 
 namespace pelto {
 
-std::shared_ptr<UnitHitAction> UnitHitAction::Create(const std::shared_ptr<BattleUnitData>& unit,
-                                                     const std::shared_ptr<Damage>& dmg, Callback callback) {
-  auto act = std::make_shared<UnitHitAction>();
+WorldPtr<UnitHitAction> UnitHitAction::Create(const WorldPtr<BattleUnitData>& unit, const WorldPtr<Damage>& dmg,
+                                              Callback callback) {
+  auto act = MakeWorldPtr<UnitHitAction>();
   act->Unit = unit;
   act->Dmg = dmg;
   act->callback = std::move(callback);

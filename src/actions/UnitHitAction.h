@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actions/BaseAction.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
@@ -14,17 +15,17 @@ class Damage;
 // Now, 0.1/0.25: one damage record applied to one unit; queues its death.
 class UnitHitAction : public BaseAction {
  public:
-  using Callback = std::function<void(const std::shared_ptr<BattleUnitData>&)>;
-  static std::shared_ptr<UnitHitAction> Create(const std::shared_ptr<BattleUnitData>& unit,
-                                               const std::shared_ptr<Damage>& dmg, Callback callback = nullptr);
+  using Callback = std::function<void(const WorldPtr<BattleUnitData>&)>;
+  static WorldPtr<UnitHitAction> Create(const WorldPtr<BattleUnitData>& unit, const WorldPtr<Damage>& dmg,
+                                        Callback callback = nullptr);
   void Init() override;
   void PlayTick() override;
   // Without a unit or damage it stops the action instead.
   bool PlayTickOnlyShows() const override { return Unit && Dmg; }
   void Tick() override;
 
-  std::shared_ptr<BattleUnitData> Unit;
-  std::shared_ptr<Damage> Dmg;
+  WorldPtr<BattleUnitData> Unit;
+  WorldPtr<Damage> Dmg;
   Callback callback;
 };
 

@@ -1,13 +1,14 @@
 #include "actions/UnitShowSkillNameAction.h"
+#include "platform/WorldPtr.h"
 
 #include "battle/BattleScreen.h"
 #include "units/BaseUnitData.h"
 
 namespace pelto {
 
-std::shared_ptr<UnitShowSkillNameAction> UnitShowSkillNameAction::Create(const std::shared_ptr<BaseUnitData>& unit,
-                                                                         const std::string& name) {
-  auto act = std::make_shared<UnitShowSkillNameAction>();
+WorldPtr<UnitShowSkillNameAction> UnitShowSkillNameAction::Create(const WorldPtr<BaseUnitData>& unit,
+                                                                  const std::string& name) {
+  auto act = MakeWorldPtr<UnitShowSkillNameAction>();
   act->Unit = unit;
   act->Name = name;
   return Start(act);

@@ -1,26 +1,27 @@
 #pragma once
+#include "platform/WorldPtr.h"
 
 namespace pelto::EventNames {
 // Payloads: see each comment. Values equal the names.
-inline constexpr const char* AddEle = "AddEle";                            // std::shared_ptr<ElementData>
-inline constexpr const char* AddMon = "AddMon";                            // std::shared_ptr<MonsterData>
-inline constexpr const char* DelMon = "DelMon";                            // std::shared_ptr<MonsterData>
-inline constexpr const char* EleDel = "EleDel";                            // std::shared_ptr<ElementData>
-inline constexpr const char* EleUsed = "EleUsed";                          // std::shared_ptr<ElementData>
+inline constexpr const char* AddEle = "AddEle";                            // WorldPtr<ElementData>
+inline constexpr const char* AddMon = "AddMon";                            // WorldPtr<MonsterData>
+inline constexpr const char* DelMon = "DelMon";                            // WorldPtr<MonsterData>
+inline constexpr const char* EleDel = "EleDel";                            // WorldPtr<ElementData>
+inline constexpr const char* EleUsed = "EleUsed";                          // WorldPtr<ElementData>
 inline constexpr const char* UpdateGridOpen = "UpdateGridOpen";            // none
 inline constexpr const char* UpdateGridLock = "UpdateGridLock";            // none
 inline constexpr const char* UpdateRound = "UpdateRound";                  // none
 inline constexpr const char* UpdateEndFireNum = "UpdateEndFireNum";        // none
-inline constexpr const char* UpdateMonAct = "UpdateMonAct";                // std::shared_ptr<MonsterData>
+inline constexpr const char* UpdateMonAct = "UpdateMonAct";                // WorldPtr<MonsterData>
 inline constexpr const char* UnitAttrUpdate = "UnitAttrUpdate";            // std::string unit Uid
 inline constexpr const char* BuffChangeCount = "BuffChangeCount";          // std::string unit Uid
 inline constexpr const char* UpdateBuffTimes = "UpdateBuffTimes";          // std::string BuffUid
 inline constexpr const char* TickBuff = "TickBuff";                        // std::string BuffUid
-inline constexpr const char* TickTreasure = "TickTreasure";                // std::shared_ptr<TreasureData>
+inline constexpr const char* TickTreasure = "TickTreasure";                // WorldPtr<TreasureData>
 inline constexpr const char* ChangeTreasureCount = "ChangeTreasureCount";  // none
 inline constexpr const char* ChangeTreasure = "ChangeTreasure";            // none
-inline constexpr const char* AddHandCard = "AddHandCard";                  // std::shared_ptr<CardData>
-inline constexpr const char* RemoveHandCard = "RemoveHandCard";            // std::shared_ptr<CardData>
+inline constexpr const char* AddHandCard = "AddHandCard";                  // WorldPtr<CardData>
+inline constexpr const char* RemoveHandCard = "RemoveHandCard";            // WorldPtr<CardData>
 inline constexpr const char* UpdateCardNum = "UpdateCardNum";              // none
 inline constexpr const char* UpdateGold = "UpdateGold";                    // none
 inline constexpr const char* ScoreChange = "ScoreChange";                  // none

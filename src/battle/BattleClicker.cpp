@@ -1,4 +1,5 @@
 #include "battle/BattleClicker.h"
+#include "platform/WorldPtr.h"
 
 #include "abilities/AbilityViews.h"
 #include "actions/ActionMgr.h"
@@ -27,7 +28,7 @@ void BattleClicker::ClickGrid(int index) {
   }
   RunRecorder::Note(MoveOf(SimMove::Kind::Tap, index));
   // Held: the tap may end the battle (the exit) while the layer works.
-  std::shared_ptr<BattleData> bdata = BattleMgr::Inst().Bdata;
+  WorldPtr<BattleData> bdata = BattleMgr::Inst().Bdata;
   bdata->UseGrid(index);
 }
 

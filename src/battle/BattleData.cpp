@@ -1,4 +1,5 @@
 #include "battle/BattleData.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -68,7 +69,7 @@ bool Contains(const std::vector<T>& v, const T& x) {
 
 // The first unit of the list on the cell, or null.
 template <typename T>
-const std::shared_ptr<T>* UnitOn(const std::vector<std::shared_ptr<T>>& list, int index) {
+const WorldPtr<T>* UnitOn(const std::vector<WorldPtr<T>>& list, int index) {
   for (auto& unit : list)
     if (unit->PosIndex == index) return &unit;
   return nullptr;
@@ -104,12 +105,12 @@ void BattleData::Build() {
   LockList.clear();
   buildMapSkill();
   for (int id : buildElementIds()) {
-    auto ele = std::make_shared<ElementData>();
+    auto ele = MakeWorldPtr<ElementData>();
     ele->Create(id, -1);
     EleList.push_back(ele);
   }
   for (int id : buildMonsterIds()) {
-    auto mon = std::make_shared<MonsterData>();
+    auto mon = MakeWorldPtr<MonsterData>();
     mon->Create(id, BattleLayer);
     MonList.push_back(mon);
   }
@@ -238,8 +239,8 @@ void BattleData::UseGrid(int index) {
   // The unit as GetUnitDataByIndex finds it: the element first.
   const BattleData* b = BattleUtil::Layer();
   if (!b) return;
-  if (const std::shared_ptr<ElementData>* found = UnitOn(b->EleList, index)) {
-    std::shared_ptr<ElementData> ele = *found;
+  if (const WorldPtr<ElementData>* found = UnitOn(b->EleList, index)) {
+    WorldPtr<ElementData> ele = *found;
     if (ele->Used) {
       AbilityViews::Tip(TipWords::UsedElement);
       return;
@@ -249,7 +250,7 @@ void BattleData::UseGrid(int index) {
     else Screens::Request(screen::EleTip{ele});
     return;
   }
-  if (const std::shared_ptr<MonsterData>* mon = UnitOn(b->MonList, index)) Screens::Request(screen::MonTip{*mon});
+  if (const WorldPtr<MonsterData>* mon = UnitOn(b->MonList, index)) Screens::Request(screen::MonTip{*mon});
 }
 
 void BattleData::OpenGrid(int index) {
@@ -266,12 +267,12 @@ void BattleData::OpenGrid(int index) {
   // By index: an element shown takes effect at once and may add units.
   for (size_t i = 0; i < EleList.size(); ++i) {
     if (EleList[i]->IsShow || IsClosed(EleList[i]->PosIndex)) continue;
-    std::shared_ptr<ElementData> ele = EleList[i];
+    WorldPtr<ElementData> ele = EleList[i];
     ele->Show();
   }
   for (size_t i = 0; i < MonList.size(); ++i) {
     if (MonList[i]->IsShow || IsClosed(MonList[i]->PosIndex)) continue;
-    std::shared_ptr<MonsterData> mon = MonList[i];
+    WorldPtr<MonsterData> mon = MonList[i];
     mon->Show();
   }
   gridUpdate();
@@ -316,7 +317,7 @@ void BattleData::gridLock() {
   for (size_t i = 0; i < EleList.size(); ++i) {
     bool lock = EleList[i]->IsShow && IsLocked(EleList[i]->PosIndex);
     if (lock == EleList[i]->IsLock) continue;
-    std::shared_ptr<ElementData> ele = EleList[i];
+    WorldPtr<ElementData> ele = EleList[i];
     if (lock) ele->Lock();
     else ele->UnLock();
   }
@@ -325,12 +326,12 @@ void BattleData::gridLock() {
 
 // ---- units ----
 
-void BattleData::UsedElement(const std::shared_ptr<ElementData>& ele) {
+void BattleData::UsedElement(const WorldPtr<ElementData>& ele) {
   if (!ele || ele->Used) return;
   if (ElementFuns::UseElement(ele)) RemoveElement(ele);
 }
 
-void BattleData::RemoveElement(std::shared_ptr<ElementData> ele) {
+void BattleData::RemoveElement(WorldPtr<ElementData> ele) {
   const ElementTemp* t = ele->Temp();
   int hide = t ? t->hidetype : UnitConst::EleHide_None;
   if (hide != UnitConst::EleHide_None) {
@@ -341,7 +342,7 @@ void BattleData::RemoveElement(std::shared_ptr<ElementData> ele) {
   Raise(EventNames::EleUsed, ele);
 }
 
-void BattleData::KillMonster(std::shared_ptr<MonsterData> mon) {
+void BattleData::KillMonster(WorldPtr<MonsterData> mon) {
   if (!Contains(MonList, mon)) return;
   RoleExData* ex = Ex();
   if (ex && ex->AnaData) ex->AnaData->KillMon(mon);
@@ -364,10 +365,10 @@ void BattleData::KillMonster(std::shared_ptr<MonsterData> mon) {
 
 void BattleData::swapDoor() {
   auto it = std::find_if(EleList.begin(), EleList.end(),
-                         [](const std::shared_ptr<ElementData>& e) { return e->UnitId == UnitConst::EleId_CloseDoor; });
+                         [](const WorldPtr<ElementData>& e) { return e->UnitId == UnitConst::EleId_CloseDoor; });
   if (it == EleList.end()) return;
-  std::shared_ptr<ElementData> closed = *it;
-  auto door = std::make_shared<ElementData>();
+  WorldPtr<ElementData> closed = *it;
+  auto door = MakeWorldPtr<ElementData>();
   door->Create(UnitConst::EleId_Door, -1);
   door->SetPos(closed->PosIndex);
   EleList.erase(it);
@@ -375,12 +376,12 @@ void BattleData::swapDoor() {
   AddElement(door);
 }
 
-void BattleData::AddElement(const std::shared_ptr<ElementData>& ele) {
+void BattleData::AddElement(const WorldPtr<ElementData>& ele) {
   EleList.push_back(ele);
   Raise(EventNames::AddEle, ele);
 }
 
-void BattleData::AddMonster(const std::shared_ptr<MonsterData>& mon) {
+void BattleData::AddMonster(const WorldPtr<MonsterData>& mon) {
   MonList.push_back(mon);
   Raise(EventNames::AddMon, mon);
 }
@@ -388,7 +389,7 @@ void BattleData::AddMonster(const std::shared_ptr<MonsterData>& mon) {
 void BattleData::UpdateMonActs(int num) {
   for (size_t i = 0; i < MonList.size(); ++i) {
     if (!MonList[i]->IsShow) continue;
-    std::shared_ptr<MonsterData> mon = MonList[i];
+    WorldPtr<MonsterData> mon = MonList[i];
     mon->SetCurAct(IntUtils::Add(mon->CurAct(), num, "action counter"));
   }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/CellList.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
@@ -14,12 +15,12 @@ class MonsterData;
 
 // One layer: its generation and, for the whole battle, the grid state (closed
 // and locked cells) and the live lists of monsters and elements.
-class BattleData : public std::enable_shared_from_this<BattleData> {
+class BattleData : public EnableWorldPtr<BattleData> {
  public:
   int BattleLayer = 1;
   int BattleLevel = 0;  // BattleConst::Level_*
-  std::vector<std::shared_ptr<ElementData>> EleList;
-  std::vector<std::shared_ptr<MonsterData>> MonList;
+  std::vector<WorldPtr<ElementData>> EleList;
+  std::vector<WorldPtr<MonsterData>> MonList;
   CellList CloseList;  // closed cells; never re-closed
   CellList LockList;   // open cells locked by a shown monster
   int rewardGold = 0;
@@ -38,14 +39,14 @@ class BattleData : public std::enable_shared_from_this<BattleData> {
   void UseGrid(int index);
   // Opens the cell and its four neighbours, as a tap on a closed cell does.
   void OpenGrid(int index);
-  void UsedElement(const std::shared_ptr<ElementData>& ele);
+  void UsedElement(const WorldPtr<ElementData>& ele);
   // RemoveElement and KillMonster take the unit by value: the caller may pass
   // the very list entry they erase.
-  void RemoveElement(std::shared_ptr<ElementData> ele);
+  void RemoveElement(WorldPtr<ElementData> ele);
   // Removes a dead monster: score, gold drop, lock update, the door.
-  void KillMonster(std::shared_ptr<MonsterData> mon);
-  void AddElement(const std::shared_ptr<ElementData>& ele);
-  void AddMonster(const std::shared_ptr<MonsterData>& mon);
+  void KillMonster(WorldPtr<MonsterData> mon);
+  void AddElement(const WorldPtr<ElementData>& ele);
+  void AddMonster(const WorldPtr<MonsterData>& mon);
   void UpdateMonActs(int num);
 
   bool IsClosed(int index) const { return CloseList.Contains(index); }

@@ -1,4 +1,5 @@
 #include "battle/BattleMgr.h"
+#include "platform/WorldPtr.h"
 
 #include "actions/ActionMgr.h"
 #include "actions/RoleEndRoundAction.h"
@@ -56,8 +57,8 @@ std::string BattleMgr::CardPlayRefusal() const {
 
 bool BattleMgr::RoleDead() const { return Role && Role->Attr.IsDead; }
 
-void BattleMgr::EnterBattle(const std::shared_ptr<BattleData>& bdata) {
-  std::shared_ptr<RoleData> role = GameData::Player() ? GameData::Player()->Role : nullptr;
+void BattleMgr::EnterBattle(const WorldPtr<BattleData>& bdata) {
+  WorldPtr<RoleData> role = GameData::Player() ? GameData::Player()->Role : nullptr;
   if (!bdata || !role) {
     platform::Log::Error("EnterBattle without a layer or a role");
     return;
@@ -74,14 +75,13 @@ void BattleMgr::EnterBattle(const std::shared_ptr<BattleData>& bdata) {
 
   Bdata = bdata;
   Bdata->Build();
-  Round = std::make_shared<BattleRound>();
+  Round = MakeWorldPtr<BattleRound>();
   makeSteps();
   Screens::Request(screen::Battle{});
   ChangeStep(StepConst::BattleStart);
 }
 
-void BattleMgr::ResumeBattle(const std::shared_ptr<BattleData>& bdata, const std::shared_ptr<BattleRound>& round,
-                             bool endBtn) {
+void BattleMgr::ResumeBattle(const WorldPtr<BattleData>& bdata, const WorldPtr<BattleRound>& round, bool endBtn) {
   Role = GameData::Player() ? GameData::Player()->Role : nullptr;
   Bdata = bdata;
   Round = round;
@@ -92,17 +92,17 @@ void BattleMgr::ResumeBattle(const std::shared_ptr<BattleData>& bdata, const std
 }
 
 void BattleMgr::makeSteps() {
-  ActMgr = std::make_shared<ActionMgr>();
+  ActMgr = MakeWorldPtr<ActionMgr>();
   ActMgr->Init();
   // The steps hold nothing of a battle: made once per manager.
   if (StepMap[StepConst::BattleStart]) return;
-  StepMap[StepConst::BattleStart] = std::make_shared<BattleStartStep>();
-  StepMap[StepConst::RoundStart] = std::make_shared<RoundStartStep>();
-  StepMap[StepConst::GetHandCard] = std::make_shared<GetHandCardStep>();
-  StepMap[StepConst::RoleAct] = std::make_shared<RoleActStep>();
-  StepMap[StepConst::MonAct] = std::make_shared<MonActStep>();
-  StepMap[StepConst::RoundEnd] = std::make_shared<RoundEndStep>();
-  StepMap[StepConst::BattleEnd] = std::make_shared<BattleEndStep>();
+  StepMap[StepConst::BattleStart] = MakeWorldPtr<BattleStartStep>();
+  StepMap[StepConst::RoundStart] = MakeWorldPtr<RoundStartStep>();
+  StepMap[StepConst::GetHandCard] = MakeWorldPtr<GetHandCardStep>();
+  StepMap[StepConst::RoleAct] = MakeWorldPtr<RoleActStep>();
+  StepMap[StepConst::MonAct] = MakeWorldPtr<MonActStep>();
+  StepMap[StepConst::RoundEnd] = MakeWorldPtr<RoundEndStep>();
+  StepMap[StepConst::BattleEnd] = MakeWorldPtr<BattleEndStep>();
 }
 
 void BattleMgr::ChangeStep(int index) {

@@ -7,6 +7,7 @@
 
 #include "battle/StepConst.h"
 #include "platform/GameWorld.h"
+#include "platform/WorldPtr.h"
 #include "units/TurnGate.h"
 
 namespace pelto {
@@ -31,20 +32,20 @@ class BattleMgr : private TurnGate::Source {
   // True while a battle manager exists (Inst() would not create one).
   static bool Exists();
 
-  std::shared_ptr<BattleData> Bdata;
-  std::shared_ptr<BattleRound> Round;
-  std::shared_ptr<ActionMgr> ActMgr;
+  WorldPtr<BattleData> Bdata;
+  WorldPtr<BattleRound> Round;
+  WorldPtr<ActionMgr> ActMgr;
   // By StepConst index: a step change looks its step up directly.
-  std::array<std::shared_ptr<BaseStep>, StepConst::Count> StepMap;
-  std::shared_ptr<BaseStep> BStep;
-  std::shared_ptr<RoleData> Role;
+  std::array<WorldPtr<BaseStep>, StepConst::Count> StepMap;
+  WorldPtr<BaseStep> BStep;
+  WorldPtr<RoleData> Role;
 
   // Starts a layer. Throws platform::ContentError naming the table and the
   // layer, before anything is recorded, when the tables cannot serve it.
-  void EnterBattle(const std::shared_ptr<BattleData>& bdata);
+  void EnterBattle(const WorldPtr<BattleData>& bdata);
   // Goes on with a saved layer in the role's idle turn: no generation, no
   // battle start, no save.
-  void ResumeBattle(const std::shared_ptr<BattleData>& bdata, const std::shared_ptr<BattleRound>& round, bool endBtn);
+  void ResumeBattle(const WorldPtr<BattleData>& bdata, const WorldPtr<BattleRound>& round, bool endBtn);
   void ChangeStep(int index);
   // The point a save falls back to while the battle is not idle: the
   // layer's entry or the snapshot it was resumed from (LayerSnapshot).

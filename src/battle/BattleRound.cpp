@@ -1,4 +1,5 @@
 #include "battle/BattleRound.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 
@@ -19,11 +20,11 @@ void BattleRound::SetEndHpNum(int v) {
   EventCenter::Inst().DispatchEvent(EventNames::UpdateEndFireNum);
 }
 
-void BattleRound::AddActMon(const std::shared_ptr<MonsterData>& mon) {
+void BattleRound::AddActMon(const WorldPtr<MonsterData>& mon) {
   if (std::find(UnActList.begin(), UnActList.end(), mon) == UnActList.end()) UnActList.push_back(mon);
 }
 
-void BattleRound::RemoveActMon(const std::shared_ptr<MonsterData>& mon) {
+void BattleRound::RemoveActMon(const WorldPtr<MonsterData>& mon) {
   UnActList.erase(std::remove(UnActList.begin(), UnActList.end(), mon), UnActList.end());
 }
 
@@ -38,7 +39,7 @@ void BattleRound::EnterRound() {
 
 void BattleRound::MonAct() {
   while (!UnActList.empty()) {
-    std::shared_ptr<MonsterData> mon = UnActList.front();
+    WorldPtr<MonsterData> mon = UnActList.front();
     mon->MonAttack();
     // The attack may have changed the list; take this monster out wherever it is.
     RemoveActMon(mon);

@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/WorldPtr.h"
+
 namespace pelto {
 
 class MonsterData;
@@ -11,7 +13,7 @@ class BattleRound {
  public:
   int CurRound = 0;
   // Ready monsters in the order they became ready, each once.
-  std::vector<std::shared_ptr<MonsterData>> UnActList;
+  std::vector<WorldPtr<MonsterData>> UnActList;
 
   int EndHpNum() const { return _endHpNum; }
   // Stores max(0, v) and raises "UpdateEndFireNum"; nothing when unchanged.
@@ -19,8 +21,8 @@ class BattleRound {
   // A saved round's value, stored without its event.
   void RestoreEndHpNum(int v) { _endHpNum = v; }
 
-  void AddActMon(const std::shared_ptr<MonsterData>& mon);
-  void RemoveActMon(const std::shared_ptr<MonsterData>& mon);
+  void AddActMon(const WorldPtr<MonsterData>& mon);
+  void RemoveActMon(const WorldPtr<MonsterData>& mon);
   void EnterRound();
   // Every ready monster queues its attack, in order.
   void MonAct();

@@ -6,6 +6,7 @@
 
 #include "battle/Vector2.h"
 #include "platform/GameWorld.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
@@ -34,25 +35,24 @@ class BattleScreen {
   virtual bool ShowsNothing() const { return false; }
 
   virtual void PlayStepStart(int index) = 0;
-  virtual void PlayMonAttack(const std::shared_ptr<MonsterData>& mon) = 0;
+  virtual void PlayMonAttack(const WorldPtr<MonsterData>& mon) = 0;
   // The monster view's hit; with showNum also a floating damage number.
-  virtual void MonsterOnHit(const std::shared_ptr<MonsterData>& mon, const std::shared_ptr<Damage>& dmg,
-                            bool showNum) = 0;
+  virtual void MonsterOnHit(const WorldPtr<MonsterData>& mon, const WorldPtr<Damage>& dmg, bool showNum) = 0;
   // The lower frame's hit display of the role.
-  virtual void RoleOnHit(const std::shared_ptr<Damage>& dmg) = 0;
+  virtual void RoleOnHit(const WorldPtr<Damage>& dmg) = 0;
   // Plays the death effect; false when the monster has no view.
-  virtual bool MonsterDead(const std::shared_ptr<MonsterData>& mon) = 0;
+  virtual bool MonsterDead(const WorldPtr<MonsterData>& mon) = 0;
   // Flies a gold (kind 0) or soul (kind 1) effect from pos to its counter.
   virtual void MoveEffect(int kind, Vector2 from) = 0;
   // A floating "+N" over a cell: type 0 the run's gold, 1 the profile's money.
   virtual void MoneyEffect(int gridIndex, int type, int num) = 0;
   // A monster's action count changed by num (a floating number on its view).
-  virtual void PlayMaxActChange(const std::shared_ptr<MonsterData>& mon, int num) = 0;
+  virtual void PlayMaxActChange(const WorldPtr<MonsterData>& mon, int num) = 0;
   virtual void RoleHeadChangeAttrs(int key, int amount) = 0;
   virtual void RefreshRoleAttrs() = 0;
   // A monster view plays an attribute change; false when the unit has none.
-  virtual bool PlayUnitAttrChange(const std::shared_ptr<BaseUnitData>& unit, int key, int amount) = 0;
-  virtual void RefreshUnitAttrs(const std::shared_ptr<BaseUnitData>& unit) = 0;
+  virtual bool PlayUnitAttrChange(const WorldPtr<BaseUnitData>& unit, int key, int amount) = 0;
+  virtual void RefreshUnitAttrs(const WorldPtr<BaseUnitData>& unit) = 0;
   virtual void SetEndBtnEnabled(bool on) = 0;
   // Screen-root position of the view on a cell (-1: the role's head).
   virtual std::optional<Vector2> UnitItemPos(int index) = 0;

@@ -1,4 +1,5 @@
 #include "battle/BattleTick.h"
+#include "platform/WorldPtr.h"
 
 #include <type_traits>
 #include <typeinfo>
@@ -17,23 +18,23 @@ namespace {
 // when the unit does not stir: the pass skips it without holding it. One of
 // another class (its own Tick) is always called.
 static_assert(std::is_same_v<decltype(&MonsterData::Tick),
-                             void (BattleUnitData::*)(int, const std::shared_ptr<BattleUnitData>&, const TickObj&)>,
+                             void (BattleUnitData::*)(int, const WorldPtr<BattleUnitData>&, const TickObj&)>,
               "MonsterData has its own Tick: the quiet-monster skip below no longer holds");
 // Stirs first: it only reads, and a hidden monster fails it on one flag.
 bool Quiet(const MonsterData& mon, int type) { return !mon.Stirs(type) && typeid(mon) == typeid(MonsterData); }
 }  // namespace
 
-void BattleTick::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+void BattleTick::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   // The role ticks also between layers (a treasure bought in the shop).
   if (const auto& player = GameData::Player(); player && player->Role) player->Role->Tick(type, ticker, obj);
   if (!BattleMgr::Exists()) return;
-  std::shared_ptr<BattleData> bdata = BattleMgr::Inst().Bdata;
+  WorldPtr<BattleData> bdata = BattleMgr::Inst().Bdata;
   if (!bdata) return;
   // By index, re-reading the length: a monster removed meanwhile shifts the
   // later ones forward, one appended is visited too.
   for (size_t i = 0; i < bdata->MonList.size(); ++i) {
     if (Quiet(*bdata->MonList[i], type)) continue;
-    std::shared_ptr<MonsterData> mon = bdata->MonList[i];
+    WorldPtr<MonsterData> mon = bdata->MonList[i];
     mon->Tick(type, ticker, obj);
   }
 }

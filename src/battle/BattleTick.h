@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/WorldPtr.h"
 #include "units/TickConst.h"
 
 namespace pelto {
@@ -10,7 +11,7 @@ class BattleTick : public TickConst {
  public:
   // The role first (also outside a battle), then every monster of the layer by
   // index, re-reading the list's length before each step.
-  static void Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj = {});
+  static void Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj = {});
 };
 
 }  // namespace pelto

@@ -1,4 +1,5 @@
 #include "battle/BattleUtil.h"
+#include "platform/WorldPtr.h"
 
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
@@ -9,7 +10,7 @@
 
 namespace pelto {
 namespace {
-std::shared_ptr<MonsterData> MonsterOn(BattleData& b, int index) {
+WorldPtr<MonsterData> MonsterOn(BattleData& b, int index) {
   for (auto& mon : b.MonList)
     if (mon->PosIndex == index) return mon;
   return nullptr;
@@ -18,7 +19,7 @@ std::shared_ptr<MonsterData> MonsterOn(BattleData& b, int index) {
 
 BattleData* BattleUtil::Layer() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata.get() : nullptr; }
 
-std::shared_ptr<BaseUnitData> BattleUtil::GetUnitDataByIndex(int index) {
+WorldPtr<BaseUnitData> BattleUtil::GetUnitDataByIndex(int index) {
   BattleData* b = Layer();
   if (!b) return nullptr;
   for (auto& ele : b->EleList)
@@ -26,7 +27,7 @@ std::shared_ptr<BaseUnitData> BattleUtil::GetUnitDataByIndex(int index) {
   return MonsterOn(*b, index);
 }
 
-std::shared_ptr<BattleUnitData> BattleUtil::GetBattleUnitByIndex(int index) {
+WorldPtr<BattleUnitData> BattleUtil::GetBattleUnitByIndex(int index) {
   if (!BattleMgr::Exists()) return nullptr;
   BattleMgr& battle = BattleMgr::Inst();
   if (battle.Role && battle.Role->PosIndex == index) return battle.Role;
@@ -34,7 +35,7 @@ std::shared_ptr<BattleUnitData> BattleUtil::GetBattleUnitByIndex(int index) {
   return b ? MonsterOn(*b, index) : nullptr;
 }
 
-std::shared_ptr<BattleUnitData> BattleUtil::GetBattleUnitByUid(const std::string& uid) {
+WorldPtr<BattleUnitData> BattleUtil::GetBattleUnitByUid(const std::string& uid) {
   if (!BattleMgr::Exists()) return nullptr;
   BattleMgr& battle = BattleMgr::Inst();
   if (battle.Role && battle.Role->Uid == uid) return battle.Role;

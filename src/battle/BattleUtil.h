@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/WorldPtr.h"
+
 namespace pelto {
 
 class BaseUnitData;
@@ -16,11 +18,11 @@ class BattleUtil {
   // The current battle's layer, or null.
   static BattleData* Layer();
   // The element on the cell, else the monster on it, else null.
-  static std::shared_ptr<BaseUnitData> GetUnitDataByIndex(int index);
+  static WorldPtr<BaseUnitData> GetUnitDataByIndex(int index);
   // The role when index is its PosIndex, else the monster on the cell.
-  static std::shared_ptr<BattleUnitData> GetBattleUnitByIndex(int index);
+  static WorldPtr<BattleUnitData> GetBattleUnitByIndex(int index);
   // The role or a monster still in the battle.
-  static std::shared_ptr<BattleUnitData> GetBattleUnitByUid(const std::string& uid);
+  static WorldPtr<BattleUnitData> GetBattleUnitByUid(const std::string& uid);
   // Open cells with neither element nor monster, ascending.
   static std::vector<int> GetOpenAndIsNullGrids();
 };

@@ -1,4 +1,5 @@
 #include "battle/LayerFlow.h"
+#include "platform/WorldPtr.h"
 
 #include <limits>
 #include <memory>
@@ -30,7 +31,7 @@ void LayerFlow::StartRun(int roleId, int level, bool bonus, int seed) {
   GameData::Player()->CreateRole(roleId, level, bonus);
   if (auto& role = GameData::Player()->Role; role && role->Exdata) role->Exdata->Seed = seed < 0 ? kNoSeed : seed;
   RunRecorder::Begin(roleId, level, bonus, seed);
-  auto bdata = std::make_shared<BattleData>();
+  auto bdata = MakeWorldPtr<BattleData>();
   bdata->Create(1, level);
   BattleMgr::Inst().EnterBattle(bdata);
 }
@@ -39,8 +40,8 @@ int LayerFlow::FreshSeed() { return RandomUtil::RandomMax(0, std::numeric_limits
 
 void LayerFlow::Win() {
   BattleMgr& b = BattleMgr::Inst();
-  std::shared_ptr<BattleData> bdata = b.Bdata;
-  std::shared_ptr<RoleData> role = b.Role;
+  WorldPtr<BattleData> bdata = b.Bdata;
+  WorldPtr<RoleData> role = b.Role;
   if (!bdata || !role || !role->Exdata) return;
   int layer = bdata->BattleLayer;
   int level = bdata->BattleLevel;

@@ -1,4 +1,5 @@
 #include "battle/LayerSnapshot.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@
 namespace pelto {
 namespace {
 using Json = LayerSnapshot::Json;
-using CardList = std::vector<std::shared_ptr<CardData>>;
+using CardList = std::vector<WorldPtr<CardData>>;
 
 // An idle turn of the role: the only point a battle can be taken whole.
 bool Idle(const BattleMgr& b) {
@@ -139,7 +140,7 @@ std::vector<int> Cells(const Json& j) {
   return out;
 }
 
-std::shared_ptr<BuffData> LiveBuff(const BuffData& saved, const BattleUnitData& owner) {
+WorldPtr<BuffData> LiveBuff(const BuffData& saved, const BattleUnitData& owner) {
   auto live = BuffCreater::Inst().CreateBuff(saved.BuffId);
   if (!live) Bad("buff " + std::to_string(saved.BuffId) + " has no behaviour");
   live->BuffId = saved.BuffId;
@@ -156,7 +157,7 @@ void ReadBuffs(const Json& list, BattleUnitData& unit) {
   for (auto& j : list) unit.BuffList.push_back(LiveBuff(j.get<BuffData>(), unit));
 }
 
-std::shared_ptr<SkillData> ReadSkill(const Json& j, const std::shared_ptr<MonsterData>& mon) {
+WorldPtr<SkillData> ReadSkill(const Json& j, const WorldPtr<MonsterData>& mon) {
   auto s = UnitLinks::MakeSkill(j.at("Id").get<int>(), mon, 3, mon->UnitId);
   if (!s) Bad("monster skill " + std::to_string(j.at("Id").get<int>()) + " cannot be made");
   s->TickCount = j.at("Count").get<int>();
@@ -164,8 +165,8 @@ std::shared_ptr<SkillData> ReadSkill(const Json& j, const std::shared_ptr<Monste
   return s;
 }
 
-std::shared_ptr<MonsterData> ReadMonster(const Json& j) {
-  auto m = std::make_shared<MonsterData>();
+WorldPtr<MonsterData> ReadMonster(const Json& j) {
+  auto m = MakeWorldPtr<MonsterData>();
   m->Init();
   m->UnitId = j.at("Id").get<int>();
   m->UnitType = UnitConst::Type_Mon;
@@ -181,8 +182,8 @@ std::shared_ptr<MonsterData> ReadMonster(const Json& j) {
   return m;
 }
 
-std::shared_ptr<ElementData> ReadElement(const Json& j) {
-  auto e = std::make_shared<ElementData>();
+WorldPtr<ElementData> ReadElement(const Json& j) {
+  auto e = MakeWorldPtr<ElementData>();
   e->UnitId = j.at("Id").get<int>();
   e->UnitType = UnitConst::Type_Ele;
   e->ExVar = j.at("Ex").get<int>();
@@ -200,7 +201,7 @@ CardList ReadPile(const Json& list, const CardList& deck) {
   CardList pile;
   for (auto& j : list) {
     if (j.is_object()) {
-      auto c = std::make_shared<CardData>();
+      auto c = MakeWorldPtr<CardData>();
       j.get_to(*c);
       if (!c->Temp()) Bad("card " + std::to_string(c->CardId) + " is not in the card table");
       pile.push_back(c);
@@ -213,7 +214,7 @@ CardList ReadPile(const Json& list, const CardList& deck) {
   return pile;
 }
 
-std::shared_ptr<MonsterData> ByUid(const std::vector<std::shared_ptr<MonsterData>>& list, const std::string& uid) {
+WorldPtr<MonsterData> ByUid(const std::vector<WorldPtr<MonsterData>>& list, const std::string& uid) {
   for (auto& m : list)
     if (m->Uid == uid) return m;
   Bad("a ready monster " + uid + " is not on the board");
@@ -221,10 +222,10 @@ std::shared_ptr<MonsterData> ByUid(const std::vector<std::shared_ptr<MonsterData
 
 // The whole battle, read before anything of the world changes.
 struct ReadBattle {
-  std::shared_ptr<BattleData> data = std::make_shared<BattleData>();
-  std::shared_ptr<BattleRound> round = std::make_shared<BattleRound>();
+  WorldPtr<BattleData> data = MakeWorldPtr<BattleData>();
+  WorldPtr<BattleRound> round = MakeWorldPtr<BattleRound>();
   CardList used, unuse, hand;
-  std::shared_ptr<KillSkillData> kill;
+  WorldPtr<KillSkillData> kill;
   std::vector<int> treasureCounts;
   bool endBtn = false;
 
@@ -255,7 +256,7 @@ struct ReadBattle {
     hand = ReadPile(j.at("Hand"), deck);
     const Json& k = j.at("Kill");
     if (!k.is_null()) {
-      kill = std::make_shared<KillSkillData>(k.at("Id").get<int>());
+      kill = MakeWorldPtr<KillSkillData>(k.at("Id").get<int>());
       kill->buffUid = k.at("Buff").get<std::string>();
       kill->RestoreTickCount(k.at("Count").get<int>());
     }
@@ -263,7 +264,7 @@ struct ReadBattle {
   }
 
   // The battle goes on from the saved turn.
-  void Resume(const std::shared_ptr<RoleData>& role) {
+  void Resume(const WorldPtr<RoleData>& role) {
     RoleExData& ex = *role->Exdata;
     ex.UsedCardList = used;
     ex.UnUseCardList = unuse;
@@ -275,8 +276,8 @@ struct ReadBattle {
   }
 };
 
-std::shared_ptr<RoleData> ReadRole(const Json& j) {
-  auto role = std::make_shared<RoleData>();
+WorldPtr<RoleData> ReadRole(const Json& j) {
+  auto role = MakeWorldPtr<RoleData>();
   j.get_to(*role);
   if (!role->Exdata) Bad("the role has no run state");
   LayerSnapshot::LiveBuffs(*role);
@@ -322,7 +323,7 @@ bool LayerSnapshot::Continue(PlayerInfo& player) {
       battle->Resume(role);
       BattleMgr::Inst().ResumePoint = Point(snap, *role);
     } else {
-      auto bdata = std::make_shared<BattleData>();
+      auto bdata = MakeWorldPtr<BattleData>();
       bdata->Create(role->GameLayer, role->GameLevel);
       BattleMgr::Inst().EnterBattle(bdata);
     }
@@ -336,7 +337,7 @@ bool LayerSnapshot::Continue(PlayerInfo& player) {
 }
 
 void LayerSnapshot::LiveBuffs(BattleUnitData& unit) {
-  std::vector<std::shared_ptr<BuffData>> saved;
+  std::vector<WorldPtr<BuffData>> saved;
   saved.swap(unit.BuffList);
   for (auto& b : saved)
     if (b) unit.BuffList.push_back(LiveBuff(*b, unit));

@@ -1,4 +1,5 @@
 #include "battle/RunFlow.h"
+#include "platform/WorldPtr.h"
 
 #include <memory>
 
@@ -32,7 +33,7 @@ bool RunFlow::ContinueRun() {
   if (!LayerSnapshot::Continue(*player)) {
     // Built anew, the layer is not the one the recording played on.
     if (RunRecord* r = RunRecorder::Current()) r->seed = -1;
-    auto bdata = std::make_shared<BattleData>();
+    auto bdata = MakeWorldPtr<BattleData>();
     bdata->Create(player->Role->GameLayer, player->Role->GameLevel);
     BattleMgr::Inst().EnterBattle(bdata);
   }
@@ -62,14 +63,14 @@ bool RunFlow::NextGate::Press(bool treasuresOffered, bool treasureTaken) {
 }
 
 bool RunFlow::NextLayer() {
-  std::shared_ptr<BattleData> done = BattleMgr::Exists() ? BattleMgr::Inst().Bdata : nullptr;
+  WorldPtr<BattleData> done = BattleMgr::Exists() ? BattleMgr::Inst().Bdata : nullptr;
   if (!done || !GameData::Player() || !GameData::Player()->Role) {
     platform::Log::Error("next layer: no battle in progress");
     return false;
   }
   // The reward is paid only now, when the player goes on.
   RoleUtils::AddGold(done->RewardGold(), false);
-  auto next = std::make_shared<BattleData>();
+  auto next = MakeWorldPtr<BattleData>();
   next->Create(done->BattleLayer + 1, done->BattleLevel);
   if (auto* game = AppMain::Inst().GameMgr()) game->ClearBattle();
   else BattleMgr::Dipose();
@@ -79,9 +80,9 @@ bool RunFlow::NextLayer() {
 }
 
 namespace {
-std::shared_ptr<RoleData> DeadRole() {
+WorldPtr<RoleData> DeadRole() {
   if (!BattleMgr::Exists()) return nullptr;
-  std::shared_ptr<RoleData> role = BattleMgr::Inst().Role;
+  WorldPtr<RoleData> role = BattleMgr::Inst().Role;
   return role && role->Attr.IsDead ? role : nullptr;
 }
 
@@ -101,7 +102,7 @@ void RecordRun(bool won) {
 void RunFlow::DeclineReborn() {
   RunRecorder::Note(MoveOf(SimMove::Kind::Decline));
   Screens::Hide<screen::Reborn>();
-  std::shared_ptr<RoleData> role = BattleMgr::Exists() ? BattleMgr::Inst().Role : nullptr;
+  WorldPtr<RoleData> role = BattleMgr::Exists() ? BattleMgr::Inst().Role : nullptr;
   if (!role) {
     platform::Log::Error("rebirth declined outside a battle");
     return;
@@ -112,7 +113,7 @@ void RunFlow::DeclineReborn() {
 }
 
 bool RunFlow::Revive() {
-  std::shared_ptr<RoleData> role = DeadRole();
+  WorldPtr<RoleData> role = DeadRole();
   if (!role) {
     platform::Log::Error("revive: no dead role in a battle");
     return false;

@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/WorldPtr.h"
+
 namespace pelto {
 
 class CardData;
@@ -21,7 +23,7 @@ struct LayerEndOffer {
 // A pick of cards on the card-show screen. Without a callback the screen only
 // shows the cards (the deck count's view mode).
 struct CardChoice {
-  using CardList = std::vector<std::shared_ptr<CardData>>;
+  using CardList = std::vector<WorldPtr<CardData>>;
   using Callback = std::function<void(const CardList&)>;
   std::string msg;
   CardList cards;
@@ -62,23 +64,23 @@ struct CardGet {
 };
 struct Shop {
   static constexpr const char* View = "Shop";
-  std::shared_ptr<ElementData> element;
+  WorldPtr<ElementData> element;
 };
 struct MonTip {
   static constexpr const char* View = "MonTip";
-  std::shared_ptr<MonsterData> monster;
+  WorldPtr<MonsterData> monster;
 };
 struct EleTip {
   static constexpr const char* View = "EleTip";
-  std::shared_ptr<ElementData> element;
+  WorldPtr<ElementData> element;
 };
 struct MoneyTip {
   static constexpr const char* View = "MoneyTip";
-  std::shared_ptr<ElementData> element;
+  WorldPtr<ElementData> element;
 };
 struct TreasureTip {
   static constexpr const char* View = "TreasureTip";
-  std::shared_ptr<TreasureData> treasure;
+  WorldPtr<TreasureData> treasure;
 };
 struct KillTip {
   static constexpr const char* View = "KillTip";
@@ -89,11 +91,11 @@ struct MapSkillTip {
 };
 struct AddCard {
   static constexpr const char* View = "AddCard";
-  std::shared_ptr<CardData> card;
+  WorldPtr<CardData> card;
 };
 struct AddTreasure {
   static constexpr const char* View = "AddTreasure";
-  std::shared_ptr<TreasureData> treasure;
+  WorldPtr<TreasureData> treasure;
 };
 struct HandBook {
   static constexpr const char* View = "HandBook";

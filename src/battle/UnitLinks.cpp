@@ -1,4 +1,5 @@
 #include "units/UnitLinks.h"
+#include "platform/WorldPtr.h"
 
 #include "abilities/SkillCreater.h"
 #include "abilities/SkillData.h"
@@ -20,10 +21,10 @@
 namespace pelto {
 namespace {
 // The current layer; null outside a battle (never creates one).
-std::shared_ptr<BattleData> Layer() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata : nullptr; }
+WorldPtr<BattleData> Layer() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata : nullptr; }
 }  // namespace
 
-void UnitLinks::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+void UnitLinks::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   BattleTick::Tick(type, ticker, obj);
 }
 
@@ -41,11 +42,9 @@ int UnitLinks::MapSkillId() {
   return bdata ? bdata->MapSkillId : -1;
 }
 
-std::shared_ptr<BattleUnitData> UnitLinks::UnitByUid(const std::string& uid) {
-  return BattleUtil::GetBattleUnitByUid(uid);
-}
+WorldPtr<BattleUnitData> UnitLinks::UnitByUid(const std::string& uid) { return BattleUtil::GetBattleUnitByUid(uid); }
 
-void UnitLinks::AddActMon(const std::shared_ptr<MonsterData>& mon) {
+void UnitLinks::AddActMon(const WorldPtr<MonsterData>& mon) {
   if (!BattleMgr::Exists()) return;
   if (auto round = BattleMgr::Inst().Round) round->AddActMon(mon);
 }
@@ -56,26 +55,25 @@ int UnitLinks::RunLevel() {
 }
 
 void UnitLinks::NewRun(RoleData& role) {
-  role.Exdata = std::make_shared<RoleExData>();
+  role.Exdata = MakeWorldPtr<RoleExData>();
   role.Exdata->Init();
 }
 
-std::shared_ptr<SkillData> UnitLinks::MakeSkill(int id, const std::shared_ptr<BattleUnitData>& owner, int source,
-                                                int sourceId) {
+WorldPtr<SkillData> UnitLinks::MakeSkill(int id, const WorldPtr<BattleUnitData>& owner, int source, int sourceId) {
   auto skill = SkillCreater::Inst().CreateSkill(id, false);
   if (skill) skill->Init(owner, source, sourceId, false);
   return skill;
 }
 
-void UnitLinks::ShowSkillName(const std::shared_ptr<BattleUnitData>& unit, const std::string& name) {
+void UnitLinks::ShowSkillName(const WorldPtr<BattleUnitData>& unit, const std::string& name) {
   UnitShowSkillNameAction::Create(unit, name);
 }
 
-void UnitLinks::Hit(const std::shared_ptr<BattleUnitData>& unit, const std::shared_ptr<Damage>& dmg) {
+void UnitLinks::Hit(const WorldPtr<BattleUnitData>& unit, const WorldPtr<Damage>& dmg) {
   UnitHitAction::Create(unit, dmg, nullptr);
 }
 
-void UnitLinks::Attack(const std::shared_ptr<MonsterData>& mon) { UnitAttackAction::Create(mon); }
+void UnitLinks::Attack(const WorldPtr<MonsterData>& mon) { UnitAttackAction::Create(mon); }
 
 void UnitLinks::GetGold(int num, int gridIndex) { RoleGetGoldAction::Create(num, gridIndex); }
 

@@ -1,4 +1,5 @@
 #include "items/CardData.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -38,8 +39,8 @@ bool Upgraded(int id) {
 }
 }  // namespace
 
-std::shared_ptr<CardData> CardData::CreateById(int id) {
-  auto card = std::make_shared<CardData>();
+WorldPtr<CardData> CardData::CreateById(int id) {
+  auto card = MakeWorldPtr<CardData>();
   card->CardId = id;
   card->IsLvUp = Upgraded(id);
   if (const CardTemp* t = card->Temp()) card->actNum = card->IsLvUp ? t->lvact : t->act;
@@ -51,7 +52,7 @@ const CardTemp* CardData::Temp() const {
   return temp_;
 }
 
-std::shared_ptr<SkillData> CardData::CardSkill() {
+WorldPtr<SkillData> CardData::CardSkill() {
   if (skillTried_) return cardSkill;
   const CardTemp* t = Temp();
   auto role = AbilityLinks::Role();

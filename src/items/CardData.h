@@ -2,19 +2,21 @@
 #include <memory>
 #include <string>
 
+#include "platform/WorldPtr.h"
+
 namespace pelto {
 
 struct CardTemp;
 class SkillData;
 
 // One card of the run: its row, act cost and lazily created skill.
-class CardData : public std::enable_shared_from_this<CardData> {
+class CardData : public EnableWorldPtr<CardData> {
  public:
   static constexpr int Type_Attack = 1;
   static constexpr int Type_Skill = 2;
 
   // CardId, IsLvUp from the profile's upgrade list, act cost act or lvact.
-  static std::shared_ptr<CardData> CreateById(int id);
+  static WorldPtr<CardData> CreateById(int id);
 
   int CardId = 0;
   bool IsMonment = false;  // a skill's copy: never in the deck
@@ -25,7 +27,7 @@ class CardData : public std::enable_shared_from_this<CardData> {
   void SetActNum(int v) { actNum = v; }
   // The card's effect, bound to the role on first use; null when the
   // factory refuses the row's skillid (the card then cannot be played).
-  std::shared_ptr<SkillData> CardSkill();
+  WorldPtr<SkillData> CardSkill();
   // The skill's counter (a counting skill's plays so far), kept with the card
   // in a save; restored before the skill exists, it is handed over when the
   // skill is made.
@@ -40,7 +42,7 @@ class CardData : public std::enable_shared_from_this<CardData> {
 
  private:
   int actNum = 1;
-  std::shared_ptr<SkillData> cardSkill;
+  WorldPtr<SkillData> cardSkill;
   bool skillTried_ = false;
   int savedCount_ = 0;
   mutable const CardTemp* temp_ = nullptr;

@@ -1,4 +1,5 @@
 #include "items/CardFuns.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ namespace pelto {
 namespace {
 // The current world's held card.
 struct Held {
-  std::shared_ptr<CardData> card;
+  WorldPtr<CardData> card;
   std::optional<std::vector<int>> range;
 };
 
@@ -31,7 +32,7 @@ constexpr int kNoMonsterWord = 10;
 constexpr int kWaitTurnWord = 60;
 }  // namespace
 
-std::shared_ptr<CardData>& CardFuns::curCard() { return WorldLocal<Held>().card; }
+WorldPtr<CardData>& CardFuns::curCard() { return WorldLocal<Held>().card; }
 std::optional<std::vector<int>>& CardFuns::CardRange() { return WorldLocal<Held>().range; }
 
 bool CardFuns::MayPlay() {
@@ -42,7 +43,7 @@ bool CardFuns::MayPlay() {
   return false;
 }
 
-void CardFuns::ShowCardeRange(const std::shared_ptr<CardData>& card) {
+void CardFuns::ShowCardeRange(const WorldPtr<CardData>& card) {
   if (!MayPlay()) return CancelCard();
   curCard() = card;
   CardRange().reset();

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/WorldPtr.h"
+
 namespace pelto {
 
 class CardData;
@@ -16,7 +18,7 @@ class CardFuns {
   static bool MayPlay();
   // The player picked up card: computes CardRange by funtype and marks it.
   // Refused, logged and told by a tip outside the role's turn.
-  static void ShowCardeRange(const std::shared_ptr<CardData>& card);
+  static void ShowCardeRange(const WorldPtr<CardData>& card);
   // Drop on gridindex: true when the card was played (never outside the
   // role's turn).
   static bool ClickGrid(int gridindex);
@@ -24,7 +26,7 @@ class CardFuns {
   // Whether the card goes only on a revealed monster (any cell otherwise).
   static bool AimsAtMonster(const CardData* card);
 
-  static std::shared_ptr<CardData>& curCard();
+  static WorldPtr<CardData>& curCard();
   // The cells it may be played on; none means any cell.
   static std::optional<std::vector<int>>& CardRange();
 };

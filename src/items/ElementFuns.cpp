@@ -1,4 +1,5 @@
 #include "items/ElementFuns.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 #include <limits>
@@ -46,7 +47,7 @@ void Lend(ElementData& ele, const ElementTemp& t, int times, std::vector<int> va
   if (auto buff = SkillActs::AddBuff(AbilityLinks::Role(), V(t, 0), times, std::move(vars))) ele.Cache = buff->BuffUid;
 }
 
-bool Use(const std::shared_ptr<ElementData>& ele, const ElementTemp& t) {
+bool Use(const WorldPtr<ElementData>& ele, const ElementTemp& t) {
   switch (t.usetype) {
     case 0: return false;
     case 1: AbilityViews::ShowMoneyTip(ele); return false;
@@ -97,7 +98,7 @@ bool Use(const std::shared_ptr<ElementData>& ele, const ElementTemp& t) {
 }
 }  // namespace
 
-bool ElementFuns::UseElement(const std::shared_ptr<ElementData>& ele) {
+bool ElementFuns::UseElement(const WorldPtr<ElementData>& ele) {
   const ElementTemp* t = ele ? ele->Temp() : nullptr;
   if (!t) return false;
   bool used = Use(ele, *t);
@@ -110,7 +111,7 @@ int ElementFuns::MoneyOf(const ElementData& ele) {
   return t ? V(*t, 0) : 0;
 }
 
-bool ElementFuns::CollectMoney(const std::shared_ptr<ElementData>& ele, int amount) {
+bool ElementFuns::CollectMoney(const WorldPtr<ElementData>& ele, int amount) {
   auto bdata = AbilityLinks::Battle();
   if (!ele || ele->Used || !bdata) return false;
   auto& list = bdata->EleList;
@@ -120,7 +121,7 @@ bool ElementFuns::CollectMoney(const std::shared_ptr<ElementData>& ele, int amou
   return true;
 }
 
-void ElementFuns::addCard(const std::shared_ptr<ElementData>& ele) { AbilityViews::ShowCardGet({ele->ExVar}); }
+void ElementFuns::addCard(const WorldPtr<ElementData>& ele) { AbilityViews::ShowCardGet({ele->ExVar}); }
 
 void ElementFuns::LockTick(ElementData& ele) {
   const ElementTemp* t = ele.Temp();

@@ -1,4 +1,5 @@
 #include "items/RoleExData.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 
@@ -53,7 +54,7 @@ void RoleExData::SetNextKillId(int v) {
 }
 
 void RoleExData::Init() {
-  AnaData = std::make_shared<GameAnaData>();
+  AnaData = MakeWorldPtr<GameAnaData>();
   AnaData->Init(gold);
 
   ConfigManager* cfg = AppMain::Inst().ConfigMgr();
@@ -117,7 +118,7 @@ void RoleExData::StrikeKillSkill() {
   RunRecorder::Note(MoveOf(SimMove::Kind::Strike));
   Outlets::Analytics().UseKillSkill(nextKillId);
   RunCalls::PlayEffect(12);
-  auto kill = std::make_shared<KillSkillData>(nextKillId);
+  auto kill = MakeWorldPtr<KillSkillData>(nextKillId);
   KillSkill = kill;
   kill->Strike();
   SetSoul(0);

@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/WorldPtr.h"
+
 namespace pelto {
 
 class CardData;
@@ -14,15 +16,15 @@ class TreasureData;
 // the waiting kill skill, shop chance, rebirths and the run statistics.
 class RoleExData {
  public:
-  std::vector<std::shared_ptr<TreasureData>> TreasureList;  // in the order gained
-  std::shared_ptr<KillSkillData> KillSkill;                 // while a kill skill is active
-  std::vector<std::shared_ptr<CardData>> AllCardList;       // the deck
-  std::vector<std::shared_ptr<CardData>> UsedCardList;      // the discard pile
-  std::vector<std::shared_ptr<CardData>> UnUseCardList;     // the draw pile, drawn from the front
-  std::vector<std::shared_ptr<CardData>> HandCardList;      // the hand
-  int IsMustRemoveCard = 0;                                 // above 0: the hand stays at the end of a round
-  int CardGetNum = 3;                                       // cards drawn each round
-  std::shared_ptr<GameAnaData> AnaData;
+  std::vector<WorldPtr<TreasureData>> TreasureList;  // in the order gained
+  WorldPtr<KillSkillData> KillSkill;                 // while a kill skill is active
+  std::vector<WorldPtr<CardData>> AllCardList;       // the deck
+  std::vector<WorldPtr<CardData>> UsedCardList;      // the discard pile
+  std::vector<WorldPtr<CardData>> UnUseCardList;     // the draw pile, drawn from the front
+  std::vector<WorldPtr<CardData>> HandCardList;      // the hand
+  int IsMustRemoveCard = 0;                          // above 0: the hand stays at the end of a round
+  int CardGetNum = 3;                                // cards drawn each round
+  WorldPtr<GameAnaData> AnaData;
   int UseCardSoul = 1;          // soul per card played
   std::vector<int> CardIdPool;  // ids still on offer, one entry per copy
   int RebornCount = 1;
@@ -32,7 +34,7 @@ class RoleExData {
   // The seed the run began from (a friend starts the same run with it); -1
   // when the run began on the generator as it stood.
   int Seed = -1;
-  std::shared_ptr<RunRecord> Record;  // the run's recording; none for a run saved without one
+  WorldPtr<RunRecord> Record;  // the run's recording; none for a run saved without one
 
   int Gold() const { return gold; }
   void SetGold(int v);  // "UpdateGold"; no clamp

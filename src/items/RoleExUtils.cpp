@@ -1,4 +1,5 @@
 #include "items/RoleExUtils.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 
@@ -69,7 +70,7 @@ template <typename Pred>
 int RemoveHandCardsIf(Pred match) {
   RoleExData* ex = Ex();
   if (!ex) return 0;
-  std::vector<std::shared_ptr<CardData>> picked;
+  std::vector<WorldPtr<CardData>> picked;
   for (auto& card : ex->HandCardList)
     if (match(card)) picked.push_back(card);
   for (auto& card : picked) RoleExUtils::RemoveHandCard(card, false);
@@ -236,7 +237,7 @@ int NoCardLeft() {
   return 1200;
 }
 
-int CardType(const std::shared_ptr<CardData>& card) {
+int CardType(const WorldPtr<CardData>& card) {
   const CardTemp* t = card->Temp();
   return t ? t->type : 0;
 }
@@ -244,7 +245,7 @@ int CardType(const std::shared_ptr<CardData>& card) {
 
 // ---- treasures ----
 
-void RoleExUtils::AddTreasure(const std::shared_ptr<TreasureData>& treasure) {
+void RoleExUtils::AddTreasure(const WorldPtr<TreasureData>& treasure) {
   RoleExData* ex = Ex();
   if (!ex || !treasure) return;
   if (GetTreasureById(treasure->TreasureId)) {
@@ -259,14 +260,14 @@ void RoleExUtils::AddTreasure(const std::shared_ptr<TreasureData>& treasure) {
   EventCenter::Inst().DispatchEvent(EventNames::ChangeTreasure);
 }
 
-void RoleExUtils::RemoveTreasure(std::shared_ptr<TreasureData> t) {
+void RoleExUtils::RemoveTreasure(WorldPtr<TreasureData> t) {
   RoleExData* ex = Ex();
   if (!ex || !EraseFirst(ex->TreasureList, t)) return;
   t->OnRemove();
   EventCenter::Inst().DispatchEvent(EventNames::ChangeTreasure);
 }
 
-std::shared_ptr<TreasureData> RoleExUtils::GetTreasureById(int id) {
+WorldPtr<TreasureData> RoleExUtils::GetTreasureById(int id) {
   RoleExData* ex = Ex();
   if (!ex) return nullptr;
   for (auto& t : ex->TreasureList)
@@ -302,7 +303,7 @@ int RoleExUtils::GetShopPrice(int price) {
 
 // ---- cards ----
 
-void RoleExUtils::AddCardToPool(const std::shared_ptr<CardData>& card, bool check) {
+void RoleExUtils::AddCardToPool(const WorldPtr<CardData>& card, bool check) {
   RoleExData* ex = Ex();
   if (!ex || !card) return;
   ex->AllCardList.push_back(card);
@@ -341,7 +342,7 @@ void RoleExUtils::RoundGetCards() {
   for (int i = 0; Ex() && i < Ex()->CardGetNum; ++i) PutCard();
 }
 
-bool RoleExUtils::AddHandCard(const std::shared_ptr<CardData>& card) {
+bool RoleExUtils::AddHandCard(const WorldPtr<CardData>& card) {
   RoleExData* ex = Ex();
   if (!ex || !card) return false;
   if (static_cast<int>(ex->HandCardList.size()) >= GameTemp::Inst().handcardmax) {
@@ -353,7 +354,7 @@ bool RoleExUtils::AddHandCard(const std::shared_ptr<CardData>& card) {
   return true;
 }
 
-void RoleExUtils::RemoveHandCard(std::shared_ptr<CardData> card, bool isUse) {
+void RoleExUtils::RemoveHandCard(WorldPtr<CardData> card, bool isUse) {
   RoleExData* ex = Ex();
   if (!ex || !card) return;
   // A card that is not in the hand is refused: discarding it would copy it.
@@ -381,11 +382,11 @@ void RoleExUtils::RemoveAllHandCards(bool mustRemove) {
 }
 
 int RoleExUtils::RemoveHandCardByType(int type) {
-  return RemoveHandCardsIf([type](const std::shared_ptr<CardData>& c) { return type == -1 || CardType(c) == type; });
+  return RemoveHandCardsIf([type](const WorldPtr<CardData>& c) { return type == -1 || CardType(c) == type; });
 }
 
 int RoleExUtils::RemoveHandCardByNotType(int type) {
-  return RemoveHandCardsIf([type](const std::shared_ptr<CardData>& c) { return CardType(c) != type; });
+  return RemoveHandCardsIf([type](const WorldPtr<CardData>& c) { return CardType(c) != type; });
 }
 
 void RoleExUtils::RemoveGetCardId(int id) {
@@ -394,7 +395,7 @@ void RoleExUtils::RemoveGetCardId(int id) {
   if (!EraseFirst(ex->CardIdPool, id)) platform::Log::Error("获取的卡牌数量超了 " + std::to_string(id));
 }
 
-void RoleExUtils::RemovePoolCard(std::shared_ptr<CardData> card, bool dispath) {
+void RoleExUtils::RemovePoolCard(WorldPtr<CardData> card, bool dispath) {
   RoleExData* ex = Ex();
   if (!ex || !card) return;
   EraseFirst(ex->AllCardList, card);
@@ -405,7 +406,7 @@ void RoleExUtils::RemovePoolCard(std::shared_ptr<CardData> card, bool dispath) {
   if (dispath) dispatchNumEvt();
 }
 
-void RoleExUtils::RemoveRoleCards(const std::vector<std::shared_ptr<CardData>>& list) {
+void RoleExUtils::RemoveRoleCards(const std::vector<WorldPtr<CardData>>& list) {
   for (auto& card : list) RemovePoolCard(card, false);
   dispatchNumEvt();
 }

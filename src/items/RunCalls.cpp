@@ -1,4 +1,5 @@
 #include "items/RunCalls.h"
+#include "platform/WorldPtr.h"
 
 #include <set>
 #include <string>
@@ -24,8 +25,8 @@ void Missing(const std::string& what) {
 }
 }  // namespace
 
-void RunCalls::ShowAddCard(const std::shared_ptr<CardData>& card) { Screens::Request(screen::AddCard{card}); }
-void RunCalls::ShowAddTreasure(const std::shared_ptr<TreasureData>& treasure) {
+void RunCalls::ShowAddCard(const WorldPtr<CardData>& card) { Screens::Request(screen::AddCard{card}); }
+void RunCalls::ShowAddTreasure(const WorldPtr<TreasureData>& treasure) {
   Screens::Request(screen::AddTreasure{treasure});
 }
 void RunCalls::ShowTip(int langId) { AbilityViews::Tip(langId); }

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "platform/WorldPtr.h"
+
 namespace pelto {
 
 class CardData;
@@ -11,10 +13,10 @@ class TreasureData;
 // screen the kill-skill call is logged once and does nothing.
 class RunCalls {
  public:
-  static void ShowAddCard(const std::shared_ptr<CardData>& card);              // view "AddCard"
-  static void ShowAddTreasure(const std::shared_ptr<TreasureData>& treasure);  // view "AddTreasure"
-  static void ShowTip(int langId);                                             // TipDialog with a word
-  static void RefreshKillSkillCount();                                         // the kill-skill widget
+  static void ShowAddCard(const WorldPtr<CardData>& card);              // view "AddCard"
+  static void ShowAddTreasure(const WorldPtr<TreasureData>& treasure);  // view "AddTreasure"
+  static void ShowTip(int langId);                                      // TipDialog with a word
+  static void RefreshKillSkillCount();                                  // the kill-skill widget
   static void PlayEffect(int soundId);
   static void SaveUser();
   // Whether this world saves at all: a simulated one (no save manager) does

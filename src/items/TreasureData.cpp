@@ -1,4 +1,5 @@
 #include "items/TreasureData.h"
+#include "platform/WorldPtr.h"
 
 #include "abilities/AbilityLinks.h"
 #include "abilities/SkillConst.h"
@@ -12,8 +13,8 @@
 
 namespace pelto {
 
-std::shared_ptr<TreasureData> TreasureData::CreateById(int id) {
-  auto t = std::make_shared<TreasureData>();
+WorldPtr<TreasureData> TreasureData::CreateById(int id) {
+  auto t = MakeWorldPtr<TreasureData>();
   t->TreasureId = id;
   return t;
 }
@@ -23,7 +24,7 @@ const TreasureTemp* TreasureData::Temp() const {
   return temp_;
 }
 
-const std::shared_ptr<SkillData>& TreasureData::bindSkill() {
+const WorldPtr<SkillData>& TreasureData::bindSkill() {
   const TreasureTemp* t = Temp();
   auto role = AbilityLinks::Role();
   if (!t || !role) return treasureSkill;  // none yet: tried again once there is a run
@@ -42,7 +43,7 @@ void TreasureData::OnRemove() {
   BattleTick::Tick(BattleTick::Tick_RemoveTreasure, AbilityLinks::Role(), shared_from_this());
 }
 
-bool TreasureData::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) {
+bool TreasureData::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   const SkillTemp* st = TSkill() ? treasureSkill->Temp() : nullptr;
   // Of the checks below only the skill's own tick type can pass for most ticks.
   if (!st || st->tickBy != type) return false;
@@ -50,7 +51,7 @@ bool TreasureData::Tick(int type, const std::shared_ptr<BattleUnitData>& ticker,
   if (st->contick != BattleTick::TickCon_All && !BattleTick::TickCondition(st->contick, AbilityLinks::Role(), ticker))
     return false;
   if (type == BattleTick::Tick_GetTreasure) {
-    const auto* gained = std::get_if<std::shared_ptr<TreasureData>>(&obj);
+    const auto* gained = std::get_if<WorldPtr<TreasureData>>(&obj);
     if (!gained || gained->get() != this) return false;
   }
   return skill->CheckTick(type, ticker, obj);

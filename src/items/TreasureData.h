@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/WorldPtr.h"
 #include "units/TickConst.h"  // TickObj
 
 namespace pelto {
@@ -11,22 +12,22 @@ class SkillData;
 class BattleUnitData;
 
 // A treasure the role holds: a thin carrier of one skill.
-class TreasureData : public std::enable_shared_from_this<TreasureData> {
+class TreasureData : public EnableWorldPtr<TreasureData> {
  public:
-  static std::shared_ptr<TreasureData> CreateById(int id);
+  static WorldPtr<TreasureData> CreateById(int id);
 
   int TreasureId = 0;
   bool IsRemove = false;  // used up: the role's tick removes it
 
   const TreasureTemp* Temp() const;
   // The skill, bound to the role on first use; null when refused.
-  const std::shared_ptr<SkillData>& TSkill() { return skillTried_ ? treasureSkill : bindSkill(); }
+  const WorldPtr<SkillData>& TSkill() { return skillTried_ ? treasureSkill : bindSkill(); }
 
   void OnAdd();     // Tick_GetTreasure with this treasure
   void OnRemove();  // Tick_RemoveTreasure with this treasure
   // Whether the skill fired: contick against the role, own gain only for
   // Tick_GetTreasure, then the skill's CheckTick.
-  bool Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj);
+  bool Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj);
   // False when the role's tick of that type has nothing to do with this
   // treasure (its skill answers another type and it is not used up). Looks
   // nothing up: a skill not yet made counts as an answer.
@@ -35,9 +36,9 @@ class TreasureData : public std::enable_shared_from_this<TreasureData> {
   std::string GetDesc() const;
 
  private:
-  const std::shared_ptr<SkillData>& bindSkill();
+  const WorldPtr<SkillData>& bindSkill();
 
-  std::shared_ptr<SkillData> treasureSkill;
+  WorldPtr<SkillData> treasureSkill;
   bool skillTried_ = false;
   // Set once the skill is bound and its row read (or there is no skill):
   // then skillTick_ is the row's tickBy.

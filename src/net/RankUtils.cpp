@@ -1,4 +1,5 @@
 #include "net/RankUtils.h"
+#include "platform/WorldPtr.h"
 
 #include "app/Util.h"
 #include "battle/BattleData.h"
@@ -31,12 +32,12 @@ RankData RankUtils::CreateRank() {
   r.RoleUid = player->Uid;
   r.RoleName = player->PlayerName();
   r.RoleId = player->RoleId;
-  std::shared_ptr<BattleData> bdata = BattleMgr::Exists() ? BattleMgr::Inst().Bdata : nullptr;
+  WorldPtr<BattleData> bdata = BattleMgr::Exists() ? BattleMgr::Inst().Bdata : nullptr;
   if (bdata) {
     r.GameLevel = bdata->BattleLevel;
     r.GameLayer = bdata->BattleLayer;
   }
-  std::shared_ptr<RoleData> role = player->Role;
+  WorldPtr<RoleData> role = player->Role;
   if (!role) return r;
   r.Atk = role->Attr.GetAttr(AttrConst::Atk);
   r.Hp = role->Attr.GetAttr(AttrConst::Hp);

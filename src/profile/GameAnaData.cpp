@@ -1,4 +1,5 @@
 #include "profile/GameAnaData.h"
+#include "platform/WorldPtr.h"
 
 #include "config/MonsterTemp.h"
 #include "platform/Log.h"
@@ -12,7 +13,7 @@ void GameAnaData::Init(int curGold) {
   MoneyGet = {curGold, 0};
 }
 
-void GameAnaData::KillMon(const std::shared_ptr<MonsterData>& mon) {
+void GameAnaData::KillMon(const WorldPtr<MonsterData>& mon) {
   const MonsterTemp* t = mon ? mon->Temp() : nullptr;
   if (!t) return;
   if (t->level < 1 || t->level > static_cast<int>(MonKills.size())) {

@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/WorldPtr.h"
+
 namespace pelto {
 
 class MonsterData;
@@ -17,7 +19,7 @@ class GameAnaData {
 
   // MoneyGet[0] starts at the gold the run holds now.
   void Init(int curGold);
-  void KillMon(const std::shared_ptr<MonsterData>& mon);
+  void KillMon(const WorldPtr<MonsterData>& mon);
   void GetMoney(int type, int num);
   void GetCard() { ++CardNum; }
   void GetTreasure() { ++TreasureNum; }

@@ -1,4 +1,5 @@
 #include "profile/GameData.h"
+#include "platform/WorldPtr.h"
 
 #include "config/TreasureTemp.h"
 #include "platform/GameWorld.h"
@@ -21,7 +22,7 @@ const bool runAtkSourceSet = [] {
 }  // namespace
 
 void GameData::CreateUser() {
-  auto user = std::make_shared<UserInfo>();
+  auto user = MakeWorldPtr<UserInfo>();
   user->CreateNewUser();
   platform::Log::Info("new player " + user->Player()->Uid);
   User() = user;

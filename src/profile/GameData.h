@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/GameWorld.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
@@ -13,9 +14,9 @@ class UserInfo;
 // the current role through GameData::Player().
 class GameData {
  public:
-  static std::shared_ptr<UserInfo>& User() { return WorldLocal<Profile>().user; }
+  static WorldPtr<UserInfo>& User() { return WorldLocal<Profile>().user; }
   // Inline: the rules read it on every tick.
-  static std::shared_ptr<PlayerInfo>& Player() { return WorldLocal<Profile>().player; }
+  static WorldPtr<PlayerInfo>& Player() { return WorldLocal<Profile>().player; }
 
   // A fresh user with a new player.
   static void CreateUser();
@@ -31,8 +32,8 @@ class GameData {
 
  private:
   struct Profile {
-    std::shared_ptr<UserInfo> user;
-    std::shared_ptr<PlayerInfo> player;
+    WorldPtr<UserInfo> user;
+    WorldPtr<PlayerInfo> player;
     std::optional<int> loadTip;
   };
   static std::optional<int>& LoadTip() { return WorldLocal<Profile>().loadTip; }

@@ -1,4 +1,5 @@
 #include "profile/PlayerInfo.h"
+#include "platform/WorldPtr.h"
 
 #include "app/EventNames.h"
 #include "app/GEventCenter.h"
@@ -35,7 +36,7 @@ void PlayerInfo::CreateRole(int id, int level, bool addbuff) {
   RoleId = id;
   // Role is set before Create: the run state's Init gives the starting deck
   // and treasure to the profile's current role, which must be this one.
-  Role = std::make_shared<RoleData>();
+  Role = MakeWorldPtr<RoleData>();
   Layer = nullptr;
   LayerRole = nullptr;
   Role->Create(id, level);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/WorldPtr.h"
 #include "profile/PlayerRoleData.h"
 
 namespace pelto {
@@ -15,7 +16,7 @@ class PlayerInfo {
  public:
   std::string Uid;
   int RoleId = 0;  // the role of the run in progress; -1 once a run is cleared
-  std::shared_ptr<RoleData> Role;
+  WorldPtr<RoleData> Role;
   std::vector<int> OpenRoleList;
   std::vector<int> CardLvUpList;
   PlayerRoleData RoleInfos;

@@ -1,4 +1,5 @@
 #include "profile/ProfileJson.h"
+#include "platform/WorldPtr.h"
 
 #include <limits>
 
@@ -22,12 +23,12 @@ namespace {
 using Json = ProfileJsonValue;
 
 template <typename T>
-Json Ptr(const std::shared_ptr<T>& p) {
+Json Ptr(const WorldPtr<T>& p) {
   return p ? Json(*p) : Json(nullptr);
 }
 
 template <typename T>
-Json PtrList(const std::vector<std::shared_ptr<T>>& list) {
+Json PtrList(const std::vector<WorldPtr<T>>& list) {
   Json a = Json::array();
   for (auto& p : list) a.push_back(Ptr(p));
   return a;
@@ -79,7 +80,7 @@ void Read(const Json& j, const char* key, T& out) {
 
 // An object member read into a fresh T; null leaves the pointer empty.
 template <typename T>
-void ReadPtr(const Json& j, const char* key, std::shared_ptr<T>& out) {
+void ReadPtr(const Json& j, const char* key, WorldPtr<T>& out) {
   auto it = j.find(key);
   if (it == j.end()) return;
   if (it->is_null()) {
@@ -87,14 +88,14 @@ void ReadPtr(const Json& j, const char* key, std::shared_ptr<T>& out) {
     return;
   }
   if (!it->is_object()) Bad(*it, std::string(key) + " must be an object");
-  auto p = std::make_shared<T>();
+  auto p = MakeWorldPtr<T>();
   from_json(*it, *p);
   out = std::move(p);
 }
 
 // A list of objects, each read into a fresh T; null entries are left out.
 template <typename T>
-void ReadPtrList(const Json& j, const char* key, std::vector<std::shared_ptr<T>>& out) {
+void ReadPtrList(const Json& j, const char* key, std::vector<WorldPtr<T>>& out) {
   auto* v = Find(j, key);
   if (!v) return;
   if (!v->is_array()) Bad(*v, std::string(key) + " must be a list");
@@ -102,7 +103,7 @@ void ReadPtrList(const Json& j, const char* key, std::vector<std::shared_ptr<T>>
   for (auto& e : *v) {
     if (e.is_null()) continue;
     if (!e.is_object()) Bad(e, std::string(key) + " must hold objects");
-    auto p = std::make_shared<T>();
+    auto p = MakeWorldPtr<T>();
     from_json(e, *p);
     out.push_back(std::move(p));
   }
@@ -114,11 +115,11 @@ void ReadProp(const Json& j, const char* key, Setter set) {
 }
 // A recording that does not read is left out (logged): the run plays on,
 // it only can no longer be checked.
-void ReadRecord(const Json& j, std::shared_ptr<RunRecord>& out) {
+void ReadRecord(const Json& j, WorldPtr<RunRecord>& out) {
   auto* v = Find(j, "Record");
   if (!v) return;
   try {
-    auto r = std::make_shared<RunRecord>();
+    auto r = MakeWorldPtr<RunRecord>();
     from_json(*v, *r);
     out = std::move(r);
   } catch (const std::exception& e) {
@@ -248,7 +249,7 @@ void to_json(Json& j, const GameAnaData& v) {
 }
 
 void from_json(const Json& j, UserInfo& v) {
-  std::shared_ptr<PlayerInfo> p = v.Player();
+  WorldPtr<PlayerInfo> p = v.Player();
   ReadPtr(j, "Player", p);
   v.SetPlayer(std::move(p));
 }
@@ -371,7 +372,7 @@ std::string ProfileJson::Write(const UserInfo& user) {
   return Json(user).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::shared_ptr<UserInfo> ProfileJson::Read(const std::string& text, std::string& why) {
+WorldPtr<UserInfo> ProfileJson::Read(const std::string& text, std::string& why) {
   Json j = Json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     why = "it is not a JSON object";
@@ -382,7 +383,7 @@ std::shared_ptr<UserInfo> ProfileJson::Read(const std::string& text, std::string
     why = "it holds no Player";
     return nullptr;
   }
-  auto user = std::make_shared<UserInfo>();
+  auto user = MakeWorldPtr<UserInfo>();
   try {
     from_json(j, *user);
   } catch (const nlohmann::json::exception& e) {

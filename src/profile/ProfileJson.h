@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/WorldPtr.h"
+
 namespace pelto {
 
 class AttrData;
@@ -58,7 +60,7 @@ class ProfileJson {
   static std::string Write(const UserInfo& user);
   // A user read from save text, or null with `why` set when the text is not
   // a profile (not JSON, no Player object, a member of the wrong type).
-  static std::shared_ptr<UserInfo> Read(const std::string& text, std::string& why);
+  static WorldPtr<UserInfo> Read(const std::string& text, std::string& why);
 };
 
 }  // namespace pelto

@@ -1,4 +1,5 @@
 #include "profile/RunRecord.h"
+#include "platform/WorldPtr.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -129,7 +130,7 @@ void RunRecorder::SetEnabled(bool on) { WorldLocal<RecorderState>().enabled = on
 void RunRecorder::Begin(int role, int level, bool bonus, std::int64_t seed) {
   auto& p = GameData::Player();
   if (!WorldLocal<RecorderState>().enabled || seed < 0 || !p || !p->Role || !p->Role->Exdata) return;
-  auto r = std::make_shared<RunRecord>();
+  auto r = MakeWorldPtr<RunRecord>();
   r->player = p->Uid;
   r->tables = RunRecord::TablesHash();
   r->seed = seed;

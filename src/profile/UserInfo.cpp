@@ -1,4 +1,5 @@
 #include "profile/UserInfo.h"
+#include "platform/WorldPtr.h"
 
 #include "app/Util.h"
 #include "profile/PlayerInfo.h"
@@ -7,7 +8,7 @@ namespace pelto {
 
 void UserInfo::CreateNewUser() {
   uuid = "User" + Util::GetUniqueId();
-  player = std::make_shared<PlayerInfo>();
+  player = MakeWorldPtr<PlayerInfo>();
   player->CreateNewPlayer();
 }
 

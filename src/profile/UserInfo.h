@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/WorldPtr.h"
+
 namespace pelto {
 
 class PlayerInfo;
@@ -13,15 +15,15 @@ class UserInfo {
   std::string uuid;
   std::string channel = "debug";
 
-  const std::shared_ptr<PlayerInfo>& Player() const { return player; }
-  void SetPlayer(std::shared_ptr<PlayerInfo> p) { player = std::move(p); }
+  const WorldPtr<PlayerInfo>& Player() const { return player; }
+  void SetPlayer(WorldPtr<PlayerInfo> p) { player = std::move(p); }
 
   void CreateNewUser();
   // The user as save text (also logged).
   std::string SaveJson() const;
 
  private:
-  std::shared_ptr<PlayerInfo> player;
+  WorldPtr<PlayerInfo> player;
 };
 
 }  // namespace pelto

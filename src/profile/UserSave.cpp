@@ -8,6 +8,7 @@
 #include "app/AppMain.h"
 #include "battle/LayerSnapshot.h"
 #include "platform/Log.h"
+#include "platform/WorldPtr.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "profile/ProfileJson.h"
@@ -20,7 +21,7 @@ namespace pelto {
 
 void GameData::LoaderUser() {
   auto* save = AppMain::Inst().SaveMgr();
-  std::shared_ptr<UserInfo> loaded;
+  WorldPtr<UserInfo> loaded;
   std::string text;
   if (save) {
     text = save->LoadUser([&](const std::string& t, std::string& why) {
@@ -57,8 +58,8 @@ void PlayerInfo::ContinueSet() {
   // What a buff did to the attributes is still in the saved attributes (the
   // save on entering a layer holds the last layer's equipment), so each is
   // rebuilt from its row and removed the normal way, which undoes it.
-  std::vector<std::shared_ptr<BuffData>> dropped;
-  std::erase_if(Role->BuffList, [&](const std::shared_ptr<BuffData>& b) {
+  std::vector<WorldPtr<BuffData>> dropped;
+  std::erase_if(Role->BuffList, [&](const WorldPtr<BuffData>& b) {
     if (b && b->AllLong != 0) return false;
     if (b) dropped.push_back(b);
     return true;

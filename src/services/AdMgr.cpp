@@ -1,4 +1,5 @@
 #include "services/AdMgr.h"
+#include "platform/WorldPtr.h"
 
 #include <string>
 
@@ -19,7 +20,7 @@ using platform::Log;
 
 // What a request's payload says in the log.
 std::string VarsText(const std::any& vars) {
-  if (const auto* ele = std::any_cast<std::shared_ptr<ElementData>>(&vars); ele && *ele)
+  if (const auto* ele = std::any_cast<WorldPtr<ElementData>>(&vars); ele && *ele)
     return "ElementData " + (*ele)->Uid + " id " + std::to_string((*ele)->UnitId);
   return vars.type().name();
 }

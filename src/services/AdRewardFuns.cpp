@@ -1,4 +1,5 @@
 #include "services/AdRewardFuns.h"
+#include "platform/WorldPtr.h"
 
 #include <map>
 #include <memory>
@@ -50,7 +51,7 @@ void RefreshKillSkill(const std::any&) {
 }
 
 void MoneyGet(const std::any& vars) {
-  const auto* ele = std::any_cast<std::shared_ptr<ElementData>>(&vars);
+  const auto* ele = std::any_cast<WorldPtr<ElementData>>(&vars);
   if (!ele || !*ele) return Log::Error("ad reward of a money element without its element: nothing granted");
   if (!MoneyTip::Collect(*ele, MoneyTip::AdTimes)) Log::Error("ad reward of a money element no longer on the map");
 }

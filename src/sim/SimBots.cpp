@@ -1,4 +1,5 @@
 #include "sim/SimBots.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -73,8 +74,8 @@ int CardStrength(const CardData& card) {
 
 int Distance(int a, int b) { return std::abs(a % 4 - b % 4) + std::abs(a / 4 - b / 4); }
 
-std::shared_ptr<MonsterData> WeakestMonster(BattleData& d) {
-  std::shared_ptr<MonsterData> weakest;
+WorldPtr<MonsterData> WeakestMonster(BattleData& d) {
+  WorldPtr<MonsterData> weakest;
   for (auto& m : d.MonList) {
     if (!m->IsShow || m->Attr.GetAttr(AttrConst::Hp) <= 0) continue;
     if (!weakest || m->Attr.GetAttr(AttrConst::Hp) < weakest->Attr.GetAttr(AttrConst::Hp)) weakest = m;
@@ -82,7 +83,7 @@ std::shared_ptr<MonsterData> WeakestMonster(BattleData& d) {
   return weakest;
 }
 
-std::shared_ptr<ElementData> ElementAt(BattleData& d, int cell) {
+WorldPtr<ElementData> ElementAt(BattleData& d, int cell) {
   for (auto& e : d.EleList)
     if (e->PosIndex == cell) return e;
   return nullptr;

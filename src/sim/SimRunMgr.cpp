@@ -1,4 +1,5 @@
 #include "sim/SimRunMgr.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 
@@ -375,8 +376,7 @@ class SimRunMgr::Run {
 
   // The element tip's use button, the money tip's collect; the tap closes the tip.
   void Use(AskKind kind) {
-    std::shared_ptr<ElementData> ele =
-        kind == AskKind::EleTip ? ElementOf<screen::EleTip>() : ElementOf<screen::MoneyTip>();
+    WorldPtr<ElementData> ele = kind == AskKind::EleTip ? ElementOf<screen::EleTip>() : ElementOf<screen::MoneyTip>();
     Close(kind);
     if (!ele) return Refused("no element to use");
     if (kind == AskKind::MoneyTip) return void(ElementFuns::CollectMoney(ele, ElementFuns::MoneyOf(*ele)));
@@ -386,7 +386,7 @@ class SimRunMgr::Run {
 
   // Copied out: a request made while it is used may move the recorded views.
   template <class R>
-  std::shared_ptr<ElementData> ElementOf() const {
+  WorldPtr<ElementData> ElementOf() const {
     const R* r = screens_.Last<R>();
     return r ? r->element : nullptr;
   }
@@ -413,7 +413,7 @@ class SimRunMgr::Run {
   std::uint64_t viewsSeen_ = kUnseen;  // the screens' change count when nothing waited on them
   bool cardTaken_ = false, treasureTaken_ = false;
   RunFlow::NextGate nextGate_;
-  std::shared_ptr<ElementData> shopElement_;
+  WorldPtr<ElementData> shopElement_;
   std::vector<int> cardsBought_, treasuresBought_;
   std::vector<int> cardGetTaken_;
 };

@@ -7,6 +7,7 @@
 #include "battle/BattleScreen.h"
 #include "battle/ScreenRecorder.h"
 #include "items/ShopFuns.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
@@ -37,17 +38,17 @@ class SimBattleScreen final : public BattleScreen {
  public:
   bool ShowsNothing() const override { return true; }
   void PlayStepStart(int) override {}
-  void PlayMonAttack(const std::shared_ptr<MonsterData>&) override {}
-  void MonsterOnHit(const std::shared_ptr<MonsterData>&, const std::shared_ptr<Damage>&, bool) override {}
-  void RoleOnHit(const std::shared_ptr<Damage>&) override {}
-  bool MonsterDead(const std::shared_ptr<MonsterData>&) override { return true; }
+  void PlayMonAttack(const WorldPtr<MonsterData>&) override {}
+  void MonsterOnHit(const WorldPtr<MonsterData>&, const WorldPtr<Damage>&, bool) override {}
+  void RoleOnHit(const WorldPtr<Damage>&) override {}
+  bool MonsterDead(const WorldPtr<MonsterData>&) override { return true; }
   void MoveEffect(int, Vector2) override {}
   void MoneyEffect(int, int, int) override {}
-  void PlayMaxActChange(const std::shared_ptr<MonsterData>&, int) override {}
+  void PlayMaxActChange(const WorldPtr<MonsterData>&, int) override {}
   void RoleHeadChangeAttrs(int, int) override {}
   void RefreshRoleAttrs() override {}
-  bool PlayUnitAttrChange(const std::shared_ptr<BaseUnitData>&, int, int) override { return false; }
-  void RefreshUnitAttrs(const std::shared_ptr<BaseUnitData>&) override {}
+  bool PlayUnitAttrChange(const WorldPtr<BaseUnitData>&, int, int) override { return false; }
+  void RefreshUnitAttrs(const WorldPtr<BaseUnitData>&) override {}
   void SetEndBtnEnabled(bool) override {}
   std::optional<Vector2> UnitItemPos(int) override { return std::nullopt; }
   void ShowCardRange(const std::vector<int>&) override {}

@@ -4,13 +4,14 @@
 #include <typeinfo>
 #include <utility>
 
+#include "platform/WorldPtr.h"
 #include "units/Vector2Int.h"
 
 namespace pelto {
 
 // Everything that stands on the battle grid, and the role. Units are always
-// held by std::shared_ptr (they hand themselves to ticks and events).
-class BaseUnitData : public std::enable_shared_from_this<BaseUnitData> {
+// held by WorldPtr (they hand themselves to ticks and events).
+class BaseUnitData : public EnableWorldPtr<BaseUnitData> {
  public:
   virtual ~BaseUnitData() = default;
 
@@ -25,11 +26,11 @@ class BaseUnitData : public std::enable_shared_from_this<BaseUnitData> {
   virtual void SetPos(int index);
   virtual void Show() { IsShow = true; }
 
-  // The same object as a shared_ptr of its own class; null for a unit that
-  // no shared_ptr holds.
+  // The same object as a WorldPtr of its own class; null for a unit that
+  // no WorldPtr holds.
   template <typename T>
-  std::shared_ptr<T> SelfAs() {
-    std::shared_ptr<BaseUnitData> self = weak_from_this().lock();
+  WorldPtr<T> SelfAs() {
+    WorldPtr<BaseUnitData> self = weak_from_this().lock();
     // A unit asked for its own class, the usual case, needs no search of the class tree.
     if (self && typeid(*self) == typeid(T)) return std::static_pointer_cast<T>(std::move(self));
     return std::dynamic_pointer_cast<T>(std::move(self));

@@ -1,4 +1,5 @@
 #include "units/BattleUnitData.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -22,7 +23,7 @@ void BattleUnitData::Init() {
   SkillList.clear();
 }
 
-void BattleUnitData::OnHit(const std::shared_ptr<Damage>& dmg) {
+void BattleUnitData::OnHit(const WorldPtr<Damage>& dmg) {
   if (!dmg || Attr.IsDead) return;
   if (!IsShow && dmg->Type != DmgConst::Type_RecvHp) {
     UnitLinks::OpenGrid(PosIndex);

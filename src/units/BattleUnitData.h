@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/WorldPtr.h"
 #include "units/AttrData.h"
 #include "units/BaseUnitData.h"
 #include "units/TickConst.h"
@@ -19,48 +20,48 @@ class SkillData;
 class BattleUnitData : public BaseUnitData {
  public:
   AttrData Attr;
-  std::vector<std::shared_ptr<BuffData>> BuffList;    // in order of addition
-  std::vector<std::shared_ptr<SkillData>> SkillList;  // passive skills, in order of addition
+  std::vector<WorldPtr<BuffData>> BuffList;    // in order of addition
+  std::vector<WorldPtr<SkillData>> SkillList;  // passive skills, in order of addition
 
   void Init() override;
   // Applies a damage record: armour, miss roll, counter-attack.
-  virtual void OnHit(const std::shared_ptr<Damage>& dmg);
+  virtual void OnHit(const WorldPtr<Damage>& dmg);
   // Skills (monsters only), then buffs, then the deferred buff removal.
-  virtual void Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj);
+  virtual void Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj);
   // False when this unit's Tick of that type would find nothing to do: most
   // ticks of a battle reach units with no skill or buff of their type. Looks
   // nothing up: a row not yet read counts as an answer.
   bool Stirs(int type) const { return IsShow && (!SkillList.empty() || !BuffList.empty()) && stirsShown(type); }
 
   // Called by the buff's own add; merges by BuffTemp.addtype.
-  void AddBuff(const std::shared_ptr<BuffData>& buff);
+  void AddBuff(const WorldPtr<BuffData>& buff);
   // RemoveBuff and RemoveSkill take the object by value: the caller may pass
   // the very list entry they erase.
-  void RemoveBuff(std::shared_ptr<BuffData> buff);
+  void RemoveBuff(WorldPtr<BuffData> buff);
   // Removes every buff whose times are used up.
   void CheckRemoveBuff();
-  std::shared_ptr<BuffData> GetBuffById(int id) const;
-  std::shared_ptr<BuffData> GetBuffByUid(const std::string& uid) const;
+  WorldPtr<BuffData> GetBuffById(int id) const;
+  WorldPtr<BuffData> GetBuffByUid(const std::string& uid) const;
 
-  // This unit as a shared_ptr, with no cast (it is of this class); null for
-  // a unit that no shared_ptr holds.
-  std::shared_ptr<BattleUnitData> SelfUnit() {
-    std::shared_ptr<BaseUnitData> held = weak_from_this().lock();
-    return held ? std::shared_ptr<BattleUnitData>(std::move(held), this) : nullptr;
+  // This unit as a WorldPtr, with no cast (it is of this class); null for
+  // a unit that no WorldPtr holds.
+  WorldPtr<BattleUnitData> SelfUnit() {
+    WorldPtr<BaseUnitData> held = weak_from_this().lock();
+    return held ? WorldPtr<BattleUnitData>(std::move(held), this) : nullptr;
   }
 
-  void AddSkill(const std::shared_ptr<SkillData>& skill);  // raises Tick_Get
-  void RemoveSkill(std::shared_ptr<SkillData> skill);      // raises Tick_Remove
+  void AddSkill(const WorldPtr<SkillData>& skill);  // raises Tick_Get
+  void RemoveSkill(WorldPtr<SkillData> skill);      // raises Tick_Remove
   void RemoveSkillById(int id);
 
  private:
   // Stirs for a shown unit with skills or buffs: walks them.
   bool stirsShown(int type) const;
   // Tick once Stirs has found something to do.
-  void answerTick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj);
+  void answerTick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj);
 
   // Scratch list so that the buff list is not changed while it is walked.
-  std::vector<std::shared_ptr<BuffData>> buffRemoveCache;
+  std::vector<WorldPtr<BuffData>> buffRemoveCache;
 };
 
 }  // namespace pelto

@@ -1,4 +1,5 @@
 #include "units/DmgUtil.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,9 +12,8 @@
 
 namespace pelto {
 
-std::shared_ptr<Damage> DmgUtil::GetDmg(const std::shared_ptr<BattleUnitData>& unit, int num, int type, int effect,
-                                        bool addatk) {
-  auto dmg = std::make_shared<Damage>(num, type, effect);
+WorldPtr<Damage> DmgUtil::GetDmg(const WorldPtr<BattleUnitData>& unit, int num, int type, int effect, bool addatk) {
+  auto dmg = MakeWorldPtr<Damage>(num, type, effect);
   if (!unit) return dmg;
   dmg->Source = unit->Uid;
   bool blow = type != DmgConst::Type_RecvHp && type != DmgConst::Type_Def;
@@ -22,9 +22,9 @@ std::shared_ptr<Damage> DmgUtil::GetDmg(const std::shared_ptr<BattleUnitData>& u
   return dmg;
 }
 
-std::shared_ptr<Damage> DmgUtil::GetAttackDamage(const std::shared_ptr<BattleUnitData>& source,
-                                                 const std::shared_ptr<BattleUnitData>& target) {
-  auto dmg = std::make_shared<Damage>(0, DmgConst::Type_phy, DmgConst::Effect_Normal);
+WorldPtr<Damage> DmgUtil::GetAttackDamage(const WorldPtr<BattleUnitData>& source,
+                                          const WorldPtr<BattleUnitData>& target) {
+  auto dmg = MakeWorldPtr<Damage>(0, DmgConst::Type_phy, DmgConst::Effect_Normal);
   if (source) {
     dmg->Num = IntUtils::Clamp(-std::int64_t{source->Attr.GetAttr(AttrConst::Atk)}, "damage");
     dmg->Source = source->Uid;

@@ -1,4 +1,5 @@
 #include "units/MonsterData.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -33,14 +34,14 @@ int Grown(int base, int grade, int layer, int add, const char* what) {
   return IntUtils::Clamp(base + growth, what);
 }
 
-// The monster as the shared_ptr that holds it (null when none does): it is
+// The monster as the WorldPtr that holds it (null when none does): it is
 // a MonsterData, so no cast check is needed.
-std::shared_ptr<MonsterData> Self(MonsterData& mon) {
+WorldPtr<MonsterData> Self(MonsterData& mon) {
   return std::static_pointer_cast<MonsterData>(mon.weak_from_this().lock());
 }
 }  // namespace
 
-std::shared_ptr<MonsterData> MonsterData::Create(int id, int layer) {
+WorldPtr<MonsterData> MonsterData::Create(int id, int layer) {
   Init();
   Uid = Util::GetUniqueId();
   UnitId = id;
@@ -75,7 +76,7 @@ std::shared_ptr<MonsterData> MonsterData::Create(int id, int layer) {
   return self;
 }
 
-std::shared_ptr<SkillData> MonsterData::MakeSkill(int id) {
+WorldPtr<SkillData> MonsterData::MakeSkill(int id) {
   return UnitLinks::MakeSkill(id, SelfAs<BattleUnitData>(), 3, UnitId);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/WorldPtr.h"
 #include "units/BattleUnitData.h"
 
 namespace pelto {
@@ -12,8 +13,8 @@ class SkillData;
 class MonsterData : public BattleUnitData {
  public:
   // Fills the monster from its row, the layer and the run's difficulty.
-  // The monster must already be held by a shared_ptr.
-  std::shared_ptr<MonsterData> Create(int id, int layer);
+  // The monster must already be held by a WorldPtr.
+  WorldPtr<MonsterData> Create(int id, int layer);
 
   // Placed on an open cell, the monster is shown at once.
   void SetPos(int index) override;
@@ -40,11 +41,11 @@ class MonsterData : public BattleUnitData {
 
   const MonsterTemp* Temp();
 
-  std::shared_ptr<SkillData> AttackSkill;  // kept outside SkillList
+  WorldPtr<SkillData> AttackSkill;  // kept outside SkillList
 
  private:
   // Binds a skill to this monster; null when the factory has none for id.
-  std::shared_ptr<SkillData> MakeSkill(int id);
+  WorldPtr<SkillData> MakeSkill(int id);
 
   const MonsterTemp* temp = nullptr;
   int curAct = 0;

@@ -1,4 +1,5 @@
 #include "units/RoleData.h"
+#include "platform/WorldPtr.h"
 
 #include "app/Util.h"
 #include "config/ConfigManager.h"
@@ -10,7 +11,7 @@
 
 namespace pelto {
 
-std::shared_ptr<RoleData> RoleData::Create(int id, int level) {
+WorldPtr<RoleData> RoleData::Create(int id, int level) {
   GameLevel = level;
   GameLayer = 1;
   Init();

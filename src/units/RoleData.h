@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/WorldPtr.h"
 #include "units/BattleUnitData.h"
 
 namespace pelto {
@@ -14,17 +15,17 @@ class TreasureData;
 // The player's hero for one run. Never placed on the grid; always shown.
 class RoleData : public BattleUnitData {
  public:
-  std::shared_ptr<RoleExData> Exdata;  // the run state
-  int GameLevel = 0;                   // the run's difficulty
-  int GameLayer = 1;                   // the layer the run is on
+  WorldPtr<RoleExData> Exdata;  // the run state
+  int GameLevel = 0;            // the run's difficulty
+  int GameLayer = 1;            // the layer the run is on
 
-  // The role must already be held by a shared_ptr.
-  std::shared_ptr<RoleData> Create(int id, int level);
+  // The role must already be held by a WorldPtr.
+  WorldPtr<RoleData> Create(int id, int level);
   // GameTemp.bornbuffs pairs (key, amount), then Hp = HpMax.
   void AddBornBuff();
   // The unit tick, then the treasures from the last to the first. This and
   // OnNextLayer walk the run state: see abilities/UnitAbilities.cpp.
-  void Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj) override;
+  void Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
   // The per-layer reset.
   void OnNextLayer();
 
@@ -34,7 +35,7 @@ class RoleData : public BattleUnitData {
   const RoleTemp* temp = nullptr;
   // The treasure lists of the passes in progress (a tick raised while one
   // reacts nests), kept with their room: a tick is frequent.
-  std::deque<std::vector<std::shared_ptr<TreasureData>>> treasurePasses_;
+  std::deque<std::vector<WorldPtr<TreasureData>>> treasurePasses_;
   size_t passDepth_ = 0;
 };
 

@@ -2,6 +2,8 @@
 #include <memory>
 #include <variant>
 
+#include "platform/WorldPtr.h"
+
 namespace pelto {
 
 class BattleUnitData;
@@ -14,14 +16,14 @@ class SkillData;
 class TreasureData;
 
 // The subject of a tick: nothing, a boxed int (layer, cell), or a model object.
-using TickObj = std::variant<std::monostate, int, std::shared_ptr<Damage>, std::shared_ptr<SkillData>,
-                             std::shared_ptr<MonsterData>, std::shared_ptr<TreasureData>, std::shared_ptr<CardData>,
-                             std::shared_ptr<KillSkillData>, std::shared_ptr<ElementData>>;
+using TickObj =
+    std::variant<std::monostate, int, WorldPtr<Damage>, WorldPtr<SkillData>, WorldPtr<MonsterData>,
+                 WorldPtr<TreasureData>, WorldPtr<CardData>, WorldPtr<KillSkillData>, WorldPtr<ElementData>>;
 
 // Typed access to a tick's subject: null when it holds another kind.
 template <typename T>
-std::shared_ptr<T> TickAs(const TickObj& obj) {
-  auto* p = std::get_if<std::shared_ptr<T>>(&obj);
+WorldPtr<T> TickAs(const TickObj& obj) {
+  auto* p = std::get_if<WorldPtr<T>>(&obj);
   return p ? *p : nullptr;
 }
 
@@ -52,8 +54,7 @@ struct TickConst {
   static constexpr int TickCon_Self = 1;
 
   // 0: any ticker; 1: only when the ticker is self.
-  static bool TickCondition(int con, const std::shared_ptr<BattleUnitData>& self,
-                            const std::shared_ptr<BattleUnitData>& ticker) {
+  static bool TickCondition(int con, const WorldPtr<BattleUnitData>& self, const WorldPtr<BattleUnitData>& ticker) {
     if (con == TickCon_All) return true;
     return con == TickCon_Self && self && self == ticker;
   }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/WorldPtr.h"
 #include "units/TickConst.h"
 
 namespace pelto {
@@ -19,7 +20,7 @@ class SkillData;
 class UnitLinks {
  public:
   // BattleTick::Tick: the role, then the layer's monsters.
-  static void Tick(int type, const std::shared_ptr<BattleUnitData>& ticker, const TickObj& obj);
+  static void Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj);
 
   // The current layer's cell opens; nothing outside a battle.
   static void OpenGrid(int index);
@@ -28,9 +29,9 @@ class UnitLinks {
   // The current layer's map skill; -1 outside a battle or without one.
   static int MapSkillId();
   // The role or a monster still in the battle; null otherwise.
-  static std::shared_ptr<BattleUnitData> UnitByUid(const std::string& uid);
+  static WorldPtr<BattleUnitData> UnitByUid(const std::string& uid);
   // Lists the monster as due to attack this round; nothing outside a battle.
-  static void AddActMon(const std::shared_ptr<MonsterData>& mon);
+  static void AddActMon(const WorldPtr<MonsterData>& mon);
 
   // The run's difficulty (the profile role's GameLevel); 0 without a run.
   static int RunLevel();
@@ -38,13 +39,12 @@ class UnitLinks {
   // which fills the deck and treasures through the role.
   static void NewRun(RoleData& role);
   // A skill of template row id bound to owner; null when the factory has none.
-  static std::shared_ptr<SkillData> MakeSkill(int id, const std::shared_ptr<BattleUnitData>& owner, int source,
-                                              int sourceId);
+  static WorldPtr<SkillData> MakeSkill(int id, const WorldPtr<BattleUnitData>& owner, int source, int sourceId);
 
   // Timeline actions (a skill's name, a hit, a monster's attack, a gold drop).
-  static void ShowSkillName(const std::shared_ptr<BattleUnitData>& unit, const std::string& name);
-  static void Hit(const std::shared_ptr<BattleUnitData>& unit, const std::shared_ptr<Damage>& dmg);
-  static void Attack(const std::shared_ptr<MonsterData>& mon);
+  static void ShowSkillName(const WorldPtr<BattleUnitData>& unit, const std::string& name);
+  static void Hit(const WorldPtr<BattleUnitData>& unit, const WorldPtr<Damage>& dmg);
+  static void Attack(const WorldPtr<MonsterData>& mon);
   static void GetGold(int num, int gridIndex);
 };
 

@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/WorldPtr.h"
+
 namespace pelto {
 
 class BuffData;
@@ -10,7 +12,7 @@ class BuffData;
 class UnitUtils {
  public:
   // The buffs of list whose BuffTemp.ishow is 1, in order.
-  static std::vector<std::shared_ptr<BuffData>> GetShowBuffList(const std::vector<std::shared_ptr<BuffData>>& list);
+  static std::vector<WorldPtr<BuffData>> GetShowBuffList(const std::vector<WorldPtr<BuffData>>& list);
 };
 
 }  // namespace pelto

@@ -31,6 +31,7 @@
 #include "platform/Assets.h"
 #include "platform/FrameClock.h"
 #include "platform/Log.h"
+#include "platform/WorldPtr.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "units/AttrConst.h"
@@ -58,15 +59,15 @@ class AbilitiesTest : public ::testing::Test {
     GameData::Player()->CreateRole(1, 0, false);
     role = GameData::Player()->Role;
     auto& mgr = BattleMgr::Inst();
-    mgr.Bdata = std::make_shared<BattleData>();
+    mgr.Bdata = MakeWorldPtr<BattleData>();
     mgr.Bdata->Create(1, 0);
-    mgr.Round = std::make_shared<BattleRound>();
+    mgr.Round = MakeWorldPtr<BattleRound>();
     mgr.Round->CurRound = 1;
-    mgr.ActMgr = std::make_shared<ActionMgr>();
+    mgr.ActMgr = MakeWorldPtr<ActionMgr>();
     mgr.ActMgr->Init();
     mgr.Role = role;
     // The role's turn, where cards may be played; not entered, so nothing queues.
-    mgr.BStep = std::make_shared<RoleActStep>();
+    mgr.BStep = MakeWorldPtr<RoleActStep>();
     Ex().HandCardList.clear();
     Ex().UnUseCardList.clear();
     Ex().UsedCardList.clear();
@@ -83,8 +84,8 @@ class AbilitiesTest : public ::testing::Test {
   BattleData& Bdata() { return *BattleMgr::Inst().Bdata; }
 
   // A monster of row id on cell with exact numbers; shown unless hidden.
-  std::shared_ptr<MonsterData> Mon(int cell, int hp = 50, int def = 0, int atk = 0, int id = 1, bool shown = true) {
-    auto m = std::make_shared<MonsterData>();
+  WorldPtr<MonsterData> Mon(int cell, int hp = 50, int def = 0, int atk = 0, int id = 1, bool shown = true) {
+    auto m = MakeWorldPtr<MonsterData>();
     m->Create(id, 1);
     if (!shown) Bdata().CloseList.push_back(cell);
     m->SetPos(cell);
@@ -95,7 +96,7 @@ class AbilitiesTest : public ::testing::Test {
     return m;
   }
   // Gives a monster the skill row id as a passive skill.
-  std::shared_ptr<SkillData> Give(const std::shared_ptr<MonsterData>& m, int skillId) {
+  WorldPtr<SkillData> Give(const WorldPtr<MonsterData>& m, int skillId) {
     auto s = SkillCreater::Inst().CreateSkill(skillId, false);
     s->Init(m, 3, m->UnitId, false);
     m->AddSkill(s);
@@ -109,23 +110,23 @@ class AbilitiesTest : public ::testing::Test {
     for (int i = 0; i < 5000 && mgr->playing; ++i) platform::FrameClock::Inst().Step();
   }
   // A card of row id put into the hand.
-  std::shared_ptr<CardData> Hand(int id) {
+  WorldPtr<CardData> Hand(int id) {
     auto c = CardData::CreateById(id);
     Ex().HandCardList.push_back(c);
     return c;
   }
   // Plays card id from the hand on cell and lets the timeline run.
-  std::shared_ptr<CardData> Play(int id, int cell = 0) {
+  WorldPtr<CardData> Play(int id, int cell = 0) {
     auto c = Hand(id);
     c->ActiveTick(cell);
     Settle();
     return c;
   }
-  void Tick(int type, const std::shared_ptr<BattleUnitData>& ticker = nullptr, const TickObj& obj = {}) {
+  void Tick(int type, const WorldPtr<BattleUnitData>& ticker = nullptr, const TickObj& obj = {}) {
     BattleTick::Tick(type, ticker, obj);
     Settle();
   }
-  std::shared_ptr<TreasureData> Treasure(int id) {
+  WorldPtr<TreasureData> Treasure(int id) {
     auto t = TreasureData::CreateById(id);
     RoleExUtils::AddTreasure(t);
     Settle();
@@ -136,9 +137,9 @@ class AbilitiesTest : public ::testing::Test {
     for (int id : ids) Ex().UnUseCardList.push_back(CardData::CreateById(id));
   }
 
-  static int Hp(const std::shared_ptr<BattleUnitData>& u) { return u->Attr.GetAttr(AttrConst::Hp); }
-  static int Def(const std::shared_ptr<BattleUnitData>& u) { return u->Attr.GetAttr(AttrConst::Def); }
-  static int Atk(const std::shared_ptr<BattleUnitData>& u) { return u->Attr.GetAttr(AttrConst::Atk); }
+  static int Hp(const WorldPtr<BattleUnitData>& u) { return u->Attr.GetAttr(AttrConst::Hp); }
+  static int Def(const WorldPtr<BattleUnitData>& u) { return u->Attr.GetAttr(AttrConst::Def); }
+  static int Atk(const WorldPtr<BattleUnitData>& u) { return u->Attr.GetAttr(AttrConst::Atk); }
   int RoleHp() { return Hp(role); }
   void SetRole(int key, int v) { role->Attr.SetAttr(key, v, false); }
 
@@ -149,7 +150,7 @@ class AbilitiesTest : public ::testing::Test {
   }
   int Count(const std::string& name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }
 
-  std::shared_ptr<RoleData> role;
+  WorldPtr<RoleData> role;
   std::vector<std::string> events;
 };
 

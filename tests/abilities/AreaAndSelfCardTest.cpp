@@ -3,6 +3,7 @@
 
 #include "AbilitiesTestBase.h"
 #include "abilities/BuffConst.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto::test {
 
@@ -12,7 +13,7 @@ class AreaCards : public AbilitiesTest, public ::testing::WithParamInterface<std
 
 TEST_P(AreaCards, HitTheirCells) {
   auto [card, want] = GetParam();
-  std::map<int, std::shared_ptr<MonsterData>> board;
+  std::map<int, WorldPtr<MonsterData>> board;
   for (int cell : {1, 4, 5, 6, 7, 13}) board[cell] = Mon(cell);
   board[9] = Mon(9, 50, 0, 0, 1, false);
   role->Attr.SetAttr(AttrConst::Atk, 2, false);
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
 using AreaCardTest = AbilitiesTest;
 
 TEST_F(AreaCardTest, RandomPickHitsAtMostItsCountAndAllWhenFewer) {
-  std::vector<std::shared_ptr<MonsterData>> ms;
+  std::vector<WorldPtr<MonsterData>> ms;
   for (int cell : {1, 2, 3}) ms.push_back(Mon(cell));
   Play(116, 0);  // 2 of 3 take 5
   int hit = 0;

@@ -5,14 +5,14 @@
 #include "abilities/BuffCreater.h"
 #include "abilities/SkillUtils.h"
 #include "app/EventNames.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto::test {
 
 using BuffTest = AbilitiesTest;
 
 namespace {
-std::shared_ptr<BuffData> Put(const std::shared_ptr<BattleUnitData>& unit, int id, int times,
-                              std::vector<int> vars = {}) {
+WorldPtr<BuffData> Put(const WorldPtr<BattleUnitData>& unit, int id, int times, std::vector<int> vars = {}) {
   auto b = BuffCreater::Inst().CreateBuff(id);
   b->AddBuff(unit, times, std::move(vars));
   return b;

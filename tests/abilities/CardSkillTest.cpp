@@ -3,6 +3,7 @@
 #include "AbilitiesTestBase.h"
 #include "abilities/BuffConst.h"
 #include "abilities/SkillUtils.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto::test {
 
@@ -12,7 +13,7 @@ using CardSkillTest = AbilitiesTest;
 // case sets up.
 struct TargetCase {
   int card;
-  std::function<void(AbilitiesTest&, const std::shared_ptr<MonsterData>&)> setup;
+  std::function<void(AbilitiesTest&, const WorldPtr<MonsterData>&)> setup;
   int hp;   // the target's hit points afterwards
   int def;  // and its armour
 };
@@ -29,10 +30,8 @@ TEST_P(TargetCards, DealTheirFormula) {
 }
 
 namespace {
-void RoleAtk1(AbilitiesTest& t, const std::shared_ptr<MonsterData>&) { t.role->Attr.SetAttr(AttrConst::Atk, 1, false); }
-void Armour(AbilitiesTest&, const std::shared_ptr<MonsterData>& m, int def) {
-  m->Attr.SetAttr(AttrConst::Def, def, false);
-}
+void RoleAtk1(AbilitiesTest& t, const WorldPtr<MonsterData>&) { t.role->Attr.SetAttr(AttrConst::Atk, 1, false); }
+void Armour(AbilitiesTest&, const WorldPtr<MonsterData>& m, int def) { m->Attr.SetAttr(AttrConst::Def, def, false); }
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,14 +3,15 @@
 #include "items/BookFuns.h"
 #include "items/ElementData.h"
 #include "items/ElementFuns.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto::test {
 
 using ElementTest = AbilitiesTest;
 
 namespace {
-std::shared_ptr<ElementData> Ele(AbilitiesTest& t, int id, int cell, int exid = -1) {
-  auto e = std::make_shared<ElementData>();
+WorldPtr<ElementData> Ele(AbilitiesTest& t, int id, int cell, int exid = -1) {
+  auto e = MakeWorldPtr<ElementData>();
   e->Create(id, exid);
   e->SetPos(cell);
   t.Bdata().EleList.push_back(e);

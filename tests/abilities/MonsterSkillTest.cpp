@@ -2,6 +2,7 @@
 
 #include "AbilitiesTestBase.h"
 #include "abilities/BuffCreater.h"
+#include "platform/WorldPtr.h"
 #include "units/RoleUtils.h"
 
 namespace pelto::test {
@@ -9,8 +10,8 @@ namespace pelto::test {
 // A monster on cell 5 carrying one passive skill; a round start ticks it.
 struct PassiveCase {
   int skill;
-  std::function<void(AbilitiesTest&, const std::shared_ptr<MonsterData>&)> setup;
-  std::function<void(AbilitiesTest&, const std::shared_ptr<MonsterData>&)> check;
+  std::function<void(AbilitiesTest&, const WorldPtr<MonsterData>&)> setup;
+  std::function<void(AbilitiesTest&, const WorldPtr<MonsterData>&)> check;
 };
 
 class MonsterPassives : public AbilitiesTest, public ::testing::WithParamInterface<PassiveCase> {};
@@ -23,11 +24,11 @@ TEST_P(MonsterPassives, ReactToTheRoundStart) {
   GetParam().check(*this, m);
 }
 
-#define PASSIVE(id, setup, body)                                                     \
-  PassiveCase {                                                                      \
-    id, setup, [](AbilitiesTest& t, const std::shared_ptr<MonsterData>& m) { body; } \
+#define PASSIVE(id, setup, body)                                              \
+  PassiveCase {                                                               \
+    id, setup, [](AbilitiesTest& t, const WorldPtr<MonsterData>& m) { body; } \
   }
-using MonSetup = std::function<void(AbilitiesTest&, const std::shared_ptr<MonsterData>&)>;
+using MonSetup = std::function<void(AbilitiesTest&, const WorldPtr<MonsterData>&)>;
 INSTANTIATE_TEST_SUITE_P(
     Table, MonsterPassives,
     ::testing::Values(PASSIVE(5010, nullptr, EXPECT_EQ(t.Hp(m), 35)), PASSIVE(5020, nullptr, EXPECT_EQ(m->MaxAct(), 4)),

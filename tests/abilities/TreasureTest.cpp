@@ -2,6 +2,7 @@
 
 #include "AbilitiesTestBase.h"
 #include "app/EventNames.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto::test {
 
@@ -9,7 +10,7 @@ namespace pelto::test {
 struct CounterCase {
   int treasure;
   std::vector<int> cards;
-  std::function<void(AbilitiesTest&, const std::shared_ptr<TreasureData>&)> check;
+  std::function<void(AbilitiesTest&, const WorldPtr<TreasureData>&)> check;
 };
 
 class CountingTreasures : public AbilitiesTest, public ::testing::WithParamInterface<CounterCase> {};
@@ -22,9 +23,9 @@ TEST_P(CountingTreasures, ActOnTheirCount) {
   GetParam().check(*this, t);
 }
 
-#define COUNT(id, cards, body)                                                         \
-  CounterCase {                                                                        \
-    id, cards, [](AbilitiesTest& t, const std::shared_ptr<TreasureData>& tr) { body; } \
+#define COUNT(id, cards, body)                                                  \
+  CounterCase {                                                                 \
+    id, cards, [](AbilitiesTest& t, const WorldPtr<TreasureData>& tr) { body; } \
   }
 INSTANTIATE_TEST_SUITE_P(
     Rules, CountingTreasures,
@@ -102,7 +103,7 @@ TEST_F(TreasureTest, WalkGoesFromLastToFirstAndRemovesDuringIt) {
   Treasure(3);
   std::vector<int> order;
   EventCenter::Inst().AddEventListener(EventNames::TickTreasure, GEventCallBack(this, 1, [&](const GEvent& e) {
-                                         order.push_back((*e.Param<std::shared_ptr<TreasureData>>())->TreasureId);
+                                         order.push_back((*e.Param<WorldPtr<TreasureData>>())->TreasureId);
                                        }));
   role->Attr.ChangeAttr(AttrConst::Hp, -100);
   BattleTick::Tick(BattleTick::Tick_Dead, role, {});

@@ -12,6 +12,7 @@
 #include "battle/BattleMgr.h"
 #include "battle/StepConst.h"
 #include "platform/FrameClock.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 namespace {
@@ -30,10 +31,9 @@ void Note(const std::string& what) {
 // PlayTick or Tick (to create further actions from inside the timeline).
 class RecAction : public BaseAction {
  public:
-  static std::shared_ptr<RecAction> Create(const std::string& name, bool line, double tick, double last,
-                                           std::function<void()> onTick = nullptr,
-                                           std::function<void()> onPlay = nullptr) {
-    auto a = std::make_shared<RecAction>();
+  static WorldPtr<RecAction> Create(const std::string& name, bool line, double tick, double last,
+                                    std::function<void()> onTick = nullptr, std::function<void()> onPlay = nullptr) {
+    auto a = MakeWorldPtr<RecAction>();
     a->name_ = name;
     a->line_ = line;
     a->tick_ = tick;
@@ -81,7 +81,7 @@ class ActionTimeline : public testing::Test {
  protected:
   void SetUp() override {
     journal.clear();
-    mgr = std::make_shared<ActionMgr>();
+    mgr = MakeWorldPtr<ActionMgr>();
     mgr->Init();
     BattleMgr::Inst().ActMgr = mgr;
   }
@@ -90,7 +90,7 @@ class ActionTimeline : public testing::Test {
     for (int i = 0; i < n; ++i) platform::FrameClock::Inst().Step();
   }
 
-  std::shared_ptr<ActionMgr> mgr;
+  WorldPtr<ActionMgr> mgr;
 };
 
 TEST_F(ActionTimeline, TwoLineActionsPlayOneAfterTheOther) {
@@ -163,7 +163,7 @@ struct StepEnd {
 class StepEndOnDry : public ActionTimeline, public testing::WithParamInterface<StepEnd> {};
 
 TEST_P(StepEndOnDry, TheStepEndsInTheFrameTheLastActionFinishesExceptTheRoleTurn) {
-  BattleMgr::Inst().BStep = std::make_shared<RecStep>(GetParam().step);
+  BattleMgr::Inst().BStep = MakeWorldPtr<RecStep>(GetParam().step);
   RecAction::Create("a", true, 0.15, 0.2);
   Frames(30);
   std::vector<std::string> want{"f1 a.play", "f9 a.tick"};
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepEndOnDry,
                                          StepEnd{StepConst::RoundEnd, true}));
 
 TEST_F(ActionTimeline, AnActionThatStopsInPlayTickNeverAppliesItsEffect) {
-  std::shared_ptr<RecAction> a;
+  WorldPtr<RecAction> a;
   a = RecAction::Create("a", false, 0.1, 0.25, nullptr, [&] { a->Stop(); });
   Frames(30);
   // Ended in PlayTick: collected and ended in the same frame, never ticked.

@@ -13,6 +13,7 @@
 #include "items/RoleExData.h"
 #include "items/RoleExUtils.h"
 #include "items/TreasureData.h"
+#include "platform/WorldPtr.h"
 #include "units/AttrConst.h"
 #include "units/DmgConst.h"
 #include "units/DmgUtil.h"
@@ -30,14 +31,14 @@ class HitActions : public InProcessBattle {
     RunUntilIdle();
     ASSERT_GE(bdata->MonList.size(), 2u);
   }
-  std::shared_ptr<Damage> Blow(int n) {
+  WorldPtr<Damage> Blow(int n) {
     return DmgUtil::GetDmg(nullptr, -n, DmgConst::Type_phy, DmgConst::Effect_Normal, false);
   }
-  bool OnLayer(const std::shared_ptr<MonsterData>& m) {
+  bool OnLayer(const WorldPtr<MonsterData>& m) {
     return std::find(bdata->MonList.begin(), bdata->MonList.end(), m) != bdata->MonList.end();
   }
 
-  std::shared_ptr<BattleData> bdata;
+  WorldPtr<BattleData> bdata;
 };
 
 TEST_F(HitActions, TwoKillingHitsInOneFrameRaiseOneDeath) {
@@ -70,7 +71,7 @@ TEST_F(HitActions, AMonsterRevivedOnItsDeathTickStaysOnTheLayer) {
   for (int i = 0; i < 16; ++i)
     if (!BattleUtil::GetUnitDataByIndex(i)) free.push_back(i);
   ASSERT_FALSE(free.empty());
-  auto phoenix = std::make_shared<MonsterData>();
+  auto phoenix = MakeWorldPtr<MonsterData>();
   phoenix->Create(3, 1);
   phoenix->SetPos(free[0]);
   bdata->AddMonster(phoenix);

@@ -17,6 +17,7 @@
 #include "platform/Assets.h"
 #include "platform/FrameClock.h"
 #include "platform/Log.h"
+#include "platform/WorldPtr.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "units/RoleData.h"
@@ -60,7 +61,7 @@ class InProcessBattle : public testing::Test {
   }
 
   ScreenRecorder views;
-  std::shared_ptr<RoleData> role;
+  WorldPtr<RoleData> role;
 };
 
 }  // namespace pelto

@@ -10,6 +10,7 @@
 #include "battle/BattleUtil.h"
 #include "items/ElementData.h"
 #include "items/RoleExData.h"
+#include "platform/WorldPtr.h"
 #include "units/MonsterData.h"
 
 namespace pelto {
@@ -33,9 +34,9 @@ class LayerGeneration : public InProcessBattle {
     return dir.Path();
   }
 
-  std::shared_ptr<BattleData> Build(int layer, int shopRate) {
+  WorldPtr<BattleData> Build(int layer, int shopRate) {
     role->Exdata->ShopRate = shopRate;
-    auto b = std::make_shared<BattleData>();
+    auto b = MakeWorldPtr<BattleData>();
     b->BattleLayer = layer;
     BattleMgr::Inst().Bdata = b;
     b->Build();

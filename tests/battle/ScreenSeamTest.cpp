@@ -11,6 +11,7 @@
 #include "battle/RunFlow.h"
 #include "battle/ScreenRecorder.h"
 #include "items/RoleExData.h"
+#include "platform/WorldPtr.h"
 #include "units/AttrConst.h"
 #include "units/MonsterData.h"
 
@@ -76,7 +77,7 @@ TEST_F(ScreenSeam, OpeningACellPlaysItsSoundAndTappingAShownMonsterAsksForItsTip
     auto it = std::find_if(b.CloseList.begin(), b.CloseList.end(), [&](int cell) { return !b.IsLocked(cell); });
     return it == b.CloseList.end() ? -1 : *it;
   };
-  auto shownMonster = [&]() -> std::shared_ptr<MonsterData> {
+  auto shownMonster = [&]() -> WorldPtr<MonsterData> {
     for (auto& m : b.MonList)
       if (m->IsShow && !b.IsClosed(m->PosIndex)) return m;
     return nullptr;

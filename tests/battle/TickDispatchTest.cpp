@@ -9,6 +9,7 @@
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleTick.h"
+#include "platform/WorldPtr.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "units/MonsterData.h"
@@ -21,13 +22,13 @@ std::vector<std::string> visited;
 
 class RecRole : public RoleData {
  public:
-  void Tick(int, const std::shared_ptr<BattleUnitData>&, const TickObj&) override { visited.push_back("role"); }
+  void Tick(int, const WorldPtr<BattleUnitData>&, const TickObj&) override { visited.push_back("role"); }
 };
 
 class RecMon : public MonsterData {
  public:
   explicit RecMon(std::string n) : name(std::move(n)) {}
-  void Tick(int, const std::shared_ptr<BattleUnitData>&, const TickObj&) override {
+  void Tick(int, const WorldPtr<BattleUnitData>&, const TickObj&) override {
     visited.push_back(name);
     if (onTick) onTick();
   }
@@ -41,23 +42,23 @@ class TickDispatch : public testing::Test {
  protected:
   void SetUp() override {
     visited.clear();
-    GameData::Player() = std::make_shared<PlayerInfo>();
-    GameData::Player()->Role = std::make_shared<RecRole>();
-    bdata = std::make_shared<BattleData>();
+    GameData::Player() = MakeWorldPtr<PlayerInfo>();
+    GameData::Player()->Role = MakeWorldPtr<RecRole>();
+    bdata = MakeWorldPtr<BattleData>();
     BattleMgr::Inst().Bdata = bdata;
     for (const char* n : {"a", "b", "c"}) {
-      auto m = std::make_shared<RecMon>(n);
+      auto m = MakeWorldPtr<RecMon>(n);
       mons.push_back(m);
       bdata->MonList.push_back(m);
     }
   }
-  void Remove(const std::shared_ptr<MonsterData>& m) {
+  void Remove(const WorldPtr<MonsterData>& m) {
     auto& l = bdata->MonList;
     l.erase(std::find(l.begin(), l.end(), m));
   }
 
-  std::shared_ptr<BattleData> bdata;
-  std::vector<std::shared_ptr<RecMon>> mons;
+  WorldPtr<BattleData> bdata;
+  std::vector<WorldPtr<RecMon>> mons;
 };
 
 TEST_F(TickDispatch, RoleFirstThenMonstersInListOrder) {
@@ -67,12 +68,12 @@ TEST_F(TickDispatch, RoleFirstThenMonstersInListOrder) {
 
 TEST_F(TickDispatch, AMonsterRemovedDuringThePassShiftsTheNextOneOutOfIt) {
   mons[0]->onTick = [&] { Remove(mons[0]); };
-  BattleTick::Tick(BattleTick::Tick_Kill, mons[0], TickObj{std::shared_ptr<MonsterData>(mons[0])});
+  BattleTick::Tick(BattleTick::Tick_Kill, mons[0], TickObj{WorldPtr<MonsterData>(mons[0])});
   EXPECT_EQ(visited, (std::vector<std::string>{"role", "a", "c"}));
 }
 
 TEST_F(TickDispatch, AMonsterAddedDuringThePassIsVisited) {
-  auto d = std::make_shared<RecMon>("d");
+  auto d = MakeWorldPtr<RecMon>("d");
   mons[1]->onTick = [&] { bdata->MonList.push_back(d); };
   BattleTick::Tick(BattleTick::Tick_RoundEnd, nullptr);
   EXPECT_EQ(visited, (std::vector<std::string>{"role", "a", "b", "c", "d"}));
@@ -95,11 +96,11 @@ struct Condition {
 class TickConditions : public testing::TestWithParam<Condition> {};
 
 TEST_P(TickConditions, AllOrOnlyTheOwnerAsTicker) {
-  auto self = std::make_shared<RecMon>("s");
-  auto other = std::make_shared<RecMon>("o");
+  auto self = MakeWorldPtr<RecMon>("s");
+  auto other = MakeWorldPtr<RecMon>("o");
   const Condition& c = GetParam();
-  std::shared_ptr<BattleUnitData> s = c.withSelf ? self : nullptr;
-  std::shared_ptr<BattleUnitData> t = c.tickerIsSelf ? s : std::shared_ptr<BattleUnitData>(other);
+  WorldPtr<BattleUnitData> s = c.withSelf ? self : nullptr;
+  WorldPtr<BattleUnitData> t = c.tickerIsSelf ? s : WorldPtr<BattleUnitData>(other);
   EXPECT_EQ(BattleTick::TickCondition(c.con, s, t), c.want);
 }
 
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TickConditions,
                                          Condition{2, true, true, false}));
 
 TEST(TickObjTest, TypedAccessGivesTheSubjectOrNull) {
-  auto mon = std::make_shared<MonsterData>();
+  auto mon = MakeWorldPtr<MonsterData>();
   TickObj obj{mon};
   EXPECT_EQ(TickAs<MonsterData>(obj), mon);
   EXPECT_EQ(TickAs<Damage>(obj), nullptr);

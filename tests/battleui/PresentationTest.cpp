@@ -21,6 +21,7 @@
 #include "platform/DataFolder.h"
 #include "platform/FrameClock.h"
 #include "platform/Log.h"
+#include "platform/WorldPtr.h"
 #include "platform/ui/GRoot.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/Tweener.h"
@@ -50,8 +51,8 @@ void Frames(int n) {
   for (int i = 0; i < n; ++i) platform::FrameClock::Inst().Step();
 }
 
-std::shared_ptr<Damage> Dmg(int num, int type, int effect = DmgConst::Effect_Normal) {
-  return std::make_shared<Damage>(num, type, effect);
+WorldPtr<Damage> Dmg(int num, int type, int effect = DmgConst::Effect_Normal) {
+  return MakeWorldPtr<Damage>(num, type, effect);
 }
 
 // The shipped game in-process on layer 1, its battle screen built, every
@@ -96,7 +97,7 @@ class PresentationTest : public testing::Test {
 
   test::TempDir data;
   BattlePanel* panel = nullptr;
-  std::vector<std::shared_ptr<MonsterData>> mons;
+  std::vector<WorldPtr<MonsterData>> mons;
 };
 
 TEST_F(PresentationTest, SimultaneousHitsTakeTheirOwnItemsAndTheNextHitReusesTheFirst) {

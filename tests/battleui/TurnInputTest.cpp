@@ -12,6 +12,7 @@
 #include "items/CardFuns.h"
 #include "items/RoleExData.h"
 #include "items/RoleExUtils.h"
+#include "platform/WorldPtr.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/DragDropManager.h"
 #include "platform/ui/GRoot.h"
@@ -50,7 +51,7 @@ class TurnInput : public InProcessBattle {
       if (l.text.find(text) != std::string::npos) return true;
     return false;
   }
-  std::vector<std::shared_ptr<CardData>>& Hand() { return role->Exdata->HandCardList; }
+  std::vector<WorldPtr<CardData>>& Hand() { return role->Exdata->HandCardList; }
   // Opens the first monster's cell, so a card may target it; its cell.
   int RevealAMonster() {
     auto& mons = BattleMgr::Inst().Bdata->MonList;
@@ -60,9 +61,7 @@ class TurnInput : public InProcessBattle {
     RunUntilIdle();
     return mon->IsShow ? mon->PosIndex : -1;
   }
-  bool InHand(const std::shared_ptr<CardData>& card) {
-    return std::find(Hand().begin(), Hand().end(), card) != Hand().end();
-  }
+  bool InHand(const WorldPtr<CardData>& card) { return std::find(Hand().begin(), Hand().end(), card) != Hand().end(); }
   CardCom* HandView() {
     auto* panel = Panels().GetView<BattlePanel>("Battle");
     return panel && panel->DownFrame ? panel->DownFrame->Hand() : nullptr;

@@ -10,6 +10,7 @@
 #include "items/RoleExData.h"
 #include "items/RoleExUtils.h"
 #include "items/TreasureData.h"
+#include "platform/WorldPtr.h"
 #include "profile/GameAnaData.h"
 #include "profile/PlayerUtil.h"
 #include "profile/ProfileJson.h"
@@ -30,11 +31,11 @@ std::vector<std::string> Keys(const Json& j) {
 class ProfileJsonTest : public ProfileTest {
  protected:
   // A run on layer 2 with changed state everywhere the save reaches.
-  std::shared_ptr<RoleData> MidRun() {
+  WorldPtr<RoleData> MidRun() {
     LayerFlow::StartRun(1, 1, false);
     Settle(200);
     BattleMgr::Dipose();
-    auto next = std::make_shared<BattleData>();
+    auto next = MakeWorldPtr<BattleData>();
     next->Create(2, 1);
     BattleMgr::Inst().EnterBattle(next);
     Settle(200);
@@ -61,7 +62,7 @@ class ProfileJsonTest : public ProfileTest {
     ex.AnaData->MoneyGet = {70, 12};
     role->Attr.SetAttr(AttrConst::Atk, 6, false);
     role->Attr.SetAttr(AttrConst::Hp, 17, false);
-    auto buff = std::make_shared<BuffData>();
+    auto buff = MakeWorldPtr<BuffData>();
     buff->BuffId = 3;
     buff->BuffUid = "b1";
     buff->BuffVars = {2};
@@ -159,7 +160,7 @@ TEST_F(ProfileJsonTest, AMidRunProfileWithItsLayerResumesTheBattleAsItWasLeft) {
   MidRun();
   ASSERT_TRUE(Save().SaveUser());
   ASSERT_TRUE(Json::parse(SavedText())["Player"]["Layer"].contains("Board")) << "saved in the role's idle turn";
-  auto ids = [](const std::vector<std::shared_ptr<CardData>>& pile) {
+  auto ids = [](const std::vector<WorldPtr<CardData>>& pile) {
     std::vector<int> out;
     for (auto& c : pile) out.push_back(c->CardId);
     return out;

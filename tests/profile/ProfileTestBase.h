@@ -26,6 +26,7 @@
 #include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/WorldPtr.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "profile/SaveManager.h"
@@ -96,7 +97,7 @@ class ProfileTest : public ::testing::Test {
     LayerFlow::StartRun(1, 0, false);
     if (layer != 1) {
       BattleMgr::Dipose();
-      auto b = std::make_shared<BattleData>();
+      auto b = MakeWorldPtr<BattleData>();
       b->Create(layer, 0);
       BattleMgr::Inst().EnterBattle(b);
     }

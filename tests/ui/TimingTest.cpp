@@ -6,6 +6,7 @@
 #include "actions/NoneAction.h"
 #include "app/GameLoader.h"
 #include "battle/BattleMgr.h"
+#include "platform/WorldPtr.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GTween.h"
@@ -60,7 +61,7 @@ TEST_F(TimersTest, ABattleTimelineDoesNotRunOnThem) {
   int uiFrames = 0;
   Timers::Inst().AddUpdate([&] { ++uiFrames; });
   platform::FrameClock::Inst().Reset();  // unhooks the timers
-  auto mgr = std::make_shared<ActionMgr>();
+  auto mgr = MakeWorldPtr<ActionMgr>();
   mgr->Init();
   BattleMgr::Inst().ActMgr = mgr;
   NoneAction::Create();
@@ -80,7 +81,7 @@ struct Hooked {
 class LoggedAction : public BaseAction {
  public:
   static void Create(std::vector<std::string>* log, const std::string& name, bool line, double tick, double last) {
-    auto a = std::make_shared<LoggedAction>();
+    auto a = MakeWorldPtr<LoggedAction>();
     a->log_ = log;
     a->name_ = name;
     a->Setup("LoggedAction", line, tick, last);
@@ -118,7 +119,7 @@ Hooked PlayHooks(bool skip) {
   for (auto [interval, repeat] : timed)
     Timers::Inst().Add(interval, repeat,
                        [&h, frame, interval] { h.log.push_back("timer " + std::to_string(interval) + " " + frame()); });
-  auto mgr = std::make_shared<ActionMgr>();
+  auto mgr = MakeWorldPtr<ActionMgr>();
   mgr->Init();
   BattleMgr::Inst().ActMgr = mgr;
   LoggedAction::Create(&h.log, "a", true, 0.25, 0.25);

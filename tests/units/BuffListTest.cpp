@@ -4,6 +4,7 @@
 #include "abilities/SkillCreater.h"
 #include "abilities/SkillData.h"
 #include "battle/BattleTick.h"
+#include "platform/WorldPtr.h"
 #include "units/MonsterData.h"
 #include "units/UnitUtils.h"
 
@@ -19,12 +20,12 @@ class BuffListTest : public UnitsTest {
     UnitsTest::SetUp();
     role = NewRun();
   }
-  std::shared_ptr<BuffData> Add(const std::shared_ptr<BattleUnitData>& unit, int id, int times) {
+  WorldPtr<BuffData> Add(const WorldPtr<BattleUnitData>& unit, int id, int times) {
     auto buff = BuffCreater::Inst().CreateBuff(id);
     buff->AddBuff(unit, times, {3, 0});
     return buff;
   }
-  std::shared_ptr<RoleData> role;
+  WorldPtr<RoleData> role;
 };
 
 TEST_F(BuffListTest, TimesAddBuffsMergeAndNormalOnesStack) {
@@ -69,7 +70,7 @@ TEST_F(BuffListTest, ASelfOnlyBuffReactsOnlyToItsCarriersTicks) {
 
 TEST_F(BuffListTest, AHiddenUnitGetsNoTicks) {
   AttachBattle({6});
-  auto mon = std::make_shared<MonsterData>();
+  auto mon = MakeWorldPtr<MonsterData>();
   mon->Create(1, 1);
   mon->SetPos(6);
   ASSERT_FALSE(mon->IsShow);
@@ -94,7 +95,7 @@ TEST_F(BuffListTest, LookupsAndRemovalOfBuffsNotHeld) {
   EXPECT_EQ(role->BuffList.size(), 2u);
   EXPECT_EQ(Count("BuffChangeCount"), 0);
   role->RemoveBuff(a);
-  EXPECT_EQ(role->BuffList, (std::vector<std::shared_ptr<BuffData>>{b}));
+  EXPECT_EQ(role->BuffList, (std::vector<WorldPtr<BuffData>>{b}));
   EXPECT_EQ(Count("BuffChangeCount"), 1);
 }
 
@@ -102,12 +103,12 @@ TEST_F(BuffListTest, OnlyBuffsMarkedShownAreListedForTheScreen) {
   auto regen = Add(role, 1, 2);
   Add(role, 3, 2);
   auto toxin = Add(role, 2, 2);
-  EXPECT_EQ(UnitUtils::GetShowBuffList(role->BuffList), (std::vector<std::shared_ptr<BuffData>>{regen, toxin}));
+  EXPECT_EQ(UnitUtils::GetShowBuffList(role->BuffList), (std::vector<WorldPtr<BuffData>>{regen, toxin}));
   EXPECT_TRUE(UnitUtils::GetShowBuffList({}).empty());
 }
 
 TEST_F(BuffListTest, SkillsAreAddedAndRemovedWithTheirTicks) {
-  auto mon = std::make_shared<MonsterData>();
+  auto mon = MakeWorldPtr<MonsterData>();
   mon->Create(3, 1);  // no passive skills
   auto s1 = SkillCreater::Inst().CreateSkill(2001, false);
   auto s2 = SkillCreater::Inst().CreateSkill(2001, false);

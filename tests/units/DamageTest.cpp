@@ -1,5 +1,6 @@
 #include "UnitsTestBase.h"
 #include "actions/UnitHitAction.h"
+#include "platform/WorldPtr.h"
 #include "units/AttrConst.h"
 #include "units/BattleUnitData.h"
 #include "units/Damage.h"
@@ -13,8 +14,8 @@ namespace {
 
 class DamageTest : public UnitsTest {
  protected:
-  std::shared_ptr<BattleUnitData> Unit(int hp, int def, int miss = 0) {
-    auto u = std::make_shared<BattleUnitData>();
+  WorldPtr<BattleUnitData> Unit(int hp, int def, int miss = 0) {
+    auto u = MakeWorldPtr<BattleUnitData>();
     u->Uid = "target";
     u->IsShow = true;
     u->Attr = AttrData(u->Uid);
@@ -25,8 +26,8 @@ class DamageTest : public UnitsTest {
     return u;
   }
   // The hit actions queued on the attached timeline.
-  std::vector<std::shared_ptr<UnitHitAction>> QueuedHits() {
-    std::vector<std::shared_ptr<UnitHitAction>> out;
+  std::vector<WorldPtr<UnitHitAction>> QueuedHits() {
+    std::vector<WorldPtr<UnitHitAction>> out;
     for (auto& a : BattleMgr::Inst().ActMgr->NowActions)
       if (auto hit = std::dynamic_pointer_cast<UnitHitAction>(a)) out.push_back(hit);
     return out;
@@ -54,7 +55,7 @@ TEST_F(DamageTest, RecordsApplyByTypeWithArmourFirstForPhysical) {
   };
   for (const auto& c : cases) {
     auto u = Unit(c.hp, c.def);
-    u->OnHit(std::make_shared<Damage>(c.num, c.type, DmgConst::Effect_Normal));
+    u->OnHit(MakeWorldPtr<Damage>(c.num, c.type, DmgConst::Effect_Normal));
     EXPECT_EQ(u->Attr.GetAttr(AttrConst::Def), c.expectDef) << c.name;
     EXPECT_EQ(u->Attr.GetAttr(AttrConst::Hp), c.expectHp) << c.name;
     EXPECT_EQ(u->Attr.IsDead, c.expectHp == 0) << c.name;
@@ -66,15 +67,15 @@ TEST_F(DamageTest, MissChanceOfHundredMissesEveryRecordAndZeroNone) {
        {DmgConst::Type_phy, DmgConst::Type_magic, DmgConst::Type_true, DmgConst::Type_RecvHp, DmgConst::Type_Def}) {
     for (int i = 0; i < 20; ++i) {
       auto sure = Unit(50, 8, 100);
-      auto dmg = std::make_shared<Damage>(type == DmgConst::Type_RecvHp || type == DmgConst::Type_Def ? 5 : -5, type,
-                                          DmgConst::Effect_Normal);
+      auto dmg = MakeWorldPtr<Damage>(type == DmgConst::Type_RecvHp || type == DmgConst::Type_Def ? 5 : -5, type,
+                                      DmgConst::Effect_Normal);
       sure->OnHit(dmg);
       EXPECT_EQ(dmg->Effect, DmgConst::Effect_Miss);
       EXPECT_EQ(sure->Attr.GetAttr(AttrConst::Hp), 50);
       EXPECT_EQ(sure->Attr.GetAttr(AttrConst::Def), 8);
 
       auto never = Unit(50, 0, 0);
-      auto blow = std::make_shared<Damage>(-5, DmgConst::Type_phy, DmgConst::Effect_Normal);
+      auto blow = MakeWorldPtr<Damage>(-5, DmgConst::Type_phy, DmgConst::Effect_Normal);
       never->OnHit(blow);
       EXPECT_EQ(blow->Effect, DmgConst::Effect_Normal);
       EXPECT_EQ(never->Attr.GetAttr(AttrConst::Hp), 45);
@@ -84,18 +85,18 @@ TEST_F(DamageTest, MissChanceOfHundredMissesEveryRecordAndZeroNone) {
 
 TEST_F(DamageTest, ARecordMarkedMissBeforehandChangesNothing) {
   auto u = Unit(50, 0);
-  u->OnHit(std::make_shared<Damage>(-5, DmgConst::Type_true, DmgConst::Effect_Miss));
+  u->OnHit(MakeWorldPtr<Damage>(-5, DmgConst::Type_true, DmgConst::Effect_Miss));
   EXPECT_EQ(u->Attr.GetAttr(AttrConst::Hp), 50);
 }
 
 TEST_F(DamageTest, ADeadUnitIgnoresRecordsUntilReborn) {
   auto u = Unit(5, 0);
-  u->OnHit(std::make_shared<Damage>(-10, DmgConst::Type_true, DmgConst::Effect_Normal));
+  u->OnHit(MakeWorldPtr<Damage>(-10, DmgConst::Type_true, DmgConst::Effect_Normal));
   ASSERT_TRUE(u->Attr.IsDead);
-  u->OnHit(std::make_shared<Damage>(30, DmgConst::Type_RecvHp, DmgConst::Effect_Normal));
+  u->OnHit(MakeWorldPtr<Damage>(30, DmgConst::Type_RecvHp, DmgConst::Effect_Normal));
   EXPECT_EQ(u->Attr.GetAttr(AttrConst::Hp), 0);
   u->Attr.Reborn();
-  u->OnHit(std::make_shared<Damage>(-30, DmgConst::Type_true, DmgConst::Effect_Normal));
+  u->OnHit(MakeWorldPtr<Damage>(-30, DmgConst::Type_true, DmgConst::Effect_Normal));
   EXPECT_EQ(u->Attr.GetAttr(AttrConst::Hp), 70);
 }
 
@@ -152,7 +153,7 @@ class CounterAttackTest : public DamageTest {
     DamageTest::SetUp();
     role = NewRun();
     AttachBattle();
-    mon = std::make_shared<MonsterData>();
+    mon = MakeWorldPtr<MonsterData>();
     mon->Create(1, 1);
     mon->SetPos(0);
     BattleMgr::Inst().Bdata->MonList.push_back(mon);
@@ -160,12 +161,12 @@ class CounterAttackTest : public DamageTest {
     role->Attr.SetAttr(AttrConst::Atk, 1, false);
     BattleMgr::Inst().ActMgr->NowActions.clear();
   }
-  std::shared_ptr<RoleData> role;
-  std::shared_ptr<MonsterData> mon;
+  WorldPtr<RoleData> role;
+  WorldPtr<MonsterData> mon;
 };
 
 TEST_F(CounterAttackTest, APhysicalBlowFromAMonsterIsHitBack) {
-  role->OnHit(std::make_shared<Damage>(-1, DmgConst::Type_phy, DmgConst::Effect_Normal));  // no source
+  role->OnHit(MakeWorldPtr<Damage>(-1, DmgConst::Type_phy, DmgConst::Effect_Normal));  // no source
   EXPECT_TRUE(QueuedHits().empty());
 
   auto blow = DmgUtil::GetDmg(mon, -1, DmgConst::Type_phy, DmgConst::Effect_Normal, false);
@@ -193,7 +194,7 @@ TEST_F(CounterAttackTest, OnlyPlainPhysicalBlowsProvokeIt) {
   };
   for (const auto& c : cases) {
     BattleMgr::Inst().ActMgr->NowActions.clear();
-    auto dmg = std::make_shared<Damage>(-1, c.type, c.effect);
+    auto dmg = MakeWorldPtr<Damage>(-1, c.type, c.effect);
     dmg->Source = mon->Uid;
     role->OnHit(dmg);
     EXPECT_EQ(QueuedHits().size(), c.counters ? 1u : 0u) << c.type << "/" << c.effect;
@@ -202,14 +203,14 @@ TEST_F(CounterAttackTest, OnlyPlainPhysicalBlowsProvokeIt) {
 
 TEST_F(CounterAttackTest, AHiddenMonsterIsRevealedByABlowButNotByAHeal) {
   BattleMgr::Inst().Bdata->CloseList = {5, 6};
-  auto hidden = std::make_shared<MonsterData>();
+  auto hidden = MakeWorldPtr<MonsterData>();
   hidden->Create(1, 1);
   hidden->SetPos(5);
   ASSERT_FALSE(hidden->IsShow);
-  hidden->OnHit(std::make_shared<Damage>(2, DmgConst::Type_RecvHp, DmgConst::Effect_Normal));
+  hidden->OnHit(MakeWorldPtr<Damage>(2, DmgConst::Type_RecvHp, DmgConst::Effect_Normal));
   EXPECT_FALSE(hidden->IsShow);
   EXPECT_TRUE(BattleMgr::Inst().Bdata->IsClosed(5));
-  hidden->OnHit(std::make_shared<Damage>(-1, DmgConst::Type_true, DmgConst::Effect_Normal));
+  hidden->OnHit(MakeWorldPtr<Damage>(-1, DmgConst::Type_true, DmgConst::Effect_Normal));
   EXPECT_TRUE(hidden->IsShow);
   EXPECT_FALSE(BattleMgr::Inst().Bdata->IsClosed(5));
 }

@@ -5,6 +5,7 @@
 
 #include "UnitsTestBase.h"
 #include "abilities/SkillActs.h"
+#include "platform/WorldPtr.h"
 #include "units/AttrConst.h"
 #include "units/BattleUnitData.h"
 #include "units/Damage.h"
@@ -20,8 +21,8 @@ constexpr int kMin = std::numeric_limits<int>::min();
 
 class IntRangeTest : public UnitsTest {
  protected:
-  static std::shared_ptr<BattleUnitData> Unit(int hp, int def, int atk) {
-    auto u = std::make_shared<BattleUnitData>();
+  static WorldPtr<BattleUnitData> Unit(int hp, int def, int atk) {
+    auto u = MakeWorldPtr<BattleUnitData>();
     u->Uid = "unit";
     u->IsShow = true;
     u->Attr = AttrData(u->Uid);
@@ -76,7 +77,7 @@ TEST_F(IntRangeTest, ValuesThePlayGrowsStopAtTheEndOfTheIntRange) {
       {"the largest blow on the thickest armour",
        [] {
          auto u = Unit(50, kMax, 0);
-         u->OnHit(std::make_shared<Damage>(kMin, DmgConst::Type_phy, DmgConst::Effect_Normal));
+         u->OnHit(MakeWorldPtr<Damage>(kMin, DmgConst::Type_phy, DmgConst::Effect_Normal));
          return u->Attr.GetAttr(AttrConst::Def) * 1000 + u->Attr.GetAttr(AttrConst::Hp);  // armour gone, 1 hp lost
        },
        49, ""},

@@ -4,6 +4,7 @@
 #include "items/CardData.h"
 #include "items/ElementData.h"
 #include "items/RoleExUtils.h"
+#include "platform/WorldPtr.h"
 #include "units/MonsterData.h"
 
 namespace pelto::test {
@@ -19,49 +20,49 @@ class ListEntryRemovalTest : public UnitsTest {
   // The payloads of one event name from now on.
   template <typename T>
   std::vector<T>& Payloads(const char* name) {
-    auto list = std::make_shared<std::vector<T>>();
+    auto list = MakeWorldPtr<std::vector<T>>();
     kept.push_back(list);
     EventCenter::Inst().AddEventListener(name,
                                          GEventCallBack(this, static_cast<int>(kept.size()),
                                                         [list](const GEvent& e) { list->push_back(*e.Param<T>()); }));
     return *list;
   }
-  std::vector<std::shared_ptr<void>> kept;
+  std::vector<WorldPtr<void>> kept;
 };
 
 template <typename T>
-bool Has(const std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& x) {
+bool Has(const std::vector<WorldPtr<T>>& list, const WorldPtr<T>& x) {
   return std::find(list.begin(), list.end(), x) != list.end();
 }
 
 TEST_F(ListEntryRemovalTest, KillingTheFirstMonsterReportsThatMonster) {
   auto& bdata = *BattleMgr::Inst().Bdata;
   for (int cell : {1, 2}) {
-    auto mon = std::make_shared<MonsterData>();
+    auto mon = MakeWorldPtr<MonsterData>();
     mon->Create(1, 1);
     mon->SetPos(cell);
     bdata.MonList.push_back(mon);
   }
   auto first = bdata.MonList[0], second = bdata.MonList[1];
-  auto& deleted = Payloads<std::shared_ptr<MonsterData>>("DelMon");
+  auto& deleted = Payloads<WorldPtr<MonsterData>>("DelMon");
   bdata.KillMonster(bdata.MonList[0]);
-  EXPECT_EQ(bdata.MonList, std::vector<std::shared_ptr<MonsterData>>{second});
-  EXPECT_EQ(deleted, std::vector<std::shared_ptr<MonsterData>>{first});
+  EXPECT_EQ(bdata.MonList, std::vector<WorldPtr<MonsterData>>{second});
+  EXPECT_EQ(deleted, std::vector<WorldPtr<MonsterData>>{first});
 }
 
 TEST_F(ListEntryRemovalTest, UsingUpTheFirstElementReportsThatElement) {
   auto& bdata = *BattleMgr::Inst().Bdata;
   for (int cell : {1, 2}) {
-    auto gold = std::make_shared<ElementData>();
+    auto gold = MakeWorldPtr<ElementData>();
     gold->Create(4, -1);  // gold: removed from the layer once used
     gold->SetPos(cell);
     bdata.EleList.push_back(gold);
   }
   auto first = bdata.EleList[0], second = bdata.EleList[1];
-  auto& used = Payloads<std::shared_ptr<ElementData>>("EleUsed");
+  auto& used = Payloads<WorldPtr<ElementData>>("EleUsed");
   bdata.RemoveElement(bdata.EleList[0]);
-  EXPECT_EQ(bdata.EleList, std::vector<std::shared_ptr<ElementData>>{second});
-  EXPECT_EQ(used, std::vector<std::shared_ptr<ElementData>>{first});
+  EXPECT_EQ(bdata.EleList, std::vector<WorldPtr<ElementData>>{second});
+  EXPECT_EQ(used, std::vector<WorldPtr<ElementData>>{first});
   EXPECT_TRUE(first->Used);
   EXPECT_FALSE(second->Used);
 }
@@ -70,11 +71,11 @@ TEST_F(ListEntryRemovalTest, DiscardingTheFirstHandCardDiscardsThatCard) {
   auto first = CardData::CreateById(101), second = CardData::CreateById(102);
   Ex().HandCardList = {first, second};
   Ex().UsedCardList.clear();
-  auto& removed = Payloads<std::shared_ptr<CardData>>("RemoveHandCard");
+  auto& removed = Payloads<WorldPtr<CardData>>("RemoveHandCard");
   RoleExUtils::RemoveHandCard(Ex().HandCardList[0], false);
-  EXPECT_EQ(Ex().HandCardList, std::vector<std::shared_ptr<CardData>>{second});
-  EXPECT_EQ(Ex().UsedCardList, std::vector<std::shared_ptr<CardData>>{first});
-  EXPECT_EQ(removed, std::vector<std::shared_ptr<CardData>>{first});
+  EXPECT_EQ(Ex().HandCardList, std::vector<WorldPtr<CardData>>{second});
+  EXPECT_EQ(Ex().UsedCardList, std::vector<WorldPtr<CardData>>{first});
+  EXPECT_EQ(removed, std::vector<WorldPtr<CardData>>{first});
 }
 
 TEST_F(ListEntryRemovalTest, TakingTheFirstDeckCardOutTakesItFromEveryPile) {

@@ -4,6 +4,7 @@
 #include "abilities/SkillData.h"
 #include "actions/RoleGetGoldAction.h"
 #include "actions/UnitAttackAction.h"
+#include "platform/WorldPtr.h"
 #include "units/AttrConst.h"
 #include "units/MonsterData.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 class MonsterTest : public UnitsTest {
  protected:
-  std::shared_ptr<MonsterData> Make(int id, int layer) {
-    auto mon = std::make_shared<MonsterData>();
+  WorldPtr<MonsterData> Make(int id, int layer) {
+    auto mon = MakeWorldPtr<MonsterData>();
     mon->Create(id, layer);
     return mon;
   }
@@ -107,9 +108,9 @@ TEST_F(MonsterTest, CounterSettersClampAndReportTheMonster) {
   NewRun();
   AttachBattle();
   auto mon = Make(1, 1);
-  std::vector<std::shared_ptr<MonsterData>> payloads;
+  std::vector<WorldPtr<MonsterData>> payloads;
   EventCenter::Inst().AddEventListener("UpdateMonAct", GEventCallBack(this, 2, [&](const GEvent& e) {
-                                         payloads.push_back(*e.Param<std::shared_ptr<MonsterData>>());
+                                         payloads.push_back(*e.Param<WorldPtr<MonsterData>>());
                                        }));
   mon->SetMaxAct(1);
   EXPECT_EQ(mon->MaxAct(), 2);

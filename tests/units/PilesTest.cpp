@@ -6,12 +6,13 @@
 #include "items/CardData.h"
 #include "items/RoleExUtils.h"
 #include "items/TreasureData.h"
+#include "platform/WorldPtr.h"
 #include "profile/GameAnaData.h"
 
 namespace pelto::test {
 namespace {
 
-using Cards = std::vector<std::shared_ptr<CardData>>;
+using Cards = std::vector<WorldPtr<CardData>>;
 
 class PilesTest : public UnitsTest {
  protected:
@@ -19,10 +20,10 @@ class PilesTest : public UnitsTest {
     UnitsTest::SetUp();
     NewRun();  // deck 101 x3, 102 x2, all in the draw pile
   }
-  static bool Has(const Cards& list, const std::shared_ptr<CardData>& c) {
+  static bool Has(const Cards& list, const WorldPtr<CardData>& c) {
     return std::find(list.begin(), list.end(), c) != list.end();
   }
-  std::shared_ptr<CardData> InHand(int id) {
+  WorldPtr<CardData> InHand(int id) {
     auto card = CardData::CreateById(id);
     RoleExUtils::AddHandCard(card);
     return card;
@@ -102,9 +103,9 @@ TEST_F(PilesTest, APlayedLayerRemoveCardStaysOutButADiscardedOneReturns) {
 
 TEST_F(PilesTest, RemovingAHandCardRaisesTheCountThenTheCard) {
   auto card = InHand(101);
-  std::shared_ptr<CardData> removed;
+  WorldPtr<CardData> removed;
   EventCenter::Inst().AddEventListener("RemoveHandCard", GEventCallBack(this, 5, [&](const GEvent& e) {
-                                         removed = *e.Param<std::shared_ptr<CardData>>();
+                                         removed = *e.Param<WorldPtr<CardData>>();
                                        }));
   events.clear();
   RoleExUtils::RemoveHandCard(card, false);

@@ -2,6 +2,7 @@
 
 #include "UnitsTestBase.h"
 #include "items/CardData.h"
+#include "platform/WorldPtr.h"
 #include "profile/GameAnaData.h"
 #include "profile/PlayerUtil.h"
 #include "units/MonsterData.h"
@@ -102,7 +103,7 @@ TEST_F(ProfileTest, RunStatisticsCountKillsByGradeAndMoneyByKind) {
   GameAnaData ana;
   ana.Init(50);
   for (int id : {1, 3, 3, 2}) {
-    auto mon = std::make_shared<MonsterData>();
+    auto mon = MakeWorldPtr<MonsterData>();
     mon->Create(id, 1);
     ana.KillMon(mon);
   }

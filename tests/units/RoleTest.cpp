@@ -5,6 +5,7 @@
 #include "items/CardData.h"
 #include "items/RoleExUtils.h"
 #include "items/TreasureData.h"
+#include "platform/WorldPtr.h"
 #include "profile/GameAnaData.h"
 #include "units/AttrConst.h"
 #include "units/RoleUtils.h"
@@ -19,7 +20,7 @@ class RoleTest : public UnitsTest {
     for (auto& t : Ex().TreasureList) ids.push_back(t->TreasureId);
     return ids;
   }
-  std::shared_ptr<BuffData> AddBuff(int id, int times, std::vector<int> vars = {}) {
+  WorldPtr<BuffData> AddBuff(int id, int times, std::vector<int> vars = {}) {
     auto buff = BuffCreater::Inst().CreateBuff(id);
     buff->AddBuff(GameData::Player()->Role, times, std::move(vars));
     return buff;
@@ -78,7 +79,7 @@ TEST_F(RoleTest, ATreasureThatUsesItselfUpGoesInTheSameTickAndTheOthersStillReac
   ASSERT_EQ(TreasureIds(), (std::vector<int>{1, 6, 2}));
   std::vector<int> reacted;
   EventCenter::Inst().AddEventListener("TickTreasure", GEventCallBack(this, 3, [&](const GEvent& e) {
-                                         reacted.push_back((*e.Param<std::shared_ptr<TreasureData>>())->TreasureId);
+                                         reacted.push_back((*e.Param<WorldPtr<TreasureData>>())->TreasureId);
                                        }));
   events.clear();
   auto role = GameData::Player()->Role;

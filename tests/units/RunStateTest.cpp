@@ -5,6 +5,7 @@
 #include "items/CardData.h"
 #include "items/RoleExUtils.h"
 #include "items/TreasureData.h"
+#include "platform/WorldPtr.h"
 #include "profile/GameAnaData.h"
 #include "units/AttrConst.h"
 #include "units/Damage.h"
@@ -16,7 +17,7 @@ namespace {
 
 class RunStateTest : public UnitsTest {
  protected:
-  static std::vector<int> Ids(const std::vector<std::shared_ptr<CardData>>& cards) {
+  static std::vector<int> Ids(const std::vector<WorldPtr<CardData>>& cards) {
     std::vector<int> ids;
     for (auto& c : cards) ids.push_back(c->CardId);
     return ids;
@@ -245,11 +246,11 @@ TEST_F(OutsideBattleTest, ARunAndItsMonstersCreateNoBattle) {
   ASSERT_FALSE(BattleMgr::Exists());
   NewRun();
   RoleExUtils::AddCardToPool(CardData::CreateById(103), true);
-  auto mon = std::make_shared<MonsterData>();
+  auto mon = MakeWorldPtr<MonsterData>();
   mon->Create(1, 1);
   mon->SetPos(3);
   mon->SetCurAct(9);
-  mon->OnHit(std::make_shared<Damage>(-1, 0, 0));
+  mon->OnHit(MakeWorldPtr<Damage>(-1, 0, 0));
   EXPECT_FALSE(BattleMgr::Exists());
 }
 

@@ -20,6 +20,7 @@
 #include "platform/Assets.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/WorldPtr.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "profile/UserInfo.h"
@@ -36,7 +37,7 @@ class UnitsTest : public ::testing::Test {
   void TearDown() override { env.Stop(); }
 
   // A new run as role selection starts it; events and logs start empty.
-  std::shared_ptr<RoleData> NewRun(int roleId = 1, int level = 0, bool bonus = false) {
+  WorldPtr<RoleData> NewRun(int roleId = 1, int level = 0, bool bonus = false) {
     GameData::Player()->CreateRole(roleId, level, bonus);
     events.clear();
     logs();
@@ -48,10 +49,10 @@ class UnitsTest : public ::testing::Test {
   // unstarted timeline on the battle manager, with the run's role.
   void AttachBattle(std::vector<int> closed = {}) {
     auto& mgr = BattleMgr::Inst();
-    mgr.Bdata = std::make_shared<BattleData>();
+    mgr.Bdata = MakeWorldPtr<BattleData>();
     mgr.Bdata->CloseList = std::move(closed);
-    mgr.Round = std::make_shared<BattleRound>();
-    mgr.ActMgr = std::make_shared<ActionMgr>();
+    mgr.Round = MakeWorldPtr<BattleRound>();
+    mgr.ActMgr = MakeWorldPtr<ActionMgr>();
     mgr.Role = GameData::Player() ? GameData::Player()->Role : nullptr;
   }
 

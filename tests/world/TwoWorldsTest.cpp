@@ -32,6 +32,7 @@
 #include "platform/FrameClock.h"
 #include "platform/GameWorld.h"
 #include "platform/Log.h"
+#include "platform/WorldPtr.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "units/AttrConst.h"
@@ -85,7 +86,7 @@ void StartRules() {
   AppMain::Inst().RunStartPhase();
 }
 
-std::shared_ptr<RoleData> Role() { return GameData::Player() ? GameData::Player()->Role : nullptr; }
+WorldPtr<RoleData> Role() { return GameData::Player() ? GameData::Player()->Role : nullptr; }
 
 bool Dead() {
   auto role = Role();
@@ -127,7 +128,7 @@ bool PlayCard() {
   auto role = Role();
   BattleMgr& b = BattleMgr::Inst();
   if (!role || role->Exdata->HandCardList.empty()) return false;
-  std::shared_ptr<MonsterData> target;
+  WorldPtr<MonsterData> target;
   for (auto& m : b.Bdata->MonList) {
     if (!m->IsShow || m->Attr.GetAttr(AttrConst::Hp) <= 0) continue;
     if (!target || m->Attr.GetAttr(AttrConst::Hp) < target->Attr.GetAttr(AttrConst::Hp)) target = m;
@@ -238,7 +239,7 @@ TEST(TwoWorlds, AWorldKeepsItsStateApartFromAnother) {
     Outlets::SetSound(&outlets);
     Outlets::SetAnalytics(&outlets);
     Outlets::SetRank(&outlets);
-    GameData::Player() = std::make_shared<PlayerInfo>();
+    GameData::Player() = MakeWorldPtr<PlayerInfo>();
     EXPECT_FALSE(BattleMgr::Exists());
     BattleMgr::Inst();
     platform::FrameClock::Inst().Step();

@@ -9,6 +9,7 @@
 #include "config/ConfigManager.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/WorldPtr.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "profile/ProfileJson.h"
@@ -30,7 +31,7 @@ void Say(const std::string& line) {
 std::optional<int> LoadCounter(const std::string& dataDir) {
   platform::DataFolder::Set(dataDir);
   SaveStore store(AppConst::SavePath(), AppConst::UserSaveName);
-  std::shared_ptr<UserInfo> user;
+  WorldPtr<UserInfo> user;
   std::string text = store.Read([&](const std::string& t, std::string& why) {
     user = ProfileJson::Read(t, why);
     return user != nullptr;

@@ -1,6 +1,7 @@
 // The battle's commands: newrun, layer, tap, longpress, play, endturn, give, attr,
 // gold, soul, money, and the idle probe of `run`.
 #include "Driver.h"
+#include "platform/WorldPtr.h"
 
 #include "actions/ActionMgr.h"
 #include "app/AppMain.h"
@@ -25,7 +26,7 @@ namespace pelto::headless {
 namespace {
 ConfigManager& Cfg() { return *AppMain::Inst().ConfigMgr(); }
 
-std::shared_ptr<RoleData> RunRole(const char* cmd) {
+WorldPtr<RoleData> RunRole(const char* cmd) {
   auto& p = GameData::Player();
   if (!p || !p->Role || !p->Role->Exdata) throw CommandError(std::string(cmd) + ": no run in progress");
   return p->Role;
@@ -65,7 +66,7 @@ void NewRun(Driver&, const Args& a) {
 void Layer(Driver&, const Args& a) {
   auto role = RunRole("layer");
   int layer = Driver::IntIn(a, 1, "layer", 1, GameTemp::Inst().maxlayer);
-  auto next = std::make_shared<BattleData>();
+  auto next = MakeWorldPtr<BattleData>();
   next->Create(layer, role->GameLevel);
   Driver::LeaveBattle();
   BattleMgr::Inst().EnterBattle(next);
@@ -83,7 +84,7 @@ void Play(Driver&, const Args& a) {
   auto& hand = RunRole("play")->Exdata->HandCardList;
   if (index < 0 || index >= static_cast<int>(hand.size()))
     throw CommandError("play: no hand card " + a[1] + " (the hand holds " + std::to_string(hand.size()) + ")");
-  std::shared_ptr<CardData> card = hand[index];
+  WorldPtr<CardData> card = hand[index];
   CardFuns::ShowCardeRange(card);
   if (CardFuns::curCard() != card) return;  // the pick-up was refused
   if (!CardFuns::ClickGrid(cell)) CardFuns::CancelCard();

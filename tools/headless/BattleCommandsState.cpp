@@ -1,6 +1,7 @@
 // The battle's members of the state line, and `deck` (the run's cards in
 // full: id, upgraded, act cost).
 #include "Driver.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 
@@ -47,7 +48,7 @@ Json Attrs(const AttrData& attr) {
   return j;
 }
 
-Json Cards(const std::vector<std::shared_ptr<CardData>>& pile) {
+Json Cards(const std::vector<WorldPtr<CardData>>& pile) {
   Json list = Json::array();
   for (auto& c : pile) list.push_back(c->CardId);
   return list;

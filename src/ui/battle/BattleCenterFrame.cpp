@@ -1,4 +1,5 @@
 #include "ui/battle/BattleCenterFrame.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 #include <cctype>
@@ -174,14 +175,14 @@ void BattleCenterFrame::PlaySkillNameOnGrid(int gridIndex, const std::string& na
   if (EffectItem* fx = EffectPool::Get()) fx->PlayText(*effectlayer, p.x, p.y, name);
 }
 
-void BattleCenterFrame::AddMonsterView(const std::shared_ptr<MonsterData>& mon) {
+void BattleCenterFrame::AddMonsterView(const WorldPtr<MonsterData>& mon) {
   if (auto* view = Create<MonsterGrid>("MapGrid", "MonsterGrid", unitlayer)) {
     view->SetData(mon);
     monList.push_back(view);
   }
 }
 
-void BattleCenterFrame::AddElementView(const std::shared_ptr<ElementData>& ele) {
+void BattleCenterFrame::AddElementView(const WorldPtr<ElementData>& ele) {
   if (auto* view = Create<ElementGrid>("MapGrid", "ElementGrid", unitlayer)) {
     view->SetData(ele);
     eleList.push_back(view);
@@ -229,15 +230,15 @@ void BattleCenterFrame::OnGridLock(const GEvent&) {
 }
 
 void BattleCenterFrame::OnAddEle(const GEvent& e) {
-  if (auto* ele = e.Param<std::shared_ptr<ElementData>>()) AddElementView(*ele);
+  if (auto* ele = e.Param<WorldPtr<ElementData>>()) AddElementView(*ele);
 }
 
 void BattleCenterFrame::OnAddMon(const GEvent& e) {
-  if (auto* mon = e.Param<std::shared_ptr<MonsterData>>()) AddMonsterView(*mon);
+  if (auto* mon = e.Param<WorldPtr<MonsterData>>()) AddMonsterView(*mon);
 }
 
 void BattleCenterFrame::OnEleUsed(const GEvent& e) {
-  auto* ele = e.Param<std::shared_ptr<ElementData>>();
+  auto* ele = e.Param<WorldPtr<ElementData>>();
   if (ele && *ele) ShowUsed(**ele);
 }
 
@@ -250,11 +251,11 @@ void BattleCenterFrame::ShowUsed(const ElementData& ele) {
 }
 
 void BattleCenterFrame::OnDelMon(const GEvent& e) {
-  if (auto* mon = e.Param<std::shared_ptr<MonsterData>>()) RemoveView(monList, mon->get());
+  if (auto* mon = e.Param<WorldPtr<MonsterData>>()) RemoveView(monList, mon->get());
 }
 
 void BattleCenterFrame::OnEleDel(const GEvent& e) {
-  if (auto* ele = e.Param<std::shared_ptr<ElementData>>()) RemoveView(eleList, ele->get());
+  if (auto* ele = e.Param<WorldPtr<ElementData>>()) RemoveView(eleList, ele->get());
 }
 
 void BattleCenterFrame::OnMonAct(const GEvent&) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GEventCenter.h"
+#include "platform/WorldPtr.h"
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GList.h"
 #include "platform/ui/GTextField.h"
@@ -56,8 +57,8 @@ class BattleCenterFrame : public ui::GComponent {
   static const std::vector<Listener>& Listeners();
 
   std::vector<ui::GComponent*> keyHints;
-  void AddMonsterView(const std::shared_ptr<MonsterData>& mon);
-  void AddElementView(const std::shared_ptr<ElementData>& ele);
+  void AddMonsterView(const WorldPtr<MonsterData>& mon);
+  void AddElementView(const WorldPtr<ElementData>& ele);
   template <class T>
   void RemoveView(std::vector<T*>& views, const BaseUnitData* unit);
 

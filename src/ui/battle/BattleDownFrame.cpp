@@ -1,4 +1,5 @@
 #include "ui/battle/BattleDownFrame.h"
+#include "platform/WorldPtr.h"
 
 #include "abilities/AbilityLinks.h"
 #include "abilities/AbilityViews.h"
@@ -129,7 +130,7 @@ void BattleDownFrame::RefreshBuffs() {
     if (auto* item = dynamic_cast<BuffItem*>(bufflist->AddItemFromPool())) item->SetData(buff);
 }
 
-void BattleDownFrame::OnHit(const std::shared_ptr<Damage>& dmg) {
+void BattleDownFrame::OnHit(const WorldPtr<Damage>& dmg) {
   Refresh();
   if (head) head->OnHit(dmg);
 }

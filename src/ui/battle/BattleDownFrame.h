@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/GEventCenter.h"
+#include "platform/WorldPtr.h"
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GList.h"
 #include "platform/ui/GProgressBar.h"
@@ -31,7 +32,7 @@ class BattleDownFrame : public ui::GComponent {
   void Init();
   void Refresh();
   void RefreshAttrs();
-  void OnHit(const std::shared_ptr<Damage>& dmg);
+  void OnHit(const WorldPtr<Damage>& dmg);
 
   CardCom* Hand() const { return cardcom; }
   RoleHeadItem* Head() const { return head; }
@@ -70,7 +71,7 @@ class BattleDownFrame : public ui::GComponent {
   CardNum* used = nullptr;
   ui::GList* bufflist = nullptr;
   KillSkillCom* killcom = nullptr;
-  std::vector<std::shared_ptr<BuffData>> shownBuffs;
+  std::vector<WorldPtr<BuffData>> shownBuffs;
 };
 
 }  // namespace pelto

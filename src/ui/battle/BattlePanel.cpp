@@ -1,4 +1,5 @@
 #include "ui/battle/BattlePanel.h"
+#include "platform/WorldPtr.h"
 
 #include "app/AppMain.h"
 #include "app/EventNames.h"
@@ -136,13 +137,13 @@ void BattlePanel::DropCancle() {
   if (DownFrame && DownFrame->Hand()) DownFrame->Hand()->DropCancle();
 }
 
-MonsterGrid* BattlePanel::MonsterView(const std::shared_ptr<MonsterData>& mon) const {
+MonsterGrid* BattlePanel::MonsterView(const WorldPtr<MonsterData>& mon) const {
   return CenterFrame && mon ? CenterFrame->MonsterView(*mon) : nullptr;
 }
 
 void BattlePanel::PlayStepStart(int) {}
 
-void BattlePanel::PlayMonAttack(const std::shared_ptr<MonsterData>& mon) {
+void BattlePanel::PlayMonAttack(const WorldPtr<MonsterData>& mon) {
   MonsterGrid* grid = MonsterView(mon);
   if (!grid || !curAttackMonHead || !monAttackTrans || !DownFrame || !DownFrame->Head()) return;
   monAttackGrid = grid->Self();
@@ -164,8 +165,7 @@ void BattlePanel::PlayMonAttack(const std::shared_ptr<MonsterData>& mon) {
   });
 }
 
-void BattlePanel::MonsterOnHit(const std::shared_ptr<MonsterData>& mon, const std::shared_ptr<Damage>& dmg,
-                               bool showNum) {
+void BattlePanel::MonsterOnHit(const WorldPtr<MonsterData>& mon, const WorldPtr<Damage>& dmg, bool showNum) {
   MonsterGrid* grid = MonsterView(mon);
   if (!grid) return;
   // The number, the flash and the sound land on the same frame.
@@ -174,13 +174,13 @@ void BattlePanel::MonsterOnHit(const std::shared_ptr<MonsterData>& mon, const st
   if (HudTextItem* hud = HudPool::GetDmgHud()) hud->SetData(*dmg, *grid);
 }
 
-void BattlePanel::RoleOnHit(const std::shared_ptr<Damage>& dmg) {
+void BattlePanel::RoleOnHit(const WorldPtr<Damage>& dmg) {
   if (DownFrame) DownFrame->OnHit(dmg);
   bool loss = dmg && dmg->Num < 0 && dmg->Type != DmgConst::Type_Def && dmg->Type != DmgConst::Type_RecvHp;
   if (loss && hurtTrans) hurtTrans->Play();
 }
 
-bool BattlePanel::MonsterDead(const std::shared_ptr<MonsterData>& mon) {
+bool BattlePanel::MonsterDead(const WorldPtr<MonsterData>& mon) {
   MonsterGrid* grid = MonsterView(mon);
   if (!grid) return false;
   grid->Dead();
@@ -197,7 +197,7 @@ void BattlePanel::MoveEffect(int kind, Vector2 from) {
 
 void BattlePanel::MoneyEffect(int gridIndex, int type, int num) { MoneyEft::Create(gridIndex, type, num); }
 
-void BattlePanel::PlayMaxActChange(const std::shared_ptr<MonsterData>& mon, int num) {
+void BattlePanel::PlayMaxActChange(const WorldPtr<MonsterData>& mon, int num) {
   MonsterGrid* grid = MonsterView(mon);
   if (!grid) return;
   if (HudTextItem* hud = HudPool::GetDmgHud()) hud->PlayMaxAct(num, *grid);
@@ -211,7 +211,7 @@ void BattlePanel::RefreshRoleAttrs() {
   if (DownFrame) DownFrame->RefreshAttrs();
 }
 
-bool BattlePanel::PlayUnitAttrChange(const std::shared_ptr<BaseUnitData>& unit, int key, int amount) {
+bool BattlePanel::PlayUnitAttrChange(const WorldPtr<BaseUnitData>& unit, int key, int amount) {
   auto mon = std::dynamic_pointer_cast<MonsterData>(unit);
   MonsterGrid* grid = MonsterView(mon);
   if (!grid) return false;
@@ -219,7 +219,7 @@ bool BattlePanel::PlayUnitAttrChange(const std::shared_ptr<BaseUnitData>& unit, 
   return true;
 }
 
-void BattlePanel::RefreshUnitAttrs(const std::shared_ptr<BaseUnitData>& unit) {
+void BattlePanel::RefreshUnitAttrs(const WorldPtr<BaseUnitData>& unit) {
   if (MonsterGrid* grid = MonsterView(std::dynamic_pointer_cast<MonsterData>(unit))) grid->RefreshAttrs();
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/GEventCenter.h"
 #include "battle/BattleScreen.h"
+#include "platform/WorldPtr.h"
 #include "ui/screens/BasePanel.h"
 
 namespace pelto {
@@ -37,17 +38,17 @@ class BattlePanel final : public BasePanel, public BattleScreen {
 
   // BattleScreen
   void PlayStepStart(int index) override;
-  void PlayMonAttack(const std::shared_ptr<MonsterData>& mon) override;
-  void MonsterOnHit(const std::shared_ptr<MonsterData>& mon, const std::shared_ptr<Damage>& dmg, bool showNum) override;
-  void RoleOnHit(const std::shared_ptr<Damage>& dmg) override;
-  bool MonsterDead(const std::shared_ptr<MonsterData>& mon) override;
+  void PlayMonAttack(const WorldPtr<MonsterData>& mon) override;
+  void MonsterOnHit(const WorldPtr<MonsterData>& mon, const WorldPtr<Damage>& dmg, bool showNum) override;
+  void RoleOnHit(const WorldPtr<Damage>& dmg) override;
+  bool MonsterDead(const WorldPtr<MonsterData>& mon) override;
   void MoveEffect(int kind, Vector2 from) override;
   void MoneyEffect(int gridIndex, int type, int num) override;
-  void PlayMaxActChange(const std::shared_ptr<MonsterData>& mon, int num) override;
+  void PlayMaxActChange(const WorldPtr<MonsterData>& mon, int num) override;
   void RoleHeadChangeAttrs(int key, int amount) override;
   void RefreshRoleAttrs() override;
-  bool PlayUnitAttrChange(const std::shared_ptr<BaseUnitData>& unit, int key, int amount) override;
-  void RefreshUnitAttrs(const std::shared_ptr<BaseUnitData>& unit) override;
+  bool PlayUnitAttrChange(const WorldPtr<BaseUnitData>& unit, int key, int amount) override;
+  void RefreshUnitAttrs(const WorldPtr<BaseUnitData>& unit) override;
   void SetEndBtnEnabled(bool on) override;
   std::optional<Vector2> UnitItemPos(int index) override;
   void ShowCardRange(const std::vector<int>& cells) override;
@@ -62,7 +63,7 @@ class BattlePanel final : public BasePanel, public BattleScreen {
  private:
   void OnMoney(const GEvent& e);
   void ShowMoney();
-  MonsterGrid* MonsterView(const std::shared_ptr<MonsterData>& mon) const;
+  MonsterGrid* MonsterView(const WorldPtr<MonsterData>& mon) const;
 
   MoneyItem* moneyitem = nullptr;
   UnitHead* curAttackMonHead = nullptr;

@@ -1,4 +1,5 @@
 #include "ui/battle/BuffItem.h"
+#include "platform/WorldPtr.h"
 
 #include "abilities/BuffData.h"
 #include "app/EventNames.h"
@@ -23,7 +24,7 @@ void BuffItem::Dispose() {
   GComponent::Dispose();
 }
 
-void BuffItem::SetData(const std::shared_ptr<BuffData>& buff) {
+void BuffItem::SetData(const WorldPtr<BuffData>& buff) {
   buffdata = buff;
   refresh();
 }

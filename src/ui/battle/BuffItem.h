@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/GEventCenter.h"
+#include "platform/WorldPtr.h"
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GLoader.h"
 #include "platform/ui/GTextField.h"
@@ -17,12 +18,12 @@ class BuffItem : public ui::GComponent {
   static const ComponentBinding& Binding();
   void OnConstruct() override;
   void Dispose() override;
-  void SetData(const std::shared_ptr<BuffData>& buff);
+  void SetData(const WorldPtr<BuffData>& buff);
   void refresh();
 
  private:
   void OnTimes(const GEvent& e);
-  std::shared_ptr<BuffData> buffdata;
+  WorldPtr<BuffData> buffdata;
   ui::GLoader* loader = nullptr;
   ui::GTextField* num = nullptr;
 };

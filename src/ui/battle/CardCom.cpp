@@ -1,4 +1,5 @@
 #include "ui/battle/CardCom.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,7 +26,7 @@ constexpr int kGuideHand = 1;
 constexpr int kKeyLift = 110;  // how far a key-held card rises above its slot
 constexpr float kKeyScale = 1.15f;
 
-std::vector<std::shared_ptr<CardData>>* Hand() {
+std::vector<WorldPtr<CardData>>* Hand() {
   RoleExData* run = AbilityLinks::Run();
   return run ? &run->HandCardList : nullptr;
 }
@@ -54,14 +55,14 @@ void CardCom::Init() {
 void CardCom::Show() { GuideItem::Offer(kGuideHand, 0, *this, Width() * 0.5f, 0); }
 
 void CardCom::OnAdd(const GEvent& e) {
-  if (auto* card = e.Param<std::shared_ptr<CardData>>()) addCard(*card);
+  if (auto* card = e.Param<WorldPtr<CardData>>()) addCard(*card);
 }
 
 void CardCom::OnRemove(const GEvent& e) {
-  if (auto* card = e.Param<std::shared_ptr<CardData>>()) removeCard(*card);
+  if (auto* card = e.Param<WorldPtr<CardData>>()) removeCard(*card);
 }
 
-void CardCom::addCard(const std::shared_ptr<CardData>& card) {
+void CardCom::addCard(const WorldPtr<CardData>& card) {
   auto obj = ui::UIPackage::CreateObject("Base", "CardItem");
   auto* item = dynamic_cast<CardItem*>(obj.get());
   if (!item) return;
@@ -75,7 +76,7 @@ void CardCom::addCard(const std::shared_ptr<CardData>& card) {
   UpdateCards();
 }
 
-void CardCom::removeCard(const std::shared_ptr<CardData>& card) {
+void CardCom::removeCard(const WorldPtr<CardData>& card) {
   auto it = std::find_if(cardList.begin(), cardList.end(), [&](CardItem* c) { return c->Card == card; });
   if (it == cardList.end()) return;
   CardItem* item = *it;
@@ -195,7 +196,7 @@ CardDragMgr& CardDragMgr::Inst() {
 
 bool CardDragMgr::Dragging() const { return agent && agent->Parent(); }
 
-void CardDragMgr::StartDrag(const std::shared_ptr<CardData>& card, int touchId) {
+void CardDragMgr::StartDrag(const WorldPtr<CardData>& card, int touchId) {
   if (Dragging()) return;
   if (!agent) {
     agent = ui::UIPackage::CreateObject("Base", "CardItem");

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/GEventCenter.h"
+#include "platform/WorldPtr.h"
 #include "platform/ui/GComponent.h"
 
 namespace pelto {
@@ -21,8 +22,8 @@ class CardCom : public ui::GComponent {
   void Init();
   // The first-play hint at the middle of the hand's top edge, when it is due.
   void Show();
-  void addCard(const std::shared_ptr<CardData>& card);
-  void removeCard(const std::shared_ptr<CardData>& card);
+  void addCard(const WorldPtr<CardData>& card);
+  void removeCard(const WorldPtr<CardData>& card);
   void UpdateCards();
   void OnChangeAttr();
   void DropCancle();
@@ -64,7 +65,7 @@ class CardDragMgr {
  public:
   static CardDragMgr& Inst();
   // Nothing while the agent is already on screen.
-  void StartDrag(const std::shared_ptr<CardData>& card, int touchId);
+  void StartDrag(const WorldPtr<CardData>& card, int touchId);
   bool Dragging() const;
 
  private:

@@ -1,4 +1,5 @@
 #include "ui/battle/CardItem.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -47,7 +48,7 @@ const ComponentBinding& CardItem::Binding() {
 
 void CardItem::OnConstruct() { Binding().Apply(*this, *this); }
 
-void CardItem::SetData(const std::shared_ptr<CardData>& card) {
+void CardItem::SetData(const WorldPtr<CardData>& card) {
   if (!card) return;
   Card = card;
   CardId = card->CardId;

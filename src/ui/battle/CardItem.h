@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/WorldPtr.h"
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GLoader.h"
 #include "platform/ui/GTextField.h"
@@ -30,7 +31,7 @@ class CardItem : public ui::GComponent {
   static const ComponentBinding& Binding();
   void OnConstruct() override;
 
-  void SetData(const std::shared_ptr<CardData>& card);
+  void SetData(const WorldPtr<CardData>& card);
   // A card row outside a run (shop, rewards, handbook).
   void SetDataById(int id, bool lvup);
   void OnChangeAttr();
@@ -40,7 +41,7 @@ class CardItem : public ui::GComponent {
   void SetPicture(const CardTemp& t);
 
  public:
-  std::shared_ptr<CardData> Card;
+  WorldPtr<CardData> Card;
   int CardId = 0;
 
  private:

@@ -1,4 +1,5 @@
 #include "ui/battle/ElementGrid.h"
+#include "platform/WorldPtr.h"
 
 #include "app/AppMain.h"
 #include "audio/SoundManager.h"
@@ -21,7 +22,7 @@ const ComponentBinding& ElementGrid::Binding() {
 
 void ElementGrid::OnConstruct() { Binding().Apply(*this, *this); }
 
-void ElementGrid::SetData(const std::shared_ptr<ElementData>& ele) {
+void ElementGrid::SetData(const WorldPtr<ElementData>& ele) {
   EleData = ele;
   if (!ele) return;
   if (bodyLoader) bodyLoader->SetUrl(ele->Icon());

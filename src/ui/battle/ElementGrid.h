@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/WorldPtr.h"
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GLoader.h"
 
@@ -14,11 +15,11 @@ class ElementGrid : public ui::GComponent {
  public:
   static const ComponentBinding& Binding();
   void OnConstruct() override;
-  void SetData(const std::shared_ptr<ElementData>& ele);
+  void SetData(const WorldPtr<ElementData>& ele);
   void CheckShow();
   void EquipEffect();
 
-  std::shared_ptr<ElementData> EleData;
+  WorldPtr<ElementData> EleData;
 
  private:
   ui::GLoader* bodyLoader = nullptr;

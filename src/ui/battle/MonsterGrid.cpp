@@ -1,4 +1,5 @@
 #include "ui/battle/MonsterGrid.h"
+#include "platform/WorldPtr.h"
 
 #include "app/AppMain.h"
 #include "app/EventNames.h"
@@ -51,7 +52,7 @@ void MonsterGrid::Dispose() {
   GComponent::Dispose();
 }
 
-void MonsterGrid::SetData(const std::shared_ptr<MonsterData>& mon) {
+void MonsterGrid::SetData(const WorldPtr<MonsterData>& mon) {
   MonData = mon;
   if (!mon) return;
   GridIndex = mon->PosIndex;
@@ -92,7 +93,7 @@ void MonsterGrid::RefreshBuffs() {
     if (auto* item = dynamic_cast<BuffItem*>(bufflist->AddItemFromPool())) item->SetData(buff);
 }
 
-void MonsterGrid::OnHit(const std::shared_ptr<Damage>& dmg) {
+void MonsterGrid::OnHit(const WorldPtr<Damage>& dmg) {
   SoundManager* sound = AppMain::Inst().SoundMgr();
   if (dmg && dmg->Type == DmgConst::Type_RecvHp) {
     if (EffectItem* fx = EffectPool::Get()) fx->PlayRecv(*this);

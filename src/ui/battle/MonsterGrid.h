@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/GEventCenter.h"
+#include "platform/WorldPtr.h"
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GList.h"
 #include "platform/ui/GTextField.h"
@@ -23,15 +24,15 @@ class MonsterGrid : public ui::GComponent {
   void OnConstruct() override;
   void Dispose() override;
 
-  void SetData(const std::shared_ptr<MonsterData>& mon);
+  void SetData(const WorldPtr<MonsterData>& mon);
   void RefreshAttrs();
   void UpdateAct();
   void CheckShow();
-  void OnHit(const std::shared_ptr<Damage>& dmg);
+  void OnHit(const WorldPtr<Damage>& dmg);
   void PlayAttrChange(int key, int value);
   void Dead();
 
-  std::shared_ptr<MonsterData> MonData;
+  WorldPtr<MonsterData> MonData;
   int GridIndex = -1;
 
  private:
@@ -48,7 +49,7 @@ class MonsterGrid : public ui::GComponent {
   ui::GList* bufflist = nullptr;
   ui::Transition* hit = nullptr;
   ui::Controller* c1 = nullptr;
-  std::vector<std::shared_ptr<BuffData>> shownBuffs;
+  std::vector<WorldPtr<BuffData>> shownBuffs;
 };
 
 }  // namespace pelto

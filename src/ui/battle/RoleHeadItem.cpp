@@ -1,4 +1,5 @@
 #include "ui/battle/RoleHeadItem.h"
+#include "platform/WorldPtr.h"
 
 #include "app/AppMain.h"
 #include "audio/SoundManager.h"
@@ -63,7 +64,7 @@ void RoleHeadItem::ShowPortrait(int id) {
   if (headloader) headloader->SetUrl("Role/" + row->image);
 }
 
-void RoleHeadItem::OnHit(const std::shared_ptr<Damage>& dmg) {
+void RoleHeadItem::OnHit(const WorldPtr<Damage>& dmg) {
   if (!dmg) return;
   SoundManager* sound = AppMain::Inst().SoundMgr();
   if (dmg->Type == DmgConst::Type_Def) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include "platform/WorldPtr.h"
 #include "platform/ui/GButton.h"
 #include "platform/ui/GLoader.h"
 
@@ -28,7 +29,7 @@ class RoleHeadItem : public ui::GButton {
   void ShowPortrait(int id);
   // The hit display on the portrait: armour changes flash the defence, other
   // hits float their number and flash a heal or a wound.
-  void OnHit(const std::shared_ptr<Damage>& dmg);
+  void OnHit(const WorldPtr<Damage>& dmg);
   // A floating attribute change for keys below 100.
   void OnChangeAttrs(int key, int value);
 

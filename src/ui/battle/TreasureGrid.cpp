@@ -1,4 +1,5 @@
 #include "ui/battle/TreasureGrid.h"
+#include "platform/WorldPtr.h"
 
 #include "app/AppMain.h"
 #include "app/EventNames.h"
@@ -32,7 +33,7 @@ void TreasureGrid::Dispose() {
   GComponent::Dispose();
 }
 
-void TreasureGrid::SetData(const std::shared_ptr<TreasureData>& t) {
+void TreasureGrid::SetData(const WorldPtr<TreasureData>& t) {
   TData = t;
   if (!t) return;
   TreasureId = t->TreasureId;
@@ -49,7 +50,7 @@ void TreasureGrid::UpdateCount() {
 }
 
 void TreasureGrid::OnTick(const GEvent& e) {
-  auto* t = e.Param<std::shared_ptr<TreasureData>>();
+  auto* t = e.Param<WorldPtr<TreasureData>>();
   if (!t || !TData || *t != TData) return;
   if (SoundManager* sound = AppMain::Inst().SoundMgr()) sound->PlayEffectById(kTreasureSound);
   if (t0) t0->Play();

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/GEventCenter.h"
+#include "platform/WorldPtr.h"
 #include "platform/ui/GComponent.h"
 #include "platform/ui/GLoader.h"
 #include "platform/ui/GTextField.h"
@@ -20,10 +21,10 @@ class TreasureGrid : public ui::GComponent {
   void Dispose() override;
 
   int TreasureId = 0;
-  std::shared_ptr<TreasureData> TData;
+  WorldPtr<TreasureData> TData;
 
   // A held treasure: its picture and its skill counter.
-  void SetData(const std::shared_ptr<TreasureData>& t);
+  void SetData(const WorldPtr<TreasureData>& t);
   void UpdateCount();
 
   // A treasure row outside a run: its picture, no counter.

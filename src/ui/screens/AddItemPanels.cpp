@@ -1,4 +1,5 @@
 #include "ui/screens/AddItemPanels.h"
+#include "platform/WorldPtr.h"
 
 #include "app/AppMain.h"
 #include "items/CardData.h"
@@ -54,7 +55,7 @@ void AddCardPanel::OnInit() {
 }
 
 void AddCardPanel::ShowWithData(const std::any& data) {
-  const auto* c = std::any_cast<std::shared_ptr<CardData>>(&data);
+  const auto* c = std::any_cast<WorldPtr<CardData>>(&data);
   if (!c || !*c) {
     platform::Log::Error("AddCard shown without its card");
     return;
@@ -62,7 +63,7 @@ void AddCardPanel::ShowWithData(const std::any& data) {
   ShowByData(*c);
 }
 
-void AddCardPanel::ShowByData(const std::shared_ptr<CardData>& c) {
+void AddCardPanel::ShowByData(const WorldPtr<CardData>& c) {
   if (card) card->SetData(c);
   Show();
 }
@@ -83,7 +84,7 @@ void AddTreasurePanel::OnInit() {
 }
 
 void AddTreasurePanel::ShowWithData(const std::any& data) {
-  const auto* t = std::any_cast<std::shared_ptr<TreasureData>>(&data);
+  const auto* t = std::any_cast<WorldPtr<TreasureData>>(&data);
   if (!t || !*t) {
     platform::Log::Error("AddTreasure shown without its treasure");
     return;
@@ -91,7 +92,7 @@ void AddTreasurePanel::ShowWithData(const std::any& data) {
   ShowByData(*t);
 }
 
-void AddTreasurePanel::ShowByData(const std::shared_ptr<TreasureData>& t) {
+void AddTreasurePanel::ShowByData(const WorldPtr<TreasureData>& t) {
   if (grid) grid->SetData(t);
   Show();
 }

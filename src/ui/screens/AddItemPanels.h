@@ -2,6 +2,7 @@
 #include <any>
 #include <memory>
 
+#include "platform/WorldPtr.h"
 #include "platform/ui/Transition.h"
 #include "ui/screens/BasePanel.h"
 
@@ -32,9 +33,9 @@ class AddCardPanel final : public AddItemPanel {
   AddCardPanel();
   static const ComponentBinding& Binding();
   void OnInit() override;
-  // The request's std::shared_ptr<CardData>.
+  // The request's WorldPtr<CardData>.
   void ShowWithData(const std::any& data);
-  void ShowByData(const std::shared_ptr<CardData>& card);
+  void ShowByData(const WorldPtr<CardData>& card);
 
  private:
   CardItem* card = nullptr;
@@ -46,9 +47,9 @@ class AddTreasurePanel final : public AddItemPanel {
   AddTreasurePanel();
   static const ComponentBinding& Binding();
   void OnInit() override;
-  // The request's std::shared_ptr<TreasureData>.
+  // The request's WorldPtr<TreasureData>.
   void ShowWithData(const std::any& data);
-  void ShowByData(const std::shared_ptr<TreasureData>& t);
+  void ShowByData(const WorldPtr<TreasureData>& t);
 
  private:
   TreasureGrid* grid = nullptr;

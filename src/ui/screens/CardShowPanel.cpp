@@ -1,4 +1,5 @@
 #include "ui/screens/CardShowPanel.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ const ComponentBinding& CardShowItem::Binding() {
 
 void CardShowItem::OnConstruct() { Binding().Apply(*this, *this); }
 
-void CardShowItem::SetCard(const std::shared_ptr<CardData>& c) {
+void CardShowItem::SetCard(const WorldPtr<CardData>& c) {
   card = c;
   if (face) face->SetData(c);
 }

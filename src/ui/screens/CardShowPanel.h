@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/ScreenRequest.h"
+#include "platform/WorldPtr.h"
 #include "platform/ui/GButton.h"
 #include "platform/ui/GList.h"
 #include "platform/ui/GTextField.h"
@@ -22,11 +23,11 @@ class CardShowItem final : public ui::GButton {
  public:
   static const ComponentBinding& Binding();
   void OnConstruct() override;
-  void SetCard(const std::shared_ptr<CardData>& c);
+  void SetCard(const WorldPtr<CardData>& c);
   // A card row by id, with or without the upgraded look.
   void SetCardById(int id, bool lvup);
 
-  std::shared_ptr<CardData> card;
+  WorldPtr<CardData> card;
 
  private:
   CardItem* face = nullptr;

@@ -1,4 +1,5 @@
 #include "ui/screens/ShopPanel.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ namespace pelto {
 namespace {
 bool Has(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
-std::shared_ptr<RoleData> Role() { return BattleMgr::Exists() ? BattleMgr::Inst().Role : nullptr; }
+WorldPtr<RoleData> Role() { return BattleMgr::Exists() ? BattleMgr::Inst().Role : nullptr; }
 
 int RoleShopScale() {
   auto role = Role();
@@ -92,7 +93,7 @@ void ShopPanel::Dispose() {
 }
 
 void ShopPanel::ShowWithData(const std::any& data) {
-  const auto* ele = std::any_cast<std::shared_ptr<ElementData>>(&data);
+  const auto* ele = std::any_cast<WorldPtr<ElementData>>(&data);
   if (!ele || !*ele) {
     platform::Log::Error("Shop shown without its shop element");
     return;
@@ -100,7 +101,7 @@ void ShopPanel::ShowWithData(const std::any& data) {
   ShowByEle(*ele);
 }
 
-void ShopPanel::ShowByEle(const std::shared_ptr<ElementData>& ele) {
+void ShopPanel::ShowByEle(const WorldPtr<ElementData>& ele) {
   ShopEleData = ele;
   int layer = BattleMgr::Exists() && BattleMgr::Inst().Bdata ? BattleMgr::Inst().Bdata->BattleLayer : 1;
   ShopStock stock = ShopFuns::DrawStock(layer);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GEventCenter.h"
+#include "platform/WorldPtr.h"
 #include "platform/ui/GButton.h"
 #include "platform/ui/GList.h"
 #include "platform/ui/GTextField.h"
@@ -35,12 +36,12 @@ class ShopPanel final : public BasePanel {
 
   // The request's shop element.
   void ShowWithData(const std::any& data);
-  void ShowByEle(const std::shared_ptr<ElementData>& ele);
+  void ShowByEle(const WorldPtr<ElementData>& ele);
 
   void clickCardItem(ShopCardItem& item);
   void clickTItem(ShopTreasureItem& item);
 
-  const std::shared_ptr<ElementData>& ShopEle() const { return ShopEleData; }
+  const WorldPtr<ElementData>& ShopEle() const { return ShopEleData; }
   const std::vector<int>& CardIds() const { return cardIdList; }
   const std::vector<int>& TreasureIds() const { return tIdList; }
 
@@ -54,7 +55,7 @@ class ShopPanel final : public BasePanel {
   ui::GList* tglist = nullptr;
   ui::GTextField* goldtext = nullptr;
 
-  std::shared_ptr<ElementData> ShopEleData;
+  WorldPtr<ElementData> ShopEleData;
   std::vector<int> cardIdList, tIdList;
   std::vector<int> cardBuyedList, tBuyedList;
   int curScale = 0;

@@ -1,4 +1,5 @@
 #include "ui/screens/ViewManager.h"
+#include "platform/WorldPtr.h"
 
 #include <algorithm>
 
@@ -64,7 +65,7 @@ void ViewManager::Show(const ScreenRequest& request) {
   stubs.Show(request);
 }
 
-void ViewManager::KeepShopOf(const std::shared_ptr<ElementData>& element) {
+void ViewManager::KeepShopOf(const WorldPtr<ElementData>& element) {
   if (HasView(screen::Shop::View) && shopElement.lock() != element) DisposeView(screen::Shop::View);
   shopElement = element;
 }

@@ -10,6 +10,7 @@
 #include "battle/Screens.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
+#include "platform/WorldPtr.h"
 #include "ui/screens/BasePanel.h"
 #include "ui/screens/PanelTable.h"
 
@@ -86,8 +87,8 @@ class ViewManager : public Manager, public Screens {
   std::map<std::string, std::shared_ptr<BasePanel>> viewDic;
   // The shop screen keeps the wares of the shop it was built for; another
   // shop element gets a fresh one.
-  void KeepShopOf(const std::shared_ptr<ElementData>& element);
-  std::weak_ptr<ElementData> shopElement;  // the element the shop view was last asked for
+  void KeepShopOf(const WorldPtr<ElementData>& element);
+  WorldWeakPtr<ElementData> shopElement;  // the element the shop view was last asked for
 
   ScreenRecorder stubs;               // views without a panel class
   std::set<std::string> loggedStubs;  // their names, logged once

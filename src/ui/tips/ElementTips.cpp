@@ -1,4 +1,5 @@
 #include "ui/tips/ElementTips.h"
+#include "platform/WorldPtr.h"
 
 #include "abilities/AbilityLinks.h"
 #include "battle/BattleData.h"
@@ -20,8 +21,8 @@ namespace pelto {
 namespace {
 constexpr int kProfileMoney = 1;  // the flight's currency: the profile's money
 
-std::shared_ptr<ElementData> ElementOf(const std::any& data, const char* view) {
-  const auto* ele = std::any_cast<std::shared_ptr<ElementData>>(&data);
+WorldPtr<ElementData> ElementOf(const std::any& data, const char* view) {
+  const auto* ele = std::any_cast<WorldPtr<ElementData>>(&data);
   if (ele && *ele) return *ele;
   platform::Log::Error(std::string(view) + " shown without its element");
   return nullptr;
@@ -58,7 +59,7 @@ void ElementTip::ShowWithData(const std::any& data) {
   if (auto ele = ElementOf(data, ViewName::EleTip)) SetData(ele);
 }
 
-void ElementTip::SetData(const std::shared_ptr<ElementData>& ele) {
+void ElementTip::SetData(const WorldPtr<ElementData>& ele) {
   eledata = ele;
   used = false;
   ShowElementFace(*ele, loader, desctext, nametext);
@@ -99,7 +100,7 @@ void MoneyTip::ShowWithData(const std::any& data) {
   if (auto ele = ElementOf(data, ViewName::MoneyTip)) SetData(ele);
 }
 
-void MoneyTip::SetData(const std::shared_ptr<ElementData>& ele) {
+void MoneyTip::SetData(const WorldPtr<ElementData>& ele) {
   eledata = ele;
   used = false;
   ShowElementFace(*ele, loader, desctext, nametext);
@@ -116,7 +117,7 @@ void MoneyTip::clickOk() {
 // The collected money flies up from the element's cell as profile money. The
 // flight starts at the element's view, which leaves the map with it, so it is
 // made first and taken back when nothing was collected.
-bool MoneyTip::Collect(const std::shared_ptr<ElementData>& ele, int times) {
+bool MoneyTip::Collect(const WorldPtr<ElementData>& ele, int times) {
   const int amount = ElementFuns::MoneyOf(*ele) * times;
   auto flight = MoneyEft::Create(ele->PosIndex, kProfileMoney, amount);
   if (ElementFuns::CollectMoney(ele, amount)) return true;

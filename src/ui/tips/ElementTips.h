@@ -2,6 +2,7 @@
 #include <any>
 #include <memory>
 
+#include "platform/WorldPtr.h"
 #include "platform/ui/GButton.h"
 #include "platform/ui/GLoader.h"
 #include "platform/ui/GTextField.h"
@@ -23,9 +24,9 @@ class ElementTip final : public TipPanel {
   static const ComponentBinding& Binding();
   void OnInit() override;
 
-  // The request's std::shared_ptr<ElementData>.
+  // The request's WorldPtr<ElementData>.
   void ShowWithData(const std::any& data);
-  void SetData(const std::shared_ptr<ElementData>& ele);
+  void SetData(const WorldPtr<ElementData>& ele);
 
  private:
   void clickUse();
@@ -36,7 +37,7 @@ class ElementTip final : public TipPanel {
   ui::GButton* okbtn = nullptr;
   ui::GButton* okbtn2 = nullptr;
   ui::Controller* typecon = nullptr;
-  std::shared_ptr<ElementData> eledata;
+  WorldPtr<ElementData> eledata;
   bool used = false;  // its button was pressed since it was shown (the recording's press)
 };
 
@@ -50,12 +51,12 @@ class MoneyTip final : public TipPanel {
   static const ComponentBinding& Binding();
   void OnInit() override;
 
-  // The request's std::shared_ptr<ElementData>.
+  // The request's WorldPtr<ElementData>.
   void ShowWithData(const std::any& data);
-  void SetData(const std::shared_ptr<ElementData>& ele);
+  void SetData(const WorldPtr<ElementData>& ele);
   // Takes the element's money times `times` for the profile and removes it
   // from the map; false (nothing taken) when it is no longer there.
-  static bool Collect(const std::shared_ptr<ElementData>& ele, int times);
+  static bool Collect(const WorldPtr<ElementData>& ele, int times);
 
  private:
   void clickOk();
@@ -66,7 +67,7 @@ class MoneyTip final : public TipPanel {
   ui::GTextField* nametext = nullptr;
   ui::GButton* okbtn = nullptr;
   ui::GButton* adbtn = nullptr;
-  std::shared_ptr<ElementData> eledata;
+  WorldPtr<ElementData> eledata;
   bool used = false;  // its button was pressed since it was shown (the recording's press)
 };
 

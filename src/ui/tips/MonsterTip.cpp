@@ -1,4 +1,5 @@
 #include "ui/tips/MonsterTip.h"
+#include "platform/WorldPtr.h"
 
 #include "abilities/SkillData.h"
 #include "config/MonsterTemp.h"
@@ -38,7 +39,7 @@ void MonsterTip::OnInit() {
 }
 
 void MonsterTip::ShowWithData(const std::any& data) {
-  const auto* mon = std::any_cast<std::shared_ptr<MonsterData>>(&data);
+  const auto* mon = std::any_cast<WorldPtr<MonsterData>>(&data);
   if (!mon || !*mon) {
     platform::Log::Error("MonTip shown without its monster");
     return;
@@ -46,7 +47,7 @@ void MonsterTip::ShowWithData(const std::any& data) {
   ShowByData(*mon);
 }
 
-void MonsterTip::ShowByData(const std::shared_ptr<MonsterData>& mon) {
+void MonsterTip::ShowByData(const WorldPtr<MonsterData>& mon) {
   mondata = mon;
   const MonsterTemp* t = mon->Temp();
   if (nametext) nametext->SetText(t ? t->name : "");

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/WorldPtr.h"
 #include "platform/ui/GList.h"
 #include "platform/ui/GTextField.h"
 #include "ui/tips/TipPanel.h"
@@ -27,9 +28,9 @@ class MonsterTip final : public TipPanel {
   void setItemExtension() override;
   void OnInit() override;
 
-  // The request's std::shared_ptr<MonsterData>.
+  // The request's WorldPtr<MonsterData>.
   void ShowWithData(const std::any& data);
-  void ShowByData(const std::shared_ptr<MonsterData>& mon);
+  void ShowByData(const WorldPtr<MonsterData>& mon);
 
  private:
   ui::GTextField* nametext = nullptr;
@@ -38,7 +39,7 @@ class MonsterTip final : public TipPanel {
   ui::GList* skillGlist = nullptr;
   MonSkillItem* atkskill = nullptr;
   ui::GTextField* skilllabel = nullptr;
-  std::shared_ptr<MonsterData> mondata;
+  WorldPtr<MonsterData> mondata;
 };
 
 }  // namespace pelto

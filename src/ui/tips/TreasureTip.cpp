@@ -1,4 +1,5 @@
 #include "ui/tips/TreasureTip.h"
+#include "platform/WorldPtr.h"
 
 #include "config/TreasureTemp.h"
 #include "items/TreasureData.h"
@@ -27,7 +28,7 @@ void TreasureTip::OnInit() {
 }
 
 void TreasureTip::ShowWithData(const std::any& data) {
-  const auto* t = std::any_cast<std::shared_ptr<TreasureData>>(&data);
+  const auto* t = std::any_cast<WorldPtr<TreasureData>>(&data);
   if (!t || !*t) {
     platform::Log::Error("TreasureTip shown without its treasure");
     return;
@@ -35,7 +36,7 @@ void TreasureTip::ShowWithData(const std::any& data) {
   SetData(*t);
 }
 
-void TreasureTip::SetData(const std::shared_ptr<TreasureData>& t) {
+void TreasureTip::SetData(const WorldPtr<TreasureData>& t) {
   if (tgrid) tgrid->SetData(t);
   if (desctext) desctext->SetText(t->GetDesc());
   const TreasureTemp* row = t->Temp();

@@ -2,6 +2,7 @@
 #include <any>
 #include <memory>
 
+#include "platform/WorldPtr.h"
 #include "platform/ui/GButton.h"
 #include "platform/ui/GTextField.h"
 #include "ui/tips/TipPanel.h"
@@ -18,9 +19,9 @@ class TreasureTip final : public TipPanel {
   static const ComponentBinding& Binding();
   void OnInit() override;
 
-  // The request's std::shared_ptr<TreasureData>.
+  // The request's WorldPtr<TreasureData>.
   void ShowWithData(const std::any& data);
-  void SetData(const std::shared_ptr<TreasureData>& t);
+  void SetData(const WorldPtr<TreasureData>& t);
 
  private:
   TreasureGrid* tgrid = nullptr;
