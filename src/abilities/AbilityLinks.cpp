@@ -1,5 +1,4 @@
 #include "abilities/AbilityLinks.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 

@@ -1,5 +1,4 @@
 #include "abilities/AbilityViews.h"
-#include "platform/WorldPtr.h"
 
 #include "battle/BattleScreen.h"
 #include "battle/Screens.h"

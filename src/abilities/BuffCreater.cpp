@@ -1,5 +1,4 @@
 #include "abilities/BuffCreater.h"
-#include "platform/WorldPtr.h"
 
 #include <string>
 

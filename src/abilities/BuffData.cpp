@@ -1,5 +1,4 @@
 #include "abilities/BuffData.h"
-#include "platform/WorldPtr.h"
 
 #include <limits>
 

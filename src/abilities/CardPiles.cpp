@@ -1,5 +1,4 @@
 #include "abilities/CardPiles.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 

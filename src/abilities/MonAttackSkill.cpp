@@ -1,5 +1,4 @@
 #include "abilities/MonAttackSkill.h"
-#include "platform/WorldPtr.h"
 
 #include "abilities/AbilityLinks.h"
 #include "actions/UnitHitAction.h"

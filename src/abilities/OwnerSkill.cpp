@@ -1,5 +1,4 @@
 #include "abilities/OwnerSkill.h"
-#include "platform/WorldPtr.h"
 
 namespace pelto {
 

@@ -1,5 +1,4 @@
 #include "abilities/SkillActs.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 

@@ -1,5 +1,4 @@
 #include "abilities/SkillCreater.h"
-#include "platform/WorldPtr.h"
 
 #include <string>
 

@@ -1,5 +1,4 @@
 #include "abilities/SkillData.h"
-#include "platform/WorldPtr.h"
 
 #include "abilities/AbilityLinks.h"
 #include "config/SkillTemp.h"

@@ -1,5 +1,4 @@
 #include "abilities/SkillUtils.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 

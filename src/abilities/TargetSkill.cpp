@@ -1,5 +1,4 @@
 #include "abilities/TargetSkill.h"
-#include "platform/WorldPtr.h"
 
 namespace pelto {
 

@@ -1,5 +1,4 @@
 #include "actions/ActionMgr.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 

@@ -1,5 +1,4 @@
 #include "actions/ManyUnitHitAction.h"
-#include "platform/WorldPtr.h"
 
 #include "actions/MonsterDeadAction.h"
 #include "battle/BattleScreen.h"

@@ -1,5 +1,4 @@
 #include "actions/MonsterChangeMaxActAction.h"
-#include "platform/WorldPtr.h"
 
 #include "battle/BattleScreen.h"
 #include "units/MonsterData.h"

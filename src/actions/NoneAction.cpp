@@ -1,5 +1,4 @@
 #include "actions/NoneAction.h"
-#include "platform/WorldPtr.h"
 
 #include "platform/Log.h"
 

@@ -1,5 +1,4 @@
 #include "actions/RoleChangeAttrAction.h"
-#include "platform/WorldPtr.h"
 
 #include "battle/BattleMgr.h"
 #include "battle/BattleScreen.h"

@@ -1,5 +1,4 @@
 #include "actions/RoleChangeSoulAction.h"
-#include "platform/WorldPtr.h"
 
 #include "actions/ScreenPos.h"
 #include "platform/Log.h"

@@ -1,5 +1,4 @@
 #include "actions/RoleDeadAction.h"
-#include "platform/WorldPtr.h"
 
 #include "actions/ActionMgr.h"
 #include "app/AppMain.h"

@@ -1,5 +1,4 @@
 #include "actions/RoleEndRoundAction.h"
-#include "platform/WorldPtr.h"
 
 #include "actions/UnitHitAction.h"
 #include "battle/BaseStep.h"

@@ -1,5 +1,4 @@
 #include "actions/RoleGetCardAction.h"
-#include "platform/WorldPtr.h"
 
 #include "items/RoleExUtils.h"
 

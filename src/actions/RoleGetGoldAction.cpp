@@ -1,5 +1,4 @@
 #include "actions/RoleGetGoldAction.h"
-#include "platform/WorldPtr.h"
 
 #include "actions/ScreenPos.h"
 #include "units/RoleUtils.h"

@@ -1,5 +1,4 @@
 #include "actions/StepChangeAction.h"
-#include "platform/WorldPtr.h"
 
 #include "battle/BaseStep.h"
 #include "battle/BattleMgr.h"

@@ -1,5 +1,4 @@
 #include "actions/UnitAttackAction.h"
-#include "platform/WorldPtr.h"
 
 #include "abilities/SkillData.h"
 #include "battle/BattleScreen.h"

@@ -1,5 +1,4 @@
 #include "actions/UnitChangeAttrAction.h"
-#include "platform/WorldPtr.h"
 
 #include "battle/BattleScreen.h"
 #include "units/BattleUnitData.h"

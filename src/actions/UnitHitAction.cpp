@@ -1,5 +1,4 @@
 #include "actions/UnitHitAction.h"
-#include "platform/WorldPtr.h"
 
 #include "actions/MonsterDeadAction.h"
 #include "actions/RoleDeadAction.h"

@@ -1,5 +1,4 @@
 #include "actions/UnitShowSkillNameAction.h"
-#include "platform/WorldPtr.h"
 
 #include "battle/BattleScreen.h"
 #include "units/BaseUnitData.h"

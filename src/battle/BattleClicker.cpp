@@ -1,5 +1,4 @@
 #include "battle/BattleClicker.h"
-#include "platform/WorldPtr.h"
 
 #include "abilities/AbilityViews.h"
 #include "actions/ActionMgr.h"

@@ -1,5 +1,4 @@
 #include "battle/BattleData.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 #include <cstdint>

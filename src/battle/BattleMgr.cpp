@@ -1,5 +1,4 @@
 #include "battle/BattleMgr.h"
-#include "platform/WorldPtr.h"
 
 #include "actions/ActionMgr.h"
 #include "actions/RoleEndRoundAction.h"

@@ -1,5 +1,4 @@
 #include "battle/BattleRound.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 

@@ -1,5 +1,4 @@
 #include "battle/BattleTick.h"
-#include "platform/WorldPtr.h"
 
 #include <type_traits>
 #include <typeinfo>

@@ -1,5 +1,4 @@
 #include "battle/BattleUtil.h"
-#include "platform/WorldPtr.h"
 
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"

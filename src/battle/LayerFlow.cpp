@@ -1,5 +1,4 @@
 #include "battle/LayerFlow.h"
-#include "platform/WorldPtr.h"
 
 #include <limits>
 #include <memory>

@@ -1,5 +1,4 @@
 #include "battle/LayerSnapshot.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 

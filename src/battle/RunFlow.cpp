@@ -1,5 +1,4 @@
 #include "battle/RunFlow.h"
-#include "platform/WorldPtr.h"
 
 #include <memory>
 

@@ -1,5 +1,4 @@
 #include "units/UnitLinks.h"
-#include "platform/WorldPtr.h"
 
 #include "abilities/SkillCreater.h"
 #include "abilities/SkillData.h"

@@ -1,5 +1,4 @@
 #include "items/CardData.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 #include <cstdint>

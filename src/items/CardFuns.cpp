@@ -1,5 +1,4 @@
 #include "items/CardFuns.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 

@@ -1,5 +1,4 @@
 #include "items/ElementFuns.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,5 +1,4 @@
 #include "items/RoleExData.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 

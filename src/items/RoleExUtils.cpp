@@ -1,5 +1,4 @@
 #include "items/RoleExUtils.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 

@@ -1,5 +1,4 @@
 #include "items/RunCalls.h"
-#include "platform/WorldPtr.h"
 
 #include <set>
 #include <string>

@@ -1,5 +1,4 @@
 #include "items/TreasureData.h"
-#include "platform/WorldPtr.h"
 
 #include "abilities/AbilityLinks.h"
 #include "abilities/SkillConst.h"

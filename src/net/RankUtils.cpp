@@ -1,5 +1,4 @@
 #include "net/RankUtils.h"
-#include "platform/WorldPtr.h"
 
 #include "app/Util.h"
 #include "battle/BattleData.h"

@@ -1,5 +1,4 @@
 #include "profile/GameAnaData.h"
-#include "platform/WorldPtr.h"
 
 #include "config/MonsterTemp.h"
 #include "platform/Log.h"

@@ -1,5 +1,4 @@
 #include "profile/GameData.h"
-#include "platform/WorldPtr.h"
 
 #include "config/TreasureTemp.h"
 #include "platform/GameWorld.h"

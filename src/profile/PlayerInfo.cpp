@@ -1,5 +1,4 @@
 #include "profile/PlayerInfo.h"
-#include "platform/WorldPtr.h"
 
 #include "app/EventNames.h"
 #include "app/GEventCenter.h"

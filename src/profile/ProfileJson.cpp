@@ -1,5 +1,4 @@
 #include "profile/ProfileJson.h"
-#include "platform/WorldPtr.h"
 
 #include <limits>
 

@@ -1,5 +1,4 @@
 #include "profile/RunRecord.h"
-#include "platform/WorldPtr.h"
 
 #include <cstdio>
 #include <stdexcept>

@@ -1,5 +1,4 @@
 #include "profile/UserInfo.h"
-#include "platform/WorldPtr.h"
 
 #include "app/Util.h"
 #include "profile/PlayerInfo.h"

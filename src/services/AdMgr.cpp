@@ -1,5 +1,4 @@
 #include "services/AdMgr.h"
-#include "platform/WorldPtr.h"
 
 #include <string>
 

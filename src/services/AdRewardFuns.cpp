@@ -1,5 +1,4 @@
 #include "services/AdRewardFuns.h"
-#include "platform/WorldPtr.h"
 
 #include <map>
 #include <memory>

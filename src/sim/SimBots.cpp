@@ -1,5 +1,4 @@
 #include "sim/SimBots.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,5 +1,4 @@
 #include "sim/SimRunMgr.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 

@@ -1,5 +1,4 @@
 #include "units/BattleUnitData.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 #include <cstdint>

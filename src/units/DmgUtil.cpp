@@ -1,5 +1,4 @@
 #include "units/DmgUtil.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 #include <cstdint>

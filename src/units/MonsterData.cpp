@@ -1,5 +1,4 @@
 #include "units/MonsterData.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 #include <cstdint>

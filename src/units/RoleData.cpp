@@ -1,5 +1,4 @@
 #include "units/RoleData.h"
-#include "platform/WorldPtr.h"
 
 #include "app/Util.h"
 #include "config/ConfigManager.h"

@@ -1,5 +1,4 @@
 #include "ui/battle/BattleCenterFrame.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,4 @@
 #include "ui/battle/BattleDownFrame.h"
-#include "platform/WorldPtr.h"
 
 #include "abilities/AbilityLinks.h"
 #include "abilities/AbilityViews.h"

@@ -1,5 +1,4 @@
 #include "ui/battle/BuffItem.h"
-#include "platform/WorldPtr.h"
 
 #include "abilities/BuffData.h"
 #include "app/EventNames.h"

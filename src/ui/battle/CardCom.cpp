@@ -1,5 +1,4 @@
 #include "ui/battle/CardCom.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 #include <cstdlib>

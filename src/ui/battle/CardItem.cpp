@@ -1,5 +1,4 @@
 #include "ui/battle/CardItem.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 #include <cstdint>

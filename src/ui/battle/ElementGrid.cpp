@@ -1,5 +1,4 @@
 #include "ui/battle/ElementGrid.h"
-#include "platform/WorldPtr.h"
 
 #include "app/AppMain.h"
 #include "audio/SoundManager.h"

@@ -1,5 +1,4 @@
 #include "ui/battle/MonsterGrid.h"
-#include "platform/WorldPtr.h"
 
 #include "app/AppMain.h"
 #include "app/EventNames.h"

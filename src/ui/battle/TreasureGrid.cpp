@@ -1,5 +1,4 @@
 #include "ui/battle/TreasureGrid.h"
-#include "platform/WorldPtr.h"
 
 #include "app/AppMain.h"
 #include "app/EventNames.h"

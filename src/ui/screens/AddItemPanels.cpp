@@ -1,5 +1,4 @@
 #include "ui/screens/AddItemPanels.h"
-#include "platform/WorldPtr.h"
 
 #include "app/AppMain.h"
 #include "items/CardData.h"

@@ -1,5 +1,4 @@
 #include "ui/screens/CardShowPanel.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 

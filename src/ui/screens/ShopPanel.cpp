@@ -1,5 +1,4 @@
 #include "ui/screens/ShopPanel.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 

@@ -1,5 +1,4 @@
 #include "ui/screens/ViewManager.h"
-#include "platform/WorldPtr.h"
 
 #include <algorithm>
 

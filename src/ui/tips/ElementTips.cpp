@@ -1,5 +1,4 @@
 #include "ui/tips/ElementTips.h"
-#include "platform/WorldPtr.h"
 
 #include "abilities/AbilityLinks.h"
 #include "battle/BattleData.h"

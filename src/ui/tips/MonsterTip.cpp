@@ -1,5 +1,4 @@
 #include "ui/tips/MonsterTip.h"
-#include "platform/WorldPtr.h"
 
 #include "abilities/SkillData.h"
 #include "config/MonsterTemp.h"

@@ -1,5 +1,4 @@
 #include "ui/tips/TreasureTip.h"
-#include "platform/WorldPtr.h"
 
 #include "config/TreasureTemp.h"
 #include "items/TreasureData.h"
