@@ -31,6 +31,22 @@
 namespace pelto {
 namespace {
 std::unique_ptr<BattleMgr>& Slot() { return WorldLocal<BattleMgrSlot>().battle; }
+
+// The seven steps hold nothing of a battle, and a run makes a battle manager
+// per layer: the world makes them once.
+struct BattleSteps {
+  std::array<WorldPtr<BaseStep>, StepConst::Count> steps;
+  BattleSteps() {
+    put(MakeWorldPtr<BattleStartStep>());
+    put(MakeWorldPtr<RoundStartStep>());
+    put(MakeWorldPtr<GetHandCardStep>());
+    put(MakeWorldPtr<RoleActStep>());
+    put(MakeWorldPtr<MonActStep>());
+    put(MakeWorldPtr<RoundEndStep>());
+    put(MakeWorldPtr<BattleEndStep>());
+  }
+  void put(WorldPtr<BaseStep> step) { steps[step->StepIndex] = std::move(step); }
+};
 }  // namespace
 
 BattleMgrSlot::~BattleMgrSlot() {
@@ -93,15 +109,7 @@ void BattleMgr::ResumeBattle(const WorldPtr<BattleData>& bdata, const WorldPtr<B
 void BattleMgr::makeSteps() {
   ActMgr = MakeWorldPtr<ActionMgr>();
   ActMgr->Init();
-  // The steps hold nothing of a battle: made once per manager.
-  if (StepMap[StepConst::BattleStart]) return;
-  StepMap[StepConst::BattleStart] = MakeWorldPtr<BattleStartStep>();
-  StepMap[StepConst::RoundStart] = MakeWorldPtr<RoundStartStep>();
-  StepMap[StepConst::GetHandCard] = MakeWorldPtr<GetHandCardStep>();
-  StepMap[StepConst::RoleAct] = MakeWorldPtr<RoleActStep>();
-  StepMap[StepConst::MonAct] = MakeWorldPtr<MonActStep>();
-  StepMap[StepConst::RoundEnd] = MakeWorldPtr<RoundEndStep>();
-  StepMap[StepConst::BattleEnd] = MakeWorldPtr<BattleEndStep>();
+  if (!StepMap[StepConst::BattleStart]) StepMap = WorldLocal<BattleSteps>().steps;
 }
 
 void BattleMgr::ChangeStep(int index) {
@@ -114,8 +122,6 @@ void BattleMgr::ChangeStep(int index) {
 }
 
 void BattleMgr::ClickGrid(int index) { BattleClicker::ClickGrid(index); }
-
-int BattleMgr::StepIndex() const { return BStep ? BStep->StepIndex : -1; }
 
 bool BattleMgr::PressEndRound() {
   // Enabled only during the role's turn: the exit moves to the battle end

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/BaseStep.h"
 #include "battle/StepConst.h"
 #include "platform/GameWorld.h"
 #include "platform/WorldPtr.h"
@@ -13,7 +14,6 @@
 namespace pelto {
 
 class ActionMgr;
-class BaseStep;
 class BattleData;
 class BattleRound;
 class RoleData;
@@ -52,8 +52,9 @@ class BattleMgr : private TurnGate::Source {
   nlohmann::ordered_json ResumePoint;
   // A short tap on a cell; only during an idle role's turn.
   void ClickGrid(int index);
-  // The current step's index, or -1 outside a battle.
-  int StepIndex() const;
+  // The current step's index, or -1 outside a battle. Inline: asked on
+  // every press and by the sim on every turn.
+  int StepIndex() const { return BStep ? BStep->StepIndex : -1; }
 
   // The end-of-round button. Enabled by the role's turn; a press disables it
   // and queues the end of the round. False when it was not enabled.

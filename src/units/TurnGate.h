@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/GameWorld.h"
+
 namespace pelto {
 
 // What the player may do in the battle right now. Cards are played only in
@@ -20,12 +22,22 @@ class TurnGate {
 
   // Why a card may not be picked up or played now; empty when it may.
   static std::string CardPlayRefusal();
-  // True while the battle's role lies dead.
-  static bool RoleDead();
+  // True while the battle's role lies dead. Inline: the timeline and every
+  // press ask it.
+  static bool RoleDead() {
+    const Source* s = Installed();
+    return s && s->RoleDead();
+  }
 
   // The current world's answer; `Uninstall` only removes the one installed.
   static void Install(const Source* source);
   static void Uninstall(const Source* source);
+
+ private:
+  struct Slot {
+    const Source* source = nullptr;
+  };
+  static const Source*& Installed() { return WorldLocal<Slot>().source; }
 };
 
 }  // namespace pelto
