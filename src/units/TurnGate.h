@@ -21,9 +21,12 @@ class TurnGate {
   };
 
   // Why a card may not be picked up or played now; empty when it may.
-  static std::string CardPlayRefusal();
-  // True while the battle's role lies dead. Inline: the timeline and every
-  // press ask it.
+  // Inline, as the next: the timeline and every press ask them.
+  static std::string CardPlayRefusal() {
+    const Source* s = Installed();
+    return s ? s->CardPlayRefusal() : "no battle";
+  }
+  // True while the battle's role lies dead.
   static bool RoleDead() {
     const Source* s = Installed();
     return s && s->RoleDead();
