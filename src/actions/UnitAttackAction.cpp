@@ -35,6 +35,8 @@ void UnitAttackAction::PlayTick() {
   else BattleScreen::Missing("PlayMonAttack");
 }
 
+bool UnitAttackAction::PlayTickOnlyShows() const { return Mon && !Mon->Attr.IsDead && Mon->CurAct() >= Mon->MaxAct(); }
+
 void UnitAttackAction::Tick() {
   BaseAction::Tick();
   if (Mon->AttackSkill) Mon->AttackSkill->TickResult(Mon, TickObj{Mon});

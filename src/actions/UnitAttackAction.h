@@ -16,6 +16,8 @@ class UnitAttackAction : public BaseAction {
   static WorldPtr<UnitAttackAction> Create(const WorldPtr<MonsterData>& mon);
   void Init() override;
   void PlayTick() override;
+  // Unless it stops (the monster died or its counter fell short).
+  bool PlayTickOnlyShows() const override;
   void Tick() override;
 
   WorldPtr<MonsterData> Mon;
