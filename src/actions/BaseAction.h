@@ -53,7 +53,8 @@ class BaseAction : public EnableWorldPtr<BaseAction> {
     if (Ended) return frame + 1;
     const HookFrames& f = FramesFrom(start);
     std::int64_t at = f.last;
-    if (!ticked) at = std::min(at, f.tick);
+    // Update runs one hook a frame: an unplayed action ticks a frame after its PlayTick at the soonest.
+    if (!ticked) at = std::min(at, playticked ? f.tick : std::max(f.tick, f.play + 1));
     if (!playticked && !(showsFree && PlayTickOnlyShows())) at = std::min(at, f.play);
     return std::max(frame + 1, at);
   }

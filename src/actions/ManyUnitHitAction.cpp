@@ -1,6 +1,7 @@
 #include "actions/ManyUnitHitAction.h"
 
 #include "actions/MonsterDeadAction.h"
+#include "actions/ScreenPos.h"
 #include "battle/BattleScreen.h"
 #include "battle/BattleTick.h"
 #include "units/Damage.h"
@@ -19,6 +20,7 @@ WorldPtr<ManyUnitHitAction> ManyUnitHitAction::Create(const std::vector<WorldPtr
 
 void ManyUnitHitAction::Init() {
   Setup("ManyUnitHitAction", false, 0.1, 0.25);
+  TickUnseen(*this);
   Add();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include "actions/BaseAction.h"
 #include "battle/BattleScreen.h"
+#include "platform/FrameClock.h"
 
 namespace pelto {
 
@@ -24,6 +26,17 @@ inline void FlyEffect(int kind, Vector2 pos) {
 inline void FloatMoney(int gridIndex, int type, int num) {
   if (BattleScreen* screen = BattleScreen::Get()) screen->MoneyEffect(gridIndex, type, num);
   else BattleScreen::Missing("MoneyEffect");
+}
+
+// For an action whose Tick only marks it: on a screen that shows nothing it
+// counts as ticked from the start, so the timeline spends no frame on it.
+// Only where the tick has a frame of its own between PlayTick's (the first
+// after the start) and the end's, as Update then ends it on the same frame.
+inline void TickUnseen(BaseAction& act) {
+  constexpr double kApart = 2 * platform::FrameClock::kStep;
+  if (act.TickTime < kApart || act.LastTime - act.TickTime < kApart) return;
+  const BattleScreen* screen = BattleScreen::Get();
+  if (screen && screen->ShowsNothing()) act.ticked = true;
 }
 
 }  // namespace pelto

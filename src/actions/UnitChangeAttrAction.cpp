@@ -33,6 +33,8 @@ void UnitChangeAttrAction::PlayTick() {
   else BattleScreen::Missing("PlayUnitAttrChange");
 }
 
+bool UnitChangeAttrAction::PlayTickOnlyShows() const { return Unit && !Unit->Attr.IsDead; }
+
 void UnitChangeAttrAction::Tick() {
   BaseAction::Tick();
   Unit->Attr.ChangeAttr(Key, Num);

@@ -16,6 +16,8 @@ class UnitChangeAttrAction : public BaseAction {
   static WorldPtr<UnitChangeAttrAction> Create(const WorldPtr<BattleUnitData>& unit, int key, int num, bool anim);
   void Init() override;
   void PlayTick() override;
+  // Unless it stops (the unit is gone or dead).
+  bool PlayTickOnlyShows() const override;
   void Tick() override;
 
   WorldPtr<BattleUnitData> Unit;

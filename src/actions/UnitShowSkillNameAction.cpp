@@ -1,5 +1,6 @@
 #include "actions/UnitShowSkillNameAction.h"
 
+#include "actions/ScreenPos.h"
 #include "battle/BattleScreen.h"
 #include "units/BaseUnitData.h"
 
@@ -15,6 +16,7 @@ WorldPtr<UnitShowSkillNameAction> UnitShowSkillNameAction::Create(const WorldPtr
 
 void UnitShowSkillNameAction::Init() {
   Setup("UnitPlayIconAction", false, 0.1, 0.25);
+  TickUnseen(*this);
   Add();
 }
 
