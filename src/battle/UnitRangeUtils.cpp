@@ -40,15 +40,13 @@ const std::vector<int>& UnitRangeUtils::GetAllRange() {
   return all;
 }
 
-std::vector<int> UnitRangeUtils::GetMonRange() {
-  std::vector<int> list;
-  if (!BattleMgr::Exists()) return list;
+void UnitRangeUtils::GetMonRange(std::vector<int>& list) {
+  if (!BattleMgr::Exists()) return;
   auto& bdata = BattleMgr::Inst().Bdata;
-  if (!bdata) return list;
-  list.reserve(bdata->MonList.size());
+  if (!bdata) return;
+  list.reserve(list.size() + bdata->MonList.size());
   for (auto& mon : bdata->MonList)
     if (mon->IsShow) list.push_back(mon->PosIndex);
-  return list;
 }
 
 }  // namespace pelto

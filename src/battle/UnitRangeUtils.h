@@ -11,8 +11,9 @@ class UnitRangeUtils {
   static const std::vector<int>& GetFourGrids(int index);
   // Cells 0-15 ascending; one shared list.
   static const std::vector<int>& GetAllRange();
-  // Cells of the shown monsters, in the battle's monster order.
-  static std::vector<int> GetMonRange();
+  // Appends the cells of the shown monsters, in the battle's monster order
+  // (into the caller's list: a held card keeps its range's storage).
+  static void GetMonRange(std::vector<int>& list);
 };
 
 }  // namespace pelto

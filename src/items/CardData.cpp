@@ -72,12 +72,14 @@ void CardData::RestoreSkillCount(int v) {
 
 void CardData::ActiveTick(int obj) {
   auto skill = CardSkill();
-  RoleExData* run = AbilityLinks::Run();
+  // The role is looked up once: the play neither changes it nor its run.
+  auto role = AbilityLinks::Role();
+  RoleExData* run = role ? role->Exdata.get() : nullptr;
   if (!skill || !run) return;
   auto self = shared_from_this();
   RunCalls::PlayEffect(kPlaySound);
   RoleExUtils::RemoveHandCard(self, true);
-  int cost = std::max(0, IntUtils::Clamp(std::int64_t{actNum} - AbilityLinks::RoleAttr(AttrConst::MpCut), "card cost"));
+  int cost = std::max(0, IntUtils::Clamp(std::int64_t{actNum} - role->Attr.GetAttr(AttrConst::MpCut), "card cost"));
   SkillActs::Soul(run->UseCardSoul);
   skill->TickResult(nullptr, obj);
   if (auto bdata = AbilityLinks::Battle()) bdata->UpdateMonActs(cost);

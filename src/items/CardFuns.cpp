@@ -25,14 +25,31 @@ namespace {
 struct Held {
   WorldPtr<CardData> card;
   std::optional<std::vector<int>> range;
+  std::vector<int> spare;  // the last range's storage, kept for the next pick-up
 };
+
+Held& Hand() { return WorldLocal<Held>(); }
+
+// Drops the range; its storage is kept so the next pick-up allocates nothing.
+void DropRange(Held& held) {
+  if (!held.range) return;
+  held.spare = std::move(*held.range);
+  held.range.reset();
+}
+
+// The range as an empty list on the kept storage.
+std::vector<int>& NewRange(Held& held) {
+  DropRange(held);
+  held.spare.clear();
+  return held.range.emplace(std::move(held.spare));
+}
 
 constexpr int kNoMonsterWord = 10;
 constexpr int kWaitTurnWord = 60;
 }  // namespace
 
-WorldPtr<CardData>& CardFuns::curCard() { return WorldLocal<Held>().card; }
-std::optional<std::vector<int>>& CardFuns::CardRange() { return WorldLocal<Held>().range; }
+WorldPtr<CardData>& CardFuns::curCard() { return Hand().card; }
+std::optional<std::vector<int>>& CardFuns::CardRange() { return Hand().range; }
 
 bool CardFuns::MayPlay() {
   std::string refusal = TurnGate::CardPlayRefusal();
@@ -44,24 +61,26 @@ bool CardFuns::MayPlay() {
 
 void CardFuns::ShowCardeRange(const WorldPtr<CardData>& card) {
   if (!MayPlay()) return CancelCard();
-  curCard() = card;
-  CardRange().reset();
+  Held& held = Hand();
+  held.card = card;
+  DropRange(held);
   const CardTemp* t = card ? card->Temp() : nullptr;
   if (!t) return;
   if (AimsAtMonster(card.get())) {
-    std::vector<int> cells = UnitRangeUtils::GetMonRange();
+    std::vector<int>& cells = NewRange(held);
+    UnitRangeUtils::GetMonRange(cells);
     if (cells.empty()) {
       AbilityViews::Tip(kNoMonsterWord);
       CancelCard();
       return;
     }
-    CardRange() = std::move(cells);
   } else if (t->funtype == CardConst::Fun_AnyGrid) {
-    CardRange() = UnitRangeUtils::GetAllRange();
+    const std::vector<int>& all = UnitRangeUtils::GetAllRange();
+    NewRange(held).assign(all.begin(), all.end());
   } else {
     return;
   }
-  AbilityViews::ShowCardRange(*CardRange());
+  AbilityViews::ShowCardRange(*held.range);
 }
 
 namespace {
@@ -76,19 +95,20 @@ void NotePlay(const CardData& card, int cell) {
 }  // namespace
 
 bool CardFuns::ClickGrid(int gridindex) {
-  if (!curCard()) return false;
+  Held& held = Hand();
+  if (!held.card) return false;
   if (!MayPlay()) return false;
-  const auto& range = CardRange();
+  const auto& range = held.range;
   if (range && std::find(range->begin(), range->end(), gridindex) == range->end()) {
     AbilityViews::Tip(TipWords::WrongCell);
     return false;
   }
-  auto card = curCard();
+  auto card = held.card;
   NotePlay(*card, gridindex);
   card->ActiveTick(gridindex);
   AbilityViews::HideCardRange();
-  curCard().reset();
-  CardRange().reset();
+  held.card.reset();
+  DropRange(held);
   return true;
 }
 
@@ -98,8 +118,9 @@ bool CardFuns::AimsAtMonster(const CardData* card) {
 }
 
 void CardFuns::CancelCard() {
-  curCard().reset();
-  CardRange().reset();
+  Held& held = Hand();
+  held.card.reset();
+  DropRange(held);
   AbilityViews::HideCardRange();
 }
 
