@@ -32,6 +32,9 @@ namespace pelto {
 namespace {
 std::unique_ptr<BattleMgr>& Slot() { return WorldLocal<BattleMgrSlot>().battle; }
 
+// Out of line: the message's string would otherwise cost every step change its set-up.
+[[gnu::cold, gnu::noinline]] void NoStep(int index) { platform::Log::Error("no battle step " + std::to_string(index)); }
+
 // The seven steps hold nothing of a battle, and a run makes a battle manager
 // per layer: the world makes them once.
 struct BattleSteps {
@@ -113,10 +116,7 @@ void BattleMgr::makeSteps() {
 }
 
 void BattleMgr::ChangeStep(int index) {
-  if (index < 0 || index >= StepConst::Count || !StepMap[index]) {
-    platform::Log::Error("no battle step " + std::to_string(index));
-    return;
-  }
+  if (index < 0 || index >= StepConst::Count || !StepMap[index]) return NoStep(index);
   BStep = StepMap[index];
   BStep->Enter();
 }
