@@ -6,8 +6,14 @@
 
 namespace pelto {
 
-WorldPtr<StepChangeAction> StepChangeAction::Create(int stepIndex) {
-  auto act = MakeWorldPtr<StepChangeAction>();
+WorldPtr<StepChangeAction> StepChangeAction::Create(int stepIndex, const WorldPtr<StepChangeAction>& kept) {
+  WorldPtr<StepChangeAction> act;
+  if (kept && kept.use_count() == 1) {
+    *kept = StepChangeAction{};
+    act = kept;
+  } else {
+    act = MakeWorldPtr<StepChangeAction>();
+  }
   act->StepIndex = stepIndex;
   return Start(act);
 }

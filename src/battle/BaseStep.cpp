@@ -5,7 +5,7 @@
 
 namespace pelto {
 
-void BaseStep::Enter() { StepChangeAction::Create(StepIndex); }
+void BaseStep::Enter() { change_ = StepChangeAction::Create(StepIndex, change_); }
 
 void BaseStep::ActionEnd() {
   if (StepIndex != StepConst::RoleAct) End();

@@ -2,7 +2,11 @@
 #include <string>
 #include <utility>
 
+#include "platform/WorldPtr.h"
+
 namespace pelto {
+
+class StepChangeAction;
 
 // One step of the battle machine. Enter queues the step-change action, whose
 // effect calls EnterTick; End moves to the next step.
@@ -20,6 +24,11 @@ class BaseStep {
   // Ends the step unless it is the role's turn (which ends only by the
   // end-of-round action).
   void ActionEnd();
+
+ private:
+  // The step's last change action, made again by the next Enter once the
+  // timeline has let go of it.
+  WorldPtr<StepChangeAction> change_;
 };
 
 }  // namespace pelto
