@@ -25,13 +25,17 @@ void MonsterDeadAction::Init() {
 
 void MonsterDeadAction::PlayTick() {
   BaseAction::PlayTick();
-  // The death effect is decoration: without a screen the death still takes
-  // its time, so the timeline plays the same with and without one.
-  if (BattleScreen* screen = BattleScreen::Get()) {
-    if (!screen->MonsterDead(Mon)) Stop();
-  } else {
-    BattleScreen::Missing("MonsterDead");
-  }
+  // The death effect is decoration: without a screen, or on one that shows
+  // nothing, the death still takes its time, so the timeline plays the same
+  // with and without one.
+  BattleScreen* screen = BattleScreen::Get();
+  if (!screen) return BattleScreen::Missing("MonsterDead");
+  if (!screen->ShowsNothing() && !screen->MonsterDead(Mon)) Stop();
+}
+
+bool MonsterDeadAction::PlayTickOnlyShows() const {
+  const BattleScreen* screen = BattleScreen::Get();
+  return screen && screen->ShowsNothing();
 }
 
 void MonsterDeadAction::Tick() {

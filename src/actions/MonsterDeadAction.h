@@ -16,6 +16,8 @@ class MonsterDeadAction : public BaseAction {
   static WorldPtr<MonsterDeadAction> Create(const WorldPtr<MonsterData>& mon);
   void Init() override;
   void PlayTick() override;
+  // On a screen that shows nothing (it plays no death effect).
+  bool PlayTickOnlyShows() const override;
   void Tick() override;
 
   WorldPtr<MonsterData> Mon;
