@@ -1,5 +1,7 @@
 #include "actions/UnitHitAction.h"
 
+#include <typeinfo>
+
 #include "actions/MonsterDeadAction.h"
 #include "actions/RoleDeadAction.h"
 #include "battle/BattleScreen.h"
@@ -43,7 +45,9 @@ void UnitHitAction::Tick() {
   if (Dmg->Num < 0) BattleTick::Tick(BattleTick::Tick_Hit, Unit, TickObj{Dmg});
   Unit->OnHit(Dmg);
   BattleScreen* screen = BattleScreen::Get();
-  auto mon = Unit->UnitType == UnitConst::Type_Mon ? std::dynamic_pointer_cast<MonsterData>(Unit) : nullptr;
+  // A monster's type is checked exactly: cheaper than a cast search.
+  const bool isMon = Unit->UnitType == UnitConst::Type_Mon && typeid(*Unit) == typeid(MonsterData);
+  auto mon = isMon ? std::static_pointer_cast<MonsterData>(Unit) : nullptr;
   if (mon && mon->IsShow) {
     if (screen) screen->MonsterOnHit(mon, Dmg, Dmg->Type != DmgConst::Type_Def);
     else BattleScreen::Missing("MonsterOnHit");
