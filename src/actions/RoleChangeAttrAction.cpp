@@ -1,5 +1,6 @@
 #include "actions/RoleChangeAttrAction.h"
 
+#include "actions/ActionSpare.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleScreen.h"
 #include "units/RoleData.h"
@@ -8,7 +9,7 @@ namespace pelto {
 
 WorldPtr<RoleChangeAttrAction> RoleChangeAttrAction::Create(int key, int num, bool anim) {
   if (num == 0) return nullptr;
-  auto act = MakeWorldPtr<RoleChangeAttrAction>();
+  auto act = ActionSpare<RoleChangeAttrAction>::Make();
   act->Key = key;
   act->Num = num;
   act->Anim = anim;

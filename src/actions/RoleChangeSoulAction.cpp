@@ -1,5 +1,6 @@
 #include "actions/RoleChangeSoulAction.h"
 
+#include "actions/ActionSpare.h"
 #include "actions/ScreenPos.h"
 #include "platform/Log.h"
 #include "units/RoleUtils.h"
@@ -10,7 +11,7 @@ constexpr int kSoulEffect = 1;
 }  // namespace
 
 WorldPtr<RoleChangeSoulAction> RoleChangeSoulAction::Create(int num, Vector2 pos) {
-  auto act = MakeWorldPtr<RoleChangeSoulAction>();
+  auto act = ActionSpare<RoleChangeSoulAction>::Make();
   act->Num = num;
   act->Pos = pos;
   return Start(act);

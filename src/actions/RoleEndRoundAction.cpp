@@ -1,5 +1,6 @@
 #include "actions/RoleEndRoundAction.h"
 
+#include "actions/ActionSpare.h"
 #include "actions/UnitHitAction.h"
 #include "battle/BaseStep.h"
 #include "battle/BattleMgr.h"
@@ -11,7 +12,7 @@
 
 namespace pelto {
 
-WorldPtr<RoleEndRoundAction> RoleEndRoundAction::Create() { return Start(MakeWorldPtr<RoleEndRoundAction>()); }
+WorldPtr<RoleEndRoundAction> RoleEndRoundAction::Create() { return Start(ActionSpare<RoleEndRoundAction>::Make()); }
 
 void RoleEndRoundAction::Init() {
   Setup("RoleEndRoundAction", true, 0.1, 0.5);

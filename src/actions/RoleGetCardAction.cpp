@@ -1,10 +1,11 @@
 #include "actions/RoleGetCardAction.h"
 
+#include "actions/ActionSpare.h"
 #include "items/RoleExUtils.h"
 
 namespace pelto {
 
-WorldPtr<RoleGetCardAction> RoleGetCardAction::Create() { return Start(MakeWorldPtr<RoleGetCardAction>()); }
+WorldPtr<RoleGetCardAction> RoleGetCardAction::Create() { return Start(ActionSpare<RoleGetCardAction>::Make()); }
 
 void RoleGetCardAction::Init() {
   Setup("RoleGetCardAction", true, 0.1, 0.25);

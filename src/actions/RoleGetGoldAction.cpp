@@ -1,5 +1,6 @@
 #include "actions/RoleGetGoldAction.h"
 
+#include "actions/ActionSpare.h"
 #include "actions/ScreenPos.h"
 #include "units/RoleUtils.h"
 
@@ -9,7 +10,7 @@ constexpr int kGoldEffect = 0;
 }  // namespace
 
 WorldPtr<RoleGetGoldAction> RoleGetGoldAction::Create(int num, Vector2 pos) {
-  auto act = MakeWorldPtr<RoleGetGoldAction>();
+  auto act = ActionSpare<RoleGetGoldAction>::Make();
   act->Num = num;
   act->Pos = pos;
   return Start(act);
