@@ -4,17 +4,23 @@
 
 namespace pelto {
 
-// The last action of a kind that a world made, made again in place once
-// nothing but this holds it (the timeline is done with it), so a new one
-// allocates nothing. Only for kinds that hold nothing of the battle (a unit,
-// a damage record): a kept action would keep that alive past its battle.
+// Actions made again in place once nothing but their keeper holds them (the
+// timeline is done with them), so a new one allocates nothing.
 template <class T>
 class ActionSpare {
  public:
+  // A new action: the last one this world made of the kind, made again if
+  // it is free. Only for kinds that hold nothing of the battle (a unit, a
+  // damage record): a kept action would keep that alive past its battle.
   static WorldPtr<T> Make() {
     WorldPtr<T>& kept = WorldLocal<ActionSpare<T>>().kept_;
-    if (kept && kept.use_count() == 1) *kept = T{};
-    else kept = MakeWorldPtr<T>();
+    kept = Remake(kept);
+    return kept;
+  }
+  // `kept` made again when nothing but the caller holds it, else a new one.
+  static WorldPtr<T> Remake(const WorldPtr<T>& kept) {
+    if (!kept || kept.use_count() != 1) return MakeWorldPtr<T>();
+    *kept = T{};
     return kept;
   }
 

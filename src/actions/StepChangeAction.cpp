@@ -1,5 +1,6 @@
 #include "actions/StepChangeAction.h"
 
+#include "actions/ActionSpare.h"
 #include "battle/BaseStep.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleScreen.h"
@@ -7,13 +8,7 @@
 namespace pelto {
 
 WorldPtr<StepChangeAction> StepChangeAction::Create(int stepIndex, const WorldPtr<StepChangeAction>& kept) {
-  WorldPtr<StepChangeAction> act;
-  if (kept && kept.use_count() == 1) {
-    *kept = StepChangeAction{};
-    act = kept;
-  } else {
-    act = MakeWorldPtr<StepChangeAction>();
-  }
+  WorldPtr<StepChangeAction> act = ActionSpare<StepChangeAction>::Remake(kept);
   act->StepIndex = stepIndex;
   return Start(act);
 }
