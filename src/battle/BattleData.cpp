@@ -78,7 +78,8 @@ const WorldPtr<T>* UnitOn(const std::vector<WorldPtr<T>>& list, int index) {
 BattleData& BattleData::Create(int layer, int level) {
   BattleLayer = layer;
   BattleLevel = level;
-  platform::Log::Info("进入 难度:" + std::to_string(level) + " 层数:" + std::to_string(layer));
+  if (platform::Log::Wanted())
+    platform::Log::Info("进入 难度:" + std::to_string(level) + " 层数:" + std::to_string(layer));
   Outlets::Analytics().EnterLayer(level, layer);
   return *this;
 }

@@ -56,12 +56,6 @@ bool EraseFirst(List& list, const T& item) {
   return true;
 }
 
-bool HasTreasure(const RoleExData& ex, int id) {
-  for (auto& t : ex.TreasureList)
-    if (t->TreasureId == id) return true;
-  return false;
-}
-
 bool BattleHasRole() { return BattleMgr::Exists() && BattleMgr::Inst().Role != nullptr; }
 
 // Discards the hand cards that match, in hand order; returns how many.
@@ -231,6 +225,25 @@ class PoolRuns {
   std::vector<char> excluded_;  // by table row: out of the draw in progress
 };
 
+// A treasure draw's room, kept per world: the role's treasures marked by
+// table row, so each row asks one flag instead of walking the list.
+struct TreasureDraw {
+  std::vector<int> ids;
+  std::vector<char> owned;  // by table row
+
+  void MarkOwned(const RoleExData& ex, const ConfigMap<TreasureTemp>& table) {
+    owned.resize(table.Values().size(), 0);
+    Mark(ex, table, 1);
+  }
+  void UnmarkOwned(const RoleExData& ex, const ConfigMap<TreasureTemp>& table) { Mark(ex, table, 0); }
+
+ private:
+  void Mark(const RoleExData& ex, const ConfigMap<TreasureTemp>& table, char on) {
+    for (auto& t : ex.TreasureList)
+      if (const TreasureTemp* row = table.Find(t->TreasureId)) owned[row - table.Values().data()] = on;
+  }
+};
+
 int NoCardLeft() {
   platform::Log::Info("卡牌数量超出了 该区间没有可以用的卡了");
   return 1200;
@@ -277,16 +290,22 @@ WorldPtr<TreasureData> RoleExUtils::GetTreasureById(int id) {
 int RoleExUtils::GetRandomTreasure(int layer, const std::vector<int>* removelist, int source) {
   RoleData* role = RunRole();
   RoleExData* ex = role ? role->Exdata.get() : nullptr;
-  const auto& rows = AppMain::Inst().ConfigMgr()->TreasureConfig.Values();
-  std::vector<int> ids;
-  ids.reserve(rows.size());
-  for (const TreasureTemp& t : rows) {
+  const auto& table = AppMain::Inst().ConfigMgr()->TreasureConfig;
+  const auto& rows = table.Values();
+  TreasureDraw& draw = WorldLocal<TreasureDraw>();
+  if (ex) draw.MarkOwned(*ex, table);
+  std::vector<int>& ids = draw.ids;
+  ids.clear();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const TreasureTemp& t = rows[i];
     if (t.layer == 0 || t.layer > layer || t.source != source) continue;
     if (removelist && Contains(*removelist, t.id)) continue;
-    if (ex ? HasTreasure(*ex, t.id) : GetTreasureById(t.id) != nullptr) continue;
+    if (ex ? draw.owned[i] != 0 : GetTreasureById(t.id) != nullptr) continue;
     ids.push_back(t.id);
   }
-  platform::Log::Info("layer:" + std::to_string(layer) + "  idlist.count:" + std::to_string(ids.size()));
+  if (ex) draw.UnmarkOwned(*ex, table);
+  if (platform::Log::Wanted())
+    platform::Log::Info("layer:" + std::to_string(layer) + "  idlist.count:" + std::to_string(ids.size()));
   if (ids.empty()) {
     RunCalls::ShowTip(10001);
     return -1;
@@ -331,7 +350,7 @@ void RoleExUtils::PutCard() {
   RefreshCards(false);
   RoleExData* ex = Ex();
   if (!ex || ex->UnUseCardList.empty()) return;
-  auto card = ex->UnUseCardList.front();
+  WorldPtr<CardData> card = std::move(ex->UnUseCardList.front());
   ex->UnUseCardList.erase(ex->UnUseCardList.begin());
   // A refused card stays out of the draw and discard piles until the next layer.
   if (AddHandCard(card)) dispatchNumEvt();

@@ -27,6 +27,7 @@ void Write(Log::Level level, const std::string& text) {
 }  // namespace
 
 void Log::Info(const std::string& text) { Write(Level::Info, text); }
+bool Log::Wanted() { return echo.load(std::memory_order_relaxed) || WorldLocal<Captured>().on; }
 void Log::Error(const std::string& text) { Write(Level::Error, text); }
 
 std::string Log::Excerpt(const std::string& text, size_t maxBytes) {

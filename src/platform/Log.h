@@ -18,6 +18,9 @@ class Log {
   static constexpr size_t kExcerptBytes = 256;
 
   static void Info(const std::string& text);
+  // Whether a line written now goes anywhere: a caller that builds a costly
+  // text asks first (the simulator neither echoes nor captures).
+  static bool Wanted();
   static void Error(const std::string& text);
   // What of a text from outside (a server's reply) goes into a line: at most
   // `maxBytes`, bad bytes shown as U+FFFD, and the full size when cut.

@@ -45,7 +45,7 @@ WorldPtr<MonsterData> MonsterData::Create(int id, int layer) {
   Uid = Util::GetUniqueId();
   UnitId = id;
   UnitType = UnitConst::Type_Mon;
-  auto self = SelfAs<MonsterData>();
+  auto self = Self(*this);
   const MonsterTemp* t = Temp();
   if (!t) return self;
 
@@ -56,7 +56,10 @@ WorldPtr<MonsterData> MonsterData::Create(int id, int layer) {
   int atkAdd = GrowthAt(game.monAtkAdd, g, "monAtkAdd");
   int atk = Grown(t->atk, grade, layer, atkAdd, "monster attack");
 
-  Attr = AttrData(Uid);
+  // Emptied in place: a fresh table is 2 KB to build and copy.
+  Attr.AttrMap.clear();
+  Attr.IsDead = false;
+  Attr.Uid = Uid;
   Attr.SetAttr(AttrConst::HpMax, 999, true);
   Attr.SetAttr(AttrConst::Hp, Grown(t->hp, grade, layer, hpAdd, "monster hit points"), true);
   Attr.SetAttr(AttrConst::Atk, atk, true);
@@ -75,9 +78,7 @@ WorldPtr<MonsterData> MonsterData::Create(int id, int layer) {
   return self;
 }
 
-WorldPtr<SkillData> MonsterData::MakeSkill(int id) {
-  return UnitLinks::MakeSkill(id, SelfAs<BattleUnitData>(), 3, UnitId);
-}
+WorldPtr<SkillData> MonsterData::MakeSkill(int id) { return UnitLinks::MakeSkill(id, Self(*this), 3, UnitId); }
 
 void MonsterData::SetPos(int index) {
   BaseUnitData::SetPos(index);
