@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -23,8 +24,9 @@ class ConfigMapBase {
   // The resource name under "Config/".
   const std::string& Name() const { return _name; }
   bool IsBuilt() const { return built_; }
-  // Changes whenever the records are dropped or built again: what is read
-  // from them may be kept with it.
+  // Changes whenever the records are dropped or built again, and is never
+  // the same for two tables or two builds: what is read from them may be
+  // kept with it. 0 before the first build.
   unsigned Generation() const { return generation_; }
   // Builds the table if it is not built yet (throws ContentError when it cannot be).
   void Load() const {
@@ -55,6 +57,11 @@ class ConfigMapBase {
  protected:
   virtual void Build(std::vector<std::string>* outOfRange) const = 0;
   virtual void ApplyLanguage() const = 0;
+
+  static unsigned NextGeneration() {
+    static std::atomic<unsigned> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+  }
 
   std::string _name;
   mutable bool built_ = false;
@@ -131,7 +138,7 @@ class ConfigMap : public ConfigMapBase {
     _map.clear();
     dense_.clear();
     built_ = false;
-    ++generation_;
+    generation_ = NextGeneration();
   }
 
  protected:
@@ -171,7 +178,7 @@ class ConfigMap : public ConfigMapBase {
     records_ = byLang_[TextLangUtils::Index(lang_)];
     _map = std::move(index);
     buildDense();
-    ++generation_;
+    generation_ = NextGeneration();
     built_ = true;
   }
 
