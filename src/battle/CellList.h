@@ -41,6 +41,8 @@ class CellList {
     outside_ = false;
   }
 
+  // Cells 0 to 63 of the list, cell i as bit i: a whole grid asked at once.
+  std::uint64_t Bits() const { return mask_; }
   const std::vector<int>& Cells() const { return cells_; }
   operator const std::vector<int>&() const { return cells_; }  // read as the plain list
   size_t size() const { return cells_.size(); }

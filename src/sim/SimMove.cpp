@@ -8,11 +8,6 @@ void SimPlays::Clear() {
   count_ = 0;
 }
 
-void SimPlays::AddCard(bool aimsAtMonster) {
-  aimed_.push_back(aimsAtMonster);
-  count_ += aimsAtMonster ? targets.size() : kCells;
-}
-
 SimMove SimPlays::At(size_t i) const {
   for (size_t h = 0; h < aimed_.size(); ++h) {
     const size_t n = aimed_[h] ? targets.size() : kCells;

@@ -54,7 +54,10 @@ class SimPlays {
   std::vector<int> targets;
 
   void Clear();
-  void AddCard(bool aimsAtMonster);
+  void AddCard(bool aimsAtMonster) {
+    aimed_.push_back(aimsAtMonster);
+    count_ += aimsAtMonster ? targets.size() : kCells;
+  }
   size_t Count() const { return count_; }
   // Play i (< Count()), in order.
   SimMove At(size_t i) const;
@@ -62,7 +65,7 @@ class SimPlays {
   void AppendTo(std::vector<SimMove>& moves) const;
 
  private:
-  std::vector<bool> aimed_;  // by hand card
+  std::vector<std::uint8_t> aimed_;  // by hand card: 1 when it aims at the monsters
   size_t count_ = 0;
 };
 

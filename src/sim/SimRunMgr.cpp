@@ -1,6 +1,7 @@
 #include "sim/SimRunMgr.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "actions/ActionMgr.h"
 #include "app/AppConst.h"
@@ -241,29 +242,36 @@ class SimRunMgr::Run {
     return true;
   }
 
-  // The role's turn, when nothing plays: the cells it may tap, the cards on
-  // the cells they may go to, the kill skill and the end of the round.
+  // The role's turn, when nothing plays. Asked on every frame, so what finds
+  // no turn stays inline and the listing is a call of its own.
   bool AskTurn(SimAsk& ask) {
-    if (!BattleMgr::Exists()) return false;  // asked on every frame: the battle is looked up once
+    if (!BattleMgr::Exists()) return false;  // the battle is looked up once
     BattleMgr& b = BattleMgr::Inst();
     BattleData* d = b.Bdata.get();
     if (!d || !b.ActMgr || b.ActMgr->playing) return false;
     if (b.StepIndex() != StepConst::RoleAct || TurnGate::RoleDead()) return false;
-    Fresh(ask, AskKind::Turn);
-    for (int c = 0; c < kCells; ++c)
-      if (d->IsClosed(c) && !d->IsLocked(c)) Add(ask, Kind::Tap, c);
-    for (auto& e : d->EleList)
-      if (e->IsShow && !e->Used && e->PosIndex >= 0 && !d->IsClosed(e->PosIndex) && !d->IsLocked(e->PosIndex))
-        Add(ask, Kind::Tap, e->PosIndex);
-    ask.playsAt = ask.moves.size();
-    RoleExData* ex = Ex();
-    if (ex) AddPlays(ask.plays, *ex, *d);
-    if (ex && ex->CanStrikeKillSkill()) Add(ask, Kind::Strike);
-    if (b.EndBtnEnabled()) Add(ask, Kind::EndTurn);
+    ListTurn(ask, b, *d);
     return true;
   }
 
-  // A card's cells as picking it up gives them (AskTurn saw that a card may
+  // The cells the role may tap, the cards on the cells they may go to, the
+  // kill skill and the end of the round.
+  [[gnu::noinline, gnu::flatten]] static void ListTurn(SimAsk& ask, const BattleMgr& b, const BattleData& d) {
+    Fresh(ask, AskKind::Turn);
+    constexpr std::uint64_t kGrid = (std::uint64_t{1} << kCells) - 1;
+    for (std::uint64_t taps = d.CloseList.Bits() & ~d.LockList.Bits() & kGrid; taps; taps &= taps - 1)
+      Add(ask, Kind::Tap, std::countr_zero(taps));  // the closed cells not locked, lowest first
+    for (auto& e : d.EleList)
+      if (e->IsShow && !e->Used && e->PosIndex >= 0 && !d.IsClosed(e->PosIndex) && !d.IsLocked(e->PosIndex))
+        Add(ask, Kind::Tap, e->PosIndex);
+    ask.playsAt = ask.moves.size();
+    RoleExData* ex = Ex();
+    if (ex) AddPlays(ask.plays, *ex, d);
+    if (ex && ex->CanStrikeKillSkill()) Add(ask, Kind::Strike);
+    if (b.EndBtnEnabled()) Add(ask, Kind::EndTurn);
+  }
+
+  // A card's cells as picking it up gives them (ListTurn saw that a card may
   // be picked up now): the revealed monsters' for one aimed at them, else any.
   static void AddPlays(SimPlays& plays, RoleExData& ex, const BattleData& d) {
     for (const auto& m : d.MonList)
