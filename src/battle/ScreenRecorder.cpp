@@ -10,17 +10,17 @@ bool Has(std::uint32_t bits, int index) { return index >= 0 && (bits >> index & 
 void ScreenRecorder::Show(const ScreenRequest& request) {
   if (kept > 0) requests.push_back(request);
   if (requests.size() > kept) requests.pop_front();
-  const std::string view = ViewOf(request);
-  if (view.empty()) return;  // a tip is no view
+  if (*ViewOf(request) == '\0') return;  // a tip is no view
 
   const auto index = request.index();
   auto it = std::find_if(views.begin(), views.end(), [&](const ScreenRequest& r) { return r.index() == index; });
   if (it == views.end()) views.push_back(request);
   else *it = request;
   builtBits |= std::uint32_t{1} << index;
-  Hide(static_cast<int>(index), view);
-  shown.push_back(view);
+  Hide(static_cast<int>(index));
+  shown.push_back(static_cast<std::uint8_t>(index));
   shownBits |= std::uint32_t{1} << index;
+  namesStale = true;
 
   // A pick waits until completed, whichever way the callback is reached.
   const auto* show = std::get_if<screen::CardShow>(&request);
@@ -33,24 +33,25 @@ void ScreenRecorder::Show(const ScreenRequest& request) {
   pending = std::move(choice);
 }
 
-void ScreenRecorder::Hide(int index, std::string_view view) {
+void ScreenRecorder::Hide(int index) {
   if (!Has(shownBits, index)) return;
-  shown.erase(std::remove(shown.begin(), shown.end(), view), shown.end());
+  shown.erase(std::remove(shown.begin(), shown.end(), static_cast<std::uint8_t>(index)), shown.end());
   shownBits &= ~(std::uint32_t{1} << index);
+  namesStale = true;
 }
 
-void ScreenRecorder::HideView(const std::string& view) { Hide(ViewIndex(view), view); }
+void ScreenRecorder::HideView(const std::string& view) { Hide(ViewIndex(view)); }
 
-void ScreenRecorder::DisposeView(const std::string& view) { Dispose(ViewIndex(view), view); }
+void ScreenRecorder::DisposeView(const std::string& view) { Dispose(ViewIndex(view)); }
 
 void ScreenRecorder::DisposeViews(std::uint32_t requestBits) {
   requestBits &= builtBits | shownBits;  // a battle's clearing names many views never built
   for (size_t i = 0; i < std::variant_size_v<ScreenRequest>; ++i)
-    if (requestBits >> i & 1) Dispose(static_cast<int>(i), ViewName(i));
+    if (requestBits >> i & 1) Dispose(static_cast<int>(i));
 }
 
-void ScreenRecorder::Dispose(int index, std::string_view view) {
-  Hide(index, view);
+void ScreenRecorder::Dispose(int index) {
+  Hide(index);
   if (!Has(builtBits, index)) return;
   const auto built = static_cast<size_t>(index);
   views.erase(std::remove_if(views.begin(), views.end(), [&](const ScreenRequest& r) { return r.index() == built; }),
@@ -60,8 +61,14 @@ void ScreenRecorder::Dispose(int index, std::string_view view) {
 
 bool ScreenRecorder::HasView(std::string_view view) const { return Has(builtBits, ViewIndex(view)); }
 
-bool ScreenRecorder::IsShown(std::string_view view) const {
-  return std::find(shown.begin(), shown.end(), view) != shown.end();
+bool ScreenRecorder::IsShown(std::string_view view) const { return Has(shownBits, ViewIndex(view)); }
+
+const std::vector<std::string>& ScreenRecorder::ShownViews() const {
+  if (!namesStale) return shownNames;
+  shownNames.clear();
+  for (std::uint8_t index : shown) shownNames.emplace_back(ViewName(index));
+  namesStale = false;
+  return shownNames;
 }
 
 std::deque<ScreenRequest> ScreenRecorder::TakeRequests() {

@@ -40,7 +40,7 @@ class ScreenRecorder : public Screens {
     return (shownBits >> IndexOf<R>() & 1) != 0;
   }
   // Names of the shown views, bottom to top.
-  const std::vector<std::string>& ShownViews() const { return shown; }
+  const std::vector<std::string>& ShownViews() const;
   // The request view R was last shown with while it is built, or null.
   template <class R>
   const R* Last() const {
@@ -76,17 +76,20 @@ class ScreenRecorder : public Screens {
     else return IndexOf<R, I + 1>();
   }
   static_assert(std::variant_size_v<ScreenRequest> <= 32, "one bit per view");
-  // Takes view `view`, the request type `index` opens, off the shown ones;
-  // Dispose also destroys it.
-  void Hide(int index, std::string_view view);
-  void Dispose(int index, std::string_view view);
+  // Takes the view request type `index` opens off the shown ones; Dispose
+  // also destroys it.
+  void Hide(int index);
+  void Dispose(int index);
 
   size_t kept;
   std::deque<ScreenRequest> requests;
   std::vector<ScreenRequest> views;  // the built views, one request per name, in creation order
   std::uint32_t builtBits = 0;       // the same by their request's index
-  std::vector<std::string> shown;
-  std::uint32_t shownBits = 0;  // the shown views, by their request's index
+  std::vector<std::uint8_t> shown;   // the shown views by their request's index, bottom to top
+  std::uint32_t shownBits = 0;       // the same as bits
+  // Their names, made when asked for and kept until the shown views change.
+  mutable std::vector<std::string> shownNames;
+  mutable bool namesStale = false;
   std::optional<CardChoice> pending;
 };
 
