@@ -1,5 +1,6 @@
 #include "battle/LayerFlow.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -54,8 +55,10 @@ void LayerFlow::Win() {
   if (layer % 10 == 0) role->Exdata->RebornCount += 1;
 
   LayerEndOffer offer;
+  offer.cards.reserve(kCardOffer);
   for (int i = 0; i < kCardOffer; ++i) offer.cards.push_back(RoleExUtils::RandomCardByLevel(-1, &offer.cards));
   const BattleTemp* t = bdata->Temp();
+  if (t) offer.treasures.reserve(std::max(0, t->treacount));
   for (int i = 0; t && i < t->treacount; ++i) {
     int id = RoleExUtils::GetRandomTreasure(layer, &offer.treasures, kTreasureSource);
     if (id != -1) offer.treasures.push_back(id);
