@@ -105,7 +105,11 @@ void ActionMgr::onUpdateActions() {
 void ActionMgr::EndFinished() {
   // Off the list in one pass, then ended in the order they finished; the
   // ended list keeps them alive to their End.
-  std::erase_if(playingNowActions, [this](const WorldPtr<BaseAction>& act) {
+  // They finished in list order, so the next one to take off is mostly the
+  // one at hand; the others are looked for.
+  size_t next = 0;
+  std::erase_if(playingNowActions, [this, &next](const WorldPtr<BaseAction>& act) {
+    if (next < endedList.size() && act == endedList[next]) return ++next, true;
     return std::find(endedList.begin(), endedList.end(), act) != endedList.end();
   });
   std::vector<WorldPtr<BaseAction>> ended;
@@ -116,6 +120,7 @@ void ActionMgr::EndFinished() {
 }
 
 std::int64_t ActionMgr::DueFrame(std::int64_t frame) const {
+  jump_.frame = -1;  // a jump from here finds nothing worked out
   if (!playing) return platform::FrameClock::kNever;
   // An empty manager (its end-of-play check) falls due at once.
   if (NowActions.empty() && playingNowActions.empty() && !curLineAction) return frame + 1;
@@ -123,29 +128,48 @@ std::int64_t ActionMgr::DueFrame(std::int64_t frame) const {
   // frame changes nothing but the start times, which a jump over it sets.
   const bool free = ShowsFree();
   if (!NowActions.empty() && !free) return frame + 1;
+  // Hooks as frames, floored at the next frame once all are in; an ended
+  // action is taken off on the next frame. `work`: the first frame by which
+  // a jump has something to do (a PlayTick that only shows, an end).
+  std::int64_t work = NowActions.empty() ? platform::FrameClock::kNever : frame + 1;
   std::int64_t due = platform::FrameClock::kNever;
   // A now action's end only takes it off the list, unless that empties the
   // manager (its end-of-play check follows): with a screen that shows
   // nothing, only the last such end falls due while nothing else plays.
   std::int64_t lastEnd = -1;
+  bool anyEnd = false;
   bool busy = curLineAction || !LineActions.empty() || !NowActions.empty();
-  for (auto& act : playingNowActions) {
-    if (free && act->OnlyEndLeft()) {
-      lastEnd = std::max(lastEnd, act->DueFrame(frame, free));
+  for (auto& ptr : playingNowActions) {
+    const BaseAction& act = *ptr;
+    if (act.Ended) return frame + 1;
+    if (free && act.OnlyEndLeft()) {
+      const std::int64_t end = act.EndFrame();
+      lastEnd = std::max(lastEnd, end);
+      anyEnd = true;
+      work = std::min(work, end);
       continue;
     }
     busy = true;
-    due = std::min(due, act->DueFrame(frame, free));
+    due = std::min(due, act.NextHook(free));
+    if (free) work = std::min(work, act.PlayTickJumpedFrame());
   }
-  if (!busy && lastEnd >= 0) due = std::min(due, lastEnd);
+  if (!busy && anyEnd) due = std::min(due, std::max(frame + 1, lastEnd));
   if (curLineAction) {
-    std::int64_t line = curLineAction->DueFrame(frame, free);
+    const BaseAction& line = *curLineAction;
+    if (line.Ended) return frame + 1;
     // With a screen that shows nothing, the end of a line action with another
     // in line only starts that one (on the end frame): the jump does it.
-    if (free && curLineAction->OnlyEndLeft() && !LineActions.empty())
-      line = LineActions.front()->DueFrameFrom(ActionTimer::TimeOf(line), line, free);
-    due = std::min(due, line);
+    if (free && line.OnlyEndLeft() && !LineActions.empty()) {
+      const std::int64_t end = std::max(frame + 1, line.EndFrame());
+      work = std::min(work, line.EndFrame());
+      due = std::min(due, LineActions.front()->DueFrameFrom(ActionTimer::TimeOf(end), end, free));
+    } else {
+      due = std::min(due, line.NextHook(free));
+      if (free) work = std::min(work, line.PlayTickJumpedFrame());
+    }
   }
+  if (due != platform::FrameClock::kNever) due = std::max(due, frame + 1);
+  if (free) jump_ = JumpPlan{frame, work};
   if (NowActions.empty()) return due;
   const double start = ActionTimer::TimeOf(frame + 1);
   for (auto& act : NowActions) due = std::min(due, act->DueFrameFrom(start, frame, free));
@@ -158,10 +182,16 @@ bool ActionMgr::ShowsFree() {
 }
 
 void ActionMgr::OnSkipped(std::int64_t jumped) {
-  if (!playing || !ShowsFree()) return;
+  if (!playing) return;
   const std::int64_t frame = clock_->FrameCount();
+  // The clock asked DueFrame just before it jumped: what it found stands.
+  if (jump_.frame == frame - jumped) {
+    if (frame < jump_.work) return;
+  } else if (!ShowsFree()) {
+    return;
+  }
   // The first frame jumped over started the waiting now actions (nothing else fell due on it).
-  StartWaiting(ActionTimer::TimeOf(frame - jumped + 1));
+  if (!NowActions.empty()) StartWaiting(ActionTimer::TimeOf(frame - jumped + 1));
   // Ends (End is the base's, it only marks) and PlayTicks that only show:
   // hooks of different actions that change nothing else, so their order is free.
   std::erase_if(playingNowActions, [frame](const WorldPtr<BaseAction>& act) {

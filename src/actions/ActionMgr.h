@@ -58,6 +58,13 @@ class ActionMgr : public EnableWorldPtr<ActionMgr> {
   // Starts the now actions added since the last frame, at frame time `start`.
   void StartWaiting(double start);
 
+  // What DueFrame found for a jump from `frame` with a screen that shows
+  // nothing: the first frame by which OnSkipped has anything to do.
+  struct JumpPlan {
+    std::int64_t frame = -1;  // none
+    std::int64_t work = 0;
+  };
+  mutable JumpPlan jump_;
   int timerHandle = 0;
   // The clock of the world it plays in, which calls it (read on every frame).
   platform::FrameClock* clock_ = &platform::FrameClock::Inst();

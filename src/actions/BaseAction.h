@@ -37,6 +37,7 @@ class BaseAction : public EnableWorldPtr<BaseAction> {
   void Stop() { Ended = true; }
   // True when PlayTick changes nothing of the battle and only shows, so on a
   // screen that shows nothing it may run while the clock jumps over its frame.
+  // Asked once, when the timeline first needs it: fixed from Init on.
   virtual bool PlayTickOnlyShows() const { return false; }
 
   // Hands the action to the current battle's manager.
@@ -51,19 +52,26 @@ class BaseAction : public EnableWorldPtr<BaseAction> {
   // The same for an action that starts (or started) at frame time `start`.
   std::int64_t DueFrameFrom(double start, std::int64_t frame, bool showsFree) const {
     if (Ended) return frame + 1;
-    const HookFrames& f = FramesFrom(start);
-    std::int64_t at = f.last;
-    // Update runs one hook a frame: an unplayed action ticks a frame after its PlayTick at the soonest.
-    if (!ticked) at = std::min(at, playticked ? f.tick : std::max(f.tick, f.play + 1));
-    if (!playticked && !(showsFree && PlayTickOnlyShows())) at = std::min(at, f.play);
-    return std::max(frame + 1, at);
+    return std::max(frame + 1, NextHookFrom(start, showsFree));
   }
   // Whether the frame `frame` has anything to do with it: Update does
   // something, or it has ended and is taken off.
-  bool DueOn(std::int64_t frame) const { return Ended || DueFrame(frame - 1) <= frame; }
+  bool DueOn(std::int64_t frame) const { return Ended || NextHookFrom(startTime, false) <= frame; }
   // PlayTick, if it only shows and its frame has come by `frame` (the clock jumped over it).
   void PlayTickJumped(std::int64_t frame) {
-    if (!Ended && !playticked && frame >= FramesFrom(startTime).play && PlayTickOnlyShows()) PlayTick();
+    if (PlayTickJumpedFrame() <= frame) PlayTick();
+  }
+  // The frame from which PlayTickJumped plays; kNever when it never will.
+  std::int64_t PlayTickJumpedFrame() const {
+    return !Ended && !playticked && OnlyShows() ? FramesFrom(startTime).play : INT64_MAX;
+  }
+  // The first frame of a hook left (no floor; not for an ended action); with
+  // `showsFree`, a PlayTick that only shows is not counted.
+  std::int64_t NextHook(bool showsFree) const { return NextHookFrom(startTime, showsFree); }
+  // PlayTickOnlyShows, asked once.
+  bool OnlyShows() const {
+    if (onlyShows_ < 0) onlyShows_ = PlayTickOnlyShows() ? 1 : 0;
+    return onlyShows_ != 0;
   }
   // Played and ticked: nothing left but to end.
   bool OnlyEndLeft() const { return playticked && ticked && !Ended; }
@@ -92,6 +100,17 @@ class BaseAction : public EnableWorldPtr<BaseAction> {
   }
 
  private:
+  // The first frame of a hook left for a start, before any floor; with
+  // `showsFree`, a PlayTick that only shows is not counted.
+  std::int64_t NextHookFrom(double start, bool showsFree) const {
+    const HookFrames& f = FramesFrom(start);
+    std::int64_t at = f.last;
+    // Update runs one hook a frame: an unplayed action ticks a frame after its PlayTick at the soonest.
+    if (!ticked) at = std::min(at, playticked ? f.tick : std::max(f.tick, f.play + 1));
+    if (!playticked && !(showsFree && OnlyShows())) at = std::min(at, f.play);
+    return at;
+  }
+  mutable signed char onlyShows_ = -1;  // unknown until first asked
   // Worked out once per start time: the timeline asks on every frame it may
   // jump, and an action starts once.
   const HookFrames& FramesFrom(double start) const { return start == framesStart_ ? frames_ : WorkOutFrames(start); }
