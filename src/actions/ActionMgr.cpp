@@ -13,6 +13,8 @@
 
 namespace pelto {
 
+ActionMgr::ActionMgr() : screen_(&WorldLocal<BattleScreenSlot>()) {}
+
 ActionMgr::~ActionMgr() { Dispose(); }
 
 void ActionMgr::Init() {
@@ -176,8 +178,8 @@ std::int64_t ActionMgr::DueFrame(std::int64_t frame) const {
   return due;
 }
 
-bool ActionMgr::ShowsFree() {
-  const BattleScreen* screen = BattleScreen::Get();
+bool ActionMgr::ShowsFree() const {
+  const BattleScreen* screen = screen_->registered;
   return screen && screen->ShowsNothing();
 }
 

@@ -10,12 +10,14 @@
 namespace pelto {
 
 class BaseAction;
+struct BattleScreenSlot;
 
 // Plays the battle's actions, one frame at a time: line actions one after
 // another, now actions side by side. When everything has played it ends the
 // current step (except the role's turn, and never while the role lies dead).
 class ActionMgr : public EnableWorldPtr<ActionMgr> {
  public:
+  ActionMgr();
   ~ActionMgr();
 
   std::deque<WorldPtr<BaseAction>> LineActions;
@@ -50,7 +52,7 @@ class ActionMgr : public EnableWorldPtr<ActionMgr> {
   void PlayedOut();
   // Whether PlayTicks that only show run as the clock jumps over their frames
   // (the screen shows nothing); and running those the last jump passed.
-  static bool ShowsFree();
+  bool ShowsFree() const;
   void OnSkipped(std::int64_t jumped);
   // Takes the now actions that finished this frame off the list and ends them.
   void EndFinished();
@@ -68,6 +70,8 @@ class ActionMgr : public EnableWorldPtr<ActionMgr> {
   int timerHandle = 0;
   // The clock of the world it plays in, which calls it (read on every frame).
   platform::FrameClock* clock_ = &platform::FrameClock::Inst();
+  // Where its world's battle screen registers (read on every due query).
+  const BattleScreenSlot* screen_;
 };
 
 }  // namespace pelto

@@ -90,7 +90,7 @@ class SimRunMgr::Run {
       if (Finished()) break;
       if (source_.Expired()) return Stuck("the source's limit is past");
       const std::int64_t due = source_.DueFrame();
-      if (due >= 0 && due <= platform::FrameClock::Inst().FrameCount()) {
+      if (due >= 0 && due <= clock_.FrameCount()) {
         if (++out_.moves > kMaxMoves) return Stuck("too many presses");
         Apply(SimAsk{}, source_.Choose(SimAsk{}));
         quiet = 0;
@@ -122,13 +122,12 @@ class SimRunMgr::Run {
   // One frame, or a jump over idle ones; never past `due` (>= 0), the
   // frame of a press that falls due by its frame.
   void Frame(std::int64_t due) {
-    auto& clock = platform::FrameClock::Inst();
     if (skip_) {
-      std::int64_t limit = clock.FrameCount() + kMaxIdleFrames;
-      clock.SkipIdle(due >= 0 ? std::min(due, limit) : limit);
-      if (due >= 0 && clock.FrameCount() >= due) return;
+      std::int64_t limit = clock_.FrameCount() + kMaxIdleFrames;
+      clock_.SkipIdle(due >= 0 ? std::min(due, limit) : limit);
+      if (due >= 0 && clock_.FrameCount() >= due) return;
     }
-    clock.Step();
+    clock_.Step();
     ++out_.stepped;
   }
 
@@ -414,6 +413,7 @@ class SimRunMgr::Run {
   ChoiceSource& source_;
   SimRunData& out_;
   bool skip_;
+  platform::FrameClock& clock_ = platform::FrameClock::Inst();  // the run's world's, read on every frame
   bool over_ = false;
   SimAsk ask_;  // what waits, asked again on every frame
   static constexpr std::uint64_t kUnseen = ~std::uint64_t{0};
