@@ -1,15 +1,15 @@
 #include "actions/RoleChangeAttrAction.h"
 
-#include "actions/ActionSpare.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleScreen.h"
+#include "platform/WorldSpare.h"
 #include "units/RoleData.h"
 
 namespace pelto {
 
 WorldPtr<RoleChangeAttrAction> RoleChangeAttrAction::Create(int key, int num, bool anim) {
   if (num == 0) return nullptr;
-  auto act = ActionSpare<RoleChangeAttrAction>::Make();
+  auto act = WorldSpare<RoleChangeAttrAction>::Make();
   act->Key = key;
   act->Num = num;
   act->Anim = anim;

@@ -1,8 +1,8 @@
 #include "actions/RoleChangeSoulAction.h"
 
-#include "actions/ActionSpare.h"
 #include "actions/ScreenPos.h"
 #include "platform/Log.h"
+#include "platform/WorldSpare.h"
 #include "units/RoleUtils.h"
 
 namespace pelto {
@@ -11,7 +11,7 @@ constexpr int kSoulEffect = 1;
 }  // namespace
 
 WorldPtr<RoleChangeSoulAction> RoleChangeSoulAction::Create(int num, Vector2 pos) {
-  auto act = ActionSpare<RoleChangeSoulAction>::Make();
+  auto act = WorldSpare<RoleChangeSoulAction>::Make();
   act->Num = num;
   act->Pos = pos;
   return Start(act);

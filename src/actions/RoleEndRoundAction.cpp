@@ -1,18 +1,18 @@
 #include "actions/RoleEndRoundAction.h"
 
-#include "actions/ActionSpare.h"
 #include "actions/UnitHitAction.h"
 #include "battle/BaseStep.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleRound.h"
 #include "items/RoleExUtils.h"
+#include "platform/WorldSpare.h"
 #include "units/DmgConst.h"
 #include "units/DmgUtil.h"
 #include "units/RoleData.h"
 
 namespace pelto {
 
-WorldPtr<RoleEndRoundAction> RoleEndRoundAction::Create() { return Start(ActionSpare<RoleEndRoundAction>::Make()); }
+WorldPtr<RoleEndRoundAction> RoleEndRoundAction::Create() { return Start(WorldSpare<RoleEndRoundAction>::Make()); }
 
 void RoleEndRoundAction::Init() {
   Setup("RoleEndRoundAction", true, 0.1, 0.5);

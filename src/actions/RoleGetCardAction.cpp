@@ -1,11 +1,11 @@
 #include "actions/RoleGetCardAction.h"
 
-#include "actions/ActionSpare.h"
 #include "items/RoleExUtils.h"
+#include "platform/WorldSpare.h"
 
 namespace pelto {
 
-WorldPtr<RoleGetCardAction> RoleGetCardAction::Create() { return Start(ActionSpare<RoleGetCardAction>::Make()); }
+WorldPtr<RoleGetCardAction> RoleGetCardAction::Create() { return Start(WorldSpare<RoleGetCardAction>::Make()); }
 
 void RoleGetCardAction::Init() {
   Setup("RoleGetCardAction", true, 0.1, 0.25);

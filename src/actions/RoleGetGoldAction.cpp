@@ -1,7 +1,7 @@
 #include "actions/RoleGetGoldAction.h"
 
-#include "actions/ActionSpare.h"
 #include "actions/ScreenPos.h"
+#include "platform/WorldSpare.h"
 #include "units/RoleUtils.h"
 
 namespace pelto {
@@ -10,7 +10,7 @@ constexpr int kGoldEffect = 0;
 }  // namespace
 
 WorldPtr<RoleGetGoldAction> RoleGetGoldAction::Create(int num, Vector2 pos) {
-  auto act = ActionSpare<RoleGetGoldAction>::Make();
+  auto act = WorldSpare<RoleGetGoldAction>::Make();
   act->Num = num;
   act->Pos = pos;
   return Start(act);

@@ -1,14 +1,14 @@
 #include "actions/StepChangeAction.h"
 
-#include "actions/ActionSpare.h"
 #include "battle/BaseStep.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleScreen.h"
+#include "platform/WorldSpare.h"
 
 namespace pelto {
 
 WorldPtr<StepChangeAction> StepChangeAction::Create(int stepIndex, const WorldPtr<StepChangeAction>& kept) {
-  WorldPtr<StepChangeAction> act = ActionSpare<StepChangeAction>::Remake(kept);
+  WorldPtr<StepChangeAction> act = WorldSpare<StepChangeAction>::Remake(kept);
   act->StepIndex = stepIndex;
   return Start(act);
 }
