@@ -23,7 +23,7 @@ class CellList {
 
   bool Contains(int cell) const {
     if (cell >= 0 && cell < kBits) return (mask_ >> cell) & 1u;
-    return outside_ && std::find(cells_.begin(), cells_.end(), cell) != cells_.end();
+    return outside_ && walk(cell);
   }
   void push_back(int cell) {
     cells_.push_back(cell);
@@ -54,6 +54,9 @@ class CellList {
 
  private:
   static constexpr int kBits = 64;
+  // A cell off the bits is rare (an odd save entry): its walk stays out of
+  // line so that Contains itself is inlined where the grid is asked.
+  [[gnu::noinline]] bool walk(int cell) const { return std::find(cells_.begin(), cells_.end(), cell) != cells_.end(); }
   void mark(int cell) {
     if (cell >= 0 && cell < kBits) mask_ |= std::uint64_t{1} << cell;
     else outside_ = true;

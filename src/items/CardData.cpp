@@ -46,8 +46,8 @@ WorldPtr<CardData> CardData::CreateById(int id) {
   return card;
 }
 
-const CardTemp* CardData::Temp() const {
-  if (!temp_) temp_ = AbilityLinks::Card(CardId);
+const CardTemp* CardData::LoadTemp() const {
+  temp_ = AbilityLinks::Card(CardId);
   return temp_;
 }
 

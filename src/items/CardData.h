@@ -22,7 +22,8 @@ class CardData : public EnableWorldPtr<CardData> {
   bool IsMonment = false;  // a skill's copy: never in the deck
   bool IsLvUp = false;
 
-  const CardTemp* Temp() const;
+  // The row, looked up once (a play asks for it several times).
+  const CardTemp* Temp() const { return temp_ ? temp_ : LoadTemp(); }
   int ActNum() const { return actNum; }
   void SetActNum(int v) { actNum = v; }
   // The card's effect, bound to the role on first use; null when the
@@ -45,6 +46,7 @@ class CardData : public EnableWorldPtr<CardData> {
   WorldPtr<SkillData> cardSkill;
   bool skillTried_ = false;
   int savedCount_ = 0;
+  const CardTemp* LoadTemp() const;
   mutable const CardTemp* temp_ = nullptr;
 };
 

@@ -112,11 +112,6 @@ bool CardFuns::ClickGrid(int gridindex) {
   return true;
 }
 
-bool CardFuns::AimsAtMonster(const CardData* card) {
-  const CardTemp* t = card ? card->Temp() : nullptr;
-  return t && t->funtype == CardConst::Fun_ShowMonster;
-}
-
 void CardFuns::CancelCard() {
   Held& held = Hand();
   held.card.reset();

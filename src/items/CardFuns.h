@@ -3,11 +3,12 @@
 #include <optional>
 #include <vector>
 
+#include "config/CardTemp.h"
+#include "items/CardConst.h"
+#include "items/CardData.h"
 #include "platform/WorldPtr.h"
 
 namespace pelto {
-
-class CardData;
 
 // The card the player holds between pick-up and drop, and its valid cells
 // (the current world's).
@@ -24,7 +25,11 @@ class CardFuns {
   static bool ClickGrid(int gridindex);
   static void CancelCard();
   // Whether the card goes only on a revealed monster (any cell otherwise).
-  static bool AimsAtMonster(const CardData* card);
+  // Inline: the bot asks it of every hand card on every turn.
+  static bool AimsAtMonster(const CardData* card) {
+    const CardTemp* t = card ? card->Temp() : nullptr;
+    return t && t->funtype == CardConst::Fun_ShowMonster;
+  }
 
   static WorldPtr<CardData>& curCard();
   // The cells it may be played on; none means any cell.

@@ -31,8 +31,8 @@ ElementData& ElementData::Create(int id, int exid) {
   return *this;
 }
 
-const ElementTemp* ElementData::Temp() const {
-  if (!temp_) temp_ = AbilityLinks::Element(UnitId);
+const ElementTemp* ElementData::LoadTemp() const {
+  temp_ = AbilityLinks::Element(UnitId);
   return temp_;
 }
 

@@ -19,7 +19,8 @@ class ElementData : public BaseUnitData {
   bool IsLock = false;
   std::string Cache;  // BuffUid of the buff lent to the role (equipment)
 
-  const ElementTemp* Temp() const;
+  // The row, looked up once.
+  const ElementTemp* Temp() const { return temp_ ? temp_ : LoadTemp(); }
   std::string Icon() const;
   std::string GetDesc() const;
 
@@ -33,6 +34,7 @@ class ElementData : public BaseUnitData {
   void LockTick();
 
  private:
+  const ElementTemp* LoadTemp() const;
   mutable const ElementTemp* temp_ = nullptr;
 };
 
