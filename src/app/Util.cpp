@@ -17,14 +17,40 @@ namespace {
 // The current world's clock and id counter.
 struct IdState {
   std::function<std::int64_t()> clock;
-  std::uint64_t counter = 0;
+  // The counter's next value, kept as its digits and counted up in place.
+  char count[24] = {'0'};
+  std::size_t countLength = 1;
   // The last time stamp written, kept as digits: the units of a layer are
   // made within one clock tick.
   std::int64_t stampTime = 0;
   std::size_t stampLength = 0;  // 0: none kept yet
   char stamp[24];
+
+  void CountUp() {
+    for (std::size_t i = countLength; i-- > 0;) {
+      if (count[i] != '9') {
+        ++count[i];
+        return;
+      }
+      count[i] = '0';
+    }
+    std::copy_backward(count, count + countLength, count + countLength + 1);
+    count[0] = '1';
+    ++countLength;
+  }
 };
 std::function<std::int64_t()>& Clock() { return WorldLocal<IdState>().clock; }
+
+// v's decimal digits at `at`; returns their end.
+char* Digits(char* at, std::uint32_t v) {
+  char tmp[10];
+  char* p = tmp + sizeof tmp;
+  do {
+    *--p = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  return std::copy(p, tmp + sizeof tmp, at);
+}
 }  // namespace
 
 std::int64_t Util::GetTime() {
@@ -38,7 +64,6 @@ void Util::SetClock(std::function<std::int64_t()> clock) { Clock() = std::move(c
 std::string Util::GetUniqueId() {
   // Written into one buffer, then copied once: every unit and buff takes an id.
   char buf[64];
-  char* end = buf + sizeof buf;
   std::int64_t time = GetTime();
   IdState& ids = WorldLocal<IdState>();
   if (ids.stampLength == 0 || ids.stampTime != time) {
@@ -47,8 +72,9 @@ std::string Util::GetUniqueId() {
         static_cast<std::size_t>(std::to_chars(ids.stamp, ids.stamp + sizeof ids.stamp, time).ptr - ids.stamp);
   }
   char* at = std::copy_n(ids.stamp, ids.stampLength, buf);
-  at = std::to_chars(at, end, ids.counter++).ptr;
-  at = std::to_chars(at, end, RandomUtil::RandomMax(0, 1000000)).ptr;
+  at = std::copy_n(ids.count, ids.countLength, at);
+  ids.CountUp();
+  at = Digits(at, static_cast<std::uint32_t>(RandomUtil::RandomMax(0, 1000000)));
   return std::string(buf, at);
 }
 

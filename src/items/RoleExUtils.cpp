@@ -32,9 +32,13 @@ RoleData* RunRole() {
   return player && player->Role && player->Role->Exdata ? player->Role.get() : nullptr;
 }
 
-RoleData* Role() {
-  if (RoleData* role = RunRole()) return role;
-  platform::Log::Error("RoleExUtils: no run in progress");
+[[gnu::cold, gnu::noinline]] void NoRun() { platform::Log::Error("RoleExUtils: no run in progress"); }
+
+// Asked on every card moved: the miss is out of line so that the hit inlines.
+inline RoleData* Role() {
+  if (RoleData* role = RunRole()) [[likely]]
+    return role;
+  NoRun();
   return nullptr;
 }
 
@@ -225,23 +229,43 @@ class PoolRuns {
   std::vector<char> excluded_;  // by table row: out of the draw in progress
 };
 
-// A treasure draw's room, kept per world: the role's treasures marked by
-// table row, so each row asks one flag instead of walking the list.
-struct TreasureDraw {
-  std::vector<int> ids;
-  std::vector<char> owned;  // by table row
+// What a treasure draw reads of the table, kept per world with the table's
+// build: each row's id, layer and source side by side, and the role's
+// treasures marked by row, so a row costs a few compares.
+class TreasureDraw {
+ public:
+  struct Row {
+    int id;
+    int layer;
+    int source;
+  };
+  std::vector<int> ids;  // the draw's candidates; kept for its room
 
-  void MarkOwned(const RoleExData& ex, const ConfigMap<TreasureTemp>& table) {
-    owned.resize(table.Values().size(), 0);
+  const std::vector<Row>& Rows(const ConfigMap<TreasureTemp>& table) {
+    const auto& values = table.Values();
+    if (generation_ == table.Generation()) return rows_;
+    generation_ = table.Generation();
+    rows_.clear();
+    for (const TreasureTemp& t : values) rows_.push_back({t.id, t.layer, t.source});
+    owned_.assign(rows_.size(), 0);
+    return rows_;
+  }
+  // The rows of the role's treasures flagged, for one draw (Rows first).
+  const char* MarkOwned(const RoleExData& ex, const ConfigMap<TreasureTemp>& table) {
     Mark(ex, table, 1);
+    return owned_.data();
   }
   void UnmarkOwned(const RoleExData& ex, const ConfigMap<TreasureTemp>& table) { Mark(ex, table, 0); }
 
  private:
   void Mark(const RoleExData& ex, const ConfigMap<TreasureTemp>& table, char on) {
     for (auto& t : ex.TreasureList)
-      if (const TreasureTemp* row = table.Find(t->TreasureId)) owned[row - table.Values().data()] = on;
+      if (const TreasureTemp* row = table.Find(t->TreasureId)) owned_[row - table.Values().data()] = on;
   }
+
+  unsigned generation_ = 0;
+  std::vector<Row> rows_;
+  std::vector<char> owned_;  // by row
 };
 
 int NoCardLeft() {
@@ -291,16 +315,16 @@ int RoleExUtils::GetRandomTreasure(int layer, const std::vector<int>* removelist
   RoleData* role = RunRole();
   RoleExData* ex = role ? role->Exdata.get() : nullptr;
   const auto& table = AppMain::Inst().ConfigMgr()->TreasureConfig;
-  const auto& rows = table.Values();
   TreasureDraw& draw = WorldLocal<TreasureDraw>();
-  if (ex) draw.MarkOwned(*ex, table);
+  const auto& rows = draw.Rows(table);
+  const char* owned = ex ? draw.MarkOwned(*ex, table) : nullptr;
   std::vector<int>& ids = draw.ids;
   ids.clear();
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const TreasureTemp& t = rows[i];
+  for (size_t i = 0, n = rows.size(); i < n; ++i) {
+    const TreasureDraw::Row& t = rows[i];
     if (t.layer == 0 || t.layer > layer || t.source != source) continue;
     if (removelist && Contains(*removelist, t.id)) continue;
-    if (ex ? draw.owned[i] != 0 : GetTreasureById(t.id) != nullptr) continue;
+    if (owned ? owned[i] != 0 : GetTreasureById(t.id) != nullptr) continue;
     ids.push_back(t.id);
   }
   if (ex) draw.UnmarkOwned(*ex, table);
