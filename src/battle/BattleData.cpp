@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <utility>
 
 #include "abilities/AbilityViews.h"
 #include "app/AppMain.h"
@@ -22,6 +24,7 @@
 #include "items/ElementData.h"
 #include "items/ElementFuns.h"
 #include "items/RoleExData.h"
+#include "platform/GameWorld.h"
 #include "platform/Log.h"
 #include "profile/GameAnaData.h"
 #include "profile/GameData.h"
@@ -73,6 +76,31 @@ const WorldPtr<T>* UnitOn(const std::vector<WorldPtr<T>>& list, int index) {
     if (unit->PosIndex == index) return &unit;
   return nullptr;
 }
+
+// The rows a layer draws from, by kind (an element type, a monster grade)
+// and layer, in table order: every layer draws from the same few lists, so
+// they are kept per world until the table is built again.
+template <class Row>
+class LayerRows {
+ public:
+  template <class Fits>
+  const std::vector<const Row*>& Of(const ConfigMap<Row>& table, int kind, int layer, Fits fits) {
+    const std::vector<Row>& rows = table.Values();
+    if (generation_ != table.Generation()) {
+      generation_ = table.Generation();
+      lists_.clear();
+    }
+    auto [it, fresh] = lists_.try_emplace({kind, layer});
+    if (fresh)
+      for (const Row& r : rows)
+        if (fits(r)) it->second.push_back(&r);
+    return it->second;
+  }
+
+ private:
+  unsigned generation_ = 0;
+  std::map<std::pair<int, int>, std::vector<const Row*>> lists_;
+};
 }  // namespace
 
 BattleData& BattleData::Create(int layer, int level) {
@@ -189,12 +217,14 @@ void BattleData::randomAllPos() {
 
 std::vector<int> BattleData::RandomEleIdsByType(int type, int count, int layer, const std::vector<int>* exclude) {
   int n = std::max(1, count);
+  const auto& fit =
+      WorldLocal<LayerRows<ElementTemp>>().Of(Cfg().ElementConfig, type, layer, [&](const ElementTemp& e) {
+        return e.type == type && OnLayer(e.layer, layer);
+      });
   std::vector<const ElementTemp*> cands;
-  for (auto& e : Cfg().ElementConfig.Values()) {
-    if (e.type != type || !OnLayer(e.layer, layer)) continue;
-    if (exclude && Contains(*exclude, e.id)) continue;
-    cands.push_back(&e);
-  }
+  cands.reserve(fit.size());
+  for (const ElementTemp* e : fit)
+    if (!exclude || !Contains(*exclude, e->id)) cands.push_back(e);
   std::vector<int> out;
   for (int k = 0; k < n && !cands.empty(); ++k) {
     // Rates are at most 10000 each; their sum is held to what the draw takes.
@@ -215,12 +245,13 @@ std::vector<int> BattleData::RandomEleIdsByType(int type, int count, int layer, 
 }
 
 std::vector<int> BattleData::RandomMonIdsByType(int level, int layer, int count) {
-  std::vector<int> cands;
-  for (auto& m : Cfg().MonsterConfig.Values())
-    if (m.level == level && OnLayer(m.layer, layer)) cands.push_back(m.id);
+  const auto& cands =
+      WorldLocal<LayerRows<MonsterTemp>>().Of(Cfg().MonsterConfig, level, layer, [&](const MonsterTemp& m) {
+        return m.level == level && OnLayer(m.layer, layer);
+      });
   std::vector<int> out;
   if (cands.empty()) return out;
-  for (int k = 0; k < count; ++k) out.push_back(cands[RandomUtil::Random(0, static_cast<int>(cands.size()))]);
+  for (int k = 0; k < count; ++k) out.push_back(cands[RandomUtil::Random(0, static_cast<int>(cands.size()))]->id);
   return out;
 }
 
