@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
@@ -40,16 +41,16 @@ const SimMove* Find(const SimAsk& ask, Kind kind) {
   return nullptr;
 }
 
-// The move of `kind` with the highest score (the first of equals), or null.
+// The press of `kind` with the highest score (the first of equals), or none.
 template <class Score>
-const SimMove* Best(const SimAsk& ask, Kind kind, Score score) {
-  const SimMove* best = nullptr;
+std::optional<SimMove> Best(const SimAsk& ask, Kind kind, Score score) {
+  std::optional<SimMove> best;
   int bestScore = 0;
-  for (auto& m : ask.moves) {
-    if (m.kind != kind) continue;
+  ask.ForEach([&](const SimMove& m) {
+    if (m.kind != kind) return;
     int s = score(m);
-    if (!best || s > bestScore) best = &m, bestScore = s;
-  }
+    if (!best || s > bestScore) best = m, bestScore = s;
+  });
   return best;
 }
 
@@ -101,8 +102,11 @@ int DoorCell(BattleData& d) {
   return 5;
 }
 
-// The greedy choice of the role's turn; `tapped`: cells tapped this round.
-SimMove TurnMove(const SimAsk& ask, BattleData& data, RoleExData& run, const std::vector<int>& tapped) {
+// The greedy choice of the role's turn; `tapped`: cells tapped this round,
+// `strength` room for the hand cards' strengths. The taps, the kill skill and
+// the round's end are the ask's listed presses; the card plays are not.
+SimMove TurnMove(const SimAsk& ask, BattleData& data, RoleExData& run, const std::vector<int>& tapped,
+                 std::vector<int>& strength) {
   BattleData* d = &data;
   RoleExData* ex = &run;
   auto target = WeakestMonster(*d);
@@ -116,9 +120,9 @@ SimMove TurnMove(const SimAsk& ask, BattleData& data, RoleExData& run, const std
     else if (e) return m;
   }
   if (target) {
-    std::vector<int> strength;  // by hand card, judged once for its many cells
+    strength.clear();  // by hand card, judged once for its many cells
     for (const auto& card : ex->HandCardList) strength.push_back(CardStrength(*card) * 4);
-    const SimMove* play = Best(ask, Kind::Play, [&](const SimMove& m) {
+    auto play = Best(ask, Kind::Play, [&](const SimMove& m) {
       return strength[m.a] - Distance(m.b, target->PosIndex) - (m.b == target->PosIndex ? 0 : 1);
     });
     if (play) return *play;
@@ -133,22 +137,21 @@ SimMove TurnMove(const SimAsk& ask, BattleData& data, RoleExData& run, const std
     if (open) return *open;
   }
   if (const SimMove* end = Find(ask, Kind::EndTurn)) return *end;
-  return ask.moves.front();
+  return ask.At(0);
 }
 
 }  // namespace
 
-SimMove GreedyBot::Turn(const SimAsk& asked) {
+SimMove GreedyBot::Turn(const SimAsk& ask) {
   BattleData* d = Bdata();
   RoleExData* ex = Ex();
-  const SimAsk ask = asked.Listed();
-  if (!d || !ex || ask.moves.empty()) return MoveOf(Kind::EndTurn);
+  if (!d || !ex || ask.Count() == 0) return MoveOf(Kind::EndTurn);
   std::pair<int, int> turn{d->BattleLayer, BattleMgr::Inst().Round ? BattleMgr::Inst().Round->CurRound : 0};
   if (turn != turn_) {
     turn_ = turn;
     tapped_.clear();
   }
-  SimMove m = TurnMove(ask, *d, *ex, tapped_);
+  SimMove m = TurnMove(ask, *d, *ex, tapped_, strength_);
   if (m.kind == Kind::Tap) tapped_.push_back(m.a);
   return m;
 }
@@ -156,7 +159,7 @@ SimMove GreedyBot::Turn(const SimAsk& asked) {
 namespace {
 
 // The dearest ware: the table price stands for its worth.
-const SimMove* Dearest(const SimAsk& ask, Kind kind) {
+std::optional<SimMove> Dearest(const SimAsk& ask, Kind kind) {
   bool card = kind == Kind::TakeCard || kind == Kind::BuyCard;
   return Best(ask, kind, [&](const SimMove& m) {
     return card ? CardPriceOf(ask.cards[m.a]) : TreasurePriceOf(ask.treasures[m.a]);
@@ -165,8 +168,8 @@ const SimMove* Dearest(const SimAsk& ask, Kind kind) {
 
 // Rewards and wares: treasures before cards, the dearest first; then on.
 SimMove GreedyTake(const SimAsk& ask, Kind treasure, Kind card, Kind done) {
-  if (const SimMove* t = Dearest(ask, treasure)) return *t;
-  if (const SimMove* c = Dearest(ask, card)) return *c;
+  if (auto t = Dearest(ask, treasure)) return *t;
+  if (auto c = Dearest(ask, card)) return *c;
   return MoveOf(done);
 }
 }  // namespace

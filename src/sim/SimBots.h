@@ -36,6 +36,7 @@ class GreedyBot : public ChoiceSource {
   // is not made again.
   std::vector<int> tapped_;
   std::pair<int, int> turn_{-1, -1};  // layer, round
+  std::vector<int> strength_;         // the hand cards' of the turn asked
 };
 
 // "random" or "greedy"; null for another name. `seed` seeds a random bot.

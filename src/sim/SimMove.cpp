@@ -17,16 +17,6 @@ SimMove SimPlays::At(size_t i) const {
   return MoveOf(SimMove::Kind::EndTurn);  // past the last: no play
 }
 
-void SimPlays::AppendTo(std::vector<SimMove>& moves) const {
-  for (size_t h = 0; h < aimed_.size(); ++h) {
-    const int card = static_cast<int>(h);
-    if (aimed_[h])
-      for (int c : targets) moves.push_back(MoveOf(SimMove::Kind::Play, card, c));
-    else
-      for (int c = 0; c < kCells; ++c) moves.push_back(MoveOf(SimMove::Kind::Play, card, c));
-  }
-}
-
 SimMove SimAsk::At(size_t i) const {
   if (i < playsAt) return moves[i];
   if (i - playsAt < plays.Count()) return plays.At(i - playsAt);
@@ -36,9 +26,7 @@ SimMove SimAsk::At(size_t i) const {
 SimAsk SimAsk::Listed() const {
   SimAsk all{kind, {}, {}, 0, cards, treasures};
   all.moves.reserve(Count());
-  all.moves.insert(all.moves.end(), moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(playsAt));
-  plays.AppendTo(all.moves);
-  all.moves.insert(all.moves.end(), moves.begin() + static_cast<std::ptrdiff_t>(playsAt), moves.end());
+  ForEach([&all](const SimMove& m) { all.moves.push_back(m); });
   return all;
 }
 

@@ -61,8 +61,17 @@ class SimPlays {
   size_t Count() const { return count_; }
   // Play i (< Count()), in order.
   SimMove At(size_t i) const;
-  // Every play, in order, onto `moves`.
-  void AppendTo(std::vector<SimMove>& moves) const;
+  // Calls f with every play, in order, each made only for the call.
+  template <class F>
+  void ForEach(F&& f) const {
+    for (size_t h = 0; h < aimed_.size(); ++h) {
+      const int card = static_cast<int>(h);
+      if (aimed_[h])
+        for (int c : targets) f(MoveOf(SimMove::Kind::Play, card, c));
+      else
+        for (int c = 0; c < kCells; ++c) f(MoveOf(SimMove::Kind::Play, card, c));
+    }
+  }
 
  private:
   std::vector<std::uint8_t> aimed_;  // by hand card: 1 when it aims at the monsters
@@ -86,6 +95,13 @@ struct SimAsk {
   // Every press: Count() of them, press i At(i).
   size_t Count() const { return moves.size() + plays.Count(); }
   SimMove At(size_t i) const;
+  // Calls f with every press, in order: a turn's card plays are never listed.
+  template <class F>
+  void ForEach(F&& f) const {
+    for (size_t i = 0; i < playsAt; ++i) f(moves[i]);
+    plays.ForEach(f);
+    for (size_t i = playsAt; i < moves.size(); ++i) f(moves[i]);
+  }
   // The same ask with every press in `moves`.
   SimAsk Listed() const;
 };
