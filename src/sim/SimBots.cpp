@@ -1,6 +1,7 @@
 #include "sim/SimBots.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
 
@@ -74,6 +75,9 @@ int CardStrength(const CardData& card) {
 
 int Distance(int a, int b) { return std::abs(a % 4 - b % 4) + std::abs(a / 4 - b / 4); }
 
+// What a card play on `cell` loses for its way to the target's cell.
+int OffTarget(int cell, int target) { return Distance(cell, target) + (cell == target ? 0 : 1); }
+
 WorldPtr<MonsterData> WeakestMonster(BattleData& d) {
   WorldPtr<MonsterData> weakest;
   for (auto& m : d.MonList) {
@@ -122,8 +126,11 @@ SimMove TurnMove(const SimAsk& ask, BattleData& data, RoleExData& run, const std
   if (target) {
     strength.clear();  // by hand card, judged once for its many cells
     for (const auto& card : ex->HandCardList) strength.push_back(CardStrength(*card) * 4);
+    const int t = target->PosIndex;
+    std::array<int, SimPlays::kCells> off;  // by grid cell, worked out once for every card's plays
+    for (int c = 0; c < SimPlays::kCells; ++c) off[c] = OffTarget(c, t);
     auto play = Best(ask, Kind::Play, [&](const SimMove& m) {
-      return strength[m.a] - Distance(m.b, target->PosIndex) - (m.b == target->PosIndex ? 0 : 1);
+      return strength[m.a] - (m.b >= 0 && m.b < SimPlays::kCells ? off[m.b] : OffTarget(m.b, t));
     });
     if (play) return *play;
   }
