@@ -64,6 +64,20 @@ WorldPtr<BattleUnitData> AbilityLinks::UnitByUid(const std::string& uid) {
   return role && role->Uid == uid ? role : nullptr;
 }
 
+WorldPtr<BattleUnitData> AbilityLinks::UnitByUid(const std::string& uid, const WorldWeakPtr<BattleUnitData>& held) {
+  if (uid.empty()) return nullptr;
+  WorldPtr<BattleUnitData> unit = held.lock();
+  if (!unit || unit->Uid != uid) return UnitByUid(uid);
+  if (BattleData* bdata = CurrentLayer()) {
+    if (BattleMgr::Inst().Role == unit) return unit;
+    for (const auto& mon : bdata->MonList)
+      if (mon == unit) return unit;
+  } else if (Role() == unit) {
+    return unit;
+  }
+  return UnitByUid(uid);
+}
+
 WorldPtr<BattleUnitData> AbilityLinks::UnitByIndex(int index) {
   return InBattle() ? BattleUtil::GetBattleUnitByIndex(index) : nullptr;
 }

@@ -45,6 +45,12 @@ class AbilityLinks {
   static WorldPtr<BattleData> Battle();
   // The role or a battle monster with that Uid; null when it left.
   static WorldPtr<BattleUnitData> UnitByUid(const std::string& uid);
+  // The same, for a caller that keeps the unit the uid was taken from (a
+  // skill's or buff's owner): when that unit still has the uid and is the
+  // battle's role or one of its monsters (outside a battle, the role), it is
+  // the answer with no text compared along the lists, as a battle's units
+  // have distinct uids; otherwise the look-up by uid.
+  static WorldPtr<BattleUnitData> UnitByUid(const std::string& uid, const WorldWeakPtr<BattleUnitData>& held);
   // The role on its own cell, else the monster on that cell; null if none.
   static WorldPtr<BattleUnitData> UnitByIndex(int index);
   // The battle's monster list (empty outside a battle).

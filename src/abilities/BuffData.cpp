@@ -18,7 +18,7 @@ const BuffTemp* BuffData::LoadTemp() const {
   return temp_;
 }
 
-WorldPtr<BattleUnitData> BuffData::Owner() const { return AbilityLinks::UnitByUid(owUid); }
+WorldPtr<BattleUnitData> BuffData::Owner() const { return AbilityLinks::UnitByUid(owUid, owner_); }
 
 int BuffData::Var(size_t k) const { return k < BuffVars.size() ? BuffVars[k] : 0; }
 
@@ -30,6 +30,7 @@ void BuffData::SetTimes(int v) {
 void BuffData::AddBuff(const WorldPtr<BattleUnitData>& owner, int times, std::vector<int> vars) {
   if (!owner) return;
   owUid = owner->Uid;
+  owner_ = owner;
   SetTimes(times == BuffConst::Permanent ? std::numeric_limits<int>::max() : times);
   InitBuff(owner, std::move(vars), 0);
   AddTick({});
@@ -46,6 +47,7 @@ void BuffData::InitBuff(const WorldPtr<BattleUnitData>& owner, std::vector<int> 
   AllLong = alllong;
   BuffVars = std::move(vars);
   owUid = owner ? owner->Uid : std::string();
+  owner_ = owner;
   BuffUid = Util::GetUniqueId();
 }
 

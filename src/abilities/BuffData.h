@@ -55,6 +55,7 @@ class BuffData : public EnableWorldPtr<BuffData> {
   const BuffTemp* LoadTemp() const;
 
   int times_ = 0;
+  WorldWeakPtr<BattleUnitData> owner_;  // the unit owUid was last taken from, found again first
   mutable const BuffTemp* temp_ = nullptr;
 };
 

@@ -22,12 +22,13 @@ const std::vector<int>& SkillData::SkillVars() const {
   return IsLvUp ? t->lvparm : t->parm;
 }
 
-WorldPtr<BattleUnitData> SkillData::Owner() const { return AbilityLinks::UnitByUid(ownerUuid); }
+WorldPtr<BattleUnitData> SkillData::Owner() const { return AbilityLinks::UnitByUid(ownerUuid, owner_); }
 
 void SkillData::Init(const WorldPtr<BattleUnitData>& owner, int source, int sourceId, bool lvup) {
   Source = source;
   SourceId = sourceId;
   ownerUuid = owner ? owner->Uid : std::string();
+  owner_ = owner;
   IsLvUp = lvup;
   const SkillTemp* t = Temp();
   vars_ = t ? (lvup ? &t->lvparm : &t->parm) : nullptr;

@@ -61,6 +61,7 @@ class SkillData : public EnableWorldPtr<SkillData> {
 
   mutable const SkillTemp* temp_ = nullptr;
   const std::vector<int>* vars_ = nullptr;
+  WorldWeakPtr<BattleUnitData> owner_;  // the unit Init bound, found again first by Owner()
 };
 
 }  // namespace pelto
