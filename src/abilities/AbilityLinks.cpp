@@ -18,7 +18,7 @@ namespace pelto {
 namespace {
 ConfigManager& Cfg() { return ConfigManager::Registered(); }
 // The current layer, not held; null outside a battle (never creates one).
-BattleData* CurrentLayer() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata.get() : nullptr; }
+BattleData* CurrentLayer() { return BattleUtil::Layer(); }
 }  // namespace
 
 const SkillTemp* AbilityLinks::Skill(int id) { return Cfg().SkillConfig.Get(id); }
@@ -35,8 +35,8 @@ std::vector<const BookTemp*> AbilityLinks::Books() {
 }
 
 WorldPtr<RoleData> AbilityLinks::Role() {
-  if (BattleMgr::Exists())
-    if (const auto& role = BattleMgr::Inst().Role) return role;
+  if (BattleMgr* battle = BattleUtil::Mgr())
+    if (const auto& role = battle->Role) return role;
   const auto& player = GameData::Player();
   return player ? player->Role : nullptr;
 }
@@ -51,11 +51,17 @@ int AbilityLinks::RoleAttr(int k) {
   return role ? role->Attr.GetAttr(k) : 0;
 }
 
-WorldPtr<BattleData> AbilityLinks::Battle() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata : nullptr; }
+WorldPtr<BattleData> AbilityLinks::Battle() {
+  BattleMgr* battle = BattleUtil::Mgr();
+  return battle ? battle->Bdata : nullptr;
+}
 
 bool AbilityLinks::InBattle() { return CurrentLayer() != nullptr; }
 
-bool AbilityLinks::HasTimeline() { return BattleMgr::Exists() && BattleMgr::Inst().ActMgr != nullptr; }
+bool AbilityLinks::HasTimeline() {
+  BattleMgr* battle = BattleUtil::Mgr();
+  return battle && battle->ActMgr != nullptr;
+}
 
 WorldPtr<BattleUnitData> AbilityLinks::UnitByUid(const std::string& uid) {
   if (uid.empty()) return nullptr;
@@ -68,8 +74,9 @@ WorldPtr<BattleUnitData> AbilityLinks::UnitByUid(const std::string& uid, const W
   if (uid.empty()) return nullptr;
   WorldPtr<BattleUnitData> unit = held.lock();
   if (!unit || unit->Uid != uid) return UnitByUid(uid);
-  if (BattleData* bdata = CurrentLayer()) {
-    if (BattleMgr::Inst().Role == unit) return unit;
+  BattleMgr* battle = BattleUtil::Mgr();
+  if (BattleData* bdata = battle ? battle->Bdata.get() : nullptr) {
+    if (battle->Role == unit) return unit;
     for (const auto& mon : bdata->MonList)
       if (mon == unit) return unit;
   } else if (Role() == unit) {
@@ -94,7 +101,8 @@ int AbilityLinks::Layer() {
 }
 
 int AbilityLinks::Round() {
-  return BattleMgr::Exists() && BattleMgr::Inst().Round ? BattleMgr::Inst().Round->CurRound : 0;
+  BattleMgr* battle = BattleUtil::Mgr();
+  return battle && battle->Round ? battle->Round->CurRound : 0;
 }
 
 bool AbilityLinks::IsClosed(int index) {

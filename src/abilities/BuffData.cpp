@@ -10,6 +10,7 @@
 #include "config/BuffTemp.h"
 #include "platform/Log.h"
 #include "units/BattleUnitData.h"
+#include "units/StirMask.h"
 
 namespace pelto {
 
@@ -24,6 +25,7 @@ int BuffData::Var(size_t k) const { return k < BuffVars.size() ? BuffVars[k] : 0
 
 void BuffData::SetTimes(int v) {
   times_ = v;
+  StirMask::UnitsChanged();  // used up, its unit answers every tick
   EventCenter::Inst().DispatchEvent(EventNames::UpdateBuffTimes, BuffUid);
 }
 

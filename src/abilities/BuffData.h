@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/WorldPtr.h"
+#include "units/StirMask.h"
 #include "units/TickConst.h"  // TickObj
 
 namespace pelto {
@@ -15,6 +16,7 @@ class BattleUnitData;
 // chosen by BuffTemp::tickfun through BuffCreater.
 class BuffData : public EnableWorldPtr<BuffData> {
  public:
+  BuffData() { StirMask::UnitsChanged(); }  // a list may take it directly (a save read)
   virtual ~BuffData() = default;
 
   int BuffId = 0;

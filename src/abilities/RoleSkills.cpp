@@ -105,7 +105,7 @@ bool Skill_158::Act(const SkillActs::Unit& o, const WorldPtr<BattleUnitData>& ti
   int hpmax = role ? role->Attr.GetAttr(AttrConst::HpMax) : 0;
   SkillActs::Heal(o, o, hpmax * Var(0) / 100);
   if (Source == SkillConst::Group_Treasure)
-    if (auto treasure = RoleExUtils::GetTreasureById(SourceId)) treasure->IsRemove = true;
+    if (auto treasure = RoleExUtils::GetTreasureById(SourceId)) treasure->UsedUp();
   return true;
 }
 

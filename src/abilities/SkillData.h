@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/WorldPtr.h"
+#include "units/StirMask.h"
 #include "units/TickConst.h"  // TickObj
 
 namespace pelto {
@@ -16,6 +17,7 @@ class BattleUnitData;
 // A skill never changes the board itself: it queues actions.
 class SkillData : public EnableWorldPtr<SkillData> {
  public:
+  SkillData() { StirMask::UnitsChanged(); }  // a list may take it directly (a save read)
   virtual ~SkillData() = default;
 
   int SkillId = 0;

@@ -24,18 +24,40 @@
 
 namespace pelto {
 
-bool BattleUnitData::stirsShown(int type) const {
-  bool acts = UnitType == UnitConst::Type_Mon;  // only a monster's skills answer its ticks
+namespace {
+// A treasure the role's tick of that type has to call (a null entry counts).
+bool TreasureStirs(const WorldPtr<TreasureData>& t, int type) { return !t || t->Stirs(type); }
+}  // namespace
+
+bool BattleUnitData::stirsWalk(int type, std::uint64_t now) const {
+  const bool acts = UnitType == UnitConst::Type_Mon;  // only a monster's skills answer its ticks
+  bool every = false;                                 // a row not yet read or a buff used up: every type
+  bool answers = false;                               // for a type no bit stands for
+  std::uint32_t mask = 0;
   for (const auto& skill : SkillList) {
     if (!skill || skill->IsRemove) continue;
     const SkillTemp* st = skill->CachedTemp();
-    if (!st || (acts && st->tickBy == type)) return true;
+    if (!st) {
+      every = true;
+      break;
+    }
+    if (!acts) continue;
+    mask |= StirMask::Bit(st->tickBy);
+    answers |= st->tickBy == type;
   }
-  for (const auto& buff : BuffList) {
+  for (size_t i = 0; i < BuffList.size() && !every; ++i) {
+    const auto& buff = BuffList[i];
     const BuffTemp* bt = buff ? buff->CachedTemp() : nullptr;
-    if (!bt || bt->ticktype == type || buff->Times() <= 0) return true;
+    if (!bt || buff->Times() <= 0) {
+      every = true;
+      break;
+    }
+    mask |= StirMask::Bit(bt->ticktype);
+    answers |= bt->ticktype == type;
   }
-  return false;
+  if (every) mask = ~std::uint32_t{0};
+  stirs_.Keep(mask, now);
+  return every || answers;
 }
 
 void BattleUnitData::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
@@ -80,6 +102,7 @@ void BattleUnitData::AddBuff(const WorldPtr<BuffData>& buff) {
     return;
   }
   BuffList.push_back(buff);
+  StirMask::UnitsChanged();
   EventCenter::Inst().DispatchEvent(EventNames::BuffChangeCount, Uid);
 }
 
@@ -120,6 +143,7 @@ WorldPtr<BuffData> BattleUnitData::GetBuffByUid(const std::string& uid) const {
 void BattleUnitData::AddSkill(const WorldPtr<SkillData>& skill) {
   if (!skill) return;
   SkillList.push_back(skill);
+  StirMask::UnitsChanged();
   UnitLinks::Tick(TickConst::Tick_Get, SelfUnit(), TickObj{skill});
 }
 
@@ -150,8 +174,7 @@ std::vector<WorldPtr<BuffData>> UnitUtils::GetShowBuffList(const std::vector<Wor
 
 void RoleData::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   BattleUnitData::Tick(type, ticker, obj);
-  const auto stirs = [type](const WorldPtr<TreasureData>& t) { return !t || t->Stirs(type); };
-  if (Exdata && std::any_of(Exdata->TreasureList.begin(), Exdata->TreasureList.end(), stirs)) {
+  if (treasuresStir(type)) {
     // The treasures of this pass, from the last to the first. A nested pass
     // (a tick raised while one reacts) walks its own copy, so this pass
     // neither skips nor repeats a treasure; one removed meanwhile is skipped.
@@ -169,14 +192,31 @@ void RoleData::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const Tick
     ++passDepth_;
     for (auto it = pass.rbegin(); it != pass.rend(); ++it) {
       const auto& t = *it;
-      if (!stirs(t)) continue;  // its Tick would find nothing to do
+      if (!TreasureStirs(t, type)) continue;  // its Tick would find nothing to do
       auto& held = Exdata->TreasureList;
       if (std::find(held.begin(), held.end(), t) == held.end()) continue;
       if (t->Tick(type, ticker, obj)) EventCenter::Inst().DispatchEvent(EventNames::TickTreasure, t);
-      if (t->IsRemove) RoleExUtils::RemoveTreasure(t);
+      if (!t->IsRemove) continue;
+      RoleExUtils::RemoveTreasure(t);
+      treasureStirs_.Drop();  // kept if the removal was refused, and it may have been set directly
     }
   }
   EventCenter::Inst().DispatchEvent(EventNames::ChangeTreasureCount);
+}
+
+bool RoleData::treasuresStir(int type) {
+  if (!Exdata) return false;
+  const auto& list = Exdata->TreasureList;
+  std::uint64_t now = StirMask::Now().treasures;
+  if (!treasureStirs_.Current(now) || stirsOf_ != Exdata.get() || stirsCount_ != list.size()) {
+    std::uint32_t mask = 0;
+    for (const auto& t : list) mask |= t ? t->StirBits() : ~std::uint32_t{0};
+    treasureStirs_.Keep(mask, now);
+    stirsOf_ = Exdata.get();
+    stirsCount_ = list.size();
+  }
+  if (StirMask::Fits(type)) return treasureStirs_.Has(type);
+  return std::any_of(list.begin(), list.end(), [type](const auto& t) { return TreasureStirs(t, type); });
 }
 
 void RoleData::OnNextLayer() {

@@ -1,10 +1,12 @@
 #include "battle/BattleTick.h"
 
+#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
+#include "battle/BattleUtil.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "units/MonsterData.h"
@@ -20,21 +22,27 @@ static_assert(std::is_same_v<decltype(&MonsterData::Tick),
                              void (BattleUnitData::*)(int, const WorldPtr<BattleUnitData>&, const TickObj&)>,
               "MonsterData has its own Tick: the quiet-monster skip below no longer holds");
 // Stirs first: it only reads, and a hidden monster fails it on one flag.
-bool Quiet(const MonsterData& mon, int type) { return !mon.Stirs(type) && typeid(mon) == typeid(MonsterData); }
+bool Quiet(const MonsterData& mon, int type, std::uint64_t now) {
+  return !mon.Stirs(type, now) && typeid(mon) == typeid(MonsterData);
+}
 }  // namespace
 
 void BattleTick::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   // The role ticks also between layers (a treasure bought in the shop).
   if (const auto& player = GameData::Player(); player && player->Role) player->Role->Tick(type, ticker, obj);
-  if (!BattleMgr::Exists()) return;
-  WorldPtr<BattleData> bdata = BattleMgr::Inst().Bdata;
+  BattleMgr* battle = BattleUtil::Mgr();
+  if (!battle) return;
+  WorldPtr<BattleData> bdata = battle->Bdata;
   if (!bdata) return;
   // By index, re-reading the length: a monster removed meanwhile shifts the
   // later ones forward, one appended is visited too.
+  // The units' count moves only while code runs: read again after each tick.
+  std::uint64_t now = StirMask::Now().units;
   for (size_t i = 0; i < bdata->MonList.size(); ++i) {
-    if (Quiet(*bdata->MonList[i], type)) continue;
+    if (Quiet(*bdata->MonList[i], type, now)) continue;
     WorldPtr<MonsterData> mon = bdata->MonList[i];
     mon->Tick(type, ticker, obj);
+    now = StirMask::Now().units;
   }
 }
 

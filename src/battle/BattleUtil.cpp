@@ -16,7 +16,12 @@ WorldPtr<MonsterData> MonsterOn(BattleData& b, int index) {
 }
 }  // namespace
 
-BattleData* BattleUtil::Layer() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata.get() : nullptr; }
+BattleMgr* BattleUtil::Mgr() { return WorldLocal<BattleMgrSlot>().battle.get(); }
+
+BattleData* BattleUtil::Layer() {
+  BattleMgr* battle = Mgr();
+  return battle ? battle->Bdata.get() : nullptr;
+}
 
 WorldPtr<BaseUnitData> BattleUtil::GetUnitDataByIndex(int index) {
   BattleData* b = Layer();
@@ -27,18 +32,18 @@ WorldPtr<BaseUnitData> BattleUtil::GetUnitDataByIndex(int index) {
 }
 
 WorldPtr<BattleUnitData> BattleUtil::GetBattleUnitByIndex(int index) {
-  if (!BattleMgr::Exists()) return nullptr;
-  BattleMgr& battle = BattleMgr::Inst();
-  if (battle.Role && battle.Role->PosIndex == index) return battle.Role;
-  BattleData* b = battle.Bdata.get();
+  BattleMgr* battle = Mgr();
+  if (!battle) return nullptr;
+  if (battle->Role && battle->Role->PosIndex == index) return battle->Role;
+  BattleData* b = battle->Bdata.get();
   return b ? MonsterOn(*b, index) : nullptr;
 }
 
 WorldPtr<BattleUnitData> BattleUtil::GetBattleUnitByUid(const std::string& uid) {
-  if (!BattleMgr::Exists()) return nullptr;
-  BattleMgr& battle = BattleMgr::Inst();
-  if (battle.Role && battle.Role->Uid == uid) return battle.Role;
-  BattleData* b = battle.Bdata.get();
+  BattleMgr* battle = Mgr();
+  if (!battle) return nullptr;
+  if (battle->Role && battle->Role->Uid == uid) return battle->Role;
+  BattleData* b = battle->Bdata.get();
   if (!b) return nullptr;
   for (auto& mon : b->MonList)
     if (mon->Uid == uid) return mon;

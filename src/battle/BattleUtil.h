@@ -9,12 +9,15 @@ namespace pelto {
 
 class BaseUnitData;
 class BattleData;
+class BattleMgr;
 class BattleUnitData;
 
 // Lookups on the current battle. Units are found again by cell or Uid rather
 // than kept, because they leave the battle when they die.
 class BattleUtil {
  public:
+  // The current world's battle manager, or null: one look-up, never makes one.
+  static BattleMgr* Mgr();
   // The current battle's layer, or null.
   static BattleData* Layer();
   // The element on the cell, else the monster on it, else null.

@@ -33,12 +33,17 @@ const WorldPtr<SkillData>& TreasureData::bindSkill() {
   const SkillTemp* st = treasureSkill ? treasureSkill->CachedTemp() : nullptr;
   skillKnown_ = !treasureSkill || st;
   if (st) skillTick_ = st->tickBy;
+  StirMask::TreasuresChanged();
   return treasureSkill;
 }
 
-void TreasureData::OnAdd() { BattleTick::Tick(BattleTick::Tick_GetTreasure, AbilityLinks::Role(), shared_from_this()); }
+void TreasureData::OnAdd() {
+  StirMask::TreasuresChanged();
+  BattleTick::Tick(BattleTick::Tick_GetTreasure, AbilityLinks::Role(), shared_from_this());
+}
 
 void TreasureData::OnRemove() {
+  StirMask::TreasuresChanged();
   BattleTick::Tick(BattleTick::Tick_RemoveTreasure, AbilityLinks::Role(), shared_from_this());
 }
 

@@ -20,6 +20,7 @@ void BattleUnitData::Init() {
   BuffList.clear();
   buffRemoveCache.clear();
   SkillList.clear();
+  StirMask::UnitsChanged();
 }
 
 void BattleUnitData::OnHit(const WorldPtr<Damage>& dmg) {

@@ -6,6 +6,7 @@
 #include "platform/WorldPtr.h"
 #include "units/AttrData.h"
 #include "units/BaseUnitData.h"
+#include "units/StirMask.h"
 #include "units/TickConst.h"
 
 namespace pelto {
@@ -31,7 +32,10 @@ class BattleUnitData : public BaseUnitData {
   // False when this unit's Tick of that type would find nothing to do: most
   // ticks of a battle reach units with no skill or buff of their type. Looks
   // nothing up: a row not yet read counts as an answer.
-  bool Stirs(int type) const { return IsShow && (!SkillList.empty() || !BuffList.empty()) && stirsShown(type); }
+  bool Stirs(int type) const { return IsShow && stirsShown(type, StirMask::Now().units); }
+  // The same, with the world's unit count (StirMask::Now().units) read by
+  // the caller: a pass over many units reads it again only after code ran.
+  bool Stirs(int type, std::uint64_t now) const { return IsShow && stirsShown(type, now); }
 
   // Called by the buff's own add; merges by BuffTemp.addtype.
   void AddBuff(const WorldPtr<BuffData>& buff);
@@ -55,13 +59,19 @@ class BattleUnitData : public BaseUnitData {
   void RemoveSkillById(int id);
 
  private:
-  // Stirs for a shown unit with skills or buffs: walks them.
-  bool stirsShown(int type) const;
+  // Stirs for a shown unit: the kept mask while it is current, else a walk
+  // that keeps a new one.
+  bool stirsShown(int type, std::uint64_t now) const {
+    if (stirs_.Current(now) && StirMask::Fits(type)) return stirs_.Has(type);
+    return stirsWalk(type, now);
+  }
+  bool stirsWalk(int type, std::uint64_t now) const;
   // Tick once Stirs has found something to do.
   void answerTick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj);
 
   // Scratch list so that the buff list is not changed while it is walked.
   std::vector<WorldPtr<BuffData>> buffRemoveCache;
+  mutable StirMask stirs_;  // the tick types the skills and buffs answer
 };
 
 }  // namespace pelto

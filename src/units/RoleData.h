@@ -37,6 +37,13 @@ class RoleData : public BattleUnitData {
   // reacts nests), kept with their room: a tick is frequent.
   std::deque<std::vector<WorldPtr<TreasureData>>> treasurePasses_;
   size_t passDepth_ = 0;
+  // Whether a treasure stirs for the type: the kept mask while the world's
+  // treasure count, the run state and its list's length are as when it was
+  // worked out.
+  bool treasuresStir(int type);
+  StirMask treasureStirs_;
+  const RoleExData* stirsOf_ = nullptr;
+  size_t stirsCount_ = 0;
 };
 
 }  // namespace pelto
