@@ -24,7 +24,8 @@ void ActionMgr::Init() {
   endedList.clear();
   Dispose();
   timerHandle = ActionTimer::AddUpdate([this] { onUpdateActions(); }, [this] { return DueFrame(clock_->FrameCount()); },
-                                       [this](std::int64_t jumped) { OnSkipped(jumped); });
+                                       [this](std::int64_t jumped) { OnSkipped(jumped); },
+                                       [this](std::int64_t limit) { return JumpIdle(limit); });
 }
 
 void ActionMgr::AddLineAction(WorldPtr<BaseAction> act) {
@@ -176,6 +177,16 @@ std::int64_t ActionMgr::DueFrame(std::int64_t frame) const {
   const double start = ActionTimer::TimeOf(frame + 1);
   for (auto& act : NowActions) due = std::min(due, act->DueFrameFrom(start, frame, free));
   return due;
+}
+
+std::int64_t ActionMgr::JumpIdle(std::int64_t limit) {
+  const std::int64_t frame = clock_->FrameCount();
+  const std::int64_t due = std::max(frame + 1, DueFrame(frame));
+  const std::int64_t to = due == platform::FrameClock::kNever ? limit : std::min(limit, due - 1);
+  if (to <= frame) return 0;
+  clock_->JumpTo(to);
+  OnSkipped(to - frame);
+  return to - frame;
 }
 
 bool ActionMgr::ShowsFree() const {

@@ -54,6 +54,9 @@ class ActionMgr : public EnableWorldPtr<ActionMgr> {
   // (the screen shows nothing); and running those the last jump passed.
   bool ShowsFree() const;
   void OnSkipped(std::int64_t jumped);
+  // The clock's jump while the timeline is its only callback: the due query
+  // and the skip note in one call (FrameClock::SelfJump).
+  std::int64_t JumpIdle(std::int64_t limit);
   // Takes the now actions that finished this frame off the list and ends them.
   void EndFinished();
   void playAction(WorldPtr<BaseAction> act, double start);

@@ -7,24 +7,6 @@
 
 namespace pelto::platform {
 
-void FrameClock::Step() {
-  ++frames_;
-  time_ = TimeOf(frames_);
-  // The callbacks of the moment, in order: one added during the step runs next step.
-  struct Walk {
-    FrameClock& clock;
-    explicit Walk(FrameClock& c) : clock(c) { ++clock.stepping_; }
-    ~Walk() {
-      if (--clock.stepping_ == 0 && clock.removed_) clock.EraseRemoved();
-    }
-  } walk(*this);
-  const size_t n = callbacks_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Entry& e = *callbacks_[i];
-    if (e.handle != 0) e.cb();  // 0: removed by an earlier callback this step
-  }
-}
-
 std::int64_t FrameClock::NextDueFrame() const {
   std::int64_t due = kNever;
   for (auto& e : callbacks_) {
@@ -35,7 +17,7 @@ std::int64_t FrameClock::NextDueFrame() const {
   return due;
 }
 
-std::int64_t FrameClock::SkipIdle(std::int64_t limit) {
+std::int64_t FrameClock::SkipIdleAll(std::int64_t limit) {
   std::int64_t due = NextDueFrame();
   std::int64_t to = due == kNever ? limit : std::min(limit, due - 1);
   if (to <= frames_) return 0;
@@ -62,9 +44,10 @@ void FrameClock::Frame() {
   for (int i = 0; i < speed_; ++i) Step();
 }
 
-int FrameClock::AddFrameCallback(FrameCallback cb, DueQuery due, SkipNote skipped) {
+int FrameClock::AddFrameCallback(FrameCallback cb, DueQuery due, SkipNote skipped, SelfJump jump) {
   int h = nextHandle_++;
-  callbacks_.push_back(std::make_unique<Entry>(Entry{h, std::move(cb), std::move(due), std::move(skipped)}));
+  callbacks_.push_back(
+      std::make_unique<Entry>(Entry{h, std::move(cb), std::move(due), std::move(skipped), std::move(jump)}));
   return h;
 }
 

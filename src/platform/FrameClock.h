@@ -21,6 +21,11 @@ class FrameClock {
   // Told how many frames were jumped over, so a callback's own counters stay
   // as if it had run on each of them.
   using SkipNote = std::function<void(std::int64_t frames)>;
+  // Jumps the clock itself (JumpTo) over the frames before the next one on
+  // which it may do anything, never past `limit`, doing what it does when told
+  // of a jump; returns the frames jumped. While it is the only callback, a
+  // jump asks this in place of its due query and skip note: one call a jump.
+  using SelfJump = std::function<std::int64_t(std::int64_t limit)>;
   static constexpr std::int64_t kNever = INT64_MAX;
 
   // The current world's clock.
@@ -31,14 +36,34 @@ class FrameClock {
   std::int64_t FrameCount() const { return frames_; }
 
   // Runs one fixed step: advances the clock, then calls every frame callback
-  // registered at the moment the step begins, in registration order.
-  void Step();
+  // registered at the moment the step begins, in registration order. Inline:
+  // a simulation runs it once a frame.
+  void Step() {
+    ++frames_;
+    time_ = TimeOf(frames_);
+    // The callbacks of the moment, in order: one added during the step runs next step.
+    struct Walk {
+      FrameClock& clock;
+      explicit Walk(FrameClock& c) : clock(c) { ++clock.stepping_; }
+      ~Walk() {
+        if (--clock.stepping_ == 0 && clock.removed_) clock.EraseRemoved();
+      }
+    } walk(*this);
+    const size_t n = callbacks_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Entry& e = *callbacks_[i];
+      if (e.handle != 0) e.cb();  // 0: removed by an earlier callback this step
+    }
+  }
 
   // Jumps over the frames before the next one on which some callback may do
   // anything, never past frame `limit`: the callbacks then run on exactly the
   // frames they would run on step by step, so the outcome is the same.
-  // Returns the frames jumped over.
-  std::int64_t SkipIdle(std::int64_t limit);
+  // Returns the frames jumped over. Inline: a simulation asks it once a frame.
+  std::int64_t SkipIdle(std::int64_t limit) {
+    if (callbacks_.size() == 1 && callbacks_[0]->handle != 0 && callbacks_[0]->jump) return callbacks_[0]->jump(limit);
+    return SkipIdleAll(limit);
+  }
   // The first frame on which some callback may do anything (the next frame
   // for a callback that cannot tell).
   std::int64_t NextDueFrame() const;
@@ -50,7 +75,7 @@ class FrameClock {
 
   // Per-frame hooks of the host (the UI toolkit's timer service sits on this).
   // Without `due` the callback counts as due on every frame.
-  int AddFrameCallback(FrameCallback cb, DueQuery due = nullptr, SkipNote skipped = nullptr);
+  int AddFrameCallback(FrameCallback cb, DueQuery due = nullptr, SkipNote skipped = nullptr, SelfJump jump = nullptr);
   void RemoveFrameCallback(int handle);
   bool HasFrameCallback(int handle) const;
 
@@ -66,8 +91,9 @@ class FrameClock {
   int TargetFrameRate() const { return targetFps_; }
 
   void Reset();  // back to time 0 with no callbacks (tests)
-  // Sets the frame without running any (a replayed run continued in another
-  // process, whose clock counted from elsewhere; only while nothing is due).
+  // Sets the frame without running any: a callback's own jump, or a replayed
+  // run continued in another process, whose clock counted from elsewhere
+  // (only while nothing is due).
   void JumpTo(std::int64_t frame) {
     frames_ = frame;
     time_ = TimeOf(frame);
@@ -79,12 +105,14 @@ class FrameClock {
     FrameCallback cb;
     DueQuery due;
     SkipNote skipped;
+    SelfJump jump;
   };
   // Held by pointer, so one added or removed while a callback runs neither
   // moves nor destroys the running one; removed entries go after the step.
   using Entries = std::vector<std::unique_ptr<Entry>>;
   Entries::iterator Find(int handle);
-  void EraseRemoved();  // the entries removed during a step
+  std::int64_t SkipIdleAll(std::int64_t limit);  // SkipIdle asking every callback
+  void EraseRemoved();                           // the entries removed during a step
   double time_ = 0;
   std::int64_t frames_ = 0;
   int targetFps_ = 60;

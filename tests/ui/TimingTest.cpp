@@ -108,8 +108,9 @@ class LoggedAction : public BaseAction {
   std::string name_;
 };
 
-// In a world of its own, so both ways start from frame 0.
-Hooked PlayHooks(bool skip) {
+// In a world of its own, so both ways start from frame 0. Without the timed
+// calls the timeline is the clock's only callback and jumps by itself.
+Hooked PlayHooks(bool skip, bool timers = true) {
   Hooked h;
   GameWorld world;
   GameWorld::Scope use(world);
@@ -117,8 +118,10 @@ Hooked PlayHooks(bool skip) {
   auto frame = [&clock] { return std::to_string(clock.FrameCount()); };
   const std::pair<float, int> timed[] = {{0.5f, 3}, {0.1f, 2}, {0.37f, 1}, {1.3f, 1}, {1.0f / 60, 2}};
   for (auto [interval, repeat] : timed)
-    Timers::Inst().Add(interval, repeat,
-                       [&h, frame, interval] { h.log.push_back("timer " + std::to_string(interval) + " " + frame()); });
+    if (timers)
+      Timers::Inst().Add(interval, repeat, [&h, frame, interval] {
+        h.log.push_back("timer " + std::to_string(interval) + " " + frame());
+      });
   auto mgr = MakeWorldPtr<ActionMgr>();
   mgr->Init();
   BattleMgr::Inst().ActMgr = mgr;
@@ -144,6 +147,15 @@ TEST_F(FastForwardTest, HooksFallOnTheSameFramesAsStepByStep) {
   EXPECT_GT(skipped.jumped, 250) << "idle frames were stepped";
   // Nine timed calls, each action's show and tick, and the now action's end.
   EXPECT_EQ(stepped.log.size(), 18u);
+}
+
+TEST_F(FastForwardTest, ALoneTimelineJumpsByItselfOntoTheSameFrames) {
+  Hooked stepped = PlayHooks(false, false);
+  Hooked skipped = PlayHooks(true, false);
+  EXPECT_EQ(stepped.log, skipped.log);
+  EXPECT_GT(skipped.jumped, 300) << "idle frames were stepped";
+  // Each action's show and tick, and the now action's end.
+  EXPECT_EQ(stepped.log.size(), 9u);
 }
 
 TEST_F(FastForwardTest, ARunningTweenOrEveryFrameCallbackStopsTheJump) {
