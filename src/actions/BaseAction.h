@@ -37,7 +37,8 @@ class BaseAction : public EnableWorldPtr<BaseAction> {
   void Stop() { Ended = true; }
   // True when PlayTick changes nothing of the battle and only shows, so on a
   // screen that shows nothing it may run while the clock jumps over its frame.
-  // Asked once, when the timeline first needs it: fixed from Init on.
+  // Asked once, when the timeline first needs it: fixed from Init on, unless
+  // the action sets onlyShowsVaries.
   virtual bool PlayTickOnlyShows() const { return false; }
 
   // Hands the action to the current battle's manager.
@@ -68,8 +69,9 @@ class BaseAction : public EnableWorldPtr<BaseAction> {
   // The first frame of a hook left (no floor; not for an ended action); with
   // `showsFree`, a PlayTick that only shows is not counted.
   std::int64_t NextHook(bool showsFree) const { return NextHookFrom(startTime, showsFree); }
-  // PlayTickOnlyShows, asked once.
+  // PlayTickOnlyShows, asked once unless it varies.
   bool OnlyShows() const {
+    if (onlyShowsVaries) return PlayTickOnlyShows();
     if (onlyShows_ < 0) onlyShows_ = PlayTickOnlyShows() ? 1 : 0;
     return onlyShows_ != 0;
   }
@@ -85,6 +87,11 @@ class BaseAction : public EnableWorldPtr<BaseAction> {
   }
 
  protected:
+  // Set by an action whose PlayTickOnlyShows depends on the battle (it stops
+  // for a unit that died): asked every time, as the battle may change while
+  // the action waits.
+  bool onlyShowsVaries = false;
+
   // Sets the kind, times and name; the common head of every Init.
   void Setup(const char* name, bool queue, double tickTime, double lastTime) {
     ActionName = name;

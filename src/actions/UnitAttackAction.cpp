@@ -17,6 +17,7 @@ WorldPtr<UnitAttackAction> UnitAttackAction::Create(const WorldPtr<MonsterData>&
 
 void UnitAttackAction::Init() {
   Setup("UnitAttackAction", true, 0.15, 0.8);
+  onlyShowsVaries = true;
   Add();
 }
 

@@ -19,6 +19,7 @@ WorldPtr<UnitChangeAttrAction> UnitChangeAttrAction::Create(const WorldPtr<Battl
 
 void UnitChangeAttrAction::Init() {
   Setup("UnitChangeAttrAction", false, 0.01, 0.25);
+  onlyShowsVaries = true;
   Add();
 }
 
