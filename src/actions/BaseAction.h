@@ -71,9 +71,10 @@ class BaseAction : public EnableWorldPtr<BaseAction> {
   std::int64_t NextHook(bool showsFree) const { return NextHookFrom(startTime, showsFree); }
   // PlayTickOnlyShows, asked once unless it varies.
   bool OnlyShows() const {
-    if (onlyShowsVaries) return PlayTickOnlyShows();
-    if (onlyShows_ < 0) onlyShows_ = PlayTickOnlyShows() ? 1 : 0;
-    return onlyShows_ != 0;
+    if (onlyShows_ >= 0) return onlyShows_ != 0;
+    const bool shows = PlayTickOnlyShows();
+    if (!onlyShowsVaries) onlyShows_ = shows ? 1 : 0;
+    return shows;
   }
   // Played and ticked: nothing left but to end.
   bool OnlyEndLeft() const { return playticked && ticked && !Ended; }
