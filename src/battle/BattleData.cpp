@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <map>
-#include <utility>
 
 #include "abilities/AbilityViews.h"
 #include "app/AppMain.h"
@@ -20,6 +18,7 @@
 #include "battle/Screens.h"
 #include "battle/UnitRangeUtils.h"
 #include "config/ConfigManager.h"
+#include "config/LayerRows.h"
 #include "config/TipWords.h"
 #include "items/ElementData.h"
 #include "items/ElementFuns.h"
@@ -77,30 +76,6 @@ const WorldPtr<T>* UnitOn(const std::vector<WorldPtr<T>>& list, int index) {
   return nullptr;
 }
 
-// The rows a layer draws from, by kind (an element type, a monster grade)
-// and layer, in table order: every layer draws from the same few lists, so
-// they are kept per world until the table is built again.
-template <class Row>
-class LayerRows {
- public:
-  template <class Fits>
-  const std::vector<const Row*>& Of(const ConfigMap<Row>& table, int kind, int layer, Fits fits) {
-    const std::vector<Row>& rows = table.Values();
-    if (generation_ != table.Generation()) {
-      generation_ = table.Generation();
-      lists_.clear();
-    }
-    auto [it, fresh] = lists_.try_emplace({kind, layer});
-    if (fresh)
-      for (const Row& r : rows)
-        if (fits(r)) it->second.push_back(&r);
-    return it->second;
-  }
-
- private:
-  unsigned generation_ = 0;
-  std::map<std::pair<int, int>, std::vector<const Row*>> lists_;
-};
 }  // namespace
 
 BattleData& BattleData::Create(int layer, int level) {

@@ -11,6 +11,7 @@
 #include "config/CardTemp.h"
 #include "config/ConfigManager.h"
 #include "config/GameTemp.h"
+#include "config/LayerRows.h"
 #include "config/TreasureTemp.h"
 #include "items/CardData.h"
 #include "items/RoleExData.h"
@@ -27,7 +28,7 @@
 namespace pelto {
 namespace {
 // The run's role, or null without a word.
-RoleData* RunRole() {
+[[gnu::always_inline]] inline RoleData* RunRole() {
   const auto& player = GameData::Player();
   return player && player->Role && player->Role->Exdata ? player->Role.get() : nullptr;
 }
@@ -229,43 +230,31 @@ class PoolRuns {
   std::vector<char> excluded_;  // by table row: out of the draw in progress
 };
 
-// What a treasure draw reads of the table, kept per world with the table's
-// build: each row's id, layer and source side by side, and the role's
-// treasures marked by row, so a row costs a few compares.
-class TreasureDraw {
+// The rows a treasure draw passes over (listed, or the role's) flagged by
+// row for one draw, so a candidate costs one look.
+class TreasureOut {
  public:
-  struct Row {
-    int id;
-    int layer;
-    int source;
-  };
-  std::vector<int> ids;  // the draw's candidates; kept for its room
-
-  const std::vector<Row>& Rows(const ConfigMap<TreasureTemp>& table) {
-    const auto& values = table.Values();
-    if (generation_ == table.Generation()) return rows_;
-    generation_ = table.Generation();
-    rows_.clear();
-    for (const TreasureTemp& t : values) rows_.push_back({t.id, t.layer, t.source});
-    owned_.assign(rows_.size(), 0);
-    return rows_;
+  const char* Set(const std::vector<int>* list, const RoleExData* ex, const ConfigMap<TreasureTemp>& table) {
+    out_.resize(table.Values().size(), 0);
+    Mark(list, ex, table, 1);
+    return out_.data();
   }
-  // The rows of the role's treasures flagged, for one draw (Rows first).
-  const char* MarkOwned(const RoleExData& ex, const ConfigMap<TreasureTemp>& table) {
-    Mark(ex, table, 1);
-    return owned_.data();
+  void Clear(const std::vector<int>* list, const RoleExData* ex, const ConfigMap<TreasureTemp>& table) {
+    Mark(list, ex, table, 0);
   }
-  void UnmarkOwned(const RoleExData& ex, const ConfigMap<TreasureTemp>& table) { Mark(ex, table, 0); }
 
  private:
-  void Mark(const RoleExData& ex, const ConfigMap<TreasureTemp>& table, char on) {
-    for (auto& t : ex.TreasureList)
-      if (const TreasureTemp* row = table.Find(t->TreasureId)) owned_[row - table.Values().data()] = on;
+  void Mark(const std::vector<int>* list, const RoleExData* ex, const ConfigMap<TreasureTemp>& table, char on) {
+    if (list)
+      for (int id : *list) Mark(id, table, on);
+    if (ex)
+      for (auto& t : ex->TreasureList) Mark(t->TreasureId, table, on);
+  }
+  void Mark(int id, const ConfigMap<TreasureTemp>& table, char on) {
+    if (const TreasureTemp* row = table.Find(id)) out_[row - table.Values().data()] = on;
   }
 
-  unsigned generation_ = 0;
-  std::vector<Row> rows_;
-  std::vector<char> owned_;  // by row
+  std::vector<char> out_;  // by row
 };
 
 int NoCardLeft() {
@@ -315,19 +304,20 @@ int RoleExUtils::GetRandomTreasure(int layer, const std::vector<int>* removelist
   RoleData* role = RunRole();
   RoleExData* ex = role ? role->Exdata.get() : nullptr;
   const auto& table = AppMain::Inst().ConfigMgr()->TreasureConfig;
-  TreasureDraw& draw = WorldLocal<TreasureDraw>();
-  const auto& rows = draw.Rows(table);
-  const char* owned = ex ? draw.MarkOwned(*ex, table) : nullptr;
-  std::vector<int>& ids = draw.ids;
-  ids.clear();
-  for (size_t i = 0, n = rows.size(); i < n; ++i) {
-    const TreasureDraw::Row& t = rows[i];
-    if (t.layer == 0 || t.layer > layer || t.source != source) continue;
-    if (removelist && Contains(*removelist, t.id)) continue;
-    if (owned ? owned[i] != 0 : GetTreasureById(t.id) != nullptr) continue;
-    ids.push_back(t.id);
+  const auto& fit = WorldLocal<LayerRows<TreasureTemp>>().Of(table, source, layer, [&](const TreasureTemp& t) {
+    return t.layer != 0 && t.layer <= layer && t.source == source;
+  });
+  TreasureOut& passed = WorldLocal<TreasureOut>();
+  const char* out = passed.Set(removelist, ex, table);
+  const TreasureTemp* first = table.Values().data();
+  std::vector<int> ids;
+  ids.reserve(fit.size());
+  for (const TreasureTemp* t : fit) {
+    if (out[t - first]) continue;
+    if (!ex && GetTreasureById(t->id) != nullptr) continue;  // without a run: reported, none found
+    ids.push_back(t->id);
   }
-  if (ex) draw.UnmarkOwned(*ex, table);
+  passed.Clear(removelist, ex, table);
   if (platform::Log::Wanted())
     platform::Log::Info("layer:" + std::to_string(layer) + "  idlist.count:" + std::to_string(ids.size()));
   if (ids.empty()) {
