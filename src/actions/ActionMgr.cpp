@@ -28,16 +28,6 @@ void ActionMgr::Init() {
                                        [this](std::int64_t limit) { return JumpIdle(limit); });
 }
 
-void ActionMgr::AddLineAction(WorldPtr<BaseAction> act) {
-  LineActions.push_back(std::move(act));
-  CheckLineActs();
-}
-
-void ActionMgr::AddNowAction(WorldPtr<BaseAction> act) {
-  NowActions.push_back(std::move(act));
-  playing = true;
-}
-
 void ActionMgr::CheckLineActs() {
   if (curLineAction || LineActions.empty()) return;
   WorldPtr<BaseAction> next = std::move(LineActions.front());
@@ -70,7 +60,7 @@ void ActionMgr::Dispose() {
   timerHandle = 0;
 }
 
-void ActionMgr::onUpdateActions() {
+[[gnu::flatten]] void ActionMgr::onUpdateActions() {
   if (!playing) return;
   // What an action does may release the manager (the battle is left); keep
   // it alive to the end of this frame.
@@ -179,7 +169,7 @@ std::int64_t ActionMgr::DueFrame(std::int64_t frame) const {
   return due;
 }
 
-std::int64_t ActionMgr::JumpIdle(std::int64_t limit) {
+[[gnu::flatten]] std::int64_t ActionMgr::JumpIdle(std::int64_t limit) {
   const std::int64_t frame = clock_->FrameCount();
   const std::int64_t due = std::max(frame + 1, DueFrame(frame));
   const std::int64_t to = due == platform::FrameClock::kNever ? limit : std::min(limit, due - 1);

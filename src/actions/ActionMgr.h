@@ -29,8 +29,15 @@ class ActionMgr : public EnableWorldPtr<ActionMgr> {
 
   // Registers the per-frame update.
   void Init();
-  void AddLineAction(WorldPtr<BaseAction> act);
-  void AddNowAction(WorldPtr<BaseAction> act);
+  // Inline: every action is added through one of them.
+  void AddLineAction(WorldPtr<BaseAction> act) {
+    LineActions.push_back(std::move(act));
+    CheckLineActs();
+  }
+  void AddNowAction(WorldPtr<BaseAction> act) {
+    NowActions.push_back(std::move(act));
+    playing = true;
+  }
   void CheckLineActs();
   // The role died: queued actions never play, playing now actions end.
   void ClearActs();

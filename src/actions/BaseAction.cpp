@@ -19,7 +19,9 @@ constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
 void BaseAction::Add() {
-  ActionMgr* mgr = BattleMgr::Exists() ? BattleMgr::Inst().ActMgr.get() : nullptr;  // adding calls out to nothing
+  // The battle looked up once; adding calls out to nothing.
+  BattleMgr* battle = WorldLocal<BattleMgrSlot>().battle.get();
+  ActionMgr* mgr = battle ? battle->ActMgr.get() : nullptr;
   if (!mgr) {
     platform::Log::Error("no battle timeline for " + std::string(ActionName));
     return;
