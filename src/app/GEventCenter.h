@@ -64,6 +64,10 @@ class GEventCenter {
   // The current world's center.
   static GEventCenter& Inst() { return platform::WorldLocal<GEventCenter>(); }
 
+  // True when a dispatch now would reach no one: a caller whose payload
+  // costs something to build may ask first.
+  bool Quiet() const { return !observer_ && eventListeners.empty(); }
+
   void AddEventListener(const T& key, GEventCallBack listener) { eventListeners[key].push_back(std::move(listener)); }
 
   void RemoveEventListener(const T& key, const GEventCallBack& listener) {

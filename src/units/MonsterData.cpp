@@ -93,8 +93,12 @@ void MonsterData::Show() {
 
 void MonsterData::SetCurAct(int v) {
   curAct = std::max(0, v);
+  const bool full = curAct >= maxAct;
+  // Asked for every monster on every step of the battle: most have no turn
+  // to queue and no one hears of it.
+  if (!full && EventCenter::Inst().Quiet()) return;
   auto self = Self(*this);
-  if (curAct >= maxAct) UnitLinks::AddActMon(self);
+  if (full) UnitLinks::AddActMon(self);
   EventCenter::Inst().DispatchEvent(EventNames::UpdateMonAct, self);
 }
 
