@@ -91,11 +91,14 @@ class PoolRuns {
   struct Run {
     int id;
     int copies;
-    int row;  // the card's index in the table; -1 when it is missing there
+    // What sets the run out of a draw: the card's index in the table, or for
+    // a card missing there, the table's size plus its place among those.
+    int key;
+    int atLevel;  // its place in its level's list; -1 when missing from the table
   };
   // Runs in pool order and their copies together.
   struct List {
-    std::vector<int> runs;
+    std::vector<Run> runs;
     int copies = 0;
   };
 
@@ -108,32 +111,34 @@ class PoolRuns {
     table_ = &cards;
     generation_ = cards.Generation();
     // Emptied in place: the pool changes with most cards taken, and the lists keep their room.
-    runs_.clear();
     Clear(every_);
     for (Level& l : levels_) Clear(l.list);
     missing_.clear();
-    rowCopies_.assign(cards.Values().size(), 0);
-    excluded_.assign(cards.Values().size(), 0);
+    const int rows = static_cast<int>(cards.Values().size());
+    rowCopies_.assign(rows, 0);
     for (size_t i = 0, end = 0; i < pool_.size(); i = end) {
       int id = pool_[i];
       for (end = i + 1; end < pool_.size() && pool_[end] == id;) ++end;
       int copies = static_cast<int>(end - i);
       const CardTemp* t = cards.Find(id);
-      int row = t ? static_cast<int>(t - cards.Values().data()) : -1;
-      int index = static_cast<int>(runs_.size());
-      runs_.push_back({id, copies, row});
-      Add(every_, index);
       if (!t) {
-        missing_.push_back(index);
+        missing_.push_back(static_cast<int>(every_.runs.size()));
+        Add(every_, {id, copies, rows + static_cast<int>(missing_.size()) - 1, -1});
         continue;
       }
-      Add(LevelList(t->level), index);
+      int row = static_cast<int>(t - cards.Values().data());
+      List& level = LevelList(t->level);
+      Run run{id, copies, row, static_cast<int>(level.runs.size())};
+      Add(every_, run);
+      Add(level, run);
       rowCopies_[row] += copies;
     }
+    excluded_.assign(rows + missing_.size(), 0);
   }
 
-  const Run& At(int run) const { return runs_[run]; }
+  // The runs of cards missing from the table.
   const std::vector<int>& Missing() const { return missing_; }
+  const Run& MissingRun(int i) const { return every_.runs[i]; }
   // The runs a draw of `level` looks at (-1: every level).
   const List& Of(int level) {
     static const List none;
@@ -142,7 +147,7 @@ class PoolRuns {
     return list ? *list : none;
   }
 
-  // Marks the cards of `list` as out of the draw of `level`; returns their
+  // Sets the cards of `list` out of the draw of `level`; returns their
   // copies among the runs that draw looks at.
   int Exclude(const std::vector<int>* list, int level, const ConfigMap<CardTemp>& cards) {
     if (!list) return 0;
@@ -154,21 +159,32 @@ class PoolRuns {
         if (excluded_[row]) continue;
         excluded_[row] = 1;
         if (level == -1 || t->level == level) copies += rowCopies_[row];
-      } else if (level == -1 && std::find(list->begin(), list->begin() + k, id) == list->begin() + k) {
-        for (int i : missing_)
-          if (runs_[i].id == id) copies += runs_[i].copies;
+      } else if (level == -1) {
+        for (int i : missing_) {
+          const Run& run = every_.runs[i];
+          if (run.id != id || excluded_[run.key]) continue;
+          excluded_[run.key] = 1;
+          copies += run.copies;
+        }
       }
     }
     return copies;
   }
-  bool Excluded(const Run& run, const std::vector<int>* list) const {
-    return run.row >= 0 ? excluded_[run.row] != 0 : Listed(list, run.id);
+  // The pick-th copy of `list` outside the runs set out, in pool order; -1 when there is none.
+  int Pick(const List& list, int pick) const {
+    for (const Run& run : list.runs) {
+      if (excluded_[run.key]) continue;
+      if (pick < run.copies) return run.id;
+      pick -= run.copies;
+    }
+    return -1;
   }
   // Undoes Exclude.
   void Include(const std::vector<int>* list, const ConfigMap<CardTemp>& cards) {
     if (!list) return;
     for (int id : *list)
       if (const CardTemp* t = cards.Find(id)) excluded_[t - cards.Values().data()] = 0;
+    for (int i : missing_) excluded_[every_.runs[i].key] = 0;
   }
 
  private:
@@ -183,7 +199,7 @@ class PoolRuns {
     size_t at = static_cast<size_t>(std::mismatch(now.begin(), now.end(), pool_.begin()).first - now.begin());
     if (!std::equal(now.begin() + at, now.end(), pool_.begin() + at + 1)) return false;
     size_t first = 0;
-    for (Run& run : runs_) {
+    for (Run& run : every_.runs) {
       if (at < first + run.copies) {
         Take(run);
         break;
@@ -196,13 +212,15 @@ class PoolRuns {
   void Take(Run& run) {
     --run.copies;
     --every_.copies;
-    if (run.row < 0) return;
-    --rowCopies_[run.row];
-    --LevelList(table_->Values()[run.row].level).copies;
+    if (run.atLevel < 0) return;
+    --rowCopies_[run.key];
+    List& level = LevelList(table_->Values()[run.key].level);
+    --level.runs[run.atLevel].copies;
+    --level.copies;
   }
-  void Add(List& list, int run) {
+  static void Add(List& list, const Run& run) {
     list.runs.push_back(run);
-    list.copies += runs_[run].copies;
+    list.copies += run.copies;
   }
   static void Clear(List& list) {
     list.runs.clear();
@@ -222,12 +240,11 @@ class PoolRuns {
   std::vector<int> pool_;
   const ConfigMap<CardTemp>* table_ = nullptr;
   unsigned generation_ = 0;
-  std::vector<Run> runs_;
-  List every_;
+  List every_;  // every run, in pool order
   std::vector<Level> levels_;
-  std::vector<int> missing_;    // the runs of cards missing from the table
+  std::vector<int> missing_;    // the places in every_ of cards missing from the table
   std::vector<int> rowCopies_;  // by table row: the card's copies in the pool
-  std::vector<char> excluded_;  // by table row: out of the draw in progress
+  std::vector<char> excluded_;  // by key: out of the draw in progress
 };
 
 // The rows a treasure draw passes over (listed, or the role's) flagged by
@@ -452,24 +469,11 @@ int RoleExUtils::RandomCardByLevel(int level, const std::vector<int>* removelist
   // A card missing from the table is reported once per copy, as a lookup of each copy would.
   if (level != -1)
     for (int i : pool.Missing())
-      if (!Listed(removelist, pool.At(i).id))
-        for (int k = 0; k < pool.At(i).copies; ++k) cards.Get(pool.At(i).id);
+      if (!Listed(removelist, pool.MissingRun(i).id))
+        for (int k = 0; k < pool.MissingRun(i).copies; ++k) cards.Get(pool.MissingRun(i).id);
   const PoolRuns::List& looked = pool.Of(level);
   int offered = looked.copies - pool.Exclude(removelist, level, cards);
-  int id = -1;
-  if (offered > 0) {
-    // The pick-th offered copy, in pool order.
-    int pick = RandomUtil::Random(0, offered);
-    for (int i : looked.runs) {
-      const PoolRuns::Run& run = pool.At(i);
-      if (pool.Excluded(run, removelist)) continue;
-      if (pick < run.copies) {
-        id = run.id;
-        break;
-      }
-      pick -= run.copies;
-    }
-  }
+  int id = offered > 0 ? pool.Pick(looked, RandomUtil::Random(0, offered)) : -1;
   pool.Include(removelist, cards);
   return id == -1 ? NoCardLeft() : id;
 }
