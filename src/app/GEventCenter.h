@@ -88,13 +88,9 @@ class GEventCenter {
   template <typename K, typename... P>
   void DispatchEvent(const K& key, P&&... param) {
     static_assert(sizeof...(P) <= 1, "an event has one payload");
-    if (observer_) observer_(key);
-    if (eventListeners.empty()) return;
-    auto it = eventListeners.find(key);
-    if (it == eventListeners.end()) return;
-    std::vector<GEventCallBack> snapshot = it->second;
-    GEvent e{nullptr, std::any(std::forward<P>(param)...)};
-    for (auto& listener : snapshot) listener(e);
+    // Inline, so that an event nobody sees costs two tests at the caller.
+    if (!observer_ && eventListeners.empty()) return;
+    dispatchSeen(key, std::forward<P>(param)...);
   }
 
   bool HasEventListener(const T& key) const { return eventListeners.count(key) > 0; }
@@ -105,6 +101,17 @@ class GEventCenter {
   std::map<T, std::vector<GEventCallBack>, std::less<>> eventListeners;
 
  private:
+  template <typename K, typename... P>
+  [[gnu::noinline]] void dispatchSeen(const K& key, P&&... param) {
+    if (observer_) observer_(key);
+    if (eventListeners.empty()) return;
+    auto it = eventListeners.find(key);
+    if (it == eventListeners.end()) return;
+    std::vector<GEventCallBack> snapshot = it->second;
+    GEvent e{nullptr, std::any(std::forward<P>(param)...)};
+    for (auto& listener : snapshot) listener(e);
+  }
+
   Observer observer_;
 };
 

@@ -16,8 +16,6 @@ WorldPtr<MonsterData> MonsterOn(BattleData& b, int index) {
 }
 }  // namespace
 
-BattleMgr* BattleUtil::Mgr() { return WorldLocal<BattleMgrSlot>().battle.get(); }
-
 BattleData* BattleUtil::Layer() {
   BattleMgr* battle = Mgr();
   return battle ? battle->Bdata.get() : nullptr;

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleMgr.h"
 #include "platform/WorldPtr.h"
 
 namespace pelto {
 
 class BaseUnitData;
 class BattleData;
-class BattleMgr;
 class BattleUnitData;
 
 // Lookups on the current battle. Units are found again by cell or Uid rather
@@ -17,7 +17,7 @@ class BattleUnitData;
 class BattleUtil {
  public:
   // The current world's battle manager, or null: one look-up, never makes one.
-  static BattleMgr* Mgr();
+  static BattleMgr* Mgr() { return WorldLocal<BattleMgrSlot>().battle.get(); }
   // The current battle's layer, or null.
   static BattleData* Layer();
   // The element on the cell, else the monster on it, else null.
