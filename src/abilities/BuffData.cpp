@@ -42,7 +42,8 @@ void BuffData::AddBuff(const WorldPtr<BattleUnitData>& owner, int times, std::ve
 void BuffData::Tick(int type, const TickObj& obj) {
   SetTimes(times_ - 1);
   const BuffTemp* t = Temp();
-  platform::Log::Info("触发buff " + (t ? t->name : std::string()) + "Times:" + std::to_string(times_));
+  if (platform::Log::Wanted())
+    platform::Log::Info("触发buff " + (t ? t->name : std::string()) + "Times:" + std::to_string(times_));
 }
 
 void BuffData::InitBuff(const WorldPtr<BattleUnitData>& owner, std::vector<int> vars, int alllong) {

@@ -40,7 +40,7 @@ void BuffTick_102::Tick(int type, const TickObj& obj) {
   auto owner = Owner();
   if (owner) {
     auto dmg = DmgUtil::GetDmg(owner, -Times(), DmgConst::Type_magic, DmgConst::Effect_Toxin, false);
-    platform::Log::Info("毒伤 " + std::to_string(dmg->Num));
+    if (platform::Log::Wanted()) platform::Log::Info("毒伤 " + std::to_string(dmg->Num));
     UnitHitAction::Create(owner, dmg, nullptr);
     dispatchTick();
   }

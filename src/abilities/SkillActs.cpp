@@ -1,6 +1,7 @@
 #include "abilities/SkillActs.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "abilities/AbilityLinks.h"
 #include "abilities/BuffCreater.h"
@@ -101,7 +102,11 @@ SkillActs::Unit SkillActs::Target(const TickObj& obj) {
   return index ? AbilityLinks::UnitByIndex(*index) : nullptr;
 }
 
-SkillActs::Mon SkillActs::AsMon(const Unit& u) { return std::dynamic_pointer_cast<MonsterData>(u); }
+SkillActs::Mon SkillActs::AsMon(const Unit& u) {
+  // A monster of the plain class, the usual case, needs no search of the class tree.
+  if (u && typeid(*u) == typeid(MonsterData)) return std::static_pointer_cast<MonsterData>(u);
+  return std::dynamic_pointer_cast<MonsterData>(u);
+}
 
 SkillActs::Mon SkillActs::TargetMon(const TickObj& obj) { return AsMon(Target(obj)); }
 

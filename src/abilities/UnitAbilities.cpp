@@ -60,10 +60,6 @@ bool BattleUnitData::stirsWalk(int type, std::uint64_t now) const {
   return every || answers;
 }
 
-void BattleUnitData::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
-  if (Stirs(type)) answerTick(type, ticker, obj);
-}
-
 void BattleUnitData::answerTick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   // Made only when a skill or buff needs it.
   WorldPtr<BattleUnitData> self;
@@ -110,7 +106,7 @@ void BattleUnitData::RemoveBuff(WorldPtr<BuffData> buff) {
   auto it = std::find(BuffList.begin(), BuffList.end(), buff);
   if (it == BuffList.end()) return;
   const BuffTemp* bt = buff->Temp();
-  platform::Log::Info("移除buff " + (bt ? bt->name : std::string()));
+  if (platform::Log::Wanted()) platform::Log::Info("移除buff " + (bt ? bt->name : std::string()));
   buff->RemoveTick(TickObj{});
   // RemoveTick may have changed the list; look the buff up again.
   it = std::find(BuffList.begin(), BuffList.end(), buff);

@@ -32,14 +32,17 @@ void BattleTick::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const Ti
   if (const auto& player = GameData::Player(); player && player->Role) player->Role->Tick(type, ticker, obj);
   BattleMgr* battle = BattleUtil::Mgr();
   if (!battle) return;
-  WorldPtr<BattleData> bdata = battle->Bdata;
+  BattleData* bdata = battle->Bdata.get();
   if (!bdata) return;
-  // By index, re-reading the length: a monster removed meanwhile shifts the
-  // later ones forward, one appended is visited too.
+  // Held from the first monster that ticks: what it does may replace the layer.
+  WorldPtr<BattleData> held;
   // The units' count moves only while code runs: read again after each tick.
   std::uint64_t now = StirMask::Now().units;
+  // By index, re-reading the length: a monster removed meanwhile shifts the
+  // later ones forward, one appended is visited too.
   for (size_t i = 0; i < bdata->MonList.size(); ++i) {
     if (Quiet(*bdata->MonList[i], type, now)) continue;
+    if (!held) held = battle->Bdata;
     WorldPtr<MonsterData> mon = bdata->MonList[i];
     mon->Tick(type, ticker, obj);
     now = StirMask::Now().units;

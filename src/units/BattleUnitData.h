@@ -28,7 +28,10 @@ class BattleUnitData : public BaseUnitData {
   // Applies a damage record: armour, miss roll, counter-attack.
   virtual void OnHit(const WorldPtr<Damage>& dmg);
   // Skills (monsters only), then buffs, then the deferred buff removal.
-  virtual void Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj);
+  // Inline, so that a subclass's Tick that calls it first pays no call.
+  virtual void Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
+    if (Stirs(type)) answerTick(type, ticker, obj);
+  }
   // False when this unit's Tick of that type would find nothing to do: most
   // ticks of a battle reach units with no skill or buff of their type. Looks
   // nothing up: a row not yet read counts as an answer.
