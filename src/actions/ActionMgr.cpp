@@ -126,12 +126,30 @@ std::int64_t ActionMgr::DueFrame(std::int64_t frame) const {
   // a jump has something to do (a PlayTick that only shows, an end).
   std::int64_t work = NowActions.empty() ? platform::FrameClock::kNever : frame + 1;
   std::int64_t due = platform::FrameClock::kNever;
-  // A now action's end only takes it off the list, unless that empties the
-  // manager (its end-of-play check follows): with a screen that shows
-  // nothing, only the last such end falls due while nothing else plays.
+  // An end only takes its action off, unless that empties the manager (its
+  // end-of-play check follows): with a screen that shows nothing, only the
+  // last end falls due while nothing else plays.
   std::int64_t lastEnd = -1;
   bool anyEnd = false;
-  bool busy = curLineAction || !LineActions.empty() || !NowActions.empty();
+  bool busy = !LineActions.empty() || !NowActions.empty();
+  if (curLineAction) {
+    const BaseAction& line = *curLineAction;
+    if (line.Ended) return frame + 1;
+    if (free && line.OnlyEndLeft()) {
+      work = std::min(work, line.EndFrame());
+      if (LineActions.empty()) {
+        lastEnd = line.EndFrame();
+        anyEnd = true;
+      } else {  // the end only starts the next in line (on the end frame): the jump does it
+        const std::int64_t end = std::max(frame + 1, line.EndFrame());
+        due = std::min(due, LineActions.front()->DueFrameFrom(ActionTimer::TimeOf(end), end, free));
+      }
+    } else {
+      busy = true;
+      due = std::min(due, line.NextHook(free));
+      if (free) work = std::min(work, line.PlayTickJumpedFrame());
+    }
+  }
   for (auto& ptr : playingNowActions) {
     const BaseAction& act = *ptr;
     if (act.Ended) return frame + 1;
@@ -147,20 +165,6 @@ std::int64_t ActionMgr::DueFrame(std::int64_t frame) const {
     if (free) work = std::min(work, act.PlayTickJumpedFrame());
   }
   if (!busy && anyEnd) due = std::min(due, std::max(frame + 1, lastEnd));
-  if (curLineAction) {
-    const BaseAction& line = *curLineAction;
-    if (line.Ended) return frame + 1;
-    // With a screen that shows nothing, the end of a line action with another
-    // in line only starts that one (on the end frame): the jump does it.
-    if (free && line.OnlyEndLeft() && !LineActions.empty()) {
-      const std::int64_t end = std::max(frame + 1, line.EndFrame());
-      work = std::min(work, line.EndFrame());
-      due = std::min(due, LineActions.front()->DueFrameFrom(ActionTimer::TimeOf(end), end, free));
-    } else {
-      due = std::min(due, line.NextHook(free));
-      if (free) work = std::min(work, line.PlayTickJumpedFrame());
-    }
-  }
   if (due != platform::FrameClock::kNever) due = std::max(due, frame + 1);
   if (free) jump_ = JumpPlan{frame, work};
   if (NowActions.empty()) return due;
@@ -205,13 +209,15 @@ void ActionMgr::OnSkipped(std::int64_t jumped) {
     act->PlayTickJumped(frame);
     return false;
   });
-  if (curLineAction && !LineActions.empty() && curLineAction->EndJumped(frame)) {
+  if (curLineAction && curLineAction->EndJumped(frame)) {
     // Finished without End(), as a frame finishes it; the next starts on its end frame.
     const double end = ActionTimer::TimeOf(curLineAction->EndFrame());
     curLineAction = nullptr;
-    WorldPtr<BaseAction> next = std::move(LineActions.front());
-    LineActions.pop_front();
-    playAction(std::move(next), end);
+    if (!LineActions.empty()) {
+      WorldPtr<BaseAction> next = std::move(LineActions.front());
+      LineActions.pop_front();
+      playAction(std::move(next), end);
+    }
   }
   if (curLineAction) curLineAction->PlayTickJumped(frame);
 }
