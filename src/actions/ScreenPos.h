@@ -31,7 +31,8 @@ inline void FloatMoney(int gridIndex, int type, int num) {
 // For an action whose Tick only marks it: on a screen that shows nothing it
 // counts as ticked from the start, so the timeline spends no frame on it.
 // Only where the tick has a frame of its own between PlayTick's (the first
-// after the start) and the end's, as Update then ends it on the same frame.
+// after the start) and the end's: on a shared one Update would have run it a
+// frame late and moved the end.
 inline void TickUnseen(BaseAction& act) {
   constexpr double kApart = 2 * platform::FrameClock::kStep;
   if (act.TickTime < kApart || act.LastTime - act.TickTime < kApart) return;
