@@ -239,12 +239,12 @@ class SimRunMgr::Run {
   // The role's turn, when nothing plays. Asked on every frame, so what finds
   // no turn stays inline and the listing is a call of its own.
   bool AskTurn(SimAsk& ask) {
-    if (!BattleMgr::Exists()) return false;  // the battle is looked up once
-    BattleMgr& b = BattleMgr::Inst();
-    BattleData* d = b.Bdata.get();
-    if (!d || !b.ActMgr || b.ActMgr->playing) return false;
-    if (b.StepIndex() != StepConst::RoleAct || TurnGate::RoleDead()) return false;
-    ListTurn(ask, b, *d);
+    const BattleMgr* b = battles_.battle.get();
+    if (!b) return false;
+    BattleData* d = b->Bdata.get();
+    if (!d || !b->ActMgr || b->ActMgr->playing) return false;
+    if (b->StepIndex() != StepConst::RoleAct || TurnGate::RoleDead()) return false;
+    ListTurn(ask, *b, *d);
     return true;
   }
 
@@ -409,6 +409,7 @@ class SimRunMgr::Run {
   SimRunData& out_;
   bool skip_;
   platform::FrameClock& clock_ = platform::FrameClock::Inst();  // the run's world's, read on every frame
+  const BattleMgrSlot& battles_ = WorldLocal<BattleMgrSlot>();  // its battle of the moment, asked on every frame
   bool over_ = false;
   SimAsk ask_;  // what waits, asked again on every frame
   static constexpr std::uint64_t kUnseen = ~std::uint64_t{0};
