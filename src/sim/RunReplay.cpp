@@ -16,7 +16,7 @@ std::chrono::steady_clock::time_point After(double seconds) {
 }  // namespace
 
 RecordReplaySource::RecordReplaySource(const RunRecord& record, const ReplayLimits& limits)
-    : record_(record), limits_(limits), deadline_(After(limits.seconds)) {}
+    : ChoiceSource(true), record_(record), limits_(limits), deadline_(After(limits.seconds)) {}
 
 SimMove RecordReplaySource::Choose(const SimAsk&) {
   // Marks past the end of the presses (a save with no press after it) have nothing to time.
@@ -27,7 +27,7 @@ SimMove RecordReplaySource::Choose(const SimAsk&) {
   return record_.moves[next_++];
 }
 
-std::int64_t RecordReplaySource::DueFrame() const {
+std::int64_t RecordReplaySource::dueFrame() const {
   if (!HasMore()) return -1;
   // The press after a continue waits for the point the save was taken at.
   if (nextClock_ < record_.clocks.size() && record_.clocks[nextClock_].at <= next_) return -1;
@@ -35,7 +35,7 @@ std::int64_t RecordReplaySource::DueFrame() const {
   return BattlePress(m.kind) ? m.frame : -1;
 }
 
-bool RecordReplaySource::Expired() const {
+bool RecordReplaySource::expired() const {
   return platform::FrameClock::Inst().FrameCount() > limits_.maxFrames || std::chrono::steady_clock::now() > deadline_;
 }
 

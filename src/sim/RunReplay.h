@@ -36,10 +36,11 @@ class RecordReplaySource : public ChoiceSource {
 
   SimMove Choose(const SimAsk& ask) override;
   bool HasMore() const override { return next_ < record_.moves.size(); }
-  std::int64_t DueFrame() const override;
-  bool Expired() const override;
 
  private:
+  std::int64_t dueFrame() const override;
+  bool expired() const override;
+
   const RunRecord& record_;
   ReplayLimits limits_;
   std::chrono::steady_clock::time_point deadline_;

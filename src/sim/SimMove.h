@@ -122,9 +122,19 @@ class ChoiceSource {
   // A recording's next press when its frame decides when it is made, even
   // while the battle plays (a card played before the last one's actions
   // ended): that frame; -1 when the next press waits to be asked.
-  virtual std::int64_t DueFrame() const { return -1; }
+  std::int64_t DueFrame() const { return timed_ ? dueFrame() : -1; }
   // True once the source's limit is past (a replay's time): the run stops.
-  virtual bool Expired() const { return false; }
+  bool Expired() const { return timed_ && expired(); }
+
+ protected:
+  // A source with presses due by frame or with a limit passes true: the run
+  // asks the two on every frame, a bot's answers cost no call.
+  explicit ChoiceSource(bool timed = false) : timed_(timed) {}
+
+ private:
+  virtual std::int64_t dueFrame() const { return -1; }
+  virtual bool expired() const { return false; }
+  bool timed_;
 };
 
 }  // namespace pelto
