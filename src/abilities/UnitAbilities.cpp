@@ -168,51 +168,57 @@ std::vector<WorldPtr<BuffData>> UnitUtils::GetShowBuffList(const std::vector<Wor
   return out;
 }
 
+bool RoleData::treasuresStir(int type) {
+  if (!Exdata) return false;
+  const bool kept = treasureStirs_.Current(StirMask::Now().treasures) && stirsOf_ == Exdata.get() &&
+                    stirsCount_ == Exdata->TreasureList.size();
+  if (kept && StirMask::Fits(type)) return treasureStirs_.Has(type);
+  return treasuresWalk(type);
+}
+
+bool RoleData::treasuresWalk(int type) {
+  const auto& list = Exdata->TreasureList;
+  std::uint32_t mask = 0;
+  for (const auto& t : list) mask |= t ? t->StirBits() : ~std::uint32_t{0};
+  treasureStirs_.Keep(mask, StirMask::Now().treasures);
+  stirsOf_ = Exdata.get();
+  stirsCount_ = list.size();
+  if (StirMask::Fits(type)) return treasureStirs_.Has(type);
+  return std::any_of(list.begin(), list.end(), [type](const auto& t) { return TreasureStirs(t, type); });
+}
+
 void RoleData::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   BattleUnitData::Tick(type, ticker, obj);
-  if (treasuresStir(type)) {
-    // The treasures of this pass, from the last to the first. A nested pass
-    // (a tick raised while one reacts) walks its own copy, so this pass
-    // neither skips nor repeats a treasure; one removed meanwhile is skipped.
-    if (passDepth_ == treasurePasses_.size()) treasurePasses_.emplace_back();
-    auto& pass = treasurePasses_[passDepth_];
-    pass = Exdata->TreasureList;
-    struct Nest {
-      RoleData& role;
-      std::vector<WorldPtr<TreasureData>>& pass;
-      ~Nest() {
-        pass.clear();
-        --role.passDepth_;
-      }
-    } nest{*this, pass};
-    ++passDepth_;
-    for (auto it = pass.rbegin(); it != pass.rend(); ++it) {
-      const auto& t = *it;
-      if (!TreasureStirs(t, type)) continue;  // its Tick would find nothing to do
-      auto& held = Exdata->TreasureList;
-      if (std::find(held.begin(), held.end(), t) == held.end()) continue;
-      if (t->Tick(type, ticker, obj)) EventCenter::Inst().DispatchEvent(EventNames::TickTreasure, t);
-      if (!t->IsRemove) continue;
-      RoleExUtils::RemoveTreasure(t);
-      treasureStirs_.Drop();  // kept if the removal was refused, and it may have been set directly
-    }
-  }
+  if (treasuresStir(type)) treasurePass(type, ticker, obj);
   EventCenter::Inst().DispatchEvent(EventNames::ChangeTreasureCount);
 }
 
-bool RoleData::treasuresStir(int type) {
-  if (!Exdata) return false;
-  const auto& list = Exdata->TreasureList;
-  std::uint64_t now = StirMask::Now().treasures;
-  if (!treasureStirs_.Current(now) || stirsOf_ != Exdata.get() || stirsCount_ != list.size()) {
-    std::uint32_t mask = 0;
-    for (const auto& t : list) mask |= t ? t->StirBits() : ~std::uint32_t{0};
-    treasureStirs_.Keep(mask, now);
-    stirsOf_ = Exdata.get();
-    stirsCount_ = list.size();
+void RoleData::treasurePass(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
+  // The treasures of this pass, from the last to the first. A nested pass
+  // (a tick raised while one reacts) walks its own copy, so this pass
+  // neither skips nor repeats a treasure; one removed meanwhile is skipped.
+  if (passDepth_ == treasurePasses_.size()) treasurePasses_.emplace_back();
+  auto& pass = treasurePasses_[passDepth_];
+  pass = Exdata->TreasureList;
+  struct Nest {
+    RoleData& role;
+    std::vector<WorldPtr<TreasureData>>& pass;
+    ~Nest() {
+      pass.clear();
+      --role.passDepth_;
+    }
+  } nest{*this, pass};
+  ++passDepth_;
+  for (auto it = pass.rbegin(); it != pass.rend(); ++it) {
+    const auto& t = *it;
+    if (!TreasureStirs(t, type)) continue;  // its Tick would find nothing to do
+    auto& held = Exdata->TreasureList;
+    if (std::find(held.begin(), held.end(), t) == held.end()) continue;
+    if (t->Tick(type, ticker, obj)) EventCenter::Inst().DispatchEvent(EventNames::TickTreasure, t);
+    if (!t->IsRemove) continue;
+    RoleExUtils::RemoveTreasure(t);
+    treasureStirs_.Drop();  // kept if the removal was refused, and it may have been set directly
   }
-  if (StirMask::Fits(type)) return treasureStirs_.Has(type);
-  return std::any_of(list.begin(), list.end(), [type](const auto& t) { return TreasureStirs(t, type); });
 }
 
 void RoleData::OnNextLayer() {

@@ -39,8 +39,12 @@ class RoleData : public BattleUnitData {
   size_t passDepth_ = 0;
   // Whether a treasure stirs for the type: the kept mask while the world's
   // treasure count, the run state and its list's length are as when it was
-  // worked out.
+  // worked out; else treasuresWalk works it out again.
   bool treasuresStir(int type);
+  [[gnu::noinline]] bool treasuresWalk(int type);
+  // The treasures' part of a tick, once one stirs: out of line, so that a
+  // tick with none to call stays short.
+  [[gnu::noinline]] void treasurePass(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj);
   StirMask treasureStirs_;
   const RoleExData* stirsOf_ = nullptr;
   size_t stirsCount_ = 0;
