@@ -46,6 +46,22 @@ TEST_F(BuffTest, ToxinCountsDownAndIsRemovedAtTheEndOfItsLastTick) {
   EXPECT_TRUE(Logged("毒伤 -1"));
 }
 
+// A unit keeps which tick types its buffs answer between ticks; a buff whose
+// times are set to 0 between ticks makes the unit answer every type, so the
+// next tick of any type removes it.
+TEST_F(BuffTest, ABuffUsedUpBetweenTicksGoesOnTheNextTickOfAnyType) {
+  int cell = 5;
+  for (int type : {BattleTick::Tick_RoundEnd, BattleTick::Tick_OpenGrid, BattleTick::Tick_UseCard}) {
+    auto m = Mon(cell++);
+    auto b = Put(m, BuffConst::Toxin, 3);  // answers Tick_RoundStart only
+    Tick(type);
+    ASSERT_EQ(m->BuffList.size(), 1u) << type;
+    b->SetTimes(0);
+    Tick(type);
+    EXPECT_TRUE(m->BuffList.empty()) << type;
+  }
+}
+
 TEST_F(BuffTest, PermanentBuffNeverRunsOut) {
   auto b = Put(role, 14, BuffConst::Permanent, {AttrConst::Atk, 1});
   EXPECT_EQ(b->Times(), std::numeric_limits<int>::max());
