@@ -128,7 +128,7 @@ class SimRunMgr::Run {
 
   // The run's figures of the moment (before its end clears it).
   void Note() {
-    out_.frames = platform::FrameClock::Inst().FrameCount();
+    out_.frames = clock_.FrameCount();
     if (auto role = Role()) out_.layer = role->GameLayer;
     if (RoleExData* ex = Ex()) out_.score = ex->Score();
     out_.battles = out_.layer;
@@ -274,7 +274,7 @@ class SimRunMgr::Run {
   }
 
   void Apply(const SimAsk& ask, const SimMove& m) {
-    if (m.frame > platform::FrameClock::Inst().FrameCount()) platform::FrameClock::Inst().AdvanceTo(m.frame, skip_);
+    if (m.frame > clock_.FrameCount()) clock_.AdvanceTo(m.frame, skip_);
     switch (m.kind) {
       case Kind::Tap: return BattleMgr::Inst().ClickGrid(m.a);
       case Kind::Play: return PlayCard(m.a, m.b);
