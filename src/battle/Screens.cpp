@@ -37,8 +37,9 @@ const char* Screens::ViewName(std::size_t requestIndex) { return kViewNames[requ
 
 int Screens::ViewIndex(std::string_view view) {
   if (view.empty()) return -1;
-  for (size_t i = 0; i < kViewNames.size(); ++i)
-    if (kViewNames[i] == view) return static_cast<int>(i);
+  for (size_t i = 0; i < kViewNames.size(); ++i)  // length and first letter before the whole name
+    if (kViewNames[i].size() == view.size() && kViewNames[i][0] == view[0] && kViewNames[i] == view)
+      return static_cast<int>(i);
   return -1;
 }
 
