@@ -92,7 +92,7 @@ class SimRunMgr::Run {
         continue;
       }
       SimAsk& ask = ask_;
-      if (Ask(ask)) {
+      if (!Playing() && Ask(ask)) {
         if (!source_.HasMore()) return Stuck("no more presses");
         if (++out_.moves > kMaxMoves) return Stuck("too many presses");
         Apply(ask, source_.Choose(ask));
@@ -112,6 +112,15 @@ class SimRunMgr::Run {
     platform::Log::Error(std::string("simulated run stopped: ") + why);
     out_.stuck = true;
     Note();
+  }
+
+  // True while the battle's timeline plays and no view changed since the
+  // views were last seen: nothing is asked then (the turn waits on the
+  // timeline), so the frame runs without a look at the views or the turn.
+  bool Playing() const {
+    if (screens_.Changes() != viewsSeen_) return false;
+    const BattleMgr* b = battles_.battle.get();
+    return b && b->ActMgr && b->ActMgr->playing;
   }
 
   // One frame, or a jump over idle ones; never past `due` (>= 0), the
