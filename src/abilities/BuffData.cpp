@@ -19,8 +19,6 @@ const BuffTemp* BuffData::LoadTemp() const {
   return temp_;
 }
 
-WorldPtr<BattleUnitData> BuffData::Owner() const { return AbilityLinks::UnitByUid(owUid, owner_); }
-
 int BuffData::Var(size_t k) const { return k < BuffVars.size() ? BuffVars[k] : 0; }
 
 void BuffData::SetTimes(int v) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "abilities/AbilityLinks.h"
 #include "platform/WorldPtr.h"
 #include "units/StirMask.h"
 #include "units/TickConst.h"  // TickObj
@@ -30,7 +31,7 @@ class BuffData : public EnableWorldPtr<BuffData> {
   // The row if Temp() has found it already; null otherwise. Never looks up.
   const BuffTemp* CachedTemp() const { return temp_; }
   // The carrying unit, looked up by owUid; null when it left the battle.
-  WorldPtr<BattleUnitData> Owner() const;
+  WorldPtr<BattleUnitData> Owner() const { return AbilityLinks::UnitByUid(owUid, owner_); }
   // BuffVars[k], or 0 when absent.
   int Var(size_t k) const;
 

@@ -22,8 +22,6 @@ const std::vector<int>& SkillData::SkillVars() const {
   return IsLvUp ? t->lvparm : t->parm;
 }
 
-WorldPtr<BattleUnitData> SkillData::Owner() const { return AbilityLinks::UnitByUid(ownerUuid, owner_); }
-
 void SkillData::Init(const WorldPtr<BattleUnitData>& owner, int source, int sourceId, bool lvup) {
   Source = source;
   SourceId = sourceId;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "abilities/AbilityLinks.h"
 #include "platform/WorldPtr.h"
 #include "units/StirMask.h"
 #include "units/TickConst.h"  // TickObj
@@ -40,7 +41,7 @@ class SkillData : public EnableWorldPtr<SkillData> {
     return k < v.size() ? v[k] : 0;
   }
   // The owning unit, looked up on every call; null when it left the battle.
-  WorldPtr<BattleUnitData> Owner() const;
+  WorldPtr<BattleUnitData> Owner() const { return AbilityLinks::UnitByUid(ownerUuid, owner_); }
 
   // Binds the skill to its owner and picks its parameter list.
   void Init(const WorldPtr<BattleUnitData>& owner, int source, int sourceId, bool lvup);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstddef>
 
 #include "abilities/BuffData.h"
 #include "abilities/SkillData.h"
@@ -197,9 +198,15 @@ void RoleData::treasurePass(int type, const WorldPtr<BattleUnitData>& ticker, co
   // The treasures of this pass, from the last to the first. A nested pass
   // (a tick raised while one reacts) walks its own copy, so this pass
   // neither skips nor repeats a treasure; one removed meanwhile is skipped.
+  // Those after the last one that stirs are passed over before anything
+  // runs, so the copy ends with it.
+  const auto& live = Exdata->TreasureList;
+  size_t end = live.size();
+  while (end > 0 && !TreasureStirs(live[end - 1], type)) --end;
+  if (end == 0) return;
   if (passDepth_ == treasurePasses_.size()) treasurePasses_.emplace_back();
   auto& pass = treasurePasses_[passDepth_];
-  pass = Exdata->TreasureList;
+  pass.assign(live.begin(), live.begin() + static_cast<std::ptrdiff_t>(end));
   struct Nest {
     RoleData& role;
     std::vector<WorldPtr<TreasureData>>& pass;
