@@ -460,12 +460,9 @@ void RoleExUtils::RemoveRoleCards(const std::vector<WorldPtr<CardData>>& list) {
   dispatchNumEvt();
 }
 
-int RoleExUtils::RandomCardByLevel(int level, const std::vector<int>* removelist) {
-  RoleExData* ex = Ex();
-  if (!ex) return NoCardLeft();
-  auto& cards = AppMain::Inst().ConfigMgr()->CardConfig;
-  PoolRuns& pool = WorldLocal<PoolRuns>();
-  pool.Refresh(ex->CardIdPool, cards);
+namespace {
+// One draw from the pool as the last Refresh left it.
+int DrawCard(PoolRuns& pool, const ConfigMap<CardTemp>& cards, int level, const std::vector<int>* removelist) {
   // A card missing from the table is reported once per copy, as a lookup of each copy would.
   if (level != -1)
     for (int i : pool.Missing())
@@ -476,6 +473,34 @@ int RoleExUtils::RandomCardByLevel(int level, const std::vector<int>* removelist
   int id = offered > 0 ? pool.Pick(looked, RandomUtil::Random(0, offered)) : -1;
   pool.Include(removelist, cards);
   return id == -1 ? NoCardLeft() : id;
+}
+
+// The run's pool, made ready for draws.
+PoolRuns& ReadyPool(const RoleExData& ex, const ConfigMap<CardTemp>& cards) {
+  PoolRuns& pool = WorldLocal<PoolRuns>();
+  pool.Refresh(ex.CardIdPool, cards);
+  return pool;
+}
+}  // namespace
+
+int RoleExUtils::RandomCardByLevel(int level, const std::vector<int>* removelist) {
+  RoleExData* ex = Ex();
+  if (!ex) return NoCardLeft();
+  auto& cards = AppMain::Inst().ConfigMgr()->CardConfig;
+  return DrawCard(ReadyPool(*ex, cards), cards, level, removelist);
+}
+
+void RoleExUtils::RandomCardsByLevel(int level, int count, std::vector<int>& into) {
+  RoleData* role = RunRole();
+  RoleExData* ex = role ? role->Exdata.get() : nullptr;
+  if (!ex) {
+    for (int i = 0; i < count; ++i) into.push_back(RandomCardByLevel(level, &into));  // each reports the missing run
+    return;
+  }
+  // The pool does not change between the draws: it is made ready once.
+  auto& cards = AppMain::Inst().ConfigMgr()->CardConfig;
+  PoolRuns& pool = ReadyPool(*ex, cards);
+  for (int i = 0; i < count; ++i) into.push_back(DrawCard(pool, cards, level, &into));
 }
 
 void RoleExUtils::dispatchNumEvt() { EventCenter::Inst().DispatchEvent(EventNames::UpdateCardNum); }

@@ -37,6 +37,9 @@ class RoleExUtils {
   static void RemoveRoleCards(const std::vector<WorldPtr<CardData>>& list);
   // A card id to offer; 1200 when none qualifies.
   static int RandomCardByLevel(int level, const std::vector<int>* removelist);
+  // Appends `count` such ids to `into`, each drawn with `into` as its list
+  // to leave out: what `count` calls of RandomCardByLevel would add.
+  static void RandomCardsByLevel(int level, int count, std::vector<int>& into);
   static void dispatchNumEvt();
 };
 

@@ -12,8 +12,7 @@ namespace pelto {
 
 ShopStock ShopFuns::DrawStock(int layer) {
   ShopStock stock;
-  for (int level : {1, 2})
-    for (int i = 0; i < kCardsPerLevel; ++i) stock.cards.push_back(RoleExUtils::RandomCardByLevel(level, &stock.cards));
+  for (int level : {1, 2}) RoleExUtils::RandomCardsByLevel(level, kCardsPerLevel, stock.cards);
   for (int i = 0; i < kTreasureDraws; ++i) {
     int id = RoleExUtils::GetRandomTreasure(layer, &stock.treasures, kTreasureSource);
     if (id != -1) stock.treasures.push_back(id);

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "UnitsTestBase.h"
+#include "app/RandomUtil.h"
 #include "battle/ScreenRecorder.h"
 #include "items/CardData.h"
 #include "items/RoleExUtils.h"
@@ -210,6 +211,22 @@ TEST_F(PilesTest, OffersAreDrawnFromThePoolByLevelWithCopiesAsWeight) {
   EXPECT_TRUE(Logged("卡牌数量超出了 该区间没有可以用的卡了"));
   std::vector<int> all = {101, 102, 103};
   EXPECT_EQ(RoleExUtils::RandomCardByLevel(-1, &all), 1200);
+}
+
+TEST_F(PilesTest, DrawsMadeTogetherAreTheDrawsMadeOneByOne) {
+  for (int level : {-1, 1, 2}) {
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+      RandomUtil::Seed(seed);
+      std::vector<int> oneByOne;
+      for (int i = 0; i < 3; ++i) oneByOne.push_back(RoleExUtils::RandomCardByLevel(level, &oneByOne));
+      int next = RandomUtil::Random(0, 1000);
+      RandomUtil::Seed(seed);
+      std::vector<int> together;
+      RoleExUtils::RandomCardsByLevel(level, 3, together);
+      EXPECT_EQ(together, oneByOne) << "level " << level << " seed " << seed;
+      EXPECT_EQ(RandomUtil::Random(0, 1000), next);  // the same draws taken from the generator
+    }
+  }
 }
 
 TEST_F(PilesTest, ANewLayerShufflesTheWholeDeckIntoTheDrawPile) {
