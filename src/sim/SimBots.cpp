@@ -107,8 +107,8 @@ int DoorCell(BattleData& d) {
 }
 
 // The greedy choice of the role's turn; `tapped`: cells tapped this round,
-// `strength` room for the hand cards' strengths. The taps, the kill skill and
-// the round's end are the ask's listed presses; the card plays are not.
+// `strength` room for the hand cards' strengths. The taps are the ask's cells,
+// the kill skill and the round's end its listed presses, the card plays a rule.
 SimMove TurnMove(const SimAsk& ask, BattleData& data, RoleExData& run, const std::vector<int>& tapped,
                  std::vector<int>& strength) {
   BattleData* d = &data;
@@ -116,12 +116,12 @@ SimMove TurnMove(const SimAsk& ask, BattleData& data, RoleExData& run, const std
   auto target = WeakestMonster(*d);
   if (const SimMove* strike = Find(ask, Kind::Strike); strike && target) return *strike;
   // Open elements first (the door last), then the cards, then new cells.
-  const SimMove* door = nullptr;
-  for (auto& m : ask.moves) {
-    if (m.kind != Kind::Tap || d->IsClosed(m.a) || Has(tapped, m.a)) continue;
-    auto e = ElementAt(*d, m.a);
-    if (e && IsDoor(*e)) door = &m;
-    else if (e) return m;
+  int door = -1;  // the last open door's cell
+  for (int cell : ask.taps) {
+    if (d->IsClosed(cell) || Has(tapped, cell)) continue;
+    auto e = ElementAt(*d, cell);
+    if (e && IsDoor(*e)) door = cell;
+    else if (e) return MoveOf(Kind::Tap, cell);
   }
   if (target) {
     strength.clear();  // by hand card, judged once for its many cells
@@ -136,12 +136,11 @@ SimMove TurnMove(const SimAsk& ask, BattleData& data, RoleExData& run, const std
   }
   int doorCell = DoorCell(*d);
   if (!target) {
-    const SimMove* open = nullptr;
-    for (auto& m : ask.moves)
-      if (m.kind == Kind::Tap && d->IsClosed(m.a) && (!open || Distance(m.a, doorCell) < Distance(open->a, doorCell)))
-        open = &m;
-    if (door) return *door;
-    if (open) return *open;
+    int open = -1;  // the closed cell nearest the door
+    for (int cell : ask.taps)
+      if (d->IsClosed(cell) && (open < 0 || Distance(cell, doorCell) < Distance(open, doorCell))) open = cell;
+    if (door >= 0) return MoveOf(Kind::Tap, door);
+    if (open >= 0) return MoveOf(Kind::Tap, open);
   }
   if (const SimMove* end = Find(ask, Kind::EndTurn)) return *end;
   return ask.At(0);

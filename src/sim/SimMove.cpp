@@ -18,13 +18,17 @@ SimMove SimPlays::At(size_t i) const {
 }
 
 SimMove SimAsk::At(size_t i) const {
-  if (i < playsAt) return moves[i];
-  if (i - playsAt < plays.Count()) return plays.At(i - playsAt);
+  if (i < taps.size()) return MoveOf(SimMove::Kind::Tap, taps[i]);
+  i -= taps.size();
+  if (i < plays.Count()) return plays.At(i);
   return moves[i - plays.Count()];
 }
 
 SimAsk SimAsk::Listed() const {
-  SimAsk all{kind, {}, {}, 0, cards, treasures};
+  SimAsk all;
+  all.kind = kind;
+  all.cards = cards;
+  all.treasures = treasures;
   all.moves.reserve(Count());
   ForEach([&all](const SimMove& m) { all.moves.push_back(m); });
   return all;

@@ -82,25 +82,28 @@ class SimPlays {
 struct SimAsk {
   enum class Kind { Turn, LayerEnd, Choice, CardGet, Shop, EleTip, MoneyTip, Reborn };
   Kind kind = Kind::Turn;
-  // The presses, in order, but for a turn's card plays, which come after the
-  // first `playsAt` of them.
-  std::vector<SimMove> moves;
+  // A turn's taps, by cell: its first presses, each made only when asked for
+  // (a turn is listed far more often than a press is taken from it).
+  std::vector<int> taps;
+  // A turn's card plays, after its taps.
   SimPlays plays;
-  size_t playsAt = 0;
+  // The other presses, in order, after the taps and plays.
+  std::vector<SimMove> moves;
   // The ids on offer or for sale (layer end, card gift, shop), by the index
   // the take and buy moves name.
   std::vector<int> cards;
   std::vector<int> treasures;
 
   // Every press: Count() of them, press i At(i).
-  size_t Count() const { return moves.size() + plays.Count(); }
+  size_t Count() const { return taps.size() + plays.Count() + moves.size(); }
   SimMove At(size_t i) const;
-  // Calls f with every press, in order: a turn's card plays are never listed.
+  // Calls f with every press, in order: a turn's taps and card plays are
+  // made only for the call.
   template <class F>
   void ForEach(F&& f) const {
-    for (size_t i = 0; i < playsAt; ++i) f(moves[i]);
+    for (int cell : taps) f(MoveOf(SimMove::Kind::Tap, cell));
     plays.ForEach(f);
-    for (size_t i = playsAt; i < moves.size(); ++i) f(moves[i]);
+    for (const SimMove& m : moves) f(m);
   }
   // The same ask with every press in `moves`.
   SimAsk Listed() const;

@@ -60,9 +60,9 @@ bool Has(const std::vector<int>& list, int v) { return std::find(list.begin(), l
 // Empties `ask` for one of `kind`: its lists keep their room from ask to ask.
 SimAsk& Fresh(SimAsk& ask, AskKind kind) {
   ask.kind = kind;
-  ask.moves.clear();
+  ask.taps.clear();
   ask.plays.Clear();
-  ask.playsAt = 0;
+  ask.moves.clear();
   ask.cards.clear();
   ask.treasures.clear();
   return ask;
@@ -263,11 +263,10 @@ class SimRunMgr::Run {
     Fresh(ask, AskKind::Turn);
     constexpr std::uint64_t kGrid = (std::uint64_t{1} << kCells) - 1;
     for (std::uint64_t taps = d.CloseList.Bits() & ~d.LockList.Bits() & kGrid; taps; taps &= taps - 1)
-      Add(ask, Kind::Tap, std::countr_zero(taps));  // the closed cells not locked, lowest first
+      ask.taps.push_back(std::countr_zero(taps));  // the closed cells not locked, lowest first
     for (auto& e : d.EleList)
       if (e->IsShow && !e->Used && e->PosIndex >= 0 && !d.IsClosed(e->PosIndex) && !d.IsLocked(e->PosIndex))
-        Add(ask, Kind::Tap, e->PosIndex);
-    ask.playsAt = ask.moves.size();
+        ask.taps.push_back(e->PosIndex);
     RoleExData* ex = Ex();
     if (ex) AddPlays(ask.plays, *ex, d);
     if (ex && ex->CanStrikeKillSkill()) Add(ask, Kind::Strike);

@@ -1,5 +1,6 @@
-// A turn's card plays are kept as their rule, not listed: by index and listed
-// out they are the presses in the order a listed turn would have them.
+// A turn's taps are kept as cells and its card plays as their rule, not
+// listed: by index and listed out they are the presses in the order a listed
+// turn would have them.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -15,8 +16,8 @@ using Kind = SimMove::Kind;
 // the monsters on cells 5 and 9, then the kill skill and the round's end.
 SimAsk ATurn() {
   SimAsk ask;
-  ask.moves = {MoveOf(Kind::Tap, 3), MoveOf(Kind::Tap, 7), MoveOf(Kind::Strike), MoveOf(Kind::EndTurn)};
-  ask.playsAt = 2;
+  ask.taps = {3, 7};
+  ask.moves = {MoveOf(Kind::Strike), MoveOf(Kind::EndTurn)};
   ask.plays.targets = {5, 9};
   ask.plays.AddCard(false);
   ask.plays.AddCard(true);
@@ -42,6 +43,7 @@ TEST(SimAsk, ListedOutATurnHasEveryPressInTheSameOrder) {
   const SimAsk ask = ATurn();
   const SimAsk listed = ask.Listed();
   EXPECT_EQ(listed.plays.Count(), 0u);
+  EXPECT_TRUE(listed.taps.empty());
   ASSERT_EQ(listed.Count(), ask.Count());
   for (size_t i = 0; i < ask.Count(); ++i) EXPECT_EQ(listed.moves[i], ask.At(i)) << "press " << i;
 }
@@ -49,7 +51,6 @@ TEST(SimAsk, ListedOutATurnHasEveryPressInTheSameOrder) {
 TEST(SimAsk, AHandWithNoMonsterShownHasNoAimedPlays) {
   SimAsk ask;
   ask.moves = {MoveOf(Kind::EndTurn)};
-  ask.playsAt = 0;
   ask.plays.AddCard(true);
   EXPECT_EQ(ask.Count(), 1u);
   EXPECT_EQ(ask.At(0), MoveOf(Kind::EndTurn));
