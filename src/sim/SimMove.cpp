@@ -2,12 +2,6 @@
 
 namespace pelto {
 
-void SimPlays::Clear() {
-  targets.clear();
-  aimed_.clear();
-  count_ = 0;
-}
-
 SimMove SimPlays::At(size_t i) const {
   for (size_t h = 0; h < aimed_.size(); ++h) {
     const size_t n = aimed_[h] ? targets.size() : kCells;

@@ -53,7 +53,11 @@ class SimPlays {
   // Set before the cards are added.
   std::vector<int> targets;
 
-  void Clear();
+  void Clear() {
+    targets.clear();
+    aimed_.clear();
+    count_ = 0;
+  }
   void AddCard(bool aimsAtMonster) {
     aimed_.push_back(aimsAtMonster);
     count_ += aimsAtMonster ? targets.size() : kCells;

@@ -43,6 +43,7 @@ constexpr std::int64_t kClockOrigin = 1767225600000;
 using Kind = SimMove::Kind;
 using AskKind = SimAsk::Kind;
 constexpr int kCells = SimPlays::kCells;
+constexpr int kBitCells = 64;  // the cells CellList::Bits holds
 
 // The run's role, or null; read without a copy of its pointer, on every turn.
 RoleData* Role() {
@@ -262,11 +263,17 @@ class SimRunMgr::Run {
   [[gnu::noinline, gnu::flatten]] static void ListTurn(SimAsk& ask, const BattleMgr& b, const BattleData& d) {
     Fresh(ask, AskKind::Turn);
     constexpr std::uint64_t kGrid = (std::uint64_t{1} << kCells) - 1;
-    for (std::uint64_t taps = d.CloseList.Bits() & ~d.LockList.Bits() & kGrid; taps; taps &= taps - 1)
+    const std::uint64_t closed = d.CloseList.Bits(), locked = d.LockList.Bits();
+    for (std::uint64_t taps = closed & ~locked & kGrid; taps; taps &= taps - 1)
       ask.taps.push_back(std::countr_zero(taps));  // the closed cells not locked, lowest first
-    for (auto& e : d.EleList)
-      if (e->IsShow && !e->Used && e->PosIndex >= 0 && !d.IsClosed(e->PosIndex) && !d.IsLocked(e->PosIndex))
-        ask.taps.push_back(e->PosIndex);
+    const std::uint64_t shut = closed | locked;
+    for (auto& e : d.EleList) {
+      const int cell = e->PosIndex;
+      if (!e->IsShow || e->Used || cell < 0) continue;
+      // A cell past the bits (an odd save entry) is asked of the lists.
+      if (cell < kBitCells ? (shut >> cell) & 1 : d.IsClosed(cell) || d.IsLocked(cell)) continue;
+      ask.taps.push_back(cell);
+    }
     RoleExData* ex = Ex();
     if (ex) AddPlays(ask.plays, *ex, d);
     if (ex && ex->CanStrikeKillSkill()) Add(ask, Kind::Strike);
