@@ -33,6 +33,7 @@
 #include "units/IntUtils.h"
 #include "units/MonsterData.h"
 #include "units/RoleData.h"
+#include "units/StirMask.h"
 #include "units/UnitConst.h"
 
 namespace pelto {
@@ -389,6 +390,7 @@ void BattleData::AddElement(const WorldPtr<ElementData>& ele) {
 
 void BattleData::AddMonster(const WorldPtr<MonsterData>& mon) {
   MonList.push_back(mon);
+  StirMask::UnitsChanged();  // it may answer what the layer's kept mask lacks
   Raise(EventNames::AddMon, mon);
 }
 

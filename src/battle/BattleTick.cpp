@@ -1,5 +1,6 @@
 #include "battle/BattleTick.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
@@ -7,6 +8,8 @@
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleUtil.h"
+#include "platform/GameWorld.h"
+#include "platform/WorldPtr.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
 #include "units/MonsterData.h"
@@ -25,6 +28,38 @@ static_assert(std::is_same_v<decltype(&MonsterData::Tick),
 bool Quiet(const MonsterData& mon, int type, std::uint64_t now) {
   return !mon.Stirs(type, now) && typeid(mon) == typeid(MonsterData);
 }
+
+// The tick types some monster of the layer answers, hidden ones too (every
+// type while one is not of the plain class), kept like a unit's mask with the
+// world's unit count and for one layer and length of its list: a tick of a
+// type none answers skips the pass. The weak pointer keeps the layer's
+// control block, so another layer is never taken for it.
+class LayerStirs {
+ public:
+  bool Quiet(const WorldPtr<BattleData>& layer, int type, std::uint64_t now) {
+    if (!StirMask::Fits(type)) return false;
+    if (!kept(layer, now)) keep(layer, now);
+    return !mask_.Has(type);
+  }
+
+ private:
+  bool kept(const WorldPtr<BattleData>& layer, std::uint64_t now) const {
+    return mask_.Current(now) && monsters_ == layer->MonList.size() && !layer_.owner_before(layer) &&
+           !layer.owner_before(layer_);
+  }
+  void keep(const WorldPtr<BattleData>& layer, std::uint64_t now) {
+    std::uint32_t bits = 0;
+    for (const auto& mon : layer->MonList)
+      bits |= typeid(*mon) == typeid(MonsterData) ? mon->StirBits(now) : ~std::uint32_t{0};
+    mask_.Keep(bits, now);
+    monsters_ = layer->MonList.size();
+    layer_ = layer;
+  }
+
+  StirMask mask_;
+  std::size_t monsters_ = 0;
+  WorldWeakPtr<BattleData> layer_;
+};
 }  // namespace
 
 void BattleTick::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
@@ -34,10 +69,11 @@ void BattleTick::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const Ti
   if (!battle) return;
   BattleData* bdata = battle->Bdata.get();
   if (!bdata) return;
-  // Held from the first monster that ticks: what it does may replace the layer.
-  WorldPtr<BattleData> held;
   // The units' count moves only while code runs: read again after each tick.
   std::uint64_t now = StirMask::Now().units;
+  if (WorldLocal<LayerStirs>().Quiet(battle->Bdata, type, now)) return;
+  // Held from the first monster that ticks: what it does may replace the layer.
+  WorldPtr<BattleData> held;
   // By index, re-reading the length: a monster removed meanwhile shifts the
   // later ones forward, one appended is visited too.
   for (size_t i = 0; i < bdata->MonList.size(); ++i) {

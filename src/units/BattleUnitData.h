@@ -39,6 +39,12 @@ class BattleUnitData : public BaseUnitData {
   // The same, with the world's unit count (StirMask::Now().units) read by
   // the caller: a pass over many units reads it again only after code ran.
   bool Stirs(int type, std::uint64_t now) const { return IsShow && stirsShown(type, now); }
+  // Every tick type this unit's skills and buffs answer at that count, shown
+  // or not (all of them while a row is not read or a buff is used up).
+  std::uint32_t StirBits(std::uint64_t now) const {
+    if (!stirs_.Current(now)) stirsWalk(-1, now);
+    return stirs_.Bits();
+  }
 
   // Called by the buff's own add; merges by BuffTemp.addtype.
   void AddBuff(const WorldPtr<BuffData>& buff);

@@ -37,6 +37,7 @@ class StirMask {
   }
   void Drop() { count_ = 0; }
   bool Has(int type) const { return (mask_ >> type) & 1; }
+  std::uint32_t Bits() const { return mask_; }
 
  private:
   std::uint32_t mask_ = 0;
