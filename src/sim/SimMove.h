@@ -87,7 +87,7 @@ struct SimAsk {
   enum class Kind { Turn, LayerEnd, Choice, CardGet, Shop, EleTip, MoneyTip, Reborn };
   Kind kind = Kind::Turn;
   // A turn's taps, by cell: its first presses, each made only when asked for
-  // (a turn is listed far more often than a press is taken from it).
+  // (a turn lists many taps, and a bot takes one press from it).
   std::vector<int> taps;
   // A turn's card plays, after its taps.
   SimPlays plays;
