@@ -8,7 +8,6 @@
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleUtil.h"
-#include "platform/GameWorld.h"
 #include "platform/WorldPtr.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
@@ -34,32 +33,21 @@ bool Quiet(const MonsterData& mon, int type, std::uint64_t now) {
 // world's unit count and for one layer and length of its list: a tick of a
 // type none answers skips the pass. The weak pointer keeps the layer's
 // control block, so another layer is never taken for it.
-class LayerStirs {
- public:
-  bool Quiet(const WorldPtr<BattleData>& layer, int type, std::uint64_t now) {
-    if (!StirMask::Fits(type)) return false;
-    if (!kept(layer, now)) keep(layer, now);
-    return !mask_.Has(type);
-  }
-
- private:
-  bool kept(const WorldPtr<BattleData>& layer, std::uint64_t now) const {
-    return mask_.Current(now) && monsters_ == layer->MonList.size() && !layer_.owner_before(layer) &&
-           !layer.owner_before(layer_);
-  }
-  void keep(const WorldPtr<BattleData>& layer, std::uint64_t now) {
-    std::uint32_t bits = 0;
-    for (const auto& mon : layer->MonList)
-      bits |= typeid(*mon) == typeid(MonsterData) ? mon->StirBits(now) : ~std::uint32_t{0};
-    mask_.Keep(bits, now);
-    monsters_ = layer->MonList.size();
-    layer_ = layer;
-  }
-
-  StirMask mask_;
-  std::size_t monsters_ = 0;
-  WorldWeakPtr<BattleData> layer_;
-};
+bool LayerKept(const StirMask::Layer& kept, const WorldPtr<BattleData>& layer, std::uint64_t now) {
+  return kept.units == now && kept.monsters == layer->MonList.size() && !kept.of.owner_before(layer) &&
+         !layer.owner_before(kept.of);
+}
+void KeepLayer(StirMask::Layer& kept, const WorldPtr<BattleData>& layer, std::uint64_t now) {
+  std::uint32_t bits = 0;
+  for (const auto& mon : layer->MonList)
+    bits |= typeid(*mon) == typeid(MonsterData) ? mon->StirBits(now) : ~std::uint32_t{0};
+  kept = {bits, now, layer->MonList.size(), layer};
+}
+bool LayerQuiet(StirMask::Layer& kept, const WorldPtr<BattleData>& layer, int type, std::uint64_t now) {
+  if (!StirMask::Fits(type)) return false;
+  if (!LayerKept(kept, layer, now)) KeepLayer(kept, layer, now);
+  return !((kept.bits >> type) & 1);
+}
 }  // namespace
 
 void BattleTick::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
@@ -70,8 +58,9 @@ void BattleTick::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const Ti
   BattleData* bdata = battle->Bdata.get();
   if (!bdata) return;
   // The units' count moves only while code runs: read again after each tick.
-  std::uint64_t now = StirMask::Now().units;
-  if (WorldLocal<LayerStirs>().Quiet(battle->Bdata, type, now)) return;
+  StirMask::Counts& counts = StirMask::Now();
+  std::uint64_t now = counts.units;
+  if (LayerQuiet(counts.layer, battle->Bdata, type, now)) return;
   // Held from the first monster that ticks: what it does may replace the layer.
   WorldPtr<BattleData> held;
   // By index, re-reading the length: a monster removed meanwhile shifts the
@@ -81,7 +70,7 @@ void BattleTick::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const Ti
     if (!held) held = battle->Bdata;
     WorldPtr<MonsterData> mon = bdata->MonList[i];
     mon->Tick(type, ticker, obj);
-    now = StirMask::Now().units;
+    now = counts.units;
   }
 }
 

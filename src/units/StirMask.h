@@ -1,7 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/GameWorld.h"
+#include "platform/WorldPtr.h"
 
 namespace pelto {
 
@@ -17,10 +19,20 @@ class StirMask {
  public:
   static constexpr int kTypes = 32;
 
+  // BattleTick's kept mask of the layer: the OR of its monsters' masks, at
+  // the unit count `units`, for one layer (by its control block) and length
+  // of its monster list. Kept beside the counts: a tick reads both.
+  struct Layer {
+    std::uint32_t bits = 0;
+    std::uint64_t units = 0;  // 0: nothing kept
+    std::size_t monsters = 0;
+    WorldWeakPtr<const void> of;
+  };
   // The world's counts of such changes, for units and for treasures.
   struct Counts {
     std::uint64_t units = 1;
     std::uint64_t treasures = 1;
+    Layer layer;
   };
   static Counts& Now() { return WorldLocal<Counts>(); }
   static void UnitsChanged() { ++Now().units; }
