@@ -70,7 +70,7 @@ SimAsk& Fresh(SimAsk& ask, AskKind kind) {
 }
 
 // Adds the press of `kind` on a and b, made in place.
-void Add(SimAsk& ask, Kind kind, int a = -1, int b = -1) { ask.moves.emplace_back(kind, a, b); }
+void Add(SimAsk& ask, Kind kind, int a = -1, int b = -1) { ask.moves.push_back(MoveOf(kind, a, b)); }
 }  // namespace
 
 // One run in progress: what waits, the presses on it, and the views' own
