@@ -175,9 +175,8 @@ std::int64_t ActionMgr::DueFrame(std::int64_t frame) const {
 
 [[gnu::flatten]] std::int64_t ActionMgr::JumpIdle(std::int64_t limit) {
   const std::int64_t frame = clock_->FrameCount();
-  const std::int64_t due = std::max(frame + 1, DueFrame(frame));
-  const std::int64_t to = due == platform::FrameClock::kNever ? limit : std::min(limit, due - 1);
-  if (to <= frame) return 0;
+  const std::int64_t to = platform::FrameClock::JumpEnd(frame, DueFrame(frame), limit);
+  if (to == frame) return 0;
   clock_->JumpTo(to);
   OnSkipped(to - frame);
   return to - frame;

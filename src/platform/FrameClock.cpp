@@ -18,9 +18,8 @@ std::int64_t FrameClock::NextDueFrame() const {
 }
 
 std::int64_t FrameClock::SkipIdleAll(std::int64_t limit) {
-  std::int64_t due = NextDueFrame();
-  std::int64_t to = due == kNever ? limit : std::min(limit, due - 1);
-  if (to <= frames_) return 0;
+  const std::int64_t to = JumpEnd(frames_, NextDueFrame(), limit);
+  if (to == frames_) return 0;
   std::int64_t jumped = to - frames_;
   frames_ = to;
   time_ = TimeOf(frames_);

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,6 +71,11 @@ class FrameClock {
   // Runs the frames up to `frame`, jumping over those on which nothing falls
   // due, or stepping every one with `skip` false.
   void AdvanceTo(std::int64_t frame, bool skip = true);
+  // Where a jump from `frame` ends: the frame before `due` (kNever: none),
+  // never past `limit`; `frame` itself when there is nothing to jump.
+  static std::int64_t JumpEnd(std::int64_t frame, std::int64_t due, std::int64_t limit) {
+    return std::max(frame, due == kNever ? limit : std::min(limit, due - 1));
+  }
   // The frame time of frame `frame`, as Time() reads on it.
   static double TimeOf(std::int64_t frame) { return static_cast<double>(frame) * kStep; }
 
