@@ -9,7 +9,7 @@ namespace pelto {
 
 WorldPtr<RoleChangeAttrAction> RoleChangeAttrAction::Create(int key, int num, bool anim) {
   if (num == 0) return nullptr;
-  auto act = WorldSpare<RoleChangeAttrAction>::Make();
+  auto act = WorldSpare<RoleChangeAttrAction, 4>::Make();
   act->Key = key;
   act->Num = num;
   act->Anim = anim;

@@ -11,7 +11,7 @@ constexpr int kSoulEffect = 1;
 }  // namespace
 
 WorldPtr<RoleChangeSoulAction> RoleChangeSoulAction::Create(int num, Vector2 pos) {
-  auto act = WorldSpare<RoleChangeSoulAction>::Make();
+  auto act = WorldSpare<RoleChangeSoulAction, 4>::Make();
   act->Num = num;
   act->Pos = pos;
   return Start(act);

@@ -10,7 +10,7 @@ constexpr int kGoldEffect = 0;
 }  // namespace
 
 WorldPtr<RoleGetGoldAction> RoleGetGoldAction::Create(int num, Vector2 pos) {
-  auto act = WorldSpare<RoleGetGoldAction>::Make();
+  auto act = WorldSpare<RoleGetGoldAction, 4>::Make();
   act->Num = num;
   act->Pos = pos;
   return Start(act);

@@ -14,7 +14,7 @@ namespace pelto {
 namespace {
 // Records live for one hit, one after another: the last one is made again.
 WorldPtr<Damage> NewDmg(int num, int type, int effect) {
-  auto dmg = WorldSpare<Damage>::Make();
+  auto dmg = WorldSpare<Damage, 4>::Make();
   dmg->Num = num;
   dmg->Type = type;
   dmg->Effect = effect;
