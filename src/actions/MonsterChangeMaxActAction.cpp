@@ -1,5 +1,6 @@
 #include "actions/MonsterChangeMaxActAction.h"
 
+#include "actions/ScreenPos.h"
 #include "battle/BattleScreen.h"
 #include "units/MonsterData.h"
 
@@ -15,6 +16,7 @@ WorldPtr<MonsterChangeMaxActAction> MonsterChangeMaxActAction::Create(const std:
 
 void MonsterChangeMaxActAction::Init() {
   Setup("MonsterChangeMaxActAction", false, 0.1, 0.25);
+  TickUnseen(*this);
   Add();
 }
 
