@@ -36,12 +36,6 @@ RoleExData* Ex() {
 }
 BattleData* Bdata() { return BattleMgr::Exists() ? BattleMgr::Inst().Bdata.get() : nullptr; }
 
-const SimMove* Find(const SimAsk& ask, Kind kind) {
-  for (auto& m : ask.moves)
-    if (m.kind == kind) return &m;
-  return nullptr;
-}
-
 // The press of `kind` with the highest score (the first of equals), or none.
 template <class Score>
 std::optional<SimMove> Best(const SimAsk& ask, Kind kind, Score score) {
@@ -108,13 +102,13 @@ int DoorCell(BattleData& d) {
 
 // The greedy choice of the role's turn; `tapped`: cells tapped this round,
 // `strength` room for the hand cards' strengths. The taps are the ask's cells,
-// the kill skill and the round's end its listed presses, the card plays a rule.
+// the kill skill and the round's end its buttons, the card plays a rule.
 SimMove TurnMove(const SimAsk& ask, BattleData& data, RoleExData& run, const std::vector<int>& tapped,
                  std::vector<int>& strength) {
   BattleData* d = &data;
   RoleExData* ex = &run;
   auto target = WeakestMonster(*d);
-  if (const SimMove* strike = Find(ask, Kind::Strike); strike && target) return *strike;
+  if (ask.HasButton(Kind::Strike) && target) return MoveOf(Kind::Strike);
   // Open elements first (the door last), then the cards, then new cells.
   int door = -1;  // the last open door's cell
   for (int cell : ask.taps) {
@@ -142,7 +136,7 @@ SimMove TurnMove(const SimAsk& ask, BattleData& data, RoleExData& run, const std
     if (door >= 0) return MoveOf(Kind::Tap, door);
     if (open >= 0) return MoveOf(Kind::Tap, open);
   }
-  if (const SimMove* end = Find(ask, Kind::EndTurn)) return *end;
+  if (ask.HasButton(Kind::EndTurn)) return MoveOf(Kind::EndTurn);
   return ask.At(0);
 }
 

@@ -12,10 +12,15 @@ SimMove SimPlays::At(size_t i) const {
 }
 
 SimMove SimAsk::At(size_t i) const {
-  if (i < taps.size()) return MoveOf(SimMove::Kind::Tap, taps[i]);
-  i -= taps.size();
+  const size_t nTaps = taps.Count();
+  if (i < nTaps) return MoveOf(SimMove::Kind::Tap, taps.At(i));
+  i -= nTaps;
   if (i < plays.Count()) return plays.At(i);
-  return moves[i - plays.Count()];
+  i -= plays.Count();
+  if (i >= buttonCount_) return moves[i - buttonCount_];
+  std::uint32_t b = buttons_;
+  for (; i > 0; --i) b &= b - 1;
+  return MoveOf(static_cast<SimMove::Kind>(std::countr_zero(b)));
 }
 
 SimAsk SimAsk::Listed() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -82,35 +83,100 @@ class SimPlays {
   size_t count_ = 0;
 };
 
+// A turn's taps: the closed cells not locked, lowest first, kept as bits, then
+// the cells of the elements that lie open, in the battle's order. Iterated as
+// cells; the bits save listing the many closed cells of a layer's start.
+class SimTaps {
+ public:
+  std::vector<int> open;
+
+  void Clear() {
+    closed_ = 0;
+    closedCount_ = 0;
+    open.clear();
+  }
+  // Bit c: cell c (the grid's cells are below 32). Counted here once: a
+  // count of bits is a dozen instructions on the baseline x86-64.
+  void SetClosed(std::uint32_t bits) {
+    closed_ = bits;
+    closedCount_ = static_cast<size_t>(std::popcount(bits));
+  }
+  std::uint32_t Closed() const { return closed_; }
+  size_t Count() const { return closedCount_ + open.size(); }
+  // The cell of tap i (< Count()).
+  int At(size_t i) const {
+    if (i >= closedCount_) return open[i - closedCount_];
+    std::uint32_t bits = closed_;
+    for (; i > 0; --i) bits &= bits - 1;
+    return std::countr_zero(bits);
+  }
+
+  class Iter {
+   public:
+    Iter(std::uint32_t bits, const int* at) : bits_(bits), at_(at) {}
+    int operator*() const { return bits_ ? std::countr_zero(bits_) : *at_; }
+    Iter& operator++() {
+      if (bits_) bits_ &= bits_ - 1;
+      else ++at_;
+      return *this;
+    }
+    bool operator==(const Iter&) const = default;
+
+   private:
+    std::uint32_t bits_;
+    const int* at_;
+  };
+  Iter begin() const { return {closed_, open.data()}; }
+  Iter end() const { return {0, open.data() + open.size()}; }
+
+ private:
+  std::uint32_t closed_ = 0;
+  size_t closedCount_ = 0;
+};
+
 // What waits for the player, with the presses it takes at this moment.
 struct SimAsk {
   enum class Kind { Turn, LayerEnd, Choice, CardGet, Shop, EleTip, MoneyTip, Reborn };
   Kind kind = Kind::Turn;
-  // A turn's taps, by cell: its first presses, each made only when asked for
-  // (a turn lists many taps, and a bot takes one press from it).
-  std::vector<int> taps;
+  // A turn's taps: its first presses, each made only when asked for (a turn
+  // has many taps, and a bot takes one press from it).
+  SimTaps taps;
   // A turn's card plays, after its taps.
   SimPlays plays;
-  // The other presses, in order, after the taps and plays.
+  // The other presses, in order, after the rest.
   std::vector<SimMove> moves;
   // The ids on offer or for sale (layer end, card gift, shop), by the index
   // the take and buy moves name.
   std::vector<int> cards;
   std::vector<int> treasures;
 
+  // A turn's buttons (the kill skill, the round's end), after its plays:
+  // presses with no cells, listed lowest kind first; each added once.
+  void AddButton(SimMove::Kind k) {
+    buttons_ |= std::uint32_t{1} << static_cast<int>(k);
+    ++buttonCount_;
+  }
+  bool HasButton(SimMove::Kind k) const { return (buttons_ >> static_cast<int>(k) & 1) != 0; }
+  size_t ButtonCount() const { return buttonCount_; }
+  void ClearButtons() { buttons_ = 0, buttonCount_ = 0; }
   // Every press: Count() of them, press i At(i).
-  size_t Count() const { return taps.size() + plays.Count() + moves.size(); }
+  size_t Count() const { return taps.Count() + plays.Count() + buttonCount_ + moves.size(); }
   SimMove At(size_t i) const;
-  // Calls f with every press, in order: a turn's taps and card plays are
-  // made only for the call.
+  // Calls f with every press, in order: a turn's taps, card plays and
+  // buttons are made only for the call.
   template <class F>
   void ForEach(F&& f) const {
     for (int cell : taps) f(MoveOf(SimMove::Kind::Tap, cell));
     plays.ForEach(f);
+    for (std::uint32_t b = buttons_; b; b &= b - 1) f(MoveOf(static_cast<SimMove::Kind>(std::countr_zero(b))));
     for (const SimMove& m : moves) f(m);
   }
   // The same ask with every press in `moves`.
   SimAsk Listed() const;
+
+ private:
+  std::uint32_t buttons_ = 0;  // bit k: the press of kind k
+  size_t buttonCount_ = 0;
 };
 
 // "play 0 5", "buycard 2", "pick 0 1": one line of a log or recording.

@@ -61,8 +61,9 @@ bool Has(const std::vector<int>& list, int v) { return std::find(list.begin(), l
 // Empties `ask` for one of `kind`: its lists keep their room from ask to ask.
 SimAsk& Fresh(SimAsk& ask, AskKind kind) {
   ask.kind = kind;
-  ask.taps.clear();
+  ask.taps.Clear();
   ask.plays.Clear();
+  ask.ClearButtons();
   ask.moves.clear();
   ask.cards.clear();
   ask.treasures.clear();
@@ -262,22 +263,22 @@ class SimRunMgr::Run {
   // kill skill and the end of the round.
   [[gnu::noinline, gnu::flatten]] static void ListTurn(SimAsk& ask, const BattleMgr& b, const BattleData& d) {
     Fresh(ask, AskKind::Turn);
+    static_assert(kCells <= 32, "a turn's closed taps are 32 bits");
     constexpr std::uint64_t kGrid = (std::uint64_t{1} << kCells) - 1;
     const std::uint64_t closed = d.CloseList.Bits(), locked = d.LockList.Bits();
-    for (std::uint64_t taps = closed & ~locked & kGrid; taps; taps &= taps - 1)
-      ask.taps.push_back(std::countr_zero(taps));  // the closed cells not locked, lowest first
+    ask.taps.SetClosed(static_cast<std::uint32_t>(closed & ~locked & kGrid));
     const std::uint64_t shut = closed | locked;
     for (auto& e : d.EleList) {
       const int cell = e->PosIndex;
       if (!e->IsShow || e->Used || cell < 0) continue;
       // A cell past the bits (an odd save entry) is asked of the lists.
       if (cell < kBitCells ? (shut >> cell) & 1 : d.IsClosed(cell) || d.IsLocked(cell)) continue;
-      ask.taps.push_back(cell);
+      ask.taps.open.push_back(cell);
     }
     RoleExData* ex = Ex();
     if (ex) AddPlays(ask.plays, *ex, d);
-    if (ex && ex->CanStrikeKillSkill()) Add(ask, Kind::Strike);
-    if (b.EndBtnEnabled()) Add(ask, Kind::EndTurn);
+    if (ex && ex->CanStrikeKillSkill()) ask.AddButton(Kind::Strike);
+    if (b.EndBtnEnabled()) ask.AddButton(Kind::EndTurn);
   }
 
   // A card's cells as picking it up gives them (ListTurn saw that a card may

@@ -12,12 +12,14 @@ namespace {
 
 using Kind = SimMove::Kind;
 
-// Taps on cells 3 and 7, then a hand of a card for any cell and one aimed at
+// Taps on the closed cells 12 and 3 and the open element's cell 7, then a hand of a card for any cell and one aimed at
 // the monsters on cells 5 and 9, then the kill skill and the round's end.
 SimAsk ATurn() {
   SimAsk ask;
-  ask.taps = {3, 7};
-  ask.moves = {MoveOf(Kind::Strike), MoveOf(Kind::EndTurn)};
+  ask.taps.SetClosed(1u << 12 | 1u << 3);
+  ask.taps.open = {7};
+  ask.AddButton(Kind::EndTurn);
+  ask.AddButton(Kind::Strike);
   ask.plays.targets = {5, 9};
   ask.plays.AddCard(false);
   ask.plays.AddCard(true);
@@ -26,15 +28,15 @@ SimAsk ATurn() {
 
 TEST(SimAsk, ATurnsPressesByIndexAreTapsThenEachCardsCellsThenTheButtons) {
   const SimAsk ask = ATurn();
-  ASSERT_EQ(ask.Count(), 2u + 16u + 2u + 2u);
+  ASSERT_EQ(ask.Count(), 3u + 16u + 2u + 2u);
   struct Case {
     size_t index;
     SimMove move;
   };
   const std::vector<Case> cases = {
-      {0, MoveOf(Kind::Tap, 3)},       {1, MoveOf(Kind::Tap, 7)},      {2, MoveOf(Kind::Play, 0, 0)},
-      {17, MoveOf(Kind::Play, 0, 15)}, {18, MoveOf(Kind::Play, 1, 5)}, {19, MoveOf(Kind::Play, 1, 9)},
-      {20, MoveOf(Kind::Strike)},      {21, MoveOf(Kind::EndTurn)},
+      {0, MoveOf(Kind::Tap, 3)},      {1, MoveOf(Kind::Tap, 12)},      {2, MoveOf(Kind::Tap, 7)},
+      {3, MoveOf(Kind::Play, 0, 0)},  {18, MoveOf(Kind::Play, 0, 15)}, {19, MoveOf(Kind::Play, 1, 5)},
+      {20, MoveOf(Kind::Play, 1, 9)}, {21, MoveOf(Kind::Strike)},      {22, MoveOf(Kind::EndTurn)},
   };
   for (const auto& c : cases) EXPECT_EQ(ask.At(c.index), c.move) << "press " << c.index;
 }
@@ -43,7 +45,8 @@ TEST(SimAsk, ListedOutATurnHasEveryPressInTheSameOrder) {
   const SimAsk ask = ATurn();
   const SimAsk listed = ask.Listed();
   EXPECT_EQ(listed.plays.Count(), 0u);
-  EXPECT_TRUE(listed.taps.empty());
+  EXPECT_EQ(listed.taps.Count(), 0u);
+  EXPECT_EQ(listed.ButtonCount(), 0u);
   ASSERT_EQ(listed.Count(), ask.Count());
   for (size_t i = 0; i < ask.Count(); ++i) EXPECT_EQ(listed.moves[i], ask.At(i)) << "press " << i;
 }
