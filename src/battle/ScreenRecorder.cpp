@@ -10,12 +10,10 @@ bool Has(std::uint32_t bits, int index) { return index >= 0 && (bits >> index & 
 void ScreenRecorder::Show(const ScreenRequest& request) {
   if (kept > 0) requests.push_back(request);
   if (requests.size() > kept) requests.pop_front();
-  if (*ViewOf(request) == '\0') return;  // a tip is no view
-
   const auto index = request.index();
-  auto it = std::find_if(views.begin(), views.end(), [&](const ScreenRequest& r) { return r.index() == index; });
-  if (it == views.end()) views.push_back(request);
-  else *it = request;
+  if (index == RequestIndex<screen::Tip>()) return;  // a tip is no view
+
+  views[index] = request;
   builtBits |= std::uint32_t{1} << index;
   Hide(static_cast<int>(index));
   shown.push_back(static_cast<std::uint8_t>(index));
@@ -53,9 +51,7 @@ void ScreenRecorder::DisposeViews(std::uint32_t requestBits) {
 void ScreenRecorder::Dispose(int index) {
   Hide(index);
   if (!Has(builtBits, index)) return;
-  const auto built = static_cast<size_t>(index);
-  views.erase(std::remove_if(views.begin(), views.end(), [&](const ScreenRequest& r) { return r.index() == built; }),
-              views.end());
+  views[static_cast<size_t>(index)].reset();
   builtBits &= ~(std::uint32_t{1} << index);
 }
 

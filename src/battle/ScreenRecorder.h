@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -31,22 +32,23 @@ class ScreenRecorder : public Screens {
   void HideView(const std::string& view) override;
   void DisposeView(const std::string& view) override;
   void DisposeViews(std::uint32_t requestBits) override;
+  void HideRequest(std::size_t requestIndex) override { Hide(static_cast<int>(requestIndex)); }
+  void DisposeRequest(std::size_t requestIndex) override { Dispose(static_cast<int>(requestIndex)); }
 
   bool HasView(std::string_view view) const;
   bool IsShown(std::string_view view) const;
   // The same for view R, one bit test: a simulator asks it on every press.
   template <class R>
   bool IsShown() const {
-    return (shownBits >> IndexOf<R>() & 1) != 0;
+    return (shownBits >> RequestIndex<R>() & 1) != 0;
   }
   // Names of the shown views, bottom to top.
   const std::vector<std::string>& ShownViews() const;
   // The request view R was last shown with while it is built, or null.
   template <class R>
   const R* Last() const {
-    for (const auto& v : views)
-      if (const R* r = std::get_if<R>(&v)) return r;
-    return nullptr;
+    const auto& v = views[RequestIndex<R>()];
+    return v ? &std::get<R>(*v) : nullptr;
   }
 
   // The requests since the last TakeRequests, oldest first.
@@ -69,12 +71,6 @@ class ScreenRecorder : public Screens {
   bool CompleteChoice(const std::vector<int>& indices);
 
  private:
-  // R's place among the requests (its bit in shownBits).
-  template <class R, size_t I = 0>
-  static constexpr size_t IndexOf() {
-    if constexpr (std::is_same_v<R, std::variant_alternative_t<I, ScreenRequest>>) return I;
-    else return IndexOf<R, I + 1>();
-  }
   static_assert(std::variant_size_v<ScreenRequest> <= 32, "one bit per view");
   // Takes the view request type `index` opens off the shown ones; Dispose
   // also destroys it.
@@ -83,10 +79,11 @@ class ScreenRecorder : public Screens {
 
   size_t kept;
   std::deque<ScreenRequest> requests;
-  std::vector<ScreenRequest> views;  // the built views, one request per name, in creation order
-  std::uint32_t builtBits = 0;       // the same by their request's index
-  std::vector<std::uint8_t> shown;   // the shown views by their request's index, bottom to top
-  std::uint32_t shownBits = 0;       // the same as bits
+  // The built views' requests, by their type's index.
+  std::array<std::optional<ScreenRequest>, std::variant_size_v<ScreenRequest>> views;
+  std::uint32_t builtBits = 0;      // the same as bits
+  std::vector<std::uint8_t> shown;  // the shown views by their request's index, bottom to top
+  std::uint32_t shownBits = 0;      // the same as bits
   // Their names, made when asked for and kept until the shown views change.
   mutable std::vector<std::string> shownNames;
   mutable bool namesStale = false;

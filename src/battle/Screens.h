@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "battle/ScreenRequest.h"
 
@@ -28,6 +29,17 @@ class Screens {
   virtual void DisposeViews(std::uint32_t requestBits);
   // A battle's views are gone: what else the screens show of it goes too.
   virtual void BattleViewsDisposed() {}
+  // HideView and DisposeView of the view request type `requestIndex` opens:
+  // an implementation that keeps its views by type skips the name.
+  virtual void HideRequest(std::size_t requestIndex) { HideView(ViewName(requestIndex)); }
+  virtual void DisposeRequest(std::size_t requestIndex) { DisposeView(ViewName(requestIndex)); }
+
+  // R's index among the request types.
+  template <class R, std::size_t I = 0>
+  static constexpr std::size_t RequestIndex() {
+    if constexpr (std::is_same_v<R, std::variant_alternative_t<I, ScreenRequest>>) return I;
+    else return RequestIndex<R, I + 1>();
+  }
 
   // The view a request type opens, by its index in ScreenRequest; and the
   // index of the type that opens `view` (-1: none, or a tip's "").
@@ -43,11 +55,11 @@ class Screens {
   static void Request(const ScreenRequest& request);
   template <class R>
   static void Hide() {
-    if (Screens* s = Get()) s->HideView(R::View);
+    if (Screens* s = Get()) s->HideRequest(RequestIndex<R>());
   }
   template <class R>
   static void Dispose() {
-    if (Screens* s = Get()) s->DisposeView(R::View);
+    if (Screens* s = Get()) s->DisposeRequest(RequestIndex<R>());
   }
   // The battle view and every view a battle opens over it (all but the
   // menus' views): clearing a battle leaves none of its popups behind.

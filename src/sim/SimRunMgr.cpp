@@ -410,10 +410,12 @@ class SimRunMgr::Run {
 
   void Close(AskKind kind) {
     switch (kind) {
-      case AskKind::Shop: return screens_.HideView(screen::Shop::View);
-      case AskKind::CardGet: cardGetTaken_.clear(); return screens_.DisposeView(screen::CardGet::View);
-      case AskKind::EleTip: return screens_.HideView(screen::EleTip::View);
-      case AskKind::MoneyTip: return screens_.HideView(screen::MoneyTip::View);
+      case AskKind::Shop: return screens_.HideRequest(Screens::RequestIndex<screen::Shop>());
+      case AskKind::CardGet:
+        cardGetTaken_.clear();
+        return screens_.DisposeRequest(Screens::RequestIndex<screen::CardGet>());
+      case AskKind::EleTip: return screens_.HideRequest(Screens::RequestIndex<screen::EleTip>());
+      case AskKind::MoneyTip: return screens_.HideRequest(Screens::RequestIndex<screen::MoneyTip>());
       default: return Refused("nothing to close");
     }
   }

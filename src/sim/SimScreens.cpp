@@ -24,6 +24,16 @@ void SimScreens::DisposeView(const std::string& view) {
   ScreenRecorder::DisposeView(view);
 }
 
+void SimScreens::HideRequest(std::size_t requestIndex) {
+  ++changes;
+  ScreenRecorder::HideRequest(requestIndex);
+}
+
+void SimScreens::DisposeRequest(std::size_t requestIndex) {
+  ++changes;
+  ScreenRecorder::DisposeRequest(requestIndex);
+}
+
 void SimScreens::DisposeViews(std::uint32_t requestBits) {
   ++changes;
   ScreenRecorder::DisposeViews(requestBits);

@@ -21,6 +21,8 @@ class SimScreens : public ScreenRecorder {
   void HideView(const std::string& view) override;
   void DisposeView(const std::string& view) override;
   void DisposeViews(std::uint32_t requestBits) override;
+  void HideRequest(std::size_t requestIndex) override;
+  void DisposeRequest(std::size_t requestIndex) override;
   // Grows with every show, hide and disposal: what waits changes only then.
   std::uint64_t Changes() const { return changes; }
 
