@@ -177,8 +177,7 @@ SimMove GreedyTake(const SimAsk& ask, Kind treasure, Kind card, Kind done) {
 SimMove RandomBot::Choose(const SimAsk& ask) {
   if (ask.kind == AskKind::Reborn) return MoveOf(Kind::Decline);
   if (ask.Count() == 0) return MoveOf(Kind::EndTurn);
-  std::uniform_int_distribution<size_t> pick(0, ask.Count() - 1);
-  return ask.At(pick(gen_));
+  return ask.At(gen_.Below(static_cast<std::uint32_t>(ask.Count())));
 }
 
 SimMove GreedyBot::Choose(const SimAsk& ask) {

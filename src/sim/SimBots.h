@@ -1,12 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "sim/SimMove.h"
+#include "sim/SimTwister.h"
 
 namespace pelto {
 
@@ -19,7 +19,7 @@ class RandomBot : public ChoiceSource {
   SimMove Choose(const SimAsk& ask) override;
 
  private:
-  std::mt19937 gen_;
+  SimTwister gen_;  // std::mt19937's numbers
 };
 
 // Greedy play: strikes the kill skill when ready, uses what lies open, plays
