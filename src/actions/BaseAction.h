@@ -35,6 +35,14 @@ class BaseAction : public EnableWorldPtr<BaseAction> {
   virtual void End() { Ended = true; }
   virtual void PlayTick() { playticked = true; }
   void Stop() { Ended = true; }
+  // For an action made again in place (WorldSpare): what a start changed or
+  // worked out goes back to a new action's; the next Init sets the rest. The
+  // cached OnlyShows stays: the kinds made again answer it by kind alone.
+  void Rewind() {
+    startTime = 0;
+    playticked = ticked = Ended = false;
+    framesStart_ = -1;
+  }
   // True when PlayTick changes nothing of the battle and only shows, so on a
   // screen that shows nothing it may run while the clock jumps over its frame.
   // Asked once, when the timeline first needs it: fixed from Init on, unless

@@ -10,7 +10,9 @@ namespace pelto {
 // Objects made again in place once nothing but their keeper holds them, so
 // a new one allocates nothing (a string member keeps its room). The world
 // keeps the last `Slots` it made: kinds that overlap in time (records of
-// hits in flight) need more than one.
+// hits in flight) need more than one. A kind with Rewind() (an action) is
+// rewound, its Create sets its own members and it must answer
+// PlayTickOnlyShows by kind alone; any other kind is assigned a new one.
 template <class T, std::size_t Slots = 1>
 class WorldSpare {
  public:
@@ -21,7 +23,7 @@ class WorldSpare {
     WorldSpare& spare = WorldLocal<WorldSpare>();
     for (WorldPtr<T>& kept : spare.kept_) {
       if (kept.use_count() != 1) continue;
-      *kept = T{};
+      Renew(*kept);
       return kept;
     }
     WorldPtr<T>& oldest = spare.kept_[spare.next_];
@@ -32,11 +34,16 @@ class WorldSpare {
   // `kept` made again when nothing but the caller holds it, else a new T.
   static WorldPtr<T> Remake(const WorldPtr<T>& kept) {
     if (!kept || kept.use_count() != 1) return MakeWorldPtr<T>();
-    *kept = T{};
+    Renew(*kept);
     return kept;
   }
 
  private:
+  static void Renew(T& kept) {
+    if constexpr (requires { kept.Rewind(); }) kept.Rewind();
+    else kept = T{};
+  }
+
   std::array<WorldPtr<T>, Slots> kept_;
   std::size_t next_ = 0;
 };
