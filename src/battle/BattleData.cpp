@@ -268,7 +268,7 @@ void BattleData::OpenGrid(int index) {
     BattleTick::Tick(BattleTick::Tick_OpenGrid, nullptr, TickObj{cell});
     opened = true;
   };
-  for (int cell : UnitRangeUtils::GetFourGrids(index)) open(cell);
+  for (int cell : UnitRangeUtils::FourOf(index)) open(cell);
   open(index);
   if (opened) Outlets::Sound().PlayEffectById(kOpenGridSound);
   // By index: an element shown takes effect at once and may add units.
@@ -313,11 +313,12 @@ std::uint32_t NonMonsterCells() {
 
 void BattleData::gridLock() {
   LockList.clear();
-  std::uint32_t lockable = NonMonsterCells();
+  // Neighbours are on the grid, where the closed list's bits are exact.
+  const std::uint64_t lockable = NonMonsterCells() & ~CloseList.Bits();
   for (auto& mon : MonList) {
     if (!mon->IsShow) continue;
-    for (int cell : UnitRangeUtils::GetFourGrids(mon->PosIndex))
-      if ((lockable >> cell & 1u) && !IsClosed(cell)) LockList.push_back(cell);
+    for (int cell : UnitRangeUtils::FourOf(mon->PosIndex))
+      if (lockable >> cell & 1u) LockList.push_back(cell);
   }
   // Lock and UnLock do nothing when the state holds; UnLock may use the
   // element, which may leave the list.
@@ -395,10 +396,11 @@ void BattleData::AddMonster(const WorldPtr<MonsterData>& mon) {
 }
 
 void BattleData::UpdateMonActs(int num) {
+  // Not held: the counter's update keeps the monster itself while it tells
+  // of it, and leaves the list as it is.
   for (size_t i = 0; i < MonList.size(); ++i) {
-    if (!MonList[i]->IsShow) continue;
-    WorldPtr<MonsterData> mon = MonList[i];
-    mon->SetCurAct(IntUtils::Add(mon->CurAct(), num, "action counter"));
+    MonsterData& mon = *MonList[i];
+    if (mon.IsShow) mon.SetCurAct(IntUtils::Add(mon.CurAct(), num, "action counter"));
   }
 }
 

@@ -6,29 +6,15 @@
 #include "units/MonsterData.h"
 
 namespace pelto {
-namespace {
-// Up, right, down, left.
-constexpr int kFourX[] = {0, 1, 0, -1};
-constexpr int kFourY[] = {-1, 0, 1, 0};
-}  // namespace
 
 const std::vector<int>& UnitRangeUtils::GetFourGrids(int index) {
-  // Made once: asked for every shown monster on every lock update.
+  // Made once from the table, for callers that want a list.
   static const std::vector<std::vector<int>> four = [] {
-    std::vector<std::vector<int>> cells(MapConst::GridCount);
-    for (int index = 0; index < MapConst::GridCount; ++index) {
-      Vector2Int v = MapConst::IndexToVec(index);
-      for (int i = 0; i < 4; ++i) {
-        int x = v.x + kFourX[i];
-        int y = v.y + kFourY[i];
-        if (x < 0 || x >= MapConst::MapW || y < 0 || y >= MapConst::MapH) continue;
-        cells[index].push_back(MapConst::XYToIndex(x, y));
-      }
-    }
+    std::vector<std::vector<int>> cells(MapConst::GridCount + 1);
+    for (size_t i = 0; i < cells.size(); ++i) cells[i].assign(unit_range::kFour[i].begin(), unit_range::kFour[i].end());
     return cells;
   }();
-  static const std::vector<int> none;
-  return MapConst::InGrid(index) ? four[index] : none;
+  return four[MapConst::InGrid(index) ? index : MapConst::GridCount];
 }
 
 const std::vector<int>& UnitRangeUtils::GetAllRange() {
