@@ -4,6 +4,7 @@
 #include "actions/ActionMgr.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
+#include "battle/BattleUtil.h"
 #include "battle/StepConst.h"
 #include "config/TipWords.h"
 #include "profile/RunRecord.h"
@@ -12,8 +13,9 @@
 namespace pelto {
 
 bool BattleClicker::CanClick() {
-  if (!BattleMgr::Exists()) return false;
-  BattleMgr& b = BattleMgr::Inst();
+  const BattleMgr* battle = BattleUtil::Mgr();
+  if (!battle) return false;
+  const BattleMgr& b = *battle;
   return b.Bdata && b.StepIndex() == StepConst::RoleAct && b.ActMgr && !b.ActMgr->playing && !TurnGate::RoleDead();
 }
 

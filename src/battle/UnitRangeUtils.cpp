@@ -1,7 +1,7 @@
 #include "battle/UnitRangeUtils.h"
 
 #include "battle/BattleData.h"
-#include "battle/BattleMgr.h"
+#include "battle/BattleUtil.h"
 #include "battle/MapConst.h"
 #include "units/MonsterData.h"
 
@@ -27,10 +27,8 @@ const std::vector<int>& UnitRangeUtils::GetAllRange() {
 }
 
 void UnitRangeUtils::GetMonRange(std::vector<int>& list) {
-  if (!BattleMgr::Exists()) return;
-  auto& bdata = BattleMgr::Inst().Bdata;
+  const BattleData* bdata = BattleUtil::Layer();
   if (!bdata) return;
-  list.reserve(list.size() + bdata->MonList.size());
   for (auto& mon : bdata->MonList)
     if (mon->IsShow) list.push_back(mon->PosIndex);
 }
