@@ -85,10 +85,10 @@ void CardFuns::ShowCardeRange(const WorldPtr<CardData>& card) {
 
 namespace {
 // The play as the recording keeps it: the card's place in the hand.
+// Without a recording (the simulator's runs) there is nothing to find or note.
 void NotePlay(const CardData& card, int cell) {
-  auto& p = GameData::Player();
-  if (!p || !p->Role || !p->Role->Exdata) return;
-  const auto& hand = p->Role->Exdata->HandCardList;
+  if (!RunRecorder::Current()) return;  // so the player's role and run exist
+  const auto& hand = GameData::Player()->Role->Exdata->HandCardList;
   auto it = std::find_if(hand.begin(), hand.end(), [&](const auto& c) { return c.get() == &card; });
   if (it != hand.end()) RunRecorder::Note(MoveOf(SimMove::Kind::Play, static_cast<int>(it - hand.begin()), cell));
 }
