@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <optional>
 
@@ -100,9 +101,41 @@ int DoorCell(BattleData& d) {
   return 5;
 }
 
+// The first of the card plays with the highest score, the card's strength
+// less the way from its cell to the target's `t` (OffTarget), or none. Worked
+// out card by card: the first cell of least way is each card's best, and a
+// card for any cell is best on the target's own cell.
+std::optional<SimMove> BestPlay(const SimPlays& plays, const std::vector<int>& strength, int t) {
+  constexpr int kCells = SimPlays::kCells;
+  std::array<int, kCells> off;  // by grid cell, worked out once for every card
+  for (int c = 0; c < kCells; ++c) off[c] = OffTarget(c, t);
+  auto offAt = [&](int c) { return c >= 0 && c < kCells ? off[c] : OffTarget(c, t); };
+  std::optional<SimMove> best;
+  int bestScore = 0;
+  for (size_t h = 0; h < plays.Cards(); ++h) {
+    bool any = false;
+    int cell = 0, way = 0;  // the card's first cell of least way
+    auto consider = [&](int c) {
+      if (!any || offAt(c) < way) any = true, cell = c, way = offAt(c);
+    };
+    if (plays.Aimed(h)) {
+      for (int c : plays.targets) consider(c);
+    } else if (t >= 0 && t < kCells) {
+      consider(t);  // every other cell is a step or more away
+    } else {
+      for (int c = 0; c < kCells; ++c) consider(c);
+    }
+    if (!any) continue;  // aimed, and no monster shown
+    const int score = strength[h] - way;
+    if (!best || score > bestScore) best = MoveOf(Kind::Play, static_cast<int>(h), cell), bestScore = score;
+  }
+  return best;
+}
+
 // The greedy choice of the role's turn; `tapped`: cells tapped this round,
-// `strength` room for the hand cards' strengths. The taps are the ask's cells,
-// the kill skill and the round's end its buttons, the card plays a rule.
+// `strength` room for the hand cards' strengths. The taps are the ask's cells
+// (its closed ones closed cells, its open ones not), the kill skill and the
+// round's end its buttons, the card plays a rule.
 SimMove TurnMove(const SimAsk& ask, BattleData& data, RoleExData& run, const std::vector<int>& tapped,
                  std::vector<int>& strength) {
   BattleData* d = &data;
@@ -111,28 +144,24 @@ SimMove TurnMove(const SimAsk& ask, BattleData& data, RoleExData& run, const std
   if (ask.HasButton(Kind::Strike) && target) return MoveOf(Kind::Strike);
   // Open elements first (the door last), then the cards, then new cells.
   int door = -1;  // the last open door's cell
-  for (int cell : ask.taps) {
+  for (int cell : ask.taps.open) {
     if (d->IsClosed(cell) || Has(tapped, cell)) continue;
     auto e = ElementAt(*d, cell);
     if (e && IsDoor(*e)) door = cell;
     else if (e) return MoveOf(Kind::Tap, cell);
   }
   if (target) {
-    strength.clear();  // by hand card, judged once for its many cells
+    strength.clear();  // by hand card
     for (const auto& card : ex->HandCardList) strength.push_back(CardStrength(*card) * 4);
-    const int t = target->PosIndex;
-    std::array<int, SimPlays::kCells> off;  // by grid cell, worked out once for every card's plays
-    for (int c = 0; c < SimPlays::kCells; ++c) off[c] = OffTarget(c, t);
-    auto play = Best(ask, Kind::Play, [&](const SimMove& m) {
-      return strength[m.a] - (m.b >= 0 && m.b < SimPlays::kCells ? off[m.b] : OffTarget(m.b, t));
-    });
-    if (play) return *play;
+    if (auto play = BestPlay(ask.plays, strength, target->PosIndex)) return *play;
   }
-  int doorCell = DoorCell(*d);
   if (!target) {
-    int open = -1;  // the closed cell nearest the door
-    for (int cell : ask.taps)
-      if (d->IsClosed(cell) && (open < 0 || Distance(cell, doorCell) < Distance(open, doorCell))) open = cell;
+    const int doorCell = DoorCell(*d);
+    int open = -1;  // the closed cell nearest the door, the lowest of equals
+    for (std::uint32_t b = ask.taps.Closed(); b; b &= b - 1) {
+      const int cell = std::countr_zero(b);
+      if (open < 0 || Distance(cell, doorCell) < Distance(open, doorCell)) open = cell;
+    }
     if (door >= 0) return MoveOf(Kind::Tap, door);
     if (open >= 0) return MoveOf(Kind::Tap, open);
   }

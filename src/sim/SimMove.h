@@ -64,6 +64,9 @@ class SimPlays {
     count_ += aimsAtMonster ? targets.size() : kCells;
   }
   size_t Count() const { return count_; }
+  // The hand cards added, and whether card h aims at the monsters.
+  size_t Cards() const { return aimed_.size(); }
+  bool Aimed(size_t h) const { return aimed_[h] != 0; }
   // Play i (< Count()), in order.
   SimMove At(size_t i) const;
   // Calls f with every play, in order, each made only for the call.
