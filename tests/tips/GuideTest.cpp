@@ -76,6 +76,20 @@ TEST(GuideTest, TheEndRoundHintComesWhenThePlayerEmptiesTheHand) {
   EXPECT_TRUE(p.session.errors.empty()) << p.session.out;
 }
 
+// The round's end discards the cards left in hand: that is no hand the
+// player emptied, and the next round's hand comes without the hint.
+TEST(GuideTest, TheEndRoundHintWaitsWhenTheRoundEndsWithCardsInHand) {
+  TipsPlay p;
+  Json started = p.Start();
+  ASSERT_FALSE(started["hand"].empty()) << "the premise: a hand to end the round with";
+  Json next = p.Then("endturn");
+  ASSERT_EQ(next["round"], 2) << p.session.out;
+  ASSERT_FALSE(next["hand"].empty()) << "the premise: round 2 draws a hand";
+  EXPECT_FALSE(Holds(p.Guides(), 3)) << "the empty-hand hint over a full hand";
+  EXPECT_TRUE(Holds(next["profile"]["guides"], 3)) << "the hint was spent on the round's end";
+  EXPECT_TRUE(p.session.errors.empty()) << p.session.out;
+}
+
 TEST(GuideTest, TheMapSkillHintComesOnNightmareLayersOnly) {
   TipsPlay normal;
   normal.Start(0);

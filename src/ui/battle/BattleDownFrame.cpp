@@ -158,11 +158,13 @@ void BattleDownFrame::ShowCardNums() {
 }
 
 // The end-round hint comes when the player has played out the hand, not
-// when the round's end discards it.
+// when the round's end discards it: that discard runs in the role's step
+// too, after the press has disabled the button.
 void BattleDownFrame::OnCardNum(const GEvent&) {
   ShowCardNums();
   auto role = AbilityLinks::Role();
-  bool rolesTurn = BattleMgr::Exists() && BattleMgr::Inst().StepIndex() == StepConst::RoleAct;
+  bool rolesTurn =
+      BattleMgr::Exists() && BattleMgr::Inst().StepIndex() == StepConst::RoleAct && BattleMgr::Inst().EndBtnEnabled();
   if (cardbtn && rolesTurn && role && role->Exdata && role->Exdata->HandCardList.empty())
     GuideItem::Offer(kGuideEndRound, 0, *cardbtn, 20, 0);
 }
