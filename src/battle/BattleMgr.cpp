@@ -95,6 +95,10 @@ void BattleMgr::EnterBattle(const WorldPtr<BattleData>& bdata) {
   Bdata->Build();
   Round = MakeWorldPtr<BattleRound>();
   makeSteps();
+  // A layer starts without a hand, and the screen is built from the hand: a
+  // role continued in the same process may still hold one from play past
+  // the saved point, which the battle start would drop unseen by the view.
+  if (Role->Exdata) Role->Exdata->HandCardList.clear();
   Screens::Request(screen::Battle{});
   ChangeStep(StepConst::BattleStart);
 }

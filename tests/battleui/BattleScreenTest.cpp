@@ -103,6 +103,21 @@ TEST(BattleScreenTest, ARunStartedOverABattleShowsOnlyItsOwn) {
   EXPECT_EQ(states[0]["role"]["id"], 2);
 }
 
+// A layer continued from its entry in the same process starts from an empty
+// hand, whatever the role held when play was left. The first run sees the
+// first hints, so the second one saves nothing past its entry.
+TEST(BattleScreenTest, ALayerContinuedFromItsEntryShowsOnlyTheHandItDraws) {
+  test::TempDir data;
+  auto r = test::RunDriver("newrun 1 0\nrun\ntap 5\nrun\nnewrun 1 0\nrun\nstate\ncontinue\nrun\nstate\n",
+                           {"--seed", "3", "--data", data.Path()});
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  auto states = r.With("screen");
+  ASSERT_EQ(states.size(), 2u);
+  ASSERT_FALSE(states[0]["hand"].empty()) << "the premise: a hand held when play is left";
+  EXPECT_EQ(states[1]["round"], 1) << "the layer begins again";
+  ExpectViewMatchesModel(states[1], "after continue");
+}
+
 TEST(BattleScreenTest, RefusedAndOutsideDropsReturnTheCardAndPressesStayUsable) {
   // Cell 0 stays closed and the first card is a Strike, which needs a
   // revealed monster: dropped there it is refused and goes back.
