@@ -228,7 +228,10 @@ void ActionMgr::PlayedOut() {
   // screen, and goes on from here once the role lives again.
   if (TurnGate::RoleDead()) return;
   WorldPtr<BaseStep> step = BattleMgr::Inst().BStep;
-  if (step && step->StepIndex != StepConst::RoleAct) step->End();
+  if (!step) return;
+  if (step->StepIndex != StepConst::RoleAct) return step->End();
+  // Not a view change the timeline waits on: without a screen there is nothing to tell.
+  if (BattleScreen* screen = screen_->registered) screen->RoleTurnIdle();
 }
 
 }  // namespace pelto

@@ -63,6 +63,9 @@ class BattleScreen {
   virtual void PlaySkillNameOnGrid(int gridIndex, const std::string& name) = 0;
   // The kill-skill button redraws its remaining count.
   virtual void UpdateKillCount() = 0;
+  // The role's turn has played out everything and waits for the player
+  // (asked only of a registered screen: nothing waits on it).
+  virtual void RoleTurnIdle() = 0;
 };
 
 // The current world's registered battle screen.

@@ -57,6 +57,7 @@ class SimBattleScreen final : public BattleScreen {
   void HideCardRange() override {}
   void PlaySkillNameOnGrid(int, const std::string&) override {}
   void UpdateKillCount() override {}
+  void RoleTurnIdle() override {}
 };
 
 }  // namespace pelto

@@ -90,6 +90,28 @@ TEST(GuideTest, TheEndRoundHintWaitsWhenTheRoundEndsWithCardsInHand) {
   EXPECT_TRUE(p.session.errors.empty()) << p.session.out;
 }
 
+// A last card that draws leaves the hand empty only while it is played: the
+// hint waits for the play to end and, the hand full again, does not come.
+TEST(GuideTest, TheEndRoundHintWaitsForTheLastCardsOwnDraw) {
+  constexpr int kArmourAndDraw = 144;  // armour 5, draws 2
+  TipsPlay p;
+  p.Start();
+  p.Then("tap 9");
+  for (int i = 0; i < 10 && p.last["hand"].size() > 1; ++i) {
+    auto hand = p.last["hand"].get<std::vector<int>>();
+    size_t pick = std::find_if(hand.begin(), hand.end(), [](int c) { return c != kArmourAndDraw; }) - hand.begin();
+    ASSERT_LT(pick, hand.size()) << "the premise: one card that draws in the hand";
+    int cell = hand[pick] == TipsPlay::kStrike ? 9 : 12;
+    ASSERT_FALSE(p.Then("play " + std::to_string(pick) + " " + std::to_string(cell)).is_null()) << p.session.out;
+  }
+  ASSERT_EQ(p.last["hand"], Json::array({kArmourAndDraw})) << p.session.out;
+  Json after = p.Then("play 0 12");
+  ASSERT_FALSE(after["hand"].empty()) << "the premise: the card drew into the hand it emptied";
+  EXPECT_FALSE(Holds(p.Guides(), 3)) << "the empty-hand hint over the cards just drawn";
+  EXPECT_TRUE(Holds(after["profile"]["guides"], 3));
+  EXPECT_TRUE(p.session.errors.empty()) << p.session.out;
+}
+
 TEST(GuideTest, TheMapSkillHintComesOnNightmareLayersOnly) {
   TipsPlay normal;
   normal.Start(0);

@@ -157,16 +157,27 @@ void BattleDownFrame::ShowCardNums() {
   if (used) used->SetCount(static_cast<int>(role->Exdata->UsedCardList.size()));
 }
 
-// The end-round hint comes when the player has played out the hand, not
-// when the round's end discards it: that discard runs in the role's step
-// too, after the press has disabled the button.
+// The end-round hint is for a hand the player has played out. Not the
+// round end's discard: that runs in the role's step too, after the press has
+// disabled the button. And not a hand the play refills (a card that draws,
+// a kill that draws): the hint waits until the turn has played out.
 void BattleDownFrame::OnCardNum(const GEvent&) {
   ShowCardNums();
+  handPlayedOut = HandEmptyInTurn();
+}
+
+bool BattleDownFrame::HandEmptyInTurn() {
+  if (!BattleMgr::Exists()) return false;
+  const BattleMgr& b = BattleMgr::Inst();
   auto role = AbilityLinks::Role();
-  bool rolesTurn =
-      BattleMgr::Exists() && BattleMgr::Inst().StepIndex() == StepConst::RoleAct && BattleMgr::Inst().EndBtnEnabled();
-  if (cardbtn && rolesTurn && role && role->Exdata && role->Exdata->HandCardList.empty())
-    GuideItem::Offer(kGuideEndRound, 0, *cardbtn, 20, 0);
+  return b.StepIndex() == StepConst::RoleAct && b.EndBtnEnabled() && role && role->Exdata &&
+         role->Exdata->HandCardList.empty();
+}
+
+void BattleDownFrame::OnTurnIdle() {
+  bool offer = handPlayedOut && HandEmptyInTurn();
+  handPlayedOut = false;
+  if (offer && cardbtn) GuideItem::Offer(kGuideEndRound, 0, *cardbtn, 20, 0);
 }
 
 void BattleDownFrame::OnTreasureCount(const GEvent&) {

@@ -33,6 +33,8 @@ class BattleDownFrame : public ui::GComponent {
   void Refresh();
   void RefreshAttrs();
   void OnHit(const WorldPtr<Damage>& dmg);
+  // The role's turn has played out: the end-round hint if a play emptied the hand for good.
+  void OnTurnIdle();
 
   CardCom* Hand() const { return cardcom; }
   RoleHeadItem* Head() const { return head; }
@@ -53,6 +55,7 @@ class BattleDownFrame : public ui::GComponent {
   void RefreshBuffs();
   void OnTreasure(const GEvent& e);
   void OnCardNum(const GEvent& e);
+  static bool HandEmptyInTurn();
   void ShowCardNums();
   void clickEndRound();
   void OnTreasureCount(const GEvent& e);
@@ -72,6 +75,7 @@ class BattleDownFrame : public ui::GComponent {
   ui::GList* bufflist = nullptr;
   KillSkillCom* killcom = nullptr;
   std::vector<WorldPtr<BuffData>> shownBuffs;
+  bool handPlayedOut = false;  // the last change of the piles left the hand empty in the turn
 };
 
 }  // namespace pelto

@@ -251,4 +251,8 @@ void BattlePanel::UpdateKillCount() {
   if (DownFrame && DownFrame->Kill()) DownFrame->Kill()->UpdateCount();
 }
 
+void BattlePanel::RoleTurnIdle() {
+  if (DownFrame) DownFrame->OnTurnIdle();
+}
+
 }  // namespace pelto

@@ -55,6 +55,7 @@ class BattlePanel final : public BasePanel, public BattleScreen {
   void HideCardRange() override;
   void PlaySkillNameOnGrid(int gridIndex, const std::string& name) override;
   void UpdateKillCount() override;
+  void RoleTurnIdle() override;
 
   BattleUpFrame* UpFrame = nullptr;
   BattleCenterFrame* CenterFrame = nullptr;
