@@ -25,7 +25,7 @@ void ActionMgr::Init() {
   Dispose();
   timerHandle = ActionTimer::AddUpdate([this] { onUpdateActions(); }, [this] { return DueFrame(clock_->FrameCount()); },
                                        [this](std::int64_t jumped) { OnSkipped(jumped); },
-                                       [this](std::int64_t limit) { return JumpIdle(limit); });
+                                       [this](std::int64_t limit, std::int64_t stepTo) { return JumpIdle(limit, stepTo); });
 }
 
 void ActionMgr::CheckLineActs() {
@@ -173,12 +173,18 @@ std::int64_t ActionMgr::DueFrame(std::int64_t frame) const {
   return due;
 }
 
-[[gnu::flatten]] std::int64_t ActionMgr::JumpIdle(std::int64_t limit) {
+[[gnu::flatten]] std::int64_t ActionMgr::JumpIdle(std::int64_t limit, std::int64_t stepTo) {
   const std::int64_t frame = clock_->FrameCount();
   const std::int64_t to = platform::FrameClock::JumpEnd(frame, DueFrame(frame), limit);
-  if (to == frame) return 0;
-  clock_->JumpTo(to);
-  OnSkipped(to - frame);
+  if (to != frame) {
+    clock_->JumpTo(to);
+    OnSkipped(to - frame);
+  }
+  // The frame after the jump, as the clock's step would run it.
+  if (to < stepTo && clock_->Lone(timerHandle)) {
+    clock_->JumpTo(to + 1);
+    onUpdateActions();
+  }
   return to - frame;
 }
 

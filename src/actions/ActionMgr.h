@@ -61,9 +61,9 @@ class ActionMgr : public EnableWorldPtr<ActionMgr> {
   // (the screen shows nothing); and running those the last jump passed.
   bool ShowsFree() const;
   void OnSkipped(std::int64_t jumped);
-  // The clock's jump while the timeline is its only callback: the due query
-  // and the skip note in one call (FrameClock::SelfJump).
-  std::int64_t JumpIdle(std::int64_t limit);
+  // The clock's jump while the timeline is its only callback: the due query,
+  // the skip note and the frame after the jump in one call (FrameClock::SelfJump).
+  std::int64_t JumpIdle(std::int64_t limit, std::int64_t stepTo);
   // Takes the now actions that finished this frame off the list and ends them.
   void EndFinished();
   void playAction(WorldPtr<BaseAction> act, double start);

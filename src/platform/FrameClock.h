@@ -24,10 +24,15 @@ class FrameClock {
   using SkipNote = std::function<void(std::int64_t frames)>;
   // Jumps the clock itself (JumpTo) over the frames before the next one on
   // which it may do anything, never past `limit`, doing what it does when told
-  // of a jump; returns the frames jumped. While it is the only callback, a
-  // jump asks this in place of its due query and skip note: one call a jump.
-  using SelfJump = std::function<std::int64_t(std::int64_t limit)>;
+  // of a jump; then, if the next frame is before `stepTo` and it is still the
+  // only callback, runs that frame as Step would (JumpTo it, then its frame
+  // callback). Returns the frames jumped. While it is the only callback, a
+  // jump asks this in place of its due query and skip note: one call a jump,
+  // and with Advance one call a frame.
+  using SelfJump = std::function<std::int64_t(std::int64_t limit, std::int64_t stepTo)>;
   static constexpr std::int64_t kNever = INT64_MAX;
+  // A SelfJump's stepTo that runs no frame after the jump.
+  static constexpr std::int64_t kNoStep = INT64_MIN;
 
   // The current world's clock.
   static FrameClock& Inst();
@@ -43,13 +48,7 @@ class FrameClock {
     ++frames_;
     time_ = TimeOf(frames_);
     // The callbacks of the moment, in order: one added during the step runs next step.
-    struct Walk {
-      FrameClock& clock;
-      explicit Walk(FrameClock& c) : clock(c) { ++clock.stepping_; }
-      ~Walk() {
-        if (--clock.stepping_ == 0 && clock.removed_) clock.EraseRemoved();
-      }
-    } walk(*this);
+    Walk walk(*this);
     const size_t n = callbacks_.size();
     for (size_t i = 0; i < n; ++i) {
       Entry& e = *callbacks_[i];
@@ -62,9 +61,28 @@ class FrameClock {
   // frames they would run on step by step, so the outcome is the same.
   // Returns the frames jumped over. Inline: a simulation asks it once a frame.
   std::int64_t SkipIdle(std::int64_t limit) {
-    if (callbacks_.size() == 1 && callbacks_[0]->handle != 0 && callbacks_[0]->jump) return callbacks_[0]->jump(limit);
+    if (LoneJump()) return callbacks_[0]->jump(limit, kNoStep);
     return SkipIdleAll(limit);
   }
+  // SkipIdle(limit), then Step unless the jump ended on `limit` and
+  // `stepAtLimit` is false; true when it stepped. A lone callback that jumps
+  // itself does both in one call.
+  bool Advance(std::int64_t limit, bool stepAtLimit) {
+    const std::int64_t from = frames_;
+    const std::int64_t stepTo = stepAtLimit ? limit + 1 : limit;
+    if (LoneJump()) {
+      Walk walk(*this);
+      const std::int64_t jumped = callbacks_[0]->jump(limit, stepTo);
+      if (frames_ > from + jumped) return true;  // it ran the frame after the jump
+    } else {
+      SkipIdleAll(limit);
+    }
+    if (frames_ + 1 > stepTo) return false;
+    Step();
+    return true;
+  }
+  // True while the callback of `handle` is the only one.
+  bool Lone(int handle) const { return callbacks_.size() == 1 && callbacks_[0]->handle == handle && handle != 0; }
   // The first frame on which some callback may do anything (the next frame
   // for a callback that cannot tell).
   std::int64_t NextDueFrame() const;
@@ -113,6 +131,18 @@ class FrameClock {
     SkipNote skipped;
     SelfJump jump;
   };
+  // Marks a step (or a lone jump with its frame) in progress: callbacks
+  // removed meanwhile are erased once it is done.
+  struct Walk {
+    FrameClock& clock;
+    explicit Walk(FrameClock& c) : clock(c) { ++clock.stepping_; }
+    ~Walk() {
+      if (--clock.stepping_ == 0 && clock.removed_) clock.EraseRemoved();
+    }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+  };
+  bool LoneJump() const { return callbacks_.size() == 1 && callbacks_[0]->handle != 0 && callbacks_[0]->jump; }
   // Held by pointer, so one added or removed while a callback runs neither
   // moves nor destroys the running one; removed entries go after the step.
   using Entries = std::vector<std::unique_ptr<Entry>>;

@@ -128,13 +128,14 @@ class SimRunMgr::Run {
   // One frame, or a jump over idle ones; never past `due` (>= 0), the
   // frame of a press that falls due by its frame.
   void Frame(std::int64_t due) {
-    if (skip_) {
-      std::int64_t limit = clock_.FrameCount() + kMaxIdleFrames;
-      clock_.SkipIdle(due >= 0 ? std::min(due, limit) : limit);
-      if (due >= 0 && clock_.FrameCount() >= due) return;
+    if (!skip_) {
+      clock_.Step();
+      ++out_.stepped;
+      return;
     }
-    clock_.Step();
-    ++out_.stepped;
+    const std::int64_t limit = clock_.FrameCount() + kMaxIdleFrames;
+    const bool toPress = due >= 0 && due <= limit;  // the jump stops on the press's frame
+    if (clock_.Advance(toPress ? due : limit, !toPress)) ++out_.stepped;
   }
 
   // The run's figures of the moment (before its end clears it).
