@@ -23,9 +23,10 @@ void ActionMgr::Init() {
   playingNowActions.clear();
   endedList.clear();
   Dispose();
-  timerHandle = ActionTimer::AddUpdate([this] { onUpdateActions(); }, [this] { return DueFrame(clock_->FrameCount()); },
-                                       [this](std::int64_t jumped) { OnSkipped(jumped); },
-                                       [this](std::int64_t limit, std::int64_t stepTo) { return JumpIdle(limit, stepTo); });
+  timerHandle =
+      ActionTimer::AddUpdate([this] { onUpdateActions(); }, [this] { return DueFrame(clock_->FrameCount()); },
+                             [this](std::int64_t jumped) { OnSkipped(jumped); },
+                             [this](std::int64_t limit, std::int64_t stepTo) { return JumpIdle(limit, stepTo); });
 }
 
 void ActionMgr::CheckLineActs() {
@@ -71,11 +72,13 @@ void ActionMgr::Dispose() {
   // 1-2. Now actions: update all (those with nothing due this frame are
   // passed over), then end those that finished.
   endedList.clear();
+  // The list holds each one through its Update: nothing takes a now action
+  // off but this manager, after the walk.
   for (size_t i = 0; i < playingNowActions.size(); ++i) {
-    if (!playingNowActions[i]->DueOn(frame)) continue;
-    WorldPtr<BaseAction> act = playingNowActions[i];
-    act->Update(now);
-    if (act->Ended) endedList.push_back(std::move(act));
+    BaseAction& act = *playingNowActions[i];
+    if (!act.DueOn(frame)) continue;
+    act.Update(now);
+    if (act.Ended) endedList.push_back(playingNowActions[i]);
   }
   if (!endedList.empty()) EndFinished();
 
@@ -100,11 +103,18 @@ void ActionMgr::EndFinished() {
   // ended list keeps them alive to their End.
   // They finished in list order, so the next one to take off is mostly the
   // one at hand; the others are looked for.
-  size_t next = 0;
-  std::erase_if(playingNowActions, [this, &next](const WorldPtr<BaseAction>& act) {
-    if (next < endedList.size() && act == endedList[next]) return ++next, true;
-    return std::find(endedList.begin(), endedList.end(), act) != endedList.end();
-  });
+  size_t next = 0, kept = 0;
+  for (size_t i = 0, n = playingNowActions.size(); i < n; ++i) {
+    WorldPtr<BaseAction>& act = playingNowActions[i];
+    if (next < endedList.size() && act == endedList[next]) {
+      ++next;
+      continue;
+    }
+    if (std::find(endedList.begin(), endedList.end(), act) != endedList.end()) continue;
+    if (kept != i) playingNowActions[kept] = std::move(act);
+    ++kept;
+  }
+  playingNowActions.resize(kept);
   std::vector<WorldPtr<BaseAction>> ended;
   ended.swap(endedList);
   for (auto& act : ended) act->End();
@@ -206,14 +216,19 @@ void ActionMgr::OnSkipped(std::int64_t jumped) {
   if (!NowActions.empty()) StartWaiting(ActionTimer::TimeOf(frame - jumped + 1));
   // Ends (End is the base's, it only marks) and PlayTicks that only show:
   // hooks of different actions that change nothing else, so their order is free.
-  std::erase_if(playingNowActions, [frame](const WorldPtr<BaseAction>& act) {
-    if (act->EndJumped(frame)) {
-      act->End();
-      return true;
+  // Kept ones slide down over the ended in place (the list is mostly one or two long).
+  size_t kept = 0;
+  for (size_t i = 0, n = playingNowActions.size(); i < n; ++i) {
+    BaseAction& act = *playingNowActions[i];
+    if (act.EndJumped(frame)) {
+      act.End();
+      continue;
     }
-    act->PlayTickJumped(frame);
-    return false;
-  });
+    act.PlayTickJumped(frame);
+    if (kept != i) playingNowActions[kept] = std::move(playingNowActions[i]);
+    ++kept;
+  }
+  if (kept != playingNowActions.size()) playingNowActions.resize(kept);
   if (curLineAction && curLineAction->EndJumped(frame)) {
     // Finished without End(), as a frame finishes it; the next starts on its end frame.
     const double end = ActionTimer::TimeOf(curLineAction->EndFrame());

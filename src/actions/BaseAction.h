@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -129,7 +130,11 @@ class BaseAction : public EnableWorldPtr<BaseAction> {
   mutable signed char onlyShows_ = -1;  // unknown until first asked
   // Worked out once per start time: the timeline asks on every frame it may
   // jump, and an action starts once.
-  const HookFrames& FramesFrom(double start) const { return start == framesStart_ ? frames_ : WorkOutFrames(start); }
+  // (Compared bit for bit: a start time is never NaN, and one zero for the other only works them out again.)
+  const HookFrames& FramesFrom(double start) const {
+    return std::bit_cast<std::uint64_t>(start) == std::bit_cast<std::uint64_t>(framesStart_) ? frames_
+                                                                                             : WorkOutFrames(start);
+  }
   const HookFrames& WorkOutFrames(double start) const;
   mutable HookFrames frames_;
   mutable double framesStart_ = -1;  // no frame time is negative
