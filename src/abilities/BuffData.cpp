@@ -23,7 +23,9 @@ int BuffData::Var(size_t k) const { return k < BuffVars.size() ? BuffVars[k] : 0
 
 void BuffData::SetTimes(int v) {
   times_ = v;
-  StirMask::UnitsChanged();  // used up, its unit answers every tick
+  // Used up, its unit answers every tick. Times left change nothing a
+  // kept mask holds: the buff answers its own type either way.
+  if (v <= 0) StirMask::UnitsChanged();
   EventCenter::Inst().DispatchEvent(EventNames::UpdateBuffTimes, BuffUid);
 }
 

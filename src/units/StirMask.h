@@ -13,7 +13,7 @@ namespace pelto {
 // type nothing answers any longer (the exact walk then finds nothing), never
 // no for one something answers. So only a change that can add an answer
 // moves the world's count on: a skill, buff or treasure made (so a list
-// filled from a save is seen) or added, a buff's times set, a treasure used
+// filled from a save is seen) or added, a buff's times used up, a treasure used
 // up or its skill bound. Removals and rows read leave the mask standing.
 class StirMask {
  public:
