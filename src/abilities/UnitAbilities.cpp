@@ -183,6 +183,7 @@ bool RoleData::treasuresWalk(int type) {
   for (const auto& t : list) mask |= t ? t->StirBits() : ~std::uint32_t{0};
   treasureStirs_.Keep(mask, StirMask::Now().treasures);
   stirsOf_ = Exdata.get();
+  stirsList_ = &list;
   stirsCount_ = list.size();
   if (StirMask::Fits(type)) return treasureStirs_.Has(type);
   return std::any_of(list.begin(), list.end(), [type](const auto& t) { return TreasureStirs(t, type); });
@@ -191,7 +192,7 @@ bool RoleData::treasuresWalk(int type) {
 void RoleData::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   BattleUnitData::Tick(type, ticker, obj);
   if (treasuresStir(type)) treasurePass(type, ticker, obj);
-  EventCenter::Inst().DispatchEvent(EventNames::ChangeTreasureCount);
+  ShowTreasureCount();
 }
 
 void RoleData::treasurePass(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {

@@ -37,7 +37,7 @@ bool LayerKept(const StirMask::Layer& kept, const WorldPtr<BattleData>& layer, s
   return kept.units == now && kept.monsters == layer->MonList.size() && !kept.of.owner_before(layer) &&
          !layer.owner_before(kept.of);
 }
-void KeepLayer(StirMask::Layer& kept, const WorldPtr<BattleData>& layer, std::uint64_t now) {
+[[gnu::noinline]] void KeepLayer(StirMask::Layer& kept, const WorldPtr<BattleData>& layer, std::uint64_t now) {
   std::uint32_t bits = 0;
   for (const auto& mon : layer->MonList)
     bits |= typeid(*mon) == typeid(MonsterData) ? mon->StirBits(now) : ~std::uint32_t{0};
@@ -48,30 +48,40 @@ bool LayerQuiet(StirMask::Layer& kept, const WorldPtr<BattleData>& layer, int ty
   if (!LayerKept(kept, layer, now)) KeepLayer(kept, layer, now);
   return !((kept.bits >> type) & 1);
 }
-}  // namespace
 
-void BattleTick::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
-  // The role ticks also between layers (a treasure bought in the shop).
-  if (const auto& player = GameData::Player(); player && player->Role) player->Role->Tick(type, ticker, obj);
-  BattleMgr* battle = BattleUtil::Mgr();
-  if (!battle) return;
-  BattleData* bdata = battle->Bdata.get();
-  if (!bdata) return;
-  // The units' count moves only while code runs: read again after each tick.
-  StirMask::Counts& counts = StirMask::Now();
+// The monsters' part of a tick, once the layer's mask has one answering it:
+// out of line, so that a tick none answers stays short.
+[[gnu::noinline]] void MonsterPass(BattleMgr& battle, StirMask::Counts& counts, int type,
+                                   const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
+  BattleData* bdata = battle.Bdata.get();
   std::uint64_t now = counts.units;
-  if (LayerQuiet(counts.layer, battle->Bdata, type, now)) return;
   // Held from the first monster that ticks: what it does may replace the layer.
   WorldPtr<BattleData> held;
   // By index, re-reading the length: a monster removed meanwhile shifts the
   // later ones forward, one appended is visited too.
   for (size_t i = 0; i < bdata->MonList.size(); ++i) {
     if (Quiet(*bdata->MonList[i], type, now)) continue;
-    if (!held) held = battle->Bdata;
+    if (!held) held = battle.Bdata;
     WorldPtr<MonsterData> mon = bdata->MonList[i];
     mon->Tick(type, ticker, obj);
     now = counts.units;
   }
+}
+}  // namespace
+
+void BattleTick::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
+  // The units' count moves only while code runs: read again after each tick.
+  StirMask::Counts& counts = StirMask::Now();
+  // The role ticks also between layers (a treasure bought in the shop).
+  if (const auto& player = GameData::Player(); player && player->Role) {
+    RoleData& role = *player->Role;
+    if (role.Quiet(type, counts)) RoleData::ShowTreasureCount();
+    else role.Tick(type, ticker, obj);
+  }
+  BattleMgr* battle = BattleUtil::Mgr();
+  if (!battle || !battle->Bdata) return;
+  if (LayerQuiet(counts.layer, battle->Bdata, type, counts.units)) return;
+  MonsterPass(*battle, counts, type, ticker, obj);
 }
 
 }  // namespace pelto

@@ -39,6 +39,11 @@ class BattleUnitData : public BaseUnitData {
   // The same, with the world's unit count (StirMask::Now().units) read by
   // the caller: a pass over many units reads it again only after code ran.
   bool Stirs(int type, std::uint64_t now) const { return IsShow && stirsShown(type, now); }
+  // True when the kept mask alone shows that Stirs is false (hidden, or a
+  // mask kept at count `now` without the type): no walk, no look-up.
+  bool QuietKept(int type, std::uint64_t now) const {
+    return !IsShow || (stirs_.Current(now) && StirMask::Fits(type) && !stirs_.Has(type));
+  }
   // Every tick type this unit's skills and buffs answer at that count, shown
   // or not (all of them while a row is not read or a buff is used up).
   std::uint32_t StirBits(std::uint64_t now) const {

@@ -1,10 +1,14 @@
 #pragma once
 #include <deque>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
+#include "app/EventNames.h"
+#include "app/GEventCenter.h"
 #include "platform/WorldPtr.h"
 #include "units/BattleUnitData.h"
+#include "units/StirMask.h"
 
 namespace pelto {
 
@@ -26,6 +30,15 @@ class RoleData : public BattleUnitData {
   // The unit tick, then the treasures from the last to the first. This and
   // OnNextLayer walk the run state: see abilities/UnitAbilities.cpp.
   void Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
+  // True when Tick of that type would do nothing but ShowTreasureCount: a
+  // role of this class whose kept masks (skills and buffs at the world's
+  // unit count, treasures at its treasure count) answer none of it. Works
+  // nothing out: a mask not kept counts as an answer.
+  bool Quiet(int type, const StirMask::Counts& now) const {
+    return typeid(*this) == typeid(RoleData) && QuietKept(type, now.units) && treasuresQuiet(type, now.treasures);
+  }
+  // The treasure count event that ends every tick of the role.
+  static void ShowTreasureCount() { EventCenter::Inst().DispatchEvent(EventNames::ChangeTreasureCount); }
   // The per-layer reset.
   void OnNextLayer();
 
@@ -45,8 +58,14 @@ class RoleData : public BattleUnitData {
   // The treasures' part of a tick, once one stirs: out of line, so that a
   // tick with none to call stays short.
   [[gnu::noinline]] void treasurePass(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj);
+  bool treasuresQuiet(int type, std::uint64_t now) const {
+    if (!Exdata) return true;
+    return treasureStirs_.Current(now) && stirsOf_ == Exdata.get() && stirsCount_ == stirsList_->size() &&
+           StirMask::Fits(type) && !treasureStirs_.Has(type);
+  }
   StirMask treasureStirs_;
   const RoleExData* stirsOf_ = nullptr;
+  const std::vector<WorldPtr<TreasureData>>* stirsList_ = nullptr;  // stirsOf_'s list
   size_t stirsCount_ = 0;
 };
 
