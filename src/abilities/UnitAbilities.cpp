@@ -197,31 +197,27 @@ void RoleData::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const Tick
 
 void RoleData::treasurePass(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
   // The treasures of this pass, from the last to the first. A nested pass
-  // (a tick raised while one reacts) walks its own copy, so this pass
-  // neither skips nor repeats a treasure; one removed meanwhile is skipped.
-  // Those after the last one that stirs are passed over before anything
-  // runs, so the copy ends with it.
+  // (a tick raised while one reacts) copies its own above this one's, so
+  // this pass neither skips nor repeats a treasure; one removed meanwhile is
+  // skipped. Those after the last one that stirs are passed over before
+  // anything runs, so the copy ends with it. Read by index: a nested pass
+  // may move the stack.
   const auto& live = Exdata->TreasureList;
   size_t end = live.size();
   while (end > 0 && !TreasureStirs(live[end - 1], type)) --end;
   if (end == 0) return;
-  if (passDepth_ == treasurePasses_.size()) treasurePasses_.emplace_back();
-  auto& pass = treasurePasses_[passDepth_];
-  pass.assign(live.begin(), live.begin() + static_cast<std::ptrdiff_t>(end));
+  const size_t base = passStack_.size();
+  passStack_.insert(passStack_.end(), live.begin(), live.begin() + static_cast<std::ptrdiff_t>(end));
   struct Nest {
-    RoleData& role;
-    std::vector<WorldPtr<TreasureData>>& pass;
-    ~Nest() {
-      pass.clear();
-      --role.passDepth_;
-    }
-  } nest{*this, pass};
-  ++passDepth_;
-  for (auto it = pass.rbegin(); it != pass.rend(); ++it) {
-    const auto& t = *it;
-    if (!TreasureStirs(t, type)) continue;  // its Tick would find nothing to do
+    std::vector<WorldPtr<TreasureData>>& stack;
+    size_t base;
+    ~Nest() { stack.resize(base); }
+  } nest{passStack_, base};
+  for (size_t i = base + end; i-- > base;) {
+    if (!TreasureStirs(passStack_[i], type)) continue;  // its Tick would find nothing to do
     auto& held = Exdata->TreasureList;
-    if (std::find(held.begin(), held.end(), t) == held.end()) continue;
+    if (std::find(held.begin(), held.end(), passStack_[i]) == held.end()) continue;
+    WorldPtr<TreasureData> t = passStack_[i];
     if (t->Tick(type, ticker, obj)) EventCenter::Inst().DispatchEvent(EventNames::TickTreasure, t);
     if (!t->IsRemove) continue;
     RoleExUtils::RemoveTreasure(t);

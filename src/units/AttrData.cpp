@@ -1,6 +1,7 @@
 #include "units/AttrData.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <stdexcept>
@@ -49,8 +50,13 @@ int& AttrMapData::operator[](std::string_view key) {
 }
 
 void AttrMapData::clear() {
-  values_.fill(0);
-  present_.fill(0);
+  // Only present keys hold a value (absent ones read 0): a table has a few
+  // of its slots set, so zero those rather than the whole array.
+  for (std::size_t w = 0; w < present_.size(); ++w) {
+    for (std::uint64_t bits = present_[w]; bits != 0; bits &= bits - 1)
+      values_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))] = 0;
+    present_[w] = 0;
+  }
   others_.clear();
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -46,10 +45,10 @@ class RoleData : public BattleUnitData {
 
  private:
   const RoleTemp* temp = nullptr;
-  // The treasure lists of the passes in progress (a tick raised while one
-  // reacts nests), kept with their room: a tick is frequent.
-  std::deque<std::vector<WorldPtr<TreasureData>>> treasurePasses_;
-  size_t passDepth_ = 0;
+  // The copies of the treasure list that the passes in progress walk, one
+  // above the other (a tick raised while one reacts nests), kept with their
+  // room: a tick is frequent.
+  std::vector<WorldPtr<TreasureData>> passStack_;
   // Whether a treasure stirs for the type: the kept mask while the world's
   // treasure count, the run state and its list's length are as when it was
   // worked out; else treasuresWalk works it out again.

@@ -80,6 +80,10 @@ TEST_F(AttrDataTest, TextKeysKeepTheirOwnFormAndOrder) {
   EXPECT_EQ(attr.AttrMap.at("1000"), 10);
   attr.AttrMap.clear();
   EXPECT_TRUE(attr.AttrMap.Items().empty());
+  // A key set before the clear starts again from 0, in the array and the map.
+  EXPECT_EQ(attr.GetAttr(7), 0);
+  EXPECT_EQ(attr.GetAttr(1000), 0);
+  EXPECT_EQ(attr.AttrMap.count("7"), 1u);
 }
 
 TEST_F(AttrDataTest, ChangingAnUnsetAttributeLogsAndStartsFromZero) {
