@@ -27,7 +27,7 @@ void BattleClicker::ClickGrid(int index) {
       AbilityViews::Tip(TipWords::NotYourTurn);
     return;
   }
-  if (RunRecorder::Current()) RunRecorder::Note(MoveOf(SimMove::Kind::Tap, index));  // no move built unrecorded
+  RunRecorder::Note(SimMove::Kind::Tap, index);
   // Held: the tap may end the battle (the exit) while the layer works.
   WorldPtr<BattleData> bdata = BattleMgr::Inst().Bdata;
   bdata->UseGrid(index);

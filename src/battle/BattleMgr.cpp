@@ -133,7 +133,7 @@ bool BattleMgr::PressEndRound() {
   if (!endBtnEnabled || StepIndex() != StepConst::RoleAct || TurnGate::RoleDead()) return false;
   // Disabled at once: a second press before the turn ends would otherwise
   // end the monsters' turn that follows.
-  RunRecorder::Note(MoveOf(SimMove::Kind::EndTurn));
+  RunRecorder::Note(SimMove::Kind::EndTurn);
   SetEndBtnEnabled(false);
   RoleEndRoundAction::Create();
   return true;

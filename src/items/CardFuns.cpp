@@ -90,7 +90,7 @@ void NotePlay(const CardData& card, int cell) {
   if (!RunRecorder::Current()) return;  // so the player's role and run exist
   const auto& hand = GameData::Player()->Role->Exdata->HandCardList;
   auto it = std::find_if(hand.begin(), hand.end(), [&](const auto& c) { return c.get() == &card; });
-  if (it != hand.end()) RunRecorder::Note(MoveOf(SimMove::Kind::Play, static_cast<int>(it - hand.begin()), cell));
+  if (it != hand.end()) RunRecorder::Note(SimMove::Kind::Play, static_cast<int>(it - hand.begin()), cell);
 }
 }  // namespace
 

@@ -60,6 +60,11 @@ class RunRecorder {
   static void Begin(int role, int level, bool bonus, std::int64_t seed);
   // A press, with the current frame.
   static void Note(SimMove move);
+  // The same for a move of a kind and its cell or places, built only while
+  // the run is recorded: a simulator's run is not, and presses are its loop.
+  static void Note(SimMove::Kind kind, int a = -1, int b = -1) {
+    if (Current()) Note(MoveOf(kind, a, b));
+  }
   // The run goes on in this process from a save (whose role brought the
   // recording as it was there). With `entered` the save is a layer's
   // entry: the last press (the one that entered the layer) happens now.
