@@ -60,15 +60,19 @@ int TreasurePriceOf(int id) {
 }
 
 // What a card deals or prevents: its skill's first parameter.
-int CardStrength(const CardData& card) {
+int CardStrength(const CardData& card, const ConfigManager& cfg) {
   const CardTemp* t = card.Temp();
-  const SkillTemp* s = t ? ConfigManager::Registered().SkillConfig.Get(t->skillid) : nullptr;
+  const SkillTemp* s = t ? cfg.SkillConfig.Get(t->skillid) : nullptr;
   if (!s) return 0;
   const auto& parm = card.IsLvUp && !s->lvparm.empty() ? s->lvparm : s->parm;
   return parm.empty() ? 0 : std::abs(parm[0]);
 }
 
-int Distance(int a, int b) { return std::abs(a % 4 - b % 4) + std::abs(a / 4 - b / 4); }
+// Steps between two cells of the 4-wide grid; cells from 0 up by masks and shifts.
+int Distance(int a, int b) {
+  if (a >= 0 && b >= 0) return std::abs((a & 3) - (b & 3)) + std::abs((a >> 2) - (b >> 2));
+  return std::abs(a % 4 - b % 4) + std::abs(a / 4 - b / 4);
+}
 
 // What a card play on `cell` loses for its way to the target's cell.
 int OffTarget(int cell, int target) { return Distance(cell, target) + (cell == target ? 0 : 1); }
@@ -152,7 +156,8 @@ SimMove TurnMove(const SimAsk& ask, BattleData& data, RoleExData& run, const std
   }
   if (target) {
     strength.clear();  // by hand card
-    for (const auto& card : ex->HandCardList) strength.push_back(CardStrength(*card) * 4);
+    const ConfigManager& cfg = ConfigManager::Registered();
+    for (const auto& card : ex->HandCardList) strength.push_back(CardStrength(*card, cfg) * 4);
     if (auto play = BestPlay(ask.plays, strength, target->PosIndex)) return *play;
   }
   if (!target) {
