@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "items/CardData.h"
+
 namespace pelto {
 namespace {
 bool Has(std::uint32_t bits, int index) { return index >= 0 && (bits >> index & 1) != 0; }
@@ -73,7 +75,7 @@ std::deque<ScreenRequest> ScreenRecorder::TakeRequests() {
   return out;
 }
 
-bool ScreenRecorder::CompleteChoice(const std::vector<int>& indices) {
+bool ScreenRecorder::CompleteChoice(const std::vector<int>& indices, std::vector<int>* pickedIds) {
   if (!pending) return false;
   CardChoice::CardList picked;
   for (int i : indices) {
@@ -82,6 +84,8 @@ bool ScreenRecorder::CompleteChoice(const std::vector<int>& indices) {
     if (std::find(picked.begin(), picked.end(), card) == picked.end()) picked.push_back(card);
   }
   if (static_cast<int>(picked.size()) > pending->num) return false;
+  if (pickedIds)
+    for (const auto& card : picked) pickedIds->push_back(card->CardId);
   auto cb = pending->callback;  // the call clears pending
   cb(picked);
   return true;

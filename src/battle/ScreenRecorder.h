@@ -67,8 +67,9 @@ class ScreenRecorder : public Screens {
   const CardChoice* PendingChoice() const { return pending ? &*pending : nullptr; }
   // Completes the waiting choice with the cards at these indices of its list
   // (a repeated index counts once); false when none waits, an index is bad or
-  // too many are picked (nothing happens then).
-  bool CompleteChoice(const std::vector<int>& indices);
+  // too many are picked (nothing happens then). `pickedIds`, when given, gets
+  // the ids of the cards passed on, each once, as they were when picked.
+  bool CompleteChoice(const std::vector<int>& indices, std::vector<int>* pickedIds = nullptr);
 
  private:
   static_assert(std::variant_size_v<ScreenRequest> <= 32, "one bit per view");

@@ -375,11 +375,8 @@ class SimRunMgr::Run {
   void Pick(const std::vector<int>& picks) {
     const CardChoice* c = screens_.PendingChoice();
     if (!c) return Refused("no card choice waits");
-    std::vector<int> ids;
-    for (int i : picks)
-      if (i >= 0 && i < static_cast<int>(c->cards.size())) ids.push_back(c->cards[i]->CardId);
-    if (!screens_.CompleteChoice(picks)) return Refused("a pick the choice does not take");
-    for (int id : ids) out_.cardsTaken.push_back(id);
+    // A card named twice is taken once, as the choice takes it.
+    if (!screens_.CompleteChoice(picks, &out_.cardsTaken)) return Refused("a pick the choice does not take");
   }
 
   // Ware i of a shop list: `bought` what was bought of that list, `taken` the run's tally.

@@ -113,5 +113,40 @@ TEST_F(SimRunTest, ARecordingPlaysBackToTheSameEnd) {
   EXPECT_FALSE(stopped.won);
 }
 
+// The greedy bot's presses, with each card pick it makes named `times` times:
+// the choice takes a repeated pick once, and so must the run's tally.
+class RepeatedPicks : public ChoiceSource {
+ public:
+  explicit RepeatedPicks(size_t times) : times_(times) {}
+  SimMove Choose(const SimAsk& ask) override {
+    SimMove m = greedy_.Choose(ask);
+    if (m.kind != SimMove::Kind::Pick || m.picks.size() != 1) return m;
+    ++picks;
+    m.picks.resize(times_, m.picks.front());
+    return m;
+  }
+  int picks = 0;
+
+ private:
+  GreedyBot greedy_;
+  size_t times_;
+};
+
+TEST_F(SimRunTest, ACardPickedTwiceInOneChoiceIsTakenOnce) {
+  SimRunMgr mgr;
+  int choices = 0;
+  for (std::uint32_t seed = 1; seed <= 40 && choices == 0; ++seed) {
+    const SimRunSetup setup{static_cast<int>(seed % 4) + 1, 0, seed};
+    RepeatedPicks once(1), twice(2);
+    SimRunData a = mgr.Play(setup, once);
+    SimRunData b = mgr.Play(setup, twice);
+    EXPECT_EQ(once.picks, twice.picks) << "seed " << seed;
+    EXPECT_TRUE(SameRun(a, b)) << "seed " << seed << ": cards taken " << a.cardsTaken.size() << " and "
+                               << b.cardsTaken.size();
+    choices += once.picks;
+  }
+  EXPECT_GT(choices, 0) << "no run came to a card choice";
+}
+
 }  // namespace
 }  // namespace pelto
