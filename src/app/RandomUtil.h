@@ -1,8 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
+
+#include "app/TwisterData.h"
 
 namespace pelto {
 
@@ -38,7 +39,7 @@ class RandomUtil {
  private:
   // Uniform in [0, n) for n > 0, the same on every platform.
   static std::uint32_t Below(std::uint32_t n);
-  static std::mt19937& Gen();
+  static TwisterData& Gen();
 };
 
 }  // namespace pelto
