@@ -248,27 +248,41 @@ class PoolRuns {
 };
 
 // The rows a treasure draw passes over (listed, or the role's) flagged by
-// row for one draw, so a candidate costs one look.
+// row for one draw, so a candidate costs one look; Set counts those among
+// the draw's candidates, so the draw knows its choice without a list of it.
 class TreasureOut {
  public:
-  const char* Set(const std::vector<int>* list, const RoleExData* ex, const ConfigMap<TreasureTemp>& table) {
+  template <class Fits>
+  int Set(const std::vector<int>* list, const RoleExData* ex, const ConfigMap<TreasureTemp>& table, Fits fits) {
     out_.resize(table.Values().size(), 0);
-    Mark(list, ex, table, 1);
-    return out_.data();
+    int fitting = 0;
+    auto mark = [&](int id) {
+      const TreasureTemp* row = table.Find(id);
+      if (!row) return;
+      char& flag = out_[row - table.Values().data()];
+      if (flag) return;
+      flag = 1;
+      fitting += fits(*row) ? 1 : 0;
+    };
+    Walk(list, ex, mark);
+    return fitting;
+  }
+  bool Out(const TreasureTemp* row, const ConfigMap<TreasureTemp>& table) const {
+    return out_[row - table.Values().data()];
   }
   void Clear(const std::vector<int>* list, const RoleExData* ex, const ConfigMap<TreasureTemp>& table) {
-    Mark(list, ex, table, 0);
+    Walk(list, ex, [&](int id) {
+      if (const TreasureTemp* row = table.Find(id)) out_[row - table.Values().data()] = 0;
+    });
   }
 
  private:
-  void Mark(const std::vector<int>* list, const RoleExData* ex, const ConfigMap<TreasureTemp>& table, char on) {
+  template <class Mark>
+  static void Walk(const std::vector<int>* list, const RoleExData* ex, Mark mark) {
     if (list)
-      for (int id : *list) Mark(id, table, on);
+      for (int id : *list) mark(id);
     if (ex)
-      for (auto& t : ex->TreasureList) Mark(t->TreasureId, table, on);
-  }
-  void Mark(int id, const ConfigMap<TreasureTemp>& table, char on) {
-    if (const TreasureTemp* row = table.Find(id)) out_[row - table.Values().data()] = on;
+      for (auto& t : ex->TreasureList) mark(t->TreasureId);
   }
 
   std::vector<char> out_;  // by row
@@ -321,27 +335,27 @@ int RoleExUtils::GetRandomTreasure(int layer, const std::vector<int>* removelist
   RoleData* role = RunRole();
   RoleExData* ex = role ? role->Exdata.get() : nullptr;
   const auto& table = AppMain::Inst().ConfigMgr()->TreasureConfig;
-  const auto& fit = WorldLocal<LayerRows<TreasureTemp>>().Of(table, source, layer, [&](const TreasureTemp& t) {
-    return t.layer != 0 && t.layer <= layer && t.source == source;
-  });
+  auto fits = [&](const TreasureTemp& t) { return t.layer != 0 && t.layer <= layer && t.source == source; };
+  const auto& fit = WorldLocal<LayerRows<TreasureTemp>>().Of(table, source, layer, fits);
   TreasureOut& passed = WorldLocal<TreasureOut>();
-  const char* out = passed.Set(removelist, ex, table);
-  const TreasureTemp* first = table.Values().data();
-  std::vector<int> ids;
-  ids.reserve(fit.size());
-  for (const TreasureTemp* t : fit) {
-    if (out[t - first]) continue;
-    if (!ex && GetTreasureById(t->id) != nullptr) continue;  // without a run: reported, none found
-    ids.push_back(t->id);
+  const int left = static_cast<int>(fit.size()) - passed.Set(removelist, ex, table, fits);
+  if (!ex)  // without a run: each candidate is reported, none found
+    for (const TreasureTemp* t : fit)
+      if (!passed.Out(t, table)) GetTreasureById(t->id);
+  if (platform::Log::Wanted())
+    platform::Log::Info("layer:" + std::to_string(layer) + "  idlist.count:" + std::to_string(left));
+  int id = -1;
+  if (left > 0) {
+    int pick = RandomUtil::Random(0, left);
+    for (const TreasureTemp* t : fit)
+      if (!passed.Out(t, table) && pick-- == 0) {
+        id = t->id;
+        break;
+      }
   }
   passed.Clear(removelist, ex, table);
-  if (platform::Log::Wanted())
-    platform::Log::Info("layer:" + std::to_string(layer) + "  idlist.count:" + std::to_string(ids.size()));
-  if (ids.empty()) {
-    RunCalls::ShowTip(10001);
-    return -1;
-  }
-  return ids[RandomUtil::Random(0, static_cast<int>(ids.size()))];
+  if (id == -1) RunCalls::ShowTip(10001);
+  return id;
 }
 
 int RoleExUtils::GetShopPrice(int price) {
