@@ -14,43 +14,64 @@
 
 namespace pelto {
 namespace {
+// v's decimal digits at `at`, two at a time from a table kept in the
+// program (std::to_chars here builds its table on every call); returns their end.
+char* Digits(char* at, std::uint64_t v) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char tmp[20];
+  char* p = tmp + sizeof tmp;
+  for (; v >= 100; v /= 100) {
+    p -= 2;
+    std::copy_n(kPairs + 2 * (v % 100), 2, p);
+  }
+  if (v >= 10) {
+    p -= 2;
+    std::copy_n(kPairs + 2 * v, 2, p);
+  } else {
+    *--p = static_cast<char>('0' + v);
+  }
+  return std::copy(p, tmp + sizeof tmp, at);
+}
+
 // The current world's clock and id counter.
 struct IdState {
   std::function<std::int64_t()> clock;
-  // The counter's next value, kept as its digits and counted up in place.
-  char count[24] = {'0'};
-  std::size_t countLength = 1;
-  // The last time stamp written, kept as digits: the units of a layer are
-  // made within one clock tick.
+  // The next id's head: the last time stamp's digits, then the counter's,
+  // counted up in place (the units of a layer are made within one clock
+  // tick, so the stamp is rarely written again); room for a draw after it.
+  char head[64];
+  std::size_t stampLength = 0;  // 0: no stamp written yet
+  std::size_t headLength = 0;
   std::int64_t stampTime = 0;
-  std::size_t stampLength = 0;  // 0: none kept yet
-  char stamp[24];
 
+  void Stamp(std::int64_t time) {
+    char count[24] = {'0'};
+    std::size_t countLength = stampLength == 0 ? 1 : headLength - stampLength;
+    if (stampLength != 0) std::copy_n(head + stampLength, countLength, count);
+    stampTime = time;
+    char* at = head;
+    if (time < 0) *at++ = '-';
+    stampLength = static_cast<std::size_t>(
+        Digits(at, time < 0 ? 0 - static_cast<std::uint64_t>(time) : static_cast<std::uint64_t>(time)) - head);
+    headLength = static_cast<std::size_t>(std::copy_n(count, countLength, head + stampLength) - head);
+  }
   void CountUp() {
-    for (std::size_t i = countLength; i-- > 0;) {
-      if (count[i] != '9') {
-        ++count[i];
+    for (std::size_t i = headLength; i-- > stampLength;) {
+      if (head[i] != '9') {
+        ++head[i];
         return;
       }
-      count[i] = '0';
+      head[i] = '0';
     }
-    std::copy_backward(count, count + countLength, count + countLength + 1);
-    count[0] = '1';
-    ++countLength;
+    std::copy_backward(head + stampLength, head + headLength, head + headLength + 1);
+    head[stampLength] = '1';
+    ++headLength;
   }
 };
 std::function<std::int64_t()>& Clock() { return WorldLocal<IdState>().clock; }
-
-// v's decimal digits at `at`; returns their end.
-char* Digits(char* at, std::uint32_t v) {
-  char tmp[10];
-  char* p = tmp + sizeof tmp;
-  do {
-    *--p = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v != 0);
-  return std::copy(p, tmp + sizeof tmp, at);
-}
 }  // namespace
 
 std::int64_t Util::GetTime() {
@@ -62,20 +83,15 @@ std::int64_t Util::GetTime() {
 void Util::SetClock(std::function<std::int64_t()> clock) { Clock() = std::move(clock); }
 
 std::string Util::GetUniqueId() {
-  // Written into one buffer, then copied once: every unit and buff takes an id.
-  char buf[64];
+  // The drawn number's digits go after the kept head, and the id is copied
+  // out once: every unit and buff takes an id.
   std::int64_t time = GetTime();
   IdState& ids = WorldLocal<IdState>();
-  if (ids.stampLength == 0 || ids.stampTime != time) {
-    ids.stampTime = time;
-    ids.stampLength =
-        static_cast<std::size_t>(std::to_chars(ids.stamp, ids.stamp + sizeof ids.stamp, time).ptr - ids.stamp);
-  }
-  char* at = std::copy_n(ids.stamp, ids.stampLength, buf);
-  at = std::copy_n(ids.count, ids.countLength, at);
+  if (ids.stampLength == 0 || ids.stampTime != time) ids.Stamp(time);
+  char* end = Digits(ids.head + ids.headLength, static_cast<std::uint32_t>(RandomUtil::RandomMax(0, 1000000)));
+  std::string id(ids.head, end);
   ids.CountUp();
-  at = Digits(at, static_cast<std::uint32_t>(RandomUtil::RandomMax(0, 1000000)));
-  return std::string(buf, at);
+  return id;
 }
 
 Bytes Util::CompressBytes(const Bytes& data) {

@@ -131,6 +131,30 @@ TEST(UtilTest, UniqueIdsDifferWithinOneMillisecond) {
   EXPECT_EQ(ids.begin()->rfind("1234", 0), 0u);
 }
 
+// An id is the clock's time, the world's counter (from 0, never reset) and
+// a draw of RandomMax(0, 1000000), written as decimal digits one after the
+// other; the counter carries across clock changes, long and short stamps.
+TEST(UtilTest, UniqueIdIsTimeThenCounterThenDraw) {
+  test::FreshWorld world;
+  std::int64_t now = 98765;
+  Util::SetClock([&now] { return now; });
+  RandomUtil::Seed(3);
+  std::vector<std::string> ids;
+  std::vector<std::int64_t> times;
+  for (int i = 0; i < 1205; ++i) {
+    if (i == 9 || i == 10 || i == 100) now = 5;
+    if (i == 11 || i == 999) now = 123456789012345;
+    if (i == 500) now = -42;
+    times.push_back(now);
+    ids.push_back(Util::GetUniqueId());
+  }
+  RandomUtil::Seed(3);
+  for (int i = 0; i < 1205; ++i) {
+    std::string want = std::to_string(times[i]) + std::to_string(i) + std::to_string(RandomUtil::RandomMax(0, 1000000));
+    ASSERT_EQ(ids[i], want) << "id " << i;
+  }
+}
+
 TEST(UtilTest, GzipRoundTripAndTruncation) {
   Bytes data;
   for (int i = 0; i < 20000; ++i) data.push_back(static_cast<std::uint8_t>(i * 7));
