@@ -15,8 +15,6 @@ namespace pelto {
 
 std::string AppConst::SavePath() { return platform::DataFolder::Path() + "/Save"; }
 
-AppMain& AppMain::Inst() { return WorldLocal<AppMain>(); }
-
 void AppMain::StartRules() {
   AddManager<SaveManager>(ManagerName::Save);
   AddManager<ConfigManager>(ManagerName::Config);
@@ -27,14 +25,12 @@ void AppMain::RunStartPhase() {
   for (auto& [name, m] : managers_) m->OnStart();
 }
 
-SaveManager* AppMain::SaveMgr() const { return Cached(save_, ManagerName::Save); }
-ConfigManager* AppMain::FindConfigMgr() const { return Cached(config_, ManagerName::Config); }
-GameManager* AppMain::GameMgr() const { return Cached(game_, ManagerName::Game); }
+SaveManager* AppMain::SaveMgr() const { return Cached(save_, saveMissed_, ManagerName::Save); }
+ConfigManager* AppMain::FindConfigMgr() const { return Cached(config_, configMissed_, ManagerName::Config); }
+GameManager* AppMain::GameMgr() const { return Cached(game_, gameMissed_, ManagerName::Game); }
 
-ConfigManager& ConfigManager::Registered() {
-  ConfigManager* m = AppMain::Inst().ConfigMgr();
-  if (!m) throw std::logic_error("ConfigManager is not registered: AppMain::StartUp or StartRules has not run");
-  return *m;
+void ConfigManager::NotRegistered() {
+  throw std::logic_error("ConfigManager is not registered: AppMain::StartUp or StartRules has not run");
 }
 
 }  // namespace pelto

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Manager.h"
+#include "platform/GameWorld.h"
 #include "platform/Log.h"
 
 namespace pelto {
@@ -22,7 +23,7 @@ class GameManager;
 // world and are reached only through the accessors below.
 class AppMain {
  public:
-  static AppMain& Inst();
+  static AppMain& Inst() { return WorldLocal<AppMain>(); }
 
   // Registers a new T under name and returns null; when the name is taken,
   // returns the registered manager as a T (null, logged, if it is another type).
@@ -73,10 +74,13 @@ class AppMain {
     return nullptr;
   }
   // The registered T, looked up once: managers stay registered, at the same
-  // address, for the life of their world. A miss is not kept.
+  // address, for the life of their world. A miss holds until another
+  // manager is registered (a world of the rules alone has no save manager).
   template <typename T>
-  T* Cached(T*& slot, const char* name) const {
-    if (!slot) slot = GetManager<T>(name);
+  T* Cached(T*& slot, std::size_t& missedAt, const char* name) const {
+    if (slot || missedAt == managers_.size()) return slot;
+    slot = GetManager<T>(name);
+    if (!slot) missedAt = managers_.size();
     return slot;
   }
   ConfigManager* FindConfigMgr() const;
@@ -88,9 +92,12 @@ class AppMain {
   }
 
   std::vector<std::pair<std::string, std::unique_ptr<Manager>>> managers_;
+  static constexpr std::size_t kNotMissed = ~std::size_t{0};
   mutable SaveManager* save_ = nullptr;
   mutable ConfigManager* config_ = nullptr;
   mutable GameManager* game_ = nullptr;
+  // The count of managers when a look-up above missed.
+  mutable std::size_t saveMissed_ = kNotMissed, configMissed_ = kNotMissed, gameMissed_ = kNotMissed;
 };
 
 }  // namespace pelto

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "app/AppMain.h"
 #include "app/Manager.h"
 #include "config/BattleTemp.h"
 #include "config/BookTemp.h"
@@ -58,9 +59,17 @@ class ConfigManager : public Manager {
   void ResetForTests();
 
   // The registered manager; throws std::logic_error before start-up, which is
-  // a programming error rather than content. Defined with the registry
-  // (app/AppMain.cpp), which the tables do not see.
-  static ConfigManager& Registered();
+  // a programming error rather than content. Inline: the tables are read
+  // hundreds of times a run.
+  static ConfigManager& Registered() {
+    if (ConfigManager* m = AppMain::Inst().ConfigMgr()) [[likely]]
+      return *m;
+    NotRegistered();
+  }
+
+ private:
+  // Defined with the registry (app/AppMain.cpp), which the tables do not see.
+  [[noreturn]] static void NotRegistered();
 };
 
 }  // namespace pelto

@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "config/ConfigBaseTemp.h"
+#include "config/ConfigMap.h"
 #include "config/FieldRange.h"
+#include "platform/GameWorld.h"
 
 namespace pelto {
 
@@ -31,8 +33,24 @@ struct GameTemp : ConfigBaseTemp {
 
   static constexpr int InstId = 1;
   // Record 1 of the game table. The game cannot run without it, so its absence
-  // is a content error (thrown), not a null.
-  static const GameTemp& Inst();
+  // is a content error (thrown), not a null. Inline while the row is kept.
+  static const GameTemp& Inst() {
+    const Kept& kept = WorldLocal<Kept>();
+    if (kept.row && kept.generation == kept.table->Generation()) [[likely]]
+      return *kept.row;
+    return Find();
+  }
+
+ private:
+  // The row as last found, with its table (the world's managers live as long
+  // as the world) and the build of the table it lies in: it is read for
+  // every card drawn and every monster made.
+  struct Kept {
+    const ConfigMapBase* table = nullptr;
+    unsigned generation = 0;
+    const GameTemp* row = nullptr;
+  };
+  static const GameTemp& Find();
 };
 
 }  // namespace pelto

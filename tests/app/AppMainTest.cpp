@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "FreshWorld.h"
+#include "app/AppConst.h"
 #include "app/AppMain.h"
 #include "app/ResourcesManager.h"
+#include "battle/GameManager.h"
+#include "config/ConfigManager.h"
 #include "platform/ui/UIPackage.h"
+#include "profile/SaveManager.h"
 
 namespace pelto {
 namespace {
@@ -38,6 +42,21 @@ TEST(AppMainTest, StartUpRegistersTheEightManagers) {
   EXPECT_NE(app.ModelMgr(), nullptr);
   EXPECT_NE(app.ViewMgr(), nullptr);
   EXPECT_NE(app.ConfigMgr(), nullptr);
+  EXPECT_NE(app.GameMgr(), nullptr);
+}
+
+// A look-up that missed is kept, but only until a manager is registered.
+TEST(AppMainTest, AManagerRegisteredAfterAMissIsFound) {
+  test::FreshWorld world;
+  AppMain& app = AppMain::Inst();
+  app.AddManager<ConfigManager>(ManagerName::Config);
+  EXPECT_EQ(app.SaveMgr(), nullptr);
+  EXPECT_EQ(app.GameMgr(), nullptr);
+  EXPECT_EQ(app.SaveMgr(), nullptr);
+  app.AddManager<SaveManager>(ManagerName::Save);
+  EXPECT_NE(app.SaveMgr(), nullptr);
+  EXPECT_EQ(app.GameMgr(), nullptr);
+  app.AddManager<GameManager>(ManagerName::Game);
   EXPECT_NE(app.GameMgr(), nullptr);
 }
 
