@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,12 +23,24 @@ class RandomUtil {
   static std::vector<T> RandomSort(std::vector<T>& list) {
     std::vector<T> out;
     out.reserve(list.size());
-    while (!list.empty()) {
-      int i = Random(0, static_cast<int>(list.size()));
-      out.push_back(std::move(list[i]));
-      list.erase(list.begin() + i);
-    }
+    RandomOrder(list.size(), [&](std::size_t i) { out.push_back(std::move(list[i])); });
+    list.clear();
     return out;
+  }
+  // Calls take(i) once for each place i of a list of n, in RandomSort's
+  // order: each step draws one of the places left, as drawing from the list
+  // and removing the drawn element would. Only the places move.
+  template <typename Take>
+  static void RandomOrder(std::size_t n, Take take) {
+    std::uint32_t few[64];
+    std::vector<std::uint32_t> many(n > 64 ? n : 0);
+    std::uint32_t* left = n > 64 ? many.data() : few;
+    for (std::size_t k = 0; k < n; ++k) left[k] = static_cast<std::uint32_t>(k);
+    for (std::size_t size = n; size > 0; --size) {
+      std::size_t i = static_cast<std::size_t>(Random(0, static_cast<int>(size)));
+      take(static_cast<std::size_t>(left[i]));
+      std::copy(left + i + 1, left + size, left + i);
+    }
   }
 
   static void Seed(std::uint64_t seed);

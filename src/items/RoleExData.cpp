@@ -92,8 +92,8 @@ void RoleExData::OnNextLayer() {
   HandCardList.clear();
   UnUseCardList.clear();
   UsedCardList.clear();
-  auto deck = AllCardList;
-  UnUseCardList = RandomUtil::RandomSort(deck);
+  UnUseCardList.reserve(AllCardList.size());
+  RandomUtil::RandomOrder(AllCardList.size(), [this](std::size_t i) { UnUseCardList.push_back(AllCardList[i]); });
 }
 
 void RoleExData::RandomKillSkillId() {

@@ -383,11 +383,8 @@ void RoleExUtils::RefreshCards(bool must) {
   if (!ex) return;
   if (!ex->UnUseCardList.empty() && !must) return;
   auto& used = ex->UsedCardList;
-  while (!used.empty()) {
-    int i = RandomUtil::Random(0, static_cast<int>(used.size()));
-    ex->UnUseCardList.push_back(used[i]);
-    used.erase(used.begin() + i);
-  }
+  RandomUtil::RandomOrder(used.size(), [&](std::size_t i) { ex->UnUseCardList.push_back(std::move(used[i])); });
+  used.clear();
   dispatchNumEvt();
 }
 

@@ -122,6 +122,26 @@ TEST(RandomUtilTest, RandomSortKeepsElementsAndEmptiesInput) {
   EXPECT_EQ(got, (std::multiset<int>{1, 2, 3, 4, 5, 6}));
 }
 
+// Saved decks replay only while a shuffle makes the draws it always made:
+// one place among those left per element, in list order after each removal.
+TEST(RandomUtilTest, RandomSortDrawsAsRemovingFromTheList) {
+  for (int n : {0, 1, 2, 13, 64, 65, 200}) {
+    std::vector<int> list(n);
+    for (int i = 0; i < n; ++i) list[i] = 1000 + i;
+    std::vector<int> left = list, want;
+    RandomUtil::Seed(static_cast<std::uint64_t>(n) + 11);
+    while (!left.empty()) {
+      int i = RandomUtil::Random(0, static_cast<int>(left.size()));
+      want.push_back(left[i]);
+      left.erase(left.begin() + i);
+    }
+    const int after = RandomUtil::Random(0, 1 << 30);
+    RandomUtil::Seed(static_cast<std::uint64_t>(n) + 11);
+    EXPECT_EQ(RandomUtil::RandomSort(list), want) << n << " elements";
+    EXPECT_EQ(RandomUtil::Random(0, 1 << 30), after) << n << " elements";
+  }
+}
+
 TEST(UtilTest, UniqueIdsDifferWithinOneMillisecond) {
   test::FreshWorld world;  // the stopped clock goes with it
   Util::SetClock([] { return std::int64_t{1234}; });
