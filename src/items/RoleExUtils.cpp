@@ -297,6 +297,17 @@ int CardType(const WorldPtr<CardData>& card) {
   const CardTemp* t = card->Temp();
   return t ? t->type : 0;
 }
+// The hand of the run's `ex` takes `card` unless it is full.
+bool TakeIntoHand(RoleExData& ex, const WorldPtr<CardData>& card) {
+  if (!card) return false;
+  if (static_cast<int>(ex.HandCardList.size()) >= GameTemp::Inst().handcardmax) {
+    RunCalls::ShowTip(26);
+    return false;
+  }
+  ex.HandCardList.push_back(card);
+  EventCenter::Inst().DispatchEvent(EventNames::AddHandCard, card);
+  return true;
+}
 }  // namespace
 
 // ---- treasures ----
@@ -395,23 +406,20 @@ void RoleExUtils::PutCard() {
   WorldPtr<CardData> card = std::move(ex->UnUseCardList.front());
   ex->UnUseCardList.erase(ex->UnUseCardList.begin());
   // A refused card stays out of the draw and discard piles until the next layer.
-  if (AddHandCard(card)) dispatchNumEvt();
+  if (TakeIntoHand(*ex, card)) dispatchNumEvt();
 }
 
 void RoleExUtils::RoundGetCards() {
-  for (int i = 0; Ex() && i < Ex()->CardGetNum; ++i) PutCard();
+  for (int i = 0;; ++i) {
+    RoleExData* ex = Ex();
+    if (!ex || i >= ex->CardGetNum) return;
+    PutCard();
+  }
 }
 
 bool RoleExUtils::AddHandCard(const WorldPtr<CardData>& card) {
   RoleExData* ex = Ex();
-  if (!ex || !card) return false;
-  if (static_cast<int>(ex->HandCardList.size()) >= GameTemp::Inst().handcardmax) {
-    RunCalls::ShowTip(26);
-    return false;
-  }
-  ex->HandCardList.push_back(card);
-  EventCenter::Inst().DispatchEvent(EventNames::AddHandCard, card);
-  return true;
+  return ex && TakeIntoHand(*ex, card);
 }
 
 void RoleExUtils::RemoveHandCard(WorldPtr<CardData> card, bool isUse) {
