@@ -16,7 +16,8 @@ namespace pelto {
 namespace {
 // v's decimal digits at `at`, two at a time from a table kept in the
 // program (std::to_chars here builds its table on every call); returns their end.
-char* Digits(char* at, std::uint64_t v) {
+template <class Unsigned>
+char* Digits(char* at, Unsigned v) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
