@@ -16,6 +16,7 @@
 #include "items/RoleExUtils.h"
 #include "items/RunCalls.h"
 #include "items/TreasureData.h"
+#include "platform/GameWorld.h"
 #include "platform/Log.h"
 #include "profile/GameAnaData.h"
 #include "profile/GameData.h"
@@ -24,6 +25,26 @@
 #include "units/TurnGate.h"
 
 namespace pelto {
+namespace {
+// The pool a run starts with (every card's copies, in table order), kept per
+// world with the build of the card table it was read from.
+struct StartPoolData {
+  const ConfigMapBase* table = nullptr;
+  unsigned generation = 0;
+  std::vector<int> ids;
+};
+
+const std::vector<int>& StartPool(const ConfigMap<CardTemp>& cards) {
+  StartPoolData& kept = WorldLocal<StartPoolData>();
+  cards.Load();
+  if (kept.table == &cards && kept.generation == cards.Generation()) return kept.ids;
+  kept.ids.clear();
+  for (const CardTemp& card : cards.Values()) kept.ids.insert(kept.ids.end(), std::max(0, card.num), card.id);
+  kept.table = &cards;
+  kept.generation = cards.Generation();
+  return kept.ids;
+}
+}  // namespace
 
 void RoleExData::SetGold(int v) {
   gold = v;
@@ -65,9 +86,7 @@ void RoleExData::Init() {
     SetSoulMax(t->soul);
   }
 
-  CardIdPool.clear();
-  for (const CardTemp& card : cfg->CardConfig.Values())
-    CardIdPool.insert(CardIdPool.end(), std::max(0, card.num), card.id);
+  CardIdPool = StartPool(cfg->CardConfig);
 
   AllCardList.clear();
   UsedCardList.clear();

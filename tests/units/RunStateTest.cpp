@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "UnitsTestBase.h"
@@ -103,6 +106,30 @@ TEST_F(RunStateTest, InitFillsTheRunFromTheRolesRow) {
   EXPECT_EQ(Ex().CardGetNum, 2);
   EXPECT_EQ(Ex().EndHpNum, 0);
   EXPECT_EQ(Ex().SoulMax(), 10);  // the row's 4 is raised to the minimum
+}
+
+// The pool a run starts with follows the card table as last read: a table
+// read anew, here with other counts, gives the next run its own.
+TEST_F(RunStateTest, TheStartingPoolFollowsTheCardTableReadAnew) {
+  NewRun(1);
+  ASSERT_EQ(Ex().CardIdPool, (std::vector<int>{101, 101, 102, 103, 103, 103}));
+  NewRun(1);
+  ASSERT_EQ(Ex().CardIdPool, (std::vector<int>{101, 101, 102, 103, 103, 103})) << "a second run";
+
+  TempDir tables;
+  for (const auto& file : std::filesystem::directory_iterator(Fixture("units-basic")))
+    std::filesystem::copy(file.path(), tables.Path() + "/" + file.path().filename().string());
+  nlohmann::ordered_json cards = nlohmann::ordered_json::parse(std::ifstream(tables.Path() + "/card.json"));
+  for (auto& row : cards) {
+    if (row["id"] == 101) row["num"] = 0;
+    if (row["id"] == 1200) row["num"] = 2;
+  }
+  std::ofstream(tables.Path() + "/card.json") << cards.dump();
+  platform::Assets::Inst().SetConfigOverride(tables.Path());
+  ConfigManager::Registered().ResetForTests();
+
+  NewRun(1);
+  EXPECT_EQ(Ex().CardIdPool, (std::vector<int>{102, 103, 103, 103, 1200, 1200}));
 }
 
 TEST_F(RunStateTest, ANewKillSkillIdIsNeverTheOneItReplaces) {
