@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/TwisterData.h"
+#include "platform/GameWorld.h"
 
 namespace pelto {
 
@@ -15,9 +17,19 @@ namespace pelto {
 class RandomUtil {
  public:
   // Uniform in [min, max); Random(n, n) is n; negative results are raised to 0.
-  static int Random(int min, int max);
+  // Inline, as RandomMax: a run draws hundreds of times, often over fixed spans.
+  static int Random(int min, int max) {
+    std::int64_t span = static_cast<std::int64_t>(max) - min;
+    std::int64_t v = span <= 0 ? min : min + static_cast<std::int64_t>(Below(static_cast<std::uint32_t>(span)));
+    return v < 0 ? 0 : static_cast<int>(v);
+  }
   // Uniform between the smaller and the larger of a and b, both included.
-  static int RandomMax(int a, int b);
+  static int RandomMax(int a, int b) {
+    int lo = std::min(a, b), hi = std::max(a, b);
+    std::int64_t span = static_cast<std::int64_t>(hi) - lo + 1;
+    if (span > 0xFFFFFFFFll) return lo + static_cast<int>(Gen().Next());
+    return static_cast<int>(lo + static_cast<std::int64_t>(Below(static_cast<std::uint32_t>(span))));
+  }
   // The elements in random order; the input is left empty.
   template <typename T>
   static std::vector<T> RandomSort(std::vector<T>& list) {
@@ -51,9 +63,20 @@ class RandomUtil {
   static bool SetState(const std::string& state);
 
  private:
+  // The world's generator, and the last seed given with the state it made:
+  // a simulated run seeds its world twice with the run's seed (for the
+  // profile, then for the run).
+  struct Generator {
+    Generator();  // seeded from the clock
+    TwisterData gen;
+    std::optional<TwisterData> seeded;
+    std::uint32_t seed = 0;
+  };
   // Uniform in [0, n) for n > 0, the same on every platform.
-  static std::uint32_t Below(std::uint32_t n);
-  static TwisterData& Gen();
+  static std::uint32_t Below(std::uint32_t n) {
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(Gen().Next()) * n) >> 32);
+  }
+  static TwisterData& Gen() { return WorldLocal<Generator>().gen; }
 };
 
 }  // namespace pelto
