@@ -211,7 +211,7 @@ SimMove GreedyTake(const SimAsk& ask, Kind treasure, Kind card, Kind done) {
 SimMove RandomBot::Choose(const SimAsk& ask) {
   if (ask.kind == AskKind::Reborn) return MoveOf(Kind::Decline);
   if (ask.Count() == 0) return MoveOf(Kind::EndTurn);
-  return ask.At(gen_.Below(static_cast<std::uint32_t>(ask.Count())));
+  return ask.At(gen_.UniformBelow(static_cast<std::uint32_t>(ask.Count())));
 }
 
 SimMove GreedyBot::Choose(const SimAsk& ask) {

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/TwisterData.h"
 #include "sim/SimMove.h"
-#include "sim/SimTwister.h"
 
 namespace pelto {
 
@@ -19,7 +19,7 @@ class RandomBot : public ChoiceSource {
   SimMove Choose(const SimAsk& ask) override;
 
  private:
-  SimTwister gen_;  // std::mt19937's numbers
+  TwisterData gen_;  // std::mt19937's numbers
 };
 
 // Greedy play: strikes the kill skill when ready, uses what lies open, plays

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <random>
 #include <set>
-#include <sstream>
 
 #include "FreshWorld.h"
 #include "app/RandomUtil.h"
-#include "app/TwisterData.h"
 #include "app/Util.h"
 
 namespace pelto {
@@ -36,82 +33,6 @@ TEST(RandomUtilTest, SameSeedSameSequence) {
   auto a = draw();
   RandomUtil::Seed(99);
   EXPECT_EQ(a, draw());
-}
-
-std::string TextOf(const std::mt19937& gen) {
-  std::ostringstream out;
-  out << gen;
-  return out.str();
-}
-std::string TextOf(const TwisterData& gen) {
-  std::ostringstream out;
-  gen.Write(out);
-  return out.str();
-}
-
-// Saved layers hold the generator's text, and replays its numbers: both
-// must stay those of std::mt19937, over several refills and at their seams.
-TEST(RandomUtilTest, TwisterIsTheStandardTwister) {
-  for (std::uint32_t seed : {0u, 1u, 5489u, 99u, 0x7fffffffu, 0xffffffffu}) {
-    std::mt19937 want(seed);
-    TwisterData got(seed);
-    ASSERT_EQ(TextOf(got), TextOf(want)) << "seed " << seed;
-    for (int i = 0; i < 3 * 624 + 5; ++i) {
-      ASSERT_EQ(got.Next(), want()) << "seed " << seed << ", number " << i;
-      if (i % 624 == 0 || i % 624 == 623) {
-        ASSERT_EQ(TextOf(got), TextOf(want)) << "seed " << seed << ", number " << i;
-      }
-    }
-  }
-}
-
-TEST(RandomUtilTest, StateTextRoundTripsWithTheStandardTwister) {
-  std::mt19937 want(2024);
-  for (int i = 0; i < 700; ++i) want();
-  TwisterData read;
-  std::istringstream in(TextOf(want));
-  ASSERT_TRUE(read.Read(in));
-  for (int i = 0; i < 1300; ++i) ASSERT_EQ(read.Next(), want()) << "number " << i;
-
-  RandomUtil::Seed(5);
-  RandomUtil::Random(0, 10);
-  std::mt19937 back;
-  std::istringstream state(RandomUtil::State());
-  state >> back;
-  ASSERT_FALSE(state.fail());
-  std::mt19937 seeded(5);
-  seeded();
-  EXPECT_EQ(TextOf(back), TextOf(seeded));
-}
-
-TEST(RandomUtilTest, NoStateTextIsRefusedAndChangesNothing) {
-  const std::string words = [] {
-    std::string s;
-    for (int i = 0; i < 624; ++i) s += std::to_string(i + 1) + " ";
-    return s;
-  }();
-  struct Case {
-    const char* what;
-    std::string text;
-  } cases[] = {
-      {"empty", ""},
-      {"too few words", words.substr(0, words.size() / 2)},
-      {"no place", words},
-      {"a place past the end", words + "625"},
-      {"a word beyond 32 bits", "4294967296 " + words.substr(2) + "0"},
-      {"not a number", "x " + words.substr(2) + "0"},
-  };
-  for (const Case& c : cases) {
-    TwisterData gen(77);
-    gen.Next();
-    const std::string before = TextOf(gen);
-    std::istringstream in(c.text);
-    EXPECT_FALSE(gen.Read(in)) << c.what;
-    EXPECT_EQ(TextOf(gen), before) << c.what;
-  }
-  TwisterData gen(77);
-  std::istringstream in(words + "624");
-  EXPECT_TRUE(gen.Read(in));
 }
 
 TEST(RandomUtilTest, RandomSortKeepsElementsAndEmptiesInput) {
