@@ -33,4 +33,16 @@ void UnitRangeUtils::GetMonRange(std::vector<int>& list) {
     if (mon->IsShow) list.push_back(mon->PosIndex);
 }
 
+UnitRangeUtils::MonCell UnitRangeUtils::ShownMonsterAt(int cell) {
+  MonCell at;
+  const BattleData* bdata = BattleUtil::Layer();
+  if (!bdata) return at;
+  for (auto& mon : bdata->MonList) {
+    if (!mon->IsShow) continue;
+    at.any = true;
+    if (mon->PosIndex == cell) at.on = true;
+  }
+  return at;
+}
+
 }  // namespace pelto

@@ -47,6 +47,13 @@ class UnitRangeUtils {
   // Appends the cells of the shown monsters, in the battle's monster order
   // (into the caller's list: a held card keeps its range's storage).
   static void GetMonRange(std::vector<int>& list);
+  // GetMonRange's answers for one cell, with no list made: whether it would
+  // hold any cell, and whether it would hold this one.
+  struct MonCell {
+    bool any = false;
+    bool on = false;
+  };
+  static MonCell ShownMonsterAt(int cell);
 };
 
 }  // namespace pelto

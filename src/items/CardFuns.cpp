@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "abilities/AbilityViews.h"
+#include "battle/MapConst.h"
 #include "battle/UnitRangeUtils.h"
 #include "config/CardTemp.h"
 #include "config/TipWords.h"
@@ -92,6 +93,16 @@ void NotePlay(const CardData& card, int cell) {
   auto it = std::find_if(hand.begin(), hand.end(), [&](const auto& c) { return c.get() == &card; });
   if (it != hand.end()) RunRecorder::Note(SimMove::Kind::Play, static_cast<int>(it - hand.begin()), cell);
 }
+
+// The held card on a cell it may go to: noted, played, let go.
+void PlayHeld(Held& held, int cell) {
+  auto card = held.card;
+  NotePlay(*card, cell);
+  card->ActiveTick(cell);
+  AbilityViews::HideCardRange();
+  held.card.reset();
+  DropRange(held);
+}
 }  // namespace
 
 bool CardFuns::ClickGrid(int gridindex) {
@@ -103,12 +114,38 @@ bool CardFuns::ClickGrid(int gridindex) {
     AbilityViews::Tip(TipWords::WrongCell);
     return false;
   }
-  auto card = held.card;
-  NotePlay(*card, gridindex);
-  card->ActiveTick(gridindex);
-  AbilityViews::HideCardRange();
-  held.card.reset();
+  PlayHeld(held, gridindex);
+  return true;
+}
+
+bool CardFuns::PlayAt(const WorldPtr<CardData>& card, int cell) {
+  if (!MayPlay() || !card) {
+    CancelCard();
+    return false;
+  }
+  Held& held = Hand();
+  held.card = card;
   DropRange(held);
+  const CardTemp* t = card->Temp();
+  // The answers of the range a pick-up would make, asked of the grid.
+  bool wrong = false;
+  if (AimsAtMonster(card.get())) {
+    UnitRangeUtils::MonCell at = UnitRangeUtils::ShownMonsterAt(cell);
+    if (!at.any) {
+      AbilityViews::Tip(kNoMonsterWord);
+      CancelCard();
+      return false;
+    }
+    wrong = !at.on;
+  } else if (t && t->funtype == CardConst::Fun_AnyGrid) {
+    wrong = !MapConst::InGrid(cell);
+  }
+  if (wrong) {
+    AbilityViews::Tip(TipWords::WrongCell);
+    CancelCard();
+    return false;
+  }
+  PlayHeld(held, cell);
   return true;
 }
 

@@ -24,6 +24,10 @@ class CardFuns {
   // role's turn).
   static bool ClickGrid(int gridindex);
   static void CancelCard();
+  // A pick-up and a drop on cell at once, as a bot plays: what
+  // ShowCardeRange then ClickGrid (and CancelCard after a refusal) do, with
+  // the turn asked once and no range built or shown. True when played.
+  static bool PlayAt(const WorldPtr<CardData>& card, int cell);
   // Whether the card goes only on a revealed monster (any cell otherwise).
   // Inline: the bot asks it of every hand card on every turn.
   static bool AimsAtMonster(const CardData* card) {

@@ -316,11 +316,8 @@ class SimRunMgr::Run {
   void PlayCard(int h, int cell) {
     RoleExData* ex = Ex();
     if (!ex || h < 0 || h >= static_cast<int>(ex->HandCardList.size())) return Refused("no such hand card");
-    auto card = ex->HandCardList[h];
-    CardFuns::ShowCardeRange(card);
-    if (CardFuns::curCard() != card) return;
-    if (CardFuns::ClickGrid(cell)) return;
-    CardFuns::CancelCard();
+    auto card = ex->HandCardList[h];  // held: the play takes it out of the hand
+    CardFuns::PlayAt(card, cell);
   }
 
   void Strike() {

@@ -101,4 +101,52 @@ TEST_F(CardTest, AnyCellCardsAcceptAllSixteenCells) {
   EXPECT_FALSE(CardFuns::ClickGrid(0));
 }
 
+// A bot's play at once answers as a pick-up and a drop do (and the cancel
+// after a refused drop): the same card played or left in the hand, the same
+// tip, nothing held after.
+struct BotPlayCase {
+  const char* name;
+  int card;
+  int cell;
+  bool monsterShown;  // a revealed monster on cell 5 (else a hidden one)
+  bool played;
+  const char* tip;  // logged tip text, or null for none
+  bool roleTurn = true;
+};
+
+class BotPlayTest : public AbilitiesTest, public testing::WithParamInterface<std::tuple<BotPlayCase, bool>> {};
+
+TEST_P(BotPlayTest, PlaysOrRefusesAsAPickUpAndADrop) {
+  const auto& [c, atOnce] = GetParam();
+  Mon(5, 50, 0, 0, 1, c.monsterShown);
+  auto card = Hand(c.card);
+  if (!c.roleTurn) BattleMgr::Inst().BStep = nullptr;
+  if (atOnce) {
+    EXPECT_EQ(CardFuns::PlayAt(card, c.cell), c.played);
+  } else {
+    CardFuns::ShowCardeRange(card);
+    bool played = CardFuns::curCard() == card && CardFuns::ClickGrid(c.cell);
+    if (!played) CardFuns::CancelCard();
+    EXPECT_EQ(played, c.played);
+  }
+  const bool tipped = Logged(c.tip ? std::string("tip: ") + c.tip : "tip: ");
+  EXPECT_EQ(tipped, c.tip != nullptr);
+  EXPECT_EQ(CardFuns::curCard(), nullptr);
+  EXPECT_FALSE(CardFuns::CardRange().has_value());
+  EXPECT_EQ(Ex().HandCardList.size(), c.played ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BotPlayTest,
+    testing::Combine(testing::Values(BotPlayCase{"OnTheRevealedMonster", 1602, 5, true, true, nullptr},
+                                     BotPlayCase{"BesideIt", 1602, 6, true, false, ""},
+                                     BotPlayCase{"OnAHiddenOne", 1602, 5, false, false, "No monster"},
+                                     BotPlayCase{"AnyCellCardOnTheLastCell", 120, 15, true, true, nullptr},
+                                     BotPlayCase{"AnyCellCardOffTheGrid", 120, 16, true, false, ""},
+                                     BotPlayCase{"OutsideTheRolesTurn", 120, 3, true, false, "", false}),
+                     testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "AtOnce" : "PickedAndDropped");
+    });
+
 }  // namespace pelto::test
