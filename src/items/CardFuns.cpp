@@ -47,6 +47,13 @@ std::vector<int>& NewRange(Held& held) {
 
 constexpr int kNoMonsterWord = 10;
 constexpr int kWaitTurnWord = 60;
+
+// A pick-up or play refused: told by a tip, nothing held.
+bool Refuse(int word) {
+  AbilityViews::Tip(word);
+  CardFuns::CancelCard();
+  return false;
+}
 }  // namespace
 
 WorldPtr<CardData>& CardFuns::curCard() { return Hand().card; }
@@ -71,8 +78,7 @@ void CardFuns::ShowCardeRange(const WorldPtr<CardData>& card) {
     std::vector<int>& cells = NewRange(held);
     UnitRangeUtils::GetMonRange(cells);
     if (cells.empty()) {
-      AbilityViews::Tip(kNoMonsterWord);
-      CancelCard();
+      Refuse(kNoMonsterWord);
       return;
     }
   } else if (t->funtype == CardConst::Fun_AnyGrid) {
@@ -126,24 +132,14 @@ bool CardFuns::PlayAt(const WorldPtr<CardData>& card, int cell) {
   Held& held = Hand();
   held.card = card;
   DropRange(held);
+  // What the range a pick-up makes would answer, asked of the grid.
   const CardTemp* t = card->Temp();
-  // The answers of the range a pick-up would make, asked of the grid.
-  bool wrong = false;
   if (AimsAtMonster(card.get())) {
     UnitRangeUtils::MonCell at = UnitRangeUtils::ShownMonsterAt(cell);
-    if (!at.any) {
-      AbilityViews::Tip(kNoMonsterWord);
-      CancelCard();
-      return false;
-    }
-    wrong = !at.on;
-  } else if (t && t->funtype == CardConst::Fun_AnyGrid) {
-    wrong = !MapConst::InGrid(cell);
-  }
-  if (wrong) {
-    AbilityViews::Tip(TipWords::WrongCell);
-    CancelCard();
-    return false;
+    if (!at.any) return Refuse(kNoMonsterWord);
+    if (!at.on) return Refuse(TipWords::WrongCell);
+  } else if (t && t->funtype == CardConst::Fun_AnyGrid && !MapConst::InGrid(cell)) {
+    return Refuse(TipWords::WrongCell);
   }
   PlayHeld(held, cell);
   return true;
