@@ -36,7 +36,7 @@ void ActionMgr::CheckLineActs() {
   playAction(std::move(next), ActionTimer::Now());
 }
 
-void ActionMgr::playAction(WorldPtr<BaseAction> act, double start) {
+void ActionMgr::playAction(WorldPtr<BaseAction>&& act, double start) {
   act->startTime = start;
   playing = true;
   if (act->IsQueue) curLineAction = std::move(act);
@@ -87,9 +87,10 @@ void ActionMgr::Dispose() {
 
   // 4. The line action.
   if (curLineAction && curLineAction->DueOn(frame)) {
-    WorldPtr<BaseAction> line = curLineAction;
+    // Held by the manager (kept alive to the end of the frame) through its Update.
+    BaseAction* line = curLineAction.get();
     line->Update(now);
-    if (line->Ended && curLineAction == line) {
+    if (curLineAction.get() == line && line->Ended) {
       curLineAction = nullptr;
       CheckLineActs();
     }
@@ -198,10 +199,7 @@ std::int64_t ActionMgr::DueFrame(std::int64_t frame) const {
   return to - frame;
 }
 
-bool ActionMgr::ShowsFree() const {
-  const BattleScreen* screen = screen_->registered;
-  return screen && screen->ShowsNothing();
-}
+bool ActionMgr::ShowsFree() const { return screen_->showsNothing; }
 
 void ActionMgr::OnSkipped(std::int64_t jumped) {
   if (!playing) return;

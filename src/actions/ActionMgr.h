@@ -66,7 +66,7 @@ class ActionMgr : public EnableWorldPtr<ActionMgr> {
   std::int64_t JumpIdle(std::int64_t limit, std::int64_t stepTo);
   // Takes the now actions that finished this frame off the list and ends them.
   void EndFinished();
-  void playAction(WorldPtr<BaseAction> act, double start);
+  void playAction(WorldPtr<BaseAction>&& act, double start);
   // Starts the now actions added since the last frame, at frame time `start`.
   void StartWaiting(double start);
 

@@ -13,11 +13,17 @@ struct MissedCalls {
 };
 }  // namespace
 
-void BattleScreen::Register(BattleScreen* screen) { WorldLocal<BattleScreenSlot>().registered = screen; }
+void BattleScreen::Register(BattleScreen* screen) {
+  auto& slot = WorldLocal<BattleScreenSlot>();
+  slot.registered = screen;
+  slot.showsNothing = screen && screen->ShowsNothing();
+}
 
 void BattleScreen::Unregister(BattleScreen* screen) {
   auto& slot = WorldLocal<BattleScreenSlot>();
-  if (slot.registered == screen) slot.registered = nullptr;
+  if (slot.registered != screen) return;
+  slot.registered = nullptr;
+  slot.showsNothing = false;
 }
 
 void BattleScreen::Missing(const std::string& op) {

@@ -31,7 +31,7 @@ class BattleScreen {
   static void Missing(const std::string& op);
 
   // True for a screen that shows nothing (a simulation's): what only shows
-  // need not have a frame of its own.
+  // need not have a frame of its own. Fixed for a screen (its slot keeps it).
   virtual bool ShowsNothing() const { return false; }
 
   virtual void PlayStepStart(int index) = 0;
@@ -71,6 +71,7 @@ class BattleScreen {
 // The current world's registered battle screen.
 struct BattleScreenSlot {
   BattleScreen* registered = nullptr;
+  bool showsNothing = false;  // registered's ShowsNothing, asked as it registers (the timeline reads it every frame)
 };
 
 inline BattleScreen* BattleScreen::Get() { return WorldLocal<BattleScreenSlot>().registered; }
