@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "actions/ActionTimer.h"
 #include "platform/FrameClock.h"
 #include "platform/WorldPtr.h"
 
@@ -31,6 +32,8 @@ class ActionMgr : public EnableWorldPtr<ActionMgr> {
   void Init();
   // Inline: every action is added through one of them.
   void AddLineAction(WorldPtr<BaseAction> act) {
+    // Into an empty line it starts at once, without a pass through the queue.
+    if (!curLineAction && LineActions.empty()) return playAction(std::move(act), ActionTimer::Now());
     LineActions.push_back(std::move(act));
     CheckLineActs();
   }

@@ -10,13 +10,6 @@
 #include "platform/Log.h"
 
 namespace pelto {
-namespace {
-// PlayTick runs on the first frame at least this long after the start.
-constexpr double kPlayDelay = 0.01;
-// Frame times are sums of 1/60 s steps; without this slack 0.15 s after a
-// start at 0.2 s would read as 0.1499... and slip a frame.
-constexpr double kTimeSlack = 1e-6;
-}  // namespace
 
 void BaseAction::Add() {
   // The battle looked up once; adding calls out to nothing.
@@ -30,25 +23,9 @@ void BaseAction::Add() {
   else mgr->AddNowAction(shared_from_this());
 }
 
-void BaseAction::Update(double now) {
-  if (Ended) return;
-  double e = now - startTime + kTimeSlack;
-  if (!playticked && e >= kPlayDelay) {
-    PlayTick();
-    return;
-  }
-  if (!ticked && e >= TickTime) {
-    Tick();
-    return;
-  }
-  if (e >= LastTime) Ended = true;
-}
-
-}  // namespace pelto
-
-namespace pelto {
-
 namespace {
+constexpr double kPlayDelay = BaseAction::kPlayDelay;
+constexpr double kTimeSlack = BaseAction::kTimeSlack;
 // Frame times below this are exact to well under kClear: the rounding of
 // a difference of two of them is a few 1e-10 s at most.
 constexpr double kExactTimes = 1e5;

@@ -20,6 +20,12 @@ class BaseAction : public EnableWorldPtr<BaseAction> {
   };
 
  public:
+  // PlayTick runs on the first frame at least this long after the start.
+  static constexpr double kPlayDelay = 0.01;
+  // Frame times are sums of 1/60 s steps; without this slack 0.15 s after a
+  // start at 0.2 s would read as 0.1499... and slip a frame.
+  static constexpr double kTimeSlack = 1e-6;
+
   virtual ~BaseAction() = default;
 
   std::string_view ActionName;  // a literal of the action's Init
@@ -52,8 +58,15 @@ class BaseAction : public EnableWorldPtr<BaseAction> {
 
   // Hands the action to the current battle's manager.
   void Add();
-  // One frame of the action at frame time now.
-  void Update(double now);
+  // One frame of the action at frame time now. Inline: the timeline runs it
+  // for every hook.
+  void Update(double now) {
+    if (Ended) return;
+    const double e = now - startTime + kTimeSlack;
+    if (!playticked && e >= kPlayDelay) return PlayTick();
+    if (!ticked && e >= TickTime) return Tick();
+    if (e >= LastTime) Ended = true;
+  }
   // The first frame after `frame` on which Update does anything; with
   // `showsFree`, a PlayTick that only shows is not counted (it runs as the clock jumps).
   std::int64_t DueFrame(std::int64_t frame, bool showsFree = false) const {
