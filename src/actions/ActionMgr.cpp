@@ -13,7 +13,7 @@
 
 namespace pelto {
 
-ActionMgr::ActionMgr() : screen_(&WorldLocal<BattleScreenSlot>()) {}
+ActionMgr::ActionMgr() : screen_(&WorldLocal<BattleScreenSlot>()), battles_(&WorldLocal<BattleMgrSlot>()) {}
 
 ActionMgr::~ActionMgr() { Dispose(); }
 
@@ -242,13 +242,16 @@ void ActionMgr::OnSkipped(std::int64_t jumped) {
 
 void ActionMgr::PlayedOut() {
   playing = false;
-  if (!BattleMgr::Exists()) return;
+  BattleMgr* battle = battles_->battle.get();
+  if (!battle) return;
   // A dead role holds the steps: the battle waits on the rebirth or death
   // screen, and goes on from here once the role lives again.
   if (TurnGate::RoleDead()) return;
-  WorldPtr<BaseStep> step = BattleMgr::Inst().BStep;
-  if (!step) return;
-  if (step->StepIndex != StepConst::RoleAct) return step->End();
+  if (!battle->BStep) return;
+  if (battle->BStep->StepIndex != StepConst::RoleAct) {
+    WorldPtr<BaseStep> step = battle->BStep;  // its End moves the battle on to the next step
+    return step->End();
+  }
   // Not a view change the timeline waits on: without a screen there is nothing to tell.
   if (BattleScreen* screen = screen_->registered) screen->RoleTurnIdle();
 }

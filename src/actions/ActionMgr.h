@@ -12,6 +12,7 @@ namespace pelto {
 
 class BaseAction;
 struct BattleScreenSlot;
+struct BattleMgrSlot;
 
 // Plays the battle's actions, one frame at a time: line actions one after
 // another, now actions side by side. When everything has played it ends the
@@ -85,6 +86,8 @@ class ActionMgr : public EnableWorldPtr<ActionMgr> {
   platform::FrameClock* clock_ = &platform::FrameClock::Inst();
   // Where its world's battle screen registers (read on every due query).
   const BattleScreenSlot* screen_;
+  // Its world's battle of the moment, which PlayedOut moves on.
+  const BattleMgrSlot* battles_;
 };
 
 }  // namespace pelto
