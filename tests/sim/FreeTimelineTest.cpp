@@ -62,8 +62,11 @@ struct Timed {
   double tick, last;
 };
 
+// How the clock is driven: every frame, a jump then a step, or one Advance a frame.
+enum class Drive { Step, Skip, Advance };
+
 // A line action and a now action, both made on frame 0, played to frame 60.
-Played Play(Timed line, Timed now, bool skip) {
+Played Play(Timed line, Timed now, Drive drive) {
   Played p;
   test::FreshWorld world;
   SimBattleScreen screen;
@@ -77,7 +80,11 @@ Played Play(Timed line, Timed now, bool skip) {
   auto& clock = platform::FrameClock::Inst();
   const std::int64_t end = 60;
   while (clock.FrameCount() < end) {
-    if (skip) clock.SkipIdle(end);
+    if (drive == Drive::Advance) {
+      if (clock.Advance(end, false)) p.stepped.push_back(clock.FrameCount());
+      continue;
+    }
+    if (drive == Drive::Skip) clock.SkipIdle(end);
     if (clock.FrameCount() == end) break;
     clock.Step();
     p.stepped.push_back(clock.FrameCount());
@@ -97,11 +104,14 @@ class FreeTimeline : public testing::TestWithParam<EndCase> {};
 
 TEST_P(FreeTimeline, OnlyTheEndThatEmptiesTheTimelineHasAFrame) {
   const EndCase& c = GetParam();
-  Played stepped = Play(c.line, c.now, false);
-  Played jumped = Play(c.line, c.now, true);
+  Played stepped = Play(c.line, c.now, Drive::Step);
+  Played jumped = Play(c.line, c.now, Drive::Skip);
+  Played advanced = Play(c.line, c.now, Drive::Advance);  // the jump and its frame in one call
   EXPECT_EQ(stepped.log, c.log);
   EXPECT_EQ(jumped.log, c.log);
   EXPECT_EQ(jumped.stepped, c.stepped);
+  EXPECT_EQ(advanced.log, c.log);
+  EXPECT_EQ(advanced.stepped, c.stepped);
 }
 
 INSTANTIATE_TEST_SUITE_P(
