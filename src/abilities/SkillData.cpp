@@ -32,12 +32,6 @@ void SkillData::Init(const WorldPtr<BattleUnitData>& owner, int source, int sour
   vars_ = t ? (lvup ? &t->lvparm : &t->parm) : nullptr;
 }
 
-bool SkillData::CheckTick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
-  const SkillTemp* t = Temp();
-  if (!t || type != t->tickBy) return false;
-  return TickResult(ticker, obj);
-}
-
 bool SkillData::CountDue(int n) {
   ++TickCount;
   if (n == 0 || TickCount % n != 0) return false;

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "abilities/AbilityLinks.h"
+#include "config/SkillTemp.h"
 #include "platform/WorldPtr.h"
 #include "units/StirMask.h"
 #include "units/TickConst.h"  // TickObj
 
 namespace pelto {
 
-struct SkillTemp;
 class BattleUnitData;
 
 // Base of every skill: one subclass per effect template (Skill_101, ...),
@@ -45,8 +45,13 @@ class SkillData : public EnableWorldPtr<SkillData> {
 
   // Binds the skill to its owner and picks its parameter list.
   void Init(const WorldPtr<BattleUnitData>& owner, int source, int sourceId, bool lvup);
-  // TickResult when type is the row's tickBy; false otherwise.
-  bool CheckTick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj);
+  // TickResult when type is the row's tickBy; false otherwise. Inline: the
+  // callers have read the row already.
+  bool CheckTick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
+    const SkillTemp* t = Temp();
+    if (!t || type != t->tickBy) return false;
+    return TickResult(ticker, obj);
+  }
 
   virtual void TickBefore() {}
   // The effect. True when it happened, false when its condition failed.

@@ -5,9 +5,9 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "app/GEventCenter.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMgr.h"
-#include "battle/BattleUtil.h"
 #include "platform/WorldPtr.h"
 #include "profile/GameData.h"
 #include "profile/PlayerInfo.h"
@@ -49,6 +49,15 @@ bool LayerQuiet(StirMask::Layer& kept, const WorldPtr<BattleData>& layer, int ty
   return !((kept.bits >> type) & 1);
 }
 
+// What a tick reads of its world, found with one look-up: each is made
+// before this (so outlives it) and keeps its place for the world's life.
+struct TickReach {
+  StirMask::Counts& counts = StirMask::Now();
+  WorldPtr<PlayerInfo>& player = GameData::Player();
+  BattleMgrSlot& battles = WorldLocal<BattleMgrSlot>();
+  EventCenter& events = EventCenter::Inst();
+};
+
 // The monsters' part of a tick, once the layer's mask has one answering it:
 // out of line, so that a tick none answers stays short.
 [[gnu::noinline]] void MonsterPass(BattleMgr& battle, StirMask::Counts& counts, int type,
@@ -70,15 +79,16 @@ bool LayerQuiet(StirMask::Layer& kept, const WorldPtr<BattleData>& layer, int ty
 }  // namespace
 
 void BattleTick::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
+  TickReach& reach = WorldLocal<TickReach>();
   // The units' count moves only while code runs: read again after each tick.
-  StirMask::Counts& counts = StirMask::Now();
+  StirMask::Counts& counts = reach.counts;
   // The role ticks also between layers (a treasure bought in the shop).
-  if (const auto& player = GameData::Player(); player && player->Role) {
+  if (const auto& player = reach.player; player && player->Role) {
     RoleData& role = *player->Role;
-    if (role.Quiet(type, counts)) RoleData::ShowTreasureCount();
+    if (role.Quiet(type, counts)) RoleData::ShowTreasureCount(reach.events);
     else role.Tick(type, ticker, obj);
   }
-  BattleMgr* battle = BattleUtil::Mgr();
+  BattleMgr* battle = reach.battles.battle.get();
   if (!battle || !battle->Bdata) return;
   if (LayerQuiet(counts.layer, battle->Bdata, type, counts.units)) return;
   MonsterPass(*battle, counts, type, ticker, obj);

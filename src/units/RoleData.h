@@ -37,7 +37,9 @@ class RoleData : public BattleUnitData {
     return typeid(*this) == typeid(RoleData) && QuietKept(type, now.units) && treasuresQuiet(type, now.treasures);
   }
   // The treasure count event that ends every tick of the role.
-  static void ShowTreasureCount() { EventCenter::Inst().DispatchEvent(EventNames::ChangeTreasureCount); }
+  static void ShowTreasureCount(EventCenter& events = EventCenter::Inst()) {
+    events.DispatchEvent(EventNames::ChangeTreasureCount);
+  }
   // The per-layer reset.
   void OnNextLayer();
 
