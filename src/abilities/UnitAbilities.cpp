@@ -169,10 +169,10 @@ std::vector<WorldPtr<BuffData>> UnitUtils::GetShowBuffList(const std::vector<Wor
   return out;
 }
 
-bool RoleData::treasuresStir(int type) {
+bool RoleData::treasuresStir(int type, std::uint64_t now) {
   if (!Exdata) return false;
-  const bool kept = treasureStirs_.Current(StirMask::Now().treasures) && stirsOf_ == Exdata.get() &&
-                    stirsCount_ == Exdata->TreasureList.size();
+  const bool kept =
+      treasureStirs_.Current(now) && stirsOf_ == Exdata.get() && stirsCount_ == Exdata->TreasureList.size();
   if (kept && StirMask::Fits(type)) return treasureStirs_.Has(type);
   return treasuresWalk(type);
 }
@@ -189,10 +189,11 @@ bool RoleData::treasuresWalk(int type) {
   return std::any_of(list.begin(), list.end(), [type](const auto& t) { return TreasureStirs(t, type); });
 }
 
-void RoleData::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
-  BattleUnitData::Tick(type, ticker, obj);
-  if (treasuresStir(type)) treasurePass(type, ticker, obj);
-  ShowTreasureCount();
+void RoleData::tickAnswered(StirMask::Counts& now, int type, const WorldPtr<BattleUnitData>& ticker,
+                            const TickObj& obj) {
+  if (Stirs(type, now.units)) answerTick(type, ticker, obj);
+  // Read after the unit's part: what it did may have moved the count.
+  if (treasuresStir(type, now.treasures)) treasurePass(type, ticker, obj);
 }
 
 void RoleData::treasurePass(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {

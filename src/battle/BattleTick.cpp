@@ -85,7 +85,8 @@ void BattleTick::Tick(int type, const WorldPtr<BattleUnitData>& ticker, const Ti
   // The role ticks also between layers (a treasure bought in the shop).
   if (const auto& player = reach.player; player && player->Role) {
     RoleData& role = *player->Role;
-    if (role.Quiet(type, counts)) RoleData::ShowTreasureCount(reach.events);
+    // A role of another class has a Tick of its own.
+    if (typeid(role) == typeid(RoleData)) role.TickIn(counts, reach.events, type, ticker, obj);
     else role.Tick(type, ticker, obj);
   }
   BattleMgr* battle = reach.battles.battle.get();

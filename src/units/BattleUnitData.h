@@ -80,9 +80,12 @@ class BattleUnitData : public BaseUnitData {
     return stirsWalk(type, now);
   }
   bool stirsWalk(int type, std::uint64_t now) const;
+
+ protected:
   // Tick once Stirs has found something to do.
   void answerTick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj);
 
+ private:
   // Scratch list so that the buff list is not changed while it is walked.
   std::vector<WorldPtr<BuffData>> buffRemoveCache;
   mutable StirMask stirs_;  // the tick types the skills and buffs answer

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <typeinfo>
 #include <vector>
 
 #include "app/EventNames.h"
@@ -26,15 +25,20 @@ class RoleData : public BattleUnitData {
   WorldPtr<RoleData> Create(int id, int level);
   // GameTemp.bornbuffs pairs (key, amount), then Hp = HpMax.
   void AddBornBuff();
-  // The unit tick, then the treasures from the last to the first. This and
-  // OnNextLayer walk the run state: see abilities/UnitAbilities.cpp.
-  void Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override;
-  // True when Tick of that type would do nothing but ShowTreasureCount: a
-  // role of this class whose kept masks (skills and buffs at the world's
-  // unit count, treasures at its treasure count) answer none of it. Works
-  // nothing out: a mask not kept counts as an answer.
-  bool Quiet(int type, const StirMask::Counts& now) const {
-    return typeid(*this) == typeid(RoleData) && QuietKept(type, now.units) && treasuresQuiet(type, now.treasures);
+  // The unit tick, then the treasures from the last to the first, then
+  // ShowTreasureCount. This and OnNextLayer walk the run state: see
+  // abilities/UnitAbilities.cpp.
+  void Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) override {
+    TickIn(StirMask::Now(), EventCenter::Inst(), type, ticker, obj);
+  }
+  // Tick with the world's counts and event center at hand (the dispatcher
+  // has them). When the kept masks of the skills and buffs (at the unit
+  // count) and of the treasures (at the treasure count) answer none of the
+  // type, only ShowTreasureCount is left; a mask not kept counts as an answer.
+  void TickIn(StirMask::Counts& now, EventCenter& events, int type, const WorldPtr<BattleUnitData>& ticker,
+              const TickObj& obj) {
+    if (!QuietKept(type, now.units) || !treasuresQuiet(type, now.treasures)) tickAnswered(now, type, ticker, obj);
+    ShowTreasureCount(events);
   }
   // The treasure count event that ends every tick of the role.
   static void ShowTreasureCount(EventCenter& events = EventCenter::Inst()) {
@@ -51,10 +55,13 @@ class RoleData : public BattleUnitData {
   // above the other (a tick raised while one reacts nests), kept with their
   // room: a tick is frequent.
   std::vector<WorldPtr<TreasureData>> passStack_;
+  // The unit's and the treasures' parts of a tick, once a mask answers.
+  [[gnu::noinline]] void tickAnswered(StirMask::Counts& now, int type, const WorldPtr<BattleUnitData>& ticker,
+                                      const TickObj& obj);
   // Whether a treasure stirs for the type: the kept mask while the world's
-  // treasure count, the run state and its list's length are as when it was
-  // worked out; else treasuresWalk works it out again.
-  bool treasuresStir(int type);
+  // treasure count (`now`), the run state and its list's length are as when
+  // it was worked out; else treasuresWalk works it out again.
+  bool treasuresStir(int type, std::uint64_t now);
   [[gnu::noinline]] bool treasuresWalk(int type);
   // The treasures' part of a tick, once one stirs: out of line, so that a
   // tick with none to call stays short.
