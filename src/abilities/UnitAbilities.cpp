@@ -58,6 +58,7 @@ bool BattleUnitData::stirsWalk(int type, std::uint64_t now) const {
   }
   if (every) mask = ~std::uint32_t{0};
   stirs_.Keep(mask, now);
+  buffsLive_ = !every;
   return every || answers;
 }
 
@@ -84,7 +85,9 @@ void BattleUnitData::answerTick(int type, const WorldPtr<BattleUnitData>& ticker
     bool allowed = bt->contick == 0 || (bt->contick == 1 && ticker == me());
     if (allowed) buff->Tick(type, obj);
   }
-  CheckRemoveBuff();
+  // A buff used up, made or added moves the count on: while the mask is
+  // current and was worked out with every buff read and live, none is used up.
+  if (!stirs_.Current(StirMask::Now().units) || !buffsLive_) CheckRemoveBuff();
 }
 
 void BattleUnitData::AddBuff(const WorldPtr<BuffData>& buff) {

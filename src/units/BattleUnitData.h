@@ -89,6 +89,8 @@ class BattleUnitData : public BaseUnitData {
   // Scratch list so that the buff list is not changed while it is walked.
   std::vector<WorldPtr<BuffData>> buffRemoveCache;
   mutable StirMask stirs_;  // the tick types the skills and buffs answer
+  // Whether stirs_ was worked out with every buff's row read and none used up.
+  mutable bool buffsLive_ = false;
 };
 
 }  // namespace pelto
