@@ -16,11 +16,6 @@ WorldPtr<MonsterData> MonsterOn(BattleData& b, int index) {
 }
 }  // namespace
 
-BattleData* BattleUtil::Layer() {
-  BattleMgr* battle = Mgr();
-  return battle ? battle->Bdata.get() : nullptr;
-}
-
 WorldPtr<BaseUnitData> BattleUtil::GetUnitDataByIndex(int index) {
   BattleData* b = Layer();
   if (!b) return nullptr;

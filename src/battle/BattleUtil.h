@@ -19,7 +19,10 @@ class BattleUtil {
   // The current world's battle manager, or null: one look-up, never makes one.
   static BattleMgr* Mgr() { return WorldLocal<BattleMgrSlot>().battle.get(); }
   // The current battle's layer, or null.
-  static BattleData* Layer();
+  static BattleData* Layer() {
+    BattleMgr* battle = Mgr();
+    return battle ? battle->Bdata.get() : nullptr;
+  }
   // The element on the cell, else the monster on it, else null.
   static WorldPtr<BaseUnitData> GetUnitDataByIndex(int index);
   // The role when index is its PosIndex, else the monster on the cell.
