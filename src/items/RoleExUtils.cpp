@@ -1,6 +1,7 @@
 #include "items/RoleExUtils.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "app/AppMain.h"
 #include "app/EventNames.h"
@@ -80,6 +81,16 @@ bool Listed(const std::vector<int>* list, int id) {
     for (int x : *list)
       if (x == id) return true;
   return false;
+}
+
+// The first place where a and b differ, or n: compared a block at a time
+// (a pool is some hundred cards, and one is taken from it at a time).
+size_t FirstDifference(const int* a, const int* b, size_t n) {
+  constexpr size_t kBlock = 16;
+  size_t i = 0;
+  while (i + kBlock <= n && std::memcmp(a + i, b + i, kBlock * sizeof(int)) == 0) i += kBlock;
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
 }
 
 // The card pool as runs of copies of one card, sorted by the card's level,
@@ -196,7 +207,7 @@ class PoolRuns {
   // left with none stays, and a draw passes over it.
   bool TakeOne(const std::vector<int>& now) {
     if (now.size() + 1 != pool_.size()) return false;
-    size_t at = static_cast<size_t>(std::mismatch(now.begin(), now.end(), pool_.begin()).first - now.begin());
+    size_t at = FirstDifference(now.data(), pool_.data(), now.size());
     if (!std::equal(now.begin() + at, now.end(), pool_.begin() + at + 1)) return false;
     size_t first = 0;
     for (Run& run : every_.runs) {
