@@ -108,15 +108,19 @@ void BattleData::Build() {
   CloseList.clear();
   LockList.clear();
   buildMapSkill();
-  for (int id : buildElementIds()) {
+  const std::vector<int> eleIds = buildElementIds();
+  EleList.reserve(eleIds.size());
+  for (int id : eleIds) {
     auto ele = MakeWorldPtr<ElementData>();
     ele->Create(id, -1);
-    EleList.push_back(ele);
+    EleList.push_back(std::move(ele));
   }
-  for (int id : buildMonsterIds()) {
+  const std::vector<int> monIds = buildMonsterIds();
+  MonList.reserve(monIds.size());
+  for (int id : monIds) {
     auto mon = MakeWorldPtr<MonsterData>();
     mon->Create(id, BattleLayer);
-    MonList.push_back(mon);
+    MonList.push_back(std::move(mon));
   }
   randomAllPos();
 }
