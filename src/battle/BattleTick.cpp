@@ -23,10 +23,7 @@ namespace {
 static_assert(std::is_same_v<decltype(&MonsterData::Tick),
                              void (BattleUnitData::*)(int, const WorldPtr<BattleUnitData>&, const TickObj&)>,
               "MonsterData has its own Tick: the quiet-monster skip below no longer holds");
-// Stirs first: it only reads, and a hidden monster fails it on one flag.
-bool Quiet(const MonsterData& mon, int type, std::uint64_t now) {
-  return !mon.Stirs(type, now) && typeid(mon) == typeid(MonsterData);
-}
+bool Plain(const MonsterData& mon) { return typeid(mon) == typeid(MonsterData); }
 
 // The tick types some monster of the layer answers, hidden ones too (every
 // type while one is not of the plain class), kept like a unit's mask with the
@@ -39,8 +36,7 @@ bool LayerKept(const StirMask::Layer& kept, const WorldPtr<BattleData>& layer, s
 }
 [[gnu::noinline]] void KeepLayer(StirMask::Layer& kept, const WorldPtr<BattleData>& layer, std::uint64_t now) {
   std::uint32_t bits = 0;
-  for (const auto& mon : layer->MonList)
-    bits |= typeid(*mon) == typeid(MonsterData) ? mon->StirBits(now) : ~std::uint32_t{0};
+  for (const auto& mon : layer->MonList) bits |= Plain(*mon) ? mon->StirBits(now) : ~std::uint32_t{0};
   kept = {bits, now, layer->MonList.size(), layer};
 }
 bool LayerQuiet(StirMask::Layer& kept, const WorldPtr<BattleData>& layer, int type, std::uint64_t now) {
@@ -69,10 +65,14 @@ struct TickReach {
   // By index, re-reading the length: a monster removed meanwhile shifts the
   // later ones forward, one appended is visited too.
   for (size_t i = 0; i < bdata->MonList.size(); ++i) {
-    if (Quiet(*bdata->MonList[i], type, now)) continue;
+    // Stirs first: it only reads, and a hidden monster fails it on one flag.
+    const bool stirs = bdata->MonList[i]->Stirs(type, now);
+    if (!stirs && Plain(*bdata->MonList[i])) continue;
     if (!held) held = battle.Bdata;
     WorldPtr<MonsterData> mon = bdata->MonList[i];
-    mon->Tick(type, ticker, obj);
+    // A plain monster's Tick is the unit tick, whose test Stirs has just passed.
+    if (stirs && Plain(*mon)) mon->TickStirring(type, ticker, obj);
+    else mon->Tick(type, ticker, obj);
     now = counts.units;
   }
 }

@@ -32,6 +32,11 @@ class BattleUnitData : public BaseUnitData {
   virtual void Tick(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
     if (Stirs(type)) answerTick(type, ticker, obj);
   }
+  // Tick for a unit of this class (no Tick of its own) whose Stirs(type)
+  // has just been found true: the test is not made again.
+  void TickStirring(int type, const WorldPtr<BattleUnitData>& ticker, const TickObj& obj) {
+    answerTick(type, ticker, obj);
+  }
   // False when this unit's Tick of that type would find nothing to do: most
   // ticks of a battle reach units with no skill or buff of their type. Looks
   // nothing up: a row not yet read counts as an answer.
