@@ -1,6 +1,5 @@
 #pragma once
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -143,10 +142,12 @@ class BaseAction : public EnableWorldPtr<BaseAction> {
   mutable signed char onlyShows_ = -1;  // unknown until first asked
   // Worked out once per start time: the timeline asks on every frame it may
   // jump, and an action starts once.
-  // (Compared bit for bit: a start time is never NaN, and one zero for the other only works them out again.)
+  // (Compared bit for bit: a start time is never NaN, and one zero for the other only works them out again.
+  // The builtin, as the web build's library has no std::bit_cast.)
   const HookFrames& FramesFrom(double start) const {
-    return std::bit_cast<std::uint64_t>(start) == std::bit_cast<std::uint64_t>(framesStart_) ? frames_
-                                                                                             : WorkOutFrames(start);
+    return __builtin_bit_cast(std::uint64_t, start) == __builtin_bit_cast(std::uint64_t, framesStart_)
+               ? frames_
+               : WorkOutFrames(start);
   }
   const HookFrames& WorkOutFrames(double start) const;
   mutable HookFrames frames_;
